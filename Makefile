@@ -1,0 +1,38 @@
+# The README's two commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: run test deps build bench fuzz clean
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+# Opens the window where there is a display, and runs headless otherwise.
+run: build
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then \
+	  ./build/release/app/quorvane $(RUN_ARGS); \
+	else \
+	  echo "make run: no display, running headless"; \
+	  ./build/release/app/quorvane --headless --frames 600 $(RUN_ARGS); \
+	fi
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test
+
+bench: deps
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
+	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,406 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace engine
+{
+
+namespace
+{
+Engine* currentEngine = nullptr;
+constexpr int kPhaseCount = 4;
+} // namespace
+
+Engine::Engine(EngineSettings settings)
+    : _settings(std::move(settings)), _previous(currentEngine), _components(std::make_unique<ComponentRegistry>())
+{
+    currentEngine = this;
+    _time.fixedDeltaTime = _settings.fixedDeltaTime;
+    _random.seed(_settings.randomSeed);
+    _scenes = std::make_unique<SceneManager>(*this);
+}
+
+Engine::~Engine()
+{
+    Engine* outer = currentEngine;
+    currentEngine = this;
+    _shuttingDown = true;
+    for (EngineModule* m : _moduleOrder)
+        m->OnShutdown();
+    _scenes->UnloadAll();
+    _routines.StopEverything();
+    _scenes.reset();
+    // Modules go in reverse order of creation.
+    _moduleOrder.clear();
+    while (!_modules.empty())
+        _modules.pop_back();
+    currentEngine = outer == this ? _previous : outer;
+}
+
+Engine& Engine::Current()
+{
+    if (!currentEngine)
+        throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::CurrentOrNull() { return currentEngine; }
+
+void Engine::AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module)
+{
+    if (FindModuleByType(type))
+    {
+        std::string message = std::string("Engine module registered twice: ") + type.name();
+        Log::Error(message);
+        throw std::logic_error(message);
+    }
+    _moduleOrder.push_back(module.get());
+    std::stable_sort(_moduleOrder.begin(), _moduleOrder.end(),
+                     [](EngineModule* a, EngineModule* b) { return a->Order() < b->Order(); });
+    _modules.emplace_back(type, std::move(module));
+}
+
+EngineModule* Engine::FindModuleByType(std::type_index type) const
+{
+    for (const auto& [t, m] : _modules)
+        if (t == type)
+            return m.get();
+    return nullptr;
+}
+
+void Engine::ThrowMissingModule(const char* type)
+{
+    std::string message = std::string("Engine module not present: ") + type;
+    Log::Error(message);
+    throw std::logic_error(message);
+}
+
+void Engine::RunModules(FramePhase phase)
+{
+    for (std::size_t i = 0; i < _moduleOrder.size(); ++i)
+        _moduleOrder[i]->OnPhase(phase);
+}
+
+void Engine::Frame(float unscaledDeltaTime)
+{
+    Engine* outer = currentEngine;
+    currentEngine = this;
+
+    if (unscaledDeltaTime < 0.0f)
+        unscaledDeltaTime = 0.0f;
+    const float clamped = std::min(unscaledDeltaTime, _time.maximumDeltaTime);
+    _time.frameCount += 1;
+    _time.unscaledDeltaTime = unscaledDeltaTime;
+    _time.deltaTime = clamped * _time.timeScale;
+    _time.time += _time.deltaTime;
+    _time.unscaledTime += unscaledDeltaTime;
+
+    RunModules(FramePhase::FrameBegin);
+    _scenes->Tick();
+
+    // Fixed steps catch up with scaled time.
+    while (_time.fixedTime + _time.fixedDeltaTime <= _time.time + 1e-9)
+    {
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = true;
+        RunPendingStarts();
+        RunPhase(2);
+        RunModules(FramePhase::FixedStep);
+        _time.inFixedStep = false;
+    }
+
+    RunPendingStarts();
+    RunPhase(0);
+    RunModules(FramePhase::Update);
+    _routines.Tick(false);
+    RunPhase(1);
+    RunModules(FramePhase::LateUpdate);
+    RunModules(FramePhase::Animation);
+    RunPhase(3);
+    RunModules(FramePhase::AfterAnimation);
+    _routines.Tick(true);
+    FlushDestroyed();
+    RunModules(FramePhase::EndOfFrame);
+    RunModules(FramePhase::Render);
+
+    currentEngine = outer;
+}
+
+void Engine::RunPhase(int phase)
+{
+    auto& list = _phases[phase];
+    ++_phaseIterating[phase];
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i)
+    {
+        Component* c = list[i];
+        if (!c || !c->_started)
+            continue;
+        switch (phase)
+        {
+        case 0: c->Update(); break;
+        case 1: c->LateUpdate(); break;
+        case 2: c->FixedUpdate(); break;
+        case 3: c->AfterAnimationUpdate(); break;
+        }
+    }
+    if (--_phaseIterating[phase] == 0 && _phaseDirty[phase])
+        CompactPhase(phase);
+}
+
+void Engine::CompactPhase(int phase)
+{
+    auto& list = _phases[phase];
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i])
+        {
+            c->_phaseIndex[phase] = static_cast<int>(out);
+            list[out++] = c;
+        }
+    list.resize(out);
+    _phaseDirty[phase] = false;
+}
+
+void Engine::RemovePhase(Component& component, int phase)
+{
+    int& index = component._phaseIndex[phase];
+    if (index < 0)
+        return;
+    _phases[phase][static_cast<std::size_t>(index)] = nullptr;
+    index = -1;
+    _phaseDirty[phase] = true;
+    if (_phaseIterating[phase] == 0)
+        CompactPhase(phase);
+}
+
+void Engine::OnComponentEnabled(Component& component)
+{
+    for (int phase = 0; phase < kPhaseCount; ++phase)
+        if ((component._phaseOverrides & (1u << phase)) && component._phaseIndex[phase] < 0)
+        {
+            component._phaseIndex[phase] = static_cast<int>(_phases[phase].size());
+            _phases[phase].push_back(&component);
+        }
+    if (!component._started && !component._startQueued)
+    {
+        component._startQueued = true;
+        _pendingStart.push_back(&component);
+    }
+}
+
+void Engine::OnComponentDisabled(Component& component)
+{
+    for (int phase = 0; phase < kPhaseCount; ++phase)
+        RemovePhase(component, phase);
+    if (component._startQueued)
+    {
+        component._startQueued = false;
+        std::replace(_pendingStart.begin(), _pendingStart.end(), &component, static_cast<Component*>(nullptr));
+    }
+}
+
+void Engine::RunPendingStarts()
+{
+    while (!_pendingStart.empty())
+    {
+        std::vector<Component*> batch;
+        batch.swap(_pendingStart);
+        for (Component* c : batch)
+        {
+            // A Start that disables a later component of the batch clears its queued flag.
+            if (!c || !c->_startQueued)
+                continue;
+            c->_startQueued = false;
+            if (c->_started || !c->_notifiedEnabled)
+                continue;
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::QueueDestroy(Object& object) { _destroyQueue.push_back(object.Handle()); }
+
+void Engine::FlushDestroyed()
+{
+    while (!_destroyQueue.empty())
+    {
+        std::vector<std::shared_ptr<ObjectHandle>> batch;
+        batch.swap(_destroyQueue);
+        for (const auto& handle : batch)
+        {
+            Object* object = handle->object;
+            if (!object)
+                continue; // destroyed already
+            if (auto* go = dynamic_cast<GameObject*>(object))
+                DestroyImmediate(*go);
+            else if (auto* c = dynamic_cast<Component*>(object))
+                DestroyComponentImmediate(*c);
+        }
+    }
+}
+
+void Engine::DestroyImmediate(GameObject& object)
+{
+    if (object._destroyed)
+        return;
+    object._destroyed = true;
+    object.RefreshActive(); // OnDisable through the whole tree, routines stopped
+
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{&object.GetTransform()};
+    while (!stack.empty())
+    {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(&t->GetGameObject());
+        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it)
+            stack.push_back(*it);
+    }
+    for (GameObject* go : tree)
+    {
+        go->_destroyed = true;
+        for (std::size_t i = 0; i < go->_components.size(); ++i)
+        {
+            Component& c = *go->_components[i];
+            if (c._destroyed)
+                continue;
+            c._destroyed = true;
+            OnComponentDisabled(c);
+            _routines.StopAll(c);
+            if (c._awoken)
+                c.OnDestroy();
+        }
+    }
+    for (GameObject* go : tree)
+    {
+        for (auto& c : go->_components)
+            c->ReleaseHandle();
+        go->ReleaseHandle();
+    }
+    object.GetTransform().DetachFromParent();
+    Scene* scene = object.GetScene();
+    // Children first, so that nothing outlives its parent.
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        if (scene)
+            scene->Release(**it).reset();
+}
+
+void Engine::DestroyComponentImmediate(Component& component)
+{
+    if (component._destroyed)
+        return;
+    GameObject& go = component.GetGameObject();
+    if (&component == &go.GetTransform())
+    {
+        Log::Error("Can't destroy Transform component of '" + go.Name() +
+                       "'. If you want to destroy the game object, please call 'Destroy' on the game object instead.",
+                   &go);
+        return;
+    }
+    if (component._notifiedEnabled)
+    {
+        component._notifiedEnabled = false;
+        OnComponentDisabled(component);
+        component.OnDisable();
+    }
+    component._destroyed = true;
+    OnComponentDisabled(component);
+    _routines.StopAll(component);
+    if (component._awoken)
+        component.OnDestroy();
+    component.ReleaseHandle();
+    std::erase_if(go._components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Engine::BeginBuild() { ++_buildDepth; }
+
+void Engine::NoteBuilt(GameObject& object) { _built.push_back(&object); }
+
+void Engine::EndBuild()
+{
+    if (--_buildDepth > 0)
+        return;
+    std::vector<GameObject*> built;
+    built.swap(_built);
+    std::unordered_set<GameObject*> inBuild(built.begin(), built.end());
+    for (GameObject* go : built)
+        go->_constructing = false;
+    for (GameObject* go : built)
+    {
+        if (go->_destroyed)
+            continue;
+        Transform* parent = go->GetTransform().Parent();
+        if (!parent || !inBuild.count(&parent->GetGameObject()))
+            go->RefreshActive();
+    }
+}
+
+void Engine::NotifyAllComponents(const std::function<void(Component&)>& action)
+{
+    std::vector<Ref<Component>> targets;
+    for (Scene* scene : {_scenes->ActiveScene(), &_scenes->PersistentScene()})
+    {
+        if (!scene)
+            continue;
+        for (const auto& go : scene->AllGameObjects())
+            for (const auto& c : go->Components())
+                if (c->IsActiveAndEnabled())
+                    targets.emplace_back(c.get());
+    }
+    for (auto& t : targets)
+        if (Component* c = t.Get())
+            action(*c);
+}
+
+void Engine::NotifyQuit()
+{
+    if (_quitting)
+        return;
+    Engine* outer = currentEngine;
+    currentEngine = this;
+    _quitting = true;
+    _quitRequested = true;
+    NotifyAllComponents([](Component& c) { c.OnApplicationQuit(); });
+    Quitting.Raise();
+    currentEngine = outer;
+}
+
+void Engine::NotifyPause(bool paused)
+{
+    NotifyAllComponents([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::NotifyFocus(bool focused)
+{
+    NotifyAllComponents([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::AddLogSink(ILogSink& sink) { _logSinks.push_back(&sink); }
+
+void Engine::RemoveLogSink(ILogSink& sink) { std::erase(_logSinks, &sink); }
+
+void Engine::WriteLog(LogLevel level, std::string_view message, const Object* context)
+{
+    if (_logSinks.empty())
+    {
+        if (!_consoleSink)
+            _consoleSink = std::make_unique<ConsoleLogSink>();
+        _consoleSink->Write(level, message, context);
+        return;
+    }
+    for (ILogSink* sink : _logSinks)
+        sink->Write(level, message, context);
+}
+
+} // namespace engine

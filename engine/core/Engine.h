@@ -1,0 +1,155 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+class SceneManager;
+class ComponentRegistry;
+
+struct EngineSettings
+{
+    bool headless = true;
+    float fixedDeltaTime = 0.02f;
+    std::string persistentDataPath;
+    std::uint32_t randomSeed = 0x5EED;
+    std::string version = "0.1.0";
+};
+
+// Owns everything a running game has. Static accessors (Time::DeltaTime(), ...) read the current engine:
+// the most recently constructed one still alive. Nothing survives it.
+class Engine
+{
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // Runs one frame of `unscaledDeltaTime` real seconds.
+    void Frame(float unscaledDeltaTime);
+    // Delivers the quit notifications (components, Quitting) once; the caller then stops its loop.
+    void NotifyQuit();
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    bool QuitRequested() const { return _quitRequested; }
+    void RequestQuit() { _quitRequested = true; }
+    bool IsQuitting() const { return _quitting; }
+
+    const EngineSettings& Settings() const { return _settings; }
+    SceneManager& Scenes() { return *_scenes; }
+    ComponentRegistry& Components() { return *_components; }
+    RoutineScheduler& Routines() { return _routines; }
+    Time::State& TimeState() { return _time; }
+    Clock::State& ClockState() { return _clock; }
+    Random::Generator& RandomGenerator() { return _random; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // Logging: sinks are the engine's; with none, entries go to the console.
+    void AddLogSink(ILogSink& sink);
+    void RemoveLogSink(ILogSink& sink);
+    void WriteLog(LogLevel level, std::string_view message, const Object* context);
+
+    // Modules: one per type, created by whoever sets the engine up (app/, the test engine).
+    template <class T, class... Args> T& AddModule(Args&&... args)
+    {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *module;
+        AddModuleInstance(std::type_index(typeid(T)), std::move(module));
+        return ref;
+    }
+    template <class T> T* FindModule() const
+    {
+        for (const auto& [type, module] : _modules)
+            if (type == std::type_index(typeid(T)))
+                return static_cast<T*>(module.get());
+        return nullptr;
+    }
+    template <class T> T& Module() const
+    {
+        T* module = FindModule<T>();
+        if (!module)
+            ThrowMissingModule(typeid(T).name());
+        return *module;
+    }
+
+    // Raised once when the application starts quitting, after the components heard OnApplicationQuit.
+    Event<> Quitting;
+
+    // Destruction deferred to the end of the frame.
+    void QueueDestroy(Object& object);
+    void FlushDestroyed();
+    void DestroyImmediate(GameObject& object);
+    void DestroyComponentImmediate(Component& component);
+
+    // While building a scene or instantiating a tree, components wake only when the build ends.
+    void BeginBuild();
+    void EndBuild();
+    bool IsBuilding() const { return _buildDepth > 0; }
+    void NoteBuilt(GameObject& object);
+
+    // Called by components as their state changes.
+    void OnComponentEnabled(Component& component);
+    void OnComponentDisabled(Component& component);
+    void RemovePhase(Component& component, int phase);
+
+    // Runs Start for components enabled since the last call.
+    void RunPendingStarts();
+
+private:
+    void AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module);
+    EngineModule* FindModuleByType(std::type_index type) const;
+    [[noreturn]] static void ThrowMissingModule(const char* type);
+    void RunModules(FramePhase phase);
+    void RunPhase(int phase);
+    void CompactPhase(int phase);
+    void NotifyAllComponents(const std::function<void(Component&)>& action);
+
+    EngineSettings _settings;
+    Engine* _previous = nullptr;
+    Time::State _time;
+    Clock::State _clock;
+    Random::Generator _random;
+    RoutineScheduler _routines;
+    std::unique_ptr<ComponentRegistry> _components;
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> _modules;
+    std::vector<EngineModule*> _moduleOrder;
+    std::vector<ILogSink*> _logSinks;
+    std::unique_ptr<ConsoleLogSink> _consoleSink;
+
+    std::vector<Component*> _phases[4];
+    int _phaseIterating[4] = {0, 0, 0, 0};
+    bool _phaseDirty[4] = {false, false, false, false};
+    std::vector<Component*> _pendingStart;
+    std::vector<std::shared_ptr<ObjectHandle>> _destroyQueue;
+    std::vector<GameObject*> _built;
+    int _buildDepth = 0;
+    double _fixedAccumulator = 0.0;
+    int _targetFrameRate = -1;
+    bool _quitRequested = false;
+    bool _quitting = false;
+    bool _shuttingDown = false;
+};
+
+} // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/core/Log.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine
+{
+
+namespace
+{
+ILogSink* fallbackSink = nullptr;
+
+std::shared_ptr<spdlog::logger> ConsoleLogger()
+{
+    static std::shared_ptr<spdlog::logger> logger = [] {
+        auto l = spdlog::stderr_color_mt("quorvane");
+        l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+        l->set_level(spdlog::level::trace);
+        return l;
+    }();
+    return logger;
+}
+} // namespace
+
+std::string_view ToString(LogLevel level)
+{
+    switch (level)
+    {
+    case LogLevel::Message: return "message";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "message";
+}
+
+ConsoleLogSink::ConsoleLogSink() { ConsoleLogger(); }
+
+void ConsoleLogSink::Write(LogLevel level, std::string_view message, const Object* context)
+{
+    if (level < _minimum)
+        return;
+    auto logger = ConsoleLogger();
+    auto spdLevel = level == LogLevel::Error     ? spdlog::level::err
+                    : level == LogLevel::Warning ? spdlog::level::warn
+                                                 : spdlog::level::info;
+    if (context)
+        logger->log(spdLevel, "{} [{}]", message, context->Name());
+    else
+        logger->log(spdLevel, "{}", message);
+}
+
+void CapturingLogSink::Write(LogLevel level, std::string_view message, const Object* context)
+{
+    _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}});
+}
+
+bool CapturingLogSink::Contains(LogLevel level, std::string_view message) const
+{
+    for (const auto& e : _entries)
+        if (e.level == level && e.message == message)
+            return true;
+    return false;
+}
+
+bool CapturingLogSink::ContainsSubstring(LogLevel level, std::string_view part) const
+{
+    for (const auto& e : _entries)
+        if (e.level == level && e.message.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+int CapturingLogSink::Count(LogLevel level) const
+{
+    int n = 0;
+    for (const auto& e : _entries)
+        n += e.level == level ? 1 : 0;
+    return n;
+}
+
+void Log::Message(std::string_view message, const Object* context) { Write(LogLevel::Message, message, context); }
+void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
+void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+
+void Log::Write(LogLevel level, std::string_view message, const Object* context)
+{
+    if (Engine* engine = Engine::CurrentOrNull())
+    {
+        engine->WriteLog(level, message, context);
+        return;
+    }
+    if (fallbackSink)
+    {
+        fallbackSink->Write(level, message, context);
+        return;
+    }
+    static ConsoleLogSink console;
+    console.Write(level, message, context);
+}
+
+void Log::SetFallbackSink(ILogSink* sink) { fallbackSink = sink; }
+
+} // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+#include <vector>
+
+namespace engine
+{
+
+enum class Space
+{
+    Self,
+    World,
+};
+
+// Position, rotation and scale in a parent's space; parent and children in sibling order.
+class Transform : public Component
+{
+public:
+    Transform* Parent() const { return _parent; }
+    Transform& Root();
+    const std::vector<Transform*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Transform* GetChild(int index) const { return _children.at(static_cast<std::size_t>(index)); }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+    // Finds a descendant by a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+
+    // Keeps the world pose when `worldPositionStays`, else the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+
+    const Vector3& LocalPosition() const { return _localPosition; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalRotation(const Quaternion& r) { _localRotation = r; }
+    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    Vector3 LocalEulerAngles() const;
+    void SetLocalEulerAngles(const Vector3& degrees);
+
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+    Vector3 EulerAngles() const;
+    void SetPosition(const Vector3& p);
+    void SetRotation(const Quaternion& r);
+    void SetEulerAngles(const Vector3& degrees);
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& r);
+
+    Vector3 Forward() const;
+    Vector3 Right() const;
+    Vector3 Up() const;
+    void SetForward(const Vector3& forward);
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& p) const;
+    Vector3 InverseTransformPoint(const Vector3& p) const;
+    Vector3 TransformDirection(const Vector3& d) const;
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3{0.0f, 1.0f, 0.0f});
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Engine;
+    void DetachFromParent();
+
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+    Vector3 _localPosition{0.0f};
+    Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 _localScale{1.0f};
+};
+
+} // namespace engine
+
+// GameObject's hierarchy templates need the complete Transform.
+
+namespace engine
+{
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
+{
+    if (!includeInactive && !_activeInHierarchy)
+        return nullptr;
+    if (auto* t = GetComponent<T>())
+        return t;
+    for (Transform* child : _transform->Children())
+        if (auto* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
+    return nullptr;
+}
+template <class T> T* GameObject::GetComponentInParent() const
+{
+    for (const Transform* t = _transform; t; t = t->Parent())
+        if (auto* c = t->GetGameObject().GetComponent<T>())
+            return c;
+    return nullptr;
+}
+template <class T> void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const
+{
+    if (!includeInactive && !_activeInHierarchy)
+        return;
+    GetComponents<T>(out);
+    for (Transform* child : _transform->Children())
+        child->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
+}
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/serialize/FieldCopy.h"
+
+#include "engine/core/Component.h"
+#include "engine/serialize/FieldType.h"
+
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+struct FieldList final : FieldVisitor
+{
+    std::vector<std::pair<const FieldType*, void*>> fields;
+    void Visit(std::string_view, const FieldType& type, void* field) override { fields.emplace_back(&type, field); }
+};
+
+void Remap(const FieldType& type, void* field, const std::unordered_map<const Object*, Object*>& map);
+
+struct RemapVisitor final : FieldVisitor
+{
+    const std::unordered_map<const Object*, Object*>& map;
+    explicit RemapVisitor(const std::unordered_map<const Object*, Object*>& m) : map(m) {}
+    void Visit(std::string_view, const FieldType& type, void* field) override { Remap(type, field, map); }
+};
+
+void Remap(const FieldType& type, void* field, const std::unordered_map<const Object*, Object*>& map)
+{
+    switch (type.kind)
+    {
+    case FieldKind::Ref:
+        if (Object* target = type.getRef(field))
+            if (auto it = map.find(target); it != map.end())
+                type.setRef(field, it->second);
+        break;
+    case FieldKind::List:
+        if (type.element->kind == FieldKind::Ref || type.element->kind == FieldKind::List ||
+            type.element->kind == FieldKind::Struct)
+        {
+            const std::size_t n = type.size(field);
+            for (std::size_t i = 0; i < n; ++i)
+                Remap(*type.element, type.at(field, i), map);
+        }
+        break;
+    case FieldKind::Struct:
+    {
+        RemapVisitor inner(map);
+        type.reflect(field, inner);
+        break;
+    }
+    default: break;
+    }
+}
+} // namespace
+
+void CopyFields(Component& from, Component& to)
+{
+    FieldList source, destination;
+    from.Reflect(source);
+    to.Reflect(destination);
+    const std::size_t n = std::min(source.fields.size(), destination.fields.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (source.fields[i].first == destination.fields[i].first)
+            source.fields[i].first->copy(destination.fields[i].second, source.fields[i].second);
+}
+
+void RemapRefs(Component& component, const std::unordered_map<const Object*, Object*>& map)
+{
+    RemapVisitor visitor(map);
+    component.Reflect(visitor);
+}
+
+} // namespace engine

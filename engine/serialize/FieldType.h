@@ -1,0 +1,221 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace engine
+{
+
+class FieldVisitor;
+
+enum class FieldKind
+{
+    Bool,
+    Int,
+    Int64,
+    Float,
+    Double,
+    String,
+    Enum,
+    Vector2,
+    Vector3,
+    Vector4,
+    Vector2Int,
+    Vector3Int,
+    Quaternion,
+    Color,
+    Rect,
+    Curve,
+    List,  // std::vector<T> or std::array<T, N> (fixed size)
+    Ref,   // Ref<T> to a game object, component, interface or asset
+    Struct // a plain type with its own Reflect(FieldVisitor&)
+};
+
+struct EnumValue
+{
+    const char* name;
+    std::int64_t value;
+};
+
+// Describes one C++ field type to the reader, the copier and the inspector.
+struct FieldType
+{
+    FieldKind kind;
+    void (*copy)(void* destination, const void* source) = nullptr;
+
+    // Enum
+    const EnumValue* enumValues = nullptr;
+    std::size_t enumCount = 0;
+    std::int64_t (*getEnum)(const void*) = nullptr;
+    void (*setEnum)(void*, std::int64_t) = nullptr;
+
+    // List
+    const FieldType* element = nullptr;
+    std::size_t fixedSize = 0; // 0 for growable lists
+    std::size_t (*size)(const void*) = nullptr;
+    void (*resize)(void*, std::size_t) = nullptr;
+    void* (*at)(void*, std::size_t) = nullptr;
+
+    // Ref
+    Object* (*getRef)(const void*) = nullptr;
+    bool (*setRef)(void*, Object*) = nullptr; // false when the object is not of the field's type
+    const char* refTypeName = nullptr;
+
+    // Struct
+    void (*reflect)(void*, FieldVisitor&) = nullptr;
+};
+
+// Enums name their values for content: specialise with `static constexpr std::array values{EnumValue{...}}`.
+template <class E> struct EnumNames;
+
+template <class T> const FieldType& FieldTypeOf();
+
+namespace detail
+{
+template <class T> void CopyAssign(void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); }
+
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
+template <class T> struct IsStdArray : std::false_type {};
+template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type
+{
+    using Element = T;
+    static constexpr std::size_t Size = N;
+};
+template <class T> struct IsRef : std::false_type {};
+template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+
+template <class T, class = void> struct HasReflect : std::false_type {};
+template <class T>
+struct HasReflect<T, std::void_t<decltype(std::declval<T&>().Reflect(std::declval<FieldVisitor&>()))>> : std::true_type
+{
+};
+
+template <class T> FieldType MakeFieldType()
+{
+    FieldType t{FieldKind::Struct};
+    t.copy = &CopyAssign<T>;
+    if constexpr (std::is_same_v<T, bool>)
+        t.kind = FieldKind::Bool;
+    else if constexpr (std::is_enum_v<T>)
+    {
+        t.kind = FieldKind::Enum;
+        t.enumValues = EnumNames<T>::values.data();
+        t.enumCount = EnumNames<T>::values.size();
+        t.getEnum = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const T*>(p)); };
+        t.setEnum = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
+    }
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        t.kind = FieldKind::Int64;
+    else if constexpr (std::is_integral_v<T>)
+        t.kind = FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>)
+        t.kind = FieldKind::Float;
+    else if constexpr (std::is_same_v<T, double>)
+        t.kind = FieldKind::Double;
+    else if constexpr (std::is_same_v<T, std::string>)
+        t.kind = FieldKind::String;
+    else if constexpr (std::is_same_v<T, Vector2>)
+        t.kind = FieldKind::Vector2;
+    else if constexpr (std::is_same_v<T, Vector3>)
+        t.kind = FieldKind::Vector3;
+    else if constexpr (std::is_same_v<T, Vector4>)
+        t.kind = FieldKind::Vector4;
+    else if constexpr (std::is_same_v<T, Vector2Int>)
+        t.kind = FieldKind::Vector2Int;
+    else if constexpr (std::is_same_v<T, Vector3Int>)
+        t.kind = FieldKind::Vector3Int;
+    else if constexpr (std::is_same_v<T, Quaternion>)
+        t.kind = FieldKind::Quaternion;
+    else if constexpr (std::is_same_v<T, Color>)
+        t.kind = FieldKind::Color;
+    else if constexpr (std::is_same_v<T, Rect>)
+        t.kind = FieldKind::Rect;
+    else if constexpr (std::is_same_v<T, AnimationCurve>)
+        t.kind = FieldKind::Curve;
+    else if constexpr (IsVector<T>::value)
+    {
+        using E = typename IsVector<T>::Element;
+        t.kind = FieldKind::List;
+        t.element = &FieldTypeOf<E>();
+        t.size = [](const void* p) { return static_cast<const T*>(p)->size(); };
+        t.resize = [](void* p, std::size_t n) { static_cast<T*>(p)->resize(n); };
+        t.at = [](void* p, std::size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
+    }
+    else if constexpr (IsStdArray<T>::value)
+    {
+        using E = typename IsStdArray<T>::Element;
+        t.kind = FieldKind::List;
+        t.element = &FieldTypeOf<E>();
+        t.fixedSize = IsStdArray<T>::Size;
+        t.size = [](const void*) { return IsStdArray<T>::Size; };
+        t.resize = [](void*, std::size_t) {};
+        t.at = [](void* p, std::size_t i) -> void* { return &(*static_cast<T*>(p))[i]; };
+    }
+    else if constexpr (IsRef<T>::value)
+    {
+        using Target = typename IsRef<T>::Target;
+        t.kind = FieldKind::Ref;
+        t.refTypeName = typeid(Target).name();
+        t.getRef = [](const void* p) -> Object* {
+            Target* target = static_cast<const T*>(p)->Get();
+            if (!target)
+                return nullptr;
+            if constexpr (std::is_base_of_v<Object, Target>)
+                return static_cast<Object*>(target);
+            else
+                return dynamic_cast<Object*>(target);
+        };
+        t.setRef = [](void* p, Object* o) {
+            if (!o)
+            {
+                static_cast<T*>(p)->Reset();
+                return true;
+            }
+            auto* target = dynamic_cast<Target*>(o);
+            if (!target)
+                return false;
+            static_cast<T*>(p)->Reset(target);
+            return true;
+        };
+    }
+    else
+    {
+        static_assert(HasReflect<T>::value, "a field type needs a Reflect(FieldVisitor&) function");
+        t.kind = FieldKind::Struct;
+        t.reflect = [](void* p, FieldVisitor& v) { static_cast<T*>(p)->Reflect(v); };
+    }
+    return t;
+}
+} // namespace detail
+
+template <class T> const FieldType& FieldTypeOf()
+{
+    static const FieldType type = detail::MakeFieldType<T>();
+    return type;
+}
+
+// Receives each designer-set field of an object, in the order its Reflect function lists them.
+class FieldVisitor
+{
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(std::string_view name, const FieldType& type, void* field) = 0;
+
+    template <class T> void operator()(std::string_view name, T& field) { Visit(name, FieldTypeOf<T>(), &field); }
+};
+
+} // namespace engine

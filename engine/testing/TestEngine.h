@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine::testing
+{
+
+// A headless engine for tests: fixed frame time, a fixed clock advanced by hand, captured logs.
+class TestEngine
+{
+public:
+    static constexpr float DefaultFrameTime = 1.0f / 60.0f;
+    // 2026-01-01T00:00:00Z
+    static constexpr std::int64_t DefaultClockTicks = 638'712'864'000'000'000;
+
+    explicit TestEngine(EngineSettings settings = {});
+    ~TestEngine();
+
+    Engine& GetEngine() { return _engine; }
+    Engine* operator->() { return &_engine; }
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    void SetFrameTime(float seconds) { _frameTime = seconds; }
+    float FrameTime() const { return _frameTime; }
+
+    CapturingLogSink& Logs() { return _logs; }
+    bool HasLog(LogLevel level, std::string_view message) const { return _logs.Contains(level, message); }
+    bool HasLogContaining(LogLevel level, std::string_view part) const { return _logs.ContainsSubstring(level, part); }
+    int CountLogs(LogLevel level) const { return _logs.Count(level); }
+    // Every captured entry, one a line, for failure messages.
+    std::string DumpLogs() const;
+
+    // Loads a registered scene at once.
+    void LoadScene(std::string_view name);
+
+private:
+    CapturingLogSink _logs; // declared first: it outlives the engine's teardown logs
+    Engine _engine;
+    float _frameTime = DefaultFrameTime;
+};
+
+} // namespace engine::testing
