@@ -2,13 +2,16 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace engine::testing
 {
 
-TestEngine::TestEngine(EngineSettings settings) : _engine(std::move(settings))
+TestEngine::TestEngine(EngineSettings settings, std::shared_ptr<IPrefsBackend> prefs)
+    : _prefs(prefs ? std::move(prefs) : std::make_shared<MemoryPrefsBackend>()), _engine(std::move(settings))
 {
     _engine.AddLogSink(_logs);
+    _engine.AddModule<PrefsStore>(_prefs);
     Clock::SetFixed(DefaultClockTicks);
 }
 

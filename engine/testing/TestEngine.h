@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefsBackend.h"
+
+#include <memory>
 
 #include <string>
 #include <string_view>
@@ -17,7 +20,8 @@ public:
     // 2026-01-01T00:00:00Z
     static constexpr std::int64_t DefaultClockTicks = 638'712'864'000'000'000;
 
-    explicit TestEngine(EngineSettings settings = {});
+    // The preferences store is in memory; pass the backend of an earlier engine to "restart" over it.
+    explicit TestEngine(EngineSettings settings = {}, std::shared_ptr<IPrefsBackend> prefs = nullptr);
     ~TestEngine();
 
     Engine& GetEngine() { return _engine; }
@@ -29,6 +33,7 @@ public:
     float FrameTime() const { return _frameTime; }
 
     CapturingLogSink& Logs() { return _logs; }
+    const std::shared_ptr<IPrefsBackend>& PrefsBackend() const { return _prefs; }
     bool HasLog(LogLevel level, std::string_view message) const { return _logs.Contains(level, message); }
     bool HasLogContaining(LogLevel level, std::string_view part) const { return _logs.ContainsSubstring(level, part); }
     int CountLogs(LogLevel level) const { return _logs.Count(level); }
@@ -40,6 +45,7 @@ public:
 
 private:
     CapturingLogSink _logs; // declared first: it outlives the engine's teardown logs
+    std::shared_ptr<IPrefsBackend> _prefs;
     Engine _engine;
     float _frameTime = DefaultFrameTime;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/prefs/PrefsBackend.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+// The per-application key-value store behind PlayerPrefs: sets change memory at once; Save writes every
+// change since the last Save to the backend in one batch. Quitting and shutting down save.
+class PrefsStore final : public EngineModule
+{
+public:
+    explicit PrefsStore(std::shared_ptr<IPrefsBackend> backend);
+    ~PrefsStore() override;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // True when the backend took the batch (or there was nothing to write).
+    bool Save();
+    bool HasUnsavedChanges() const { return !_changed.empty() || _deleteAll; }
+
+    IPrefsBackend& Backend() { return *_backend; }
+    void OnShutdown() override;
+
+private:
+    void Set(std::string_view key, PrefsValue value);
+
+    std::shared_ptr<IPrefsBackend> _backend;
+    std::map<std::string, PrefsValue, std::less<>> _values;
+    std::map<std::string, bool, std::less<>> _changed; // key -> still present
+    bool _deleteAll = false;
+};
+
+} // namespace engine
