@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <string>
+
+namespace engine
+{
+
+class FieldVisitor;
+
+// A data asset: designer-set fields in a file of its own under content/assets, loaded once and shared.
+// Code holds assets through Ref<T>, like components.
+class Asset : public Object
+{
+public:
+    Asset() = default;
+    explicit Asset(std::string name) : Object(std::move(name)) {}
+
+    // Lists the designer-set fields; derived classes call their base's Reflect first.
+    virtual void Reflect(FieldVisitor& visitor) { (void)visitor; }
+
+    // The content path it was loaded from ("" for assets made in code).
+    const std::string& Path() const { return _path; }
+    void SetPath(std::string path) { _path = std::move(path); }
+
+private:
+    std::string _path;
+};
+
+} // namespace engine
