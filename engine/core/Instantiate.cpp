@@ -24,11 +24,14 @@ struct CloneContext
     Engine& engine;
     std::unordered_map<const Object*, Object*> map;
     std::vector<std::pair<const Component*, Component*>> components;
+    GameObject* root = nullptr; // the first object made, so that a failed copy can be removed whole
 };
 
 GameObject& CloneTree(CloneContext& ctx, const GameObject& original, Scene& scene, Transform* parent)
 {
     GameObject& copy = scene.CreateGameObject(original.Name(), parent);
+    if (!ctx.root)
+        ctx.root = &copy;
     copy.SetActive(original.ActiveSelf());
     copy.SetLayer(original.Layer());
     copy.SetTag(original.Tag());
@@ -95,8 +98,8 @@ GameObject& InstantiateImpl(const GameObject& original, Transform* parent, bool 
     catch (...)
     {
         engine.EndBuild();
-        if (root)
-            engine.DestroyImmediate(*root);
+        if (ctx.root)
+            engine.DestroyImmediate(*ctx.root);
         throw;
     }
     engine.EndBuild();

@@ -1,0 +1,75 @@
+#include "engine/core/Event.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+struct Listener
+{
+    std::vector<int>* trace;
+    int id;
+    void On(int value) { trace->push_back(id * 100 + value); }
+};
+} // namespace
+
+TEST(EventTest, RaisesInSubscriptionOrderAndUnsubscribesByObjectAndFunction)
+{
+    std::vector<int> trace;
+    Listener a{&trace, 1}, b{&trace, 2};
+    Event<int> e;
+    e.Subscribe(&a, &Listener::On);
+    e.Subscribe(&b, &Listener::On);
+    EventToken token = e.Subscribe([&](int v) { trace.push_back(300 + v); });
+    e.Raise(1);
+    EXPECT_EQ(trace, (std::vector<int>{101, 201, 301}));
+    trace.clear();
+    e.Unsubscribe(&a, &Listener::On);
+    e.Unsubscribe(token);
+    e.Raise(2);
+    EXPECT_EQ(trace, (std::vector<int>{202}));
+    e.Unsubscribe(&a, &Listener::On); // not subscribed: nothing
+    EXPECT_EQ(e.Count(), 1);
+}
+
+TEST(EventTest, ChangesDuringARaise)
+{
+    std::vector<int> trace;
+    Event<> e;
+    EventToken second;
+    // The first handler removes the second and adds a third: the second is skipped at once, the third
+    // waits for the next raise.
+    e.Subscribe([&] {
+        trace.push_back(1);
+        e.Unsubscribe(second);
+        e.Subscribe([&] { trace.push_back(3); });
+    });
+    second = e.Subscribe([&] { trace.push_back(2); });
+    e.Raise();
+    EXPECT_EQ(trace, (std::vector<int>{1}));
+    trace.clear();
+    e.Raise();
+    EXPECT_EQ(trace, (std::vector<int>{1, 3}));
+}
+
+TEST(EventTest, HandlerRemovingItselfAndRaisingAgainInside)
+{
+    std::vector<int> trace;
+    Event<int> e;
+    EventToken self;
+    self = e.Subscribe([&](int depth) {
+        trace.push_back(depth);
+        if (depth == 0)
+            e.Raise(1); // nested raise sees the handler still subscribed
+        e.Unsubscribe(self);
+    });
+    e.Subscribe([&](int depth) { trace.push_back(10 + depth); });
+    e.Raise(0);
+    EXPECT_EQ(trace, (std::vector<int>{0, 1, 11, 10}));
+    trace.clear();
+    e.Raise(5);
+    EXPECT_EQ(trace, (std::vector<int>{15}));
+}

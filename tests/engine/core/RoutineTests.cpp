@@ -1,0 +1,190 @@
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+using namespace engine;
+using engine::testing::TestEngine;
+
+namespace
+{
+class Host : public Component
+{
+};
+
+Routine WaitThen(double seconds, int& fired)
+{
+    co_await WaitForSeconds{seconds};
+    ++fired;
+}
+
+Routine NextFrameThen(int& fired)
+{
+    co_await NextFrame{};
+    ++fired;
+}
+
+Routine Child(std::vector<int>& trace)
+{
+    trace.push_back(2);
+    co_await NextFrame{};
+    trace.push_back(3);
+}
+
+Routine Parent(std::vector<int>& trace)
+{
+    trace.push_back(1);
+    co_await Child(trace);
+    trace.push_back(4);
+}
+
+Routine Throws()
+{
+    co_await NextFrame{};
+    throw std::runtime_error("boom");
+}
+
+class RoutineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        t->Scenes().RegisterScene("S", [](Scene&) {});
+        t.LoadScene("S");
+        hostObject = &t->Scenes().ActiveScene()->CreateGameObject("Host");
+        host = &hostObject->AddComponent<Host>();
+    }
+    TestEngine t;
+    GameObject* hostObject = nullptr;
+    Host* host = nullptr;
+};
+} // namespace
+
+TEST_F(RoutineTest, ZeroSecondWaitNeverFinishesInTheSameCall)
+{
+    int fired = 0;
+    host->StartRoutine(WaitThen(0.0, fired));
+    EXPECT_EQ(fired, 0);
+    t.Step();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(RoutineTest, ScaledWaitFollowsScaledTimeAndNextFrameDoesNot)
+{
+    int waited = 0, nextFrame = 0;
+    Time::SetTimeScale(0.0f);
+    host->StartRoutine(WaitThen(0.5, waited));
+    host->StartRoutine(NextFrameThen(nextFrame));
+    t.Step(60);
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(nextFrame, 1);
+    Time::SetTimeScale(1.0f);
+    t.StepSeconds(0.4);
+    EXPECT_EQ(waited, 0);
+    t.StepSeconds(0.2);
+    EXPECT_EQ(waited, 1);
+}
+
+TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostEndsItsRoutines)
+{
+    int fired = 0;
+    host->StartRoutine(WaitThen(0.1, fired));
+    hostObject->SetActive(false);
+    hostObject->SetActive(true);
+    t.StepSeconds(0.5);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+
+    host->StartRoutine(WaitThen(0.1, fired));
+    Object::Destroy(*hostObject);
+    t.StepSeconds(0.5);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, DisablingTheComponentAloneKeepsItsRoutines)
+{
+    int fired = 0;
+    host->StartRoutine(WaitThen(0.1, fired));
+    host->SetEnabled(false);
+    t.StepSeconds(0.3);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveHostIsRefused)
+{
+    int fired = 0;
+    hostObject->SetActive(false);
+    RoutineHandle handle = host->StartRoutine(WaitThen(0.0, fired));
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(t.HasLogContaining(LogLevel::Error, "inactive"));
+    t.Step(3);
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(RoutineTest, StopOneAndStopAll)
+{
+    int a = 0, b = 0;
+    RoutineHandle first = host->StartRoutine(WaitThen(0.1, a));
+    host->StartRoutine(WaitThen(0.1, b));
+    host->StopRoutine(first);
+    host->StopRoutine(first); // twice: nothing
+    t.StepSeconds(0.3);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+
+    host->StartRoutine(WaitThen(0.1, a));
+    host->StartRoutine(WaitThen(0.1, b));
+    host->StopAllRoutines();
+    t.StepSeconds(0.3);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(RoutineTest, AwaitingAChildRunsItToTheEndFirst)
+{
+    std::vector<int> trace;
+    host->StartRoutine(Parent(trace));
+    EXPECT_EQ(trace, (std::vector<int>{1, 2}));
+    t.Step();
+    EXPECT_EQ(trace, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, WaitUntilAndEndOfFrame)
+{
+    bool flag = false;
+    int until = 0, endOfFrame = 0;
+    auto waitUntil = [&]() -> Routine {
+        co_await WaitUntil{[&] { return flag; }};
+        ++until;
+    };
+    auto atEnd = [&]() -> Routine {
+        co_await EndOfFrame{};
+        ++endOfFrame;
+    };
+    host->StartRoutine(waitUntil());
+    host->StartRoutine(atEnd());
+    t.Step(3);
+    EXPECT_EQ(until, 0);
+    EXPECT_EQ(endOfFrame, 1);
+    flag = true;
+    t.Step();
+    EXPECT_EQ(until, 1);
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnErrorLog)
+{
+    host->StartRoutine(Throws());
+    t.Step(2);
+    EXPECT_TRUE(t.HasLogContaining(LogLevel::Error, "boom"));
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+}

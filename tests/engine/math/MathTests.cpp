@@ -1,0 +1,147 @@
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace
+{
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f)
+{
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+} // namespace
+
+TEST(CurveTest, EaseInOutMatchesSmoothstepAndClampsOutside)
+{
+    AnimationCurve curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    for (float t : {0.0f, 0.1f, 0.25f, 0.5f, 0.75f, 0.9f, 1.0f})
+        EXPECT_NEAR(curve.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6f) << t;
+    EXPECT_FLOAT_EQ(curve.Evaluate(-5.0f), 0.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(7.0f), 1.0f);
+    AnimationCurve scaled = AnimationCurve::EaseInOut(1, 10, 3, 20);
+    EXPECT_NEAR(scaled.Evaluate(2.0f), 15.0f, 1e-5f);
+}
+
+TEST(CurveTest, HermiteWithTangentsAndSteps)
+{
+    // A line written with tangents evaluates as the line.
+    AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 4);
+    EXPECT_NEAR(line.Evaluate(0.5f), 1.0f, 1e-6f);
+    EXPECT_NEAR(line.Evaluate(1.5f), 3.0f, 1e-6f);
+    // Three keys: the middle one is reached exactly.
+    AnimationCurve three({Keyframe{0, 0, 0, 0}, Keyframe{1, 5, 0, 0}, Keyframe{2, 0, 0, 0}});
+    EXPECT_FLOAT_EQ(three.Evaluate(1.0f), 5.0f);
+    EXPECT_NEAR(three.Evaluate(0.5f), 2.5f, 1e-6f);
+    AnimationCurve step({Keyframe{0, 1, 0, INFINITY}, Keyframe{1, 2, INFINITY, 0}});
+    EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1.0f);
+    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(3.0f), 0.0f);
+}
+
+TEST(SmoothDampTest, ConvergesWithoutOvershootAndRespectsMaxSpeed)
+{
+    float velocity = 0.0f, value = 0.0f;
+    // One step of 0.1 s with smooth time 0.3 s from 0 toward 10, against the closed form.
+    float omega = 2.0f / 0.3f, x = omega * 0.1f;
+    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = -10.0f, temp = omega * change * 0.1f;
+    float expected = 10.0f + (change + temp) * exp;
+    value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, 0.1f);
+    EXPECT_NEAR(value, expected, 1e-5f);
+    for (int i = 0; i < 200; ++i)
+    {
+        value = Mathf::SmoothDamp(value, 10.0f, velocity, 0.3f, 1.0f / 60.0f);
+        EXPECT_LE(value, 10.0f);
+    }
+    EXPECT_NEAR(value, 10.0f, 1e-3f);
+
+    float v2 = 0.0f;
+    float limited = Mathf::SmoothDamp(0.0f, 100.0f, v2, 0.1f, 0.1f, 5.0f);
+    EXPECT_LE(limited, 5.0f * 0.1f + 1e-4f);
+
+    Vector3 vel{0.0f};
+    Vector3 pos = Vec::SmoothDamp({0, 0, 0}, {10, 0, 0}, vel, 0.3f, 0.1f);
+    EXPECT_NEAR(pos.x, expected, 1e-4f);
+    float angleVelocity = 0.0f;
+    float angle = Mathf::SmoothDampAngle(350.0f, 10.0f, angleVelocity, 0.3f, 0.1f);
+    EXPECT_GT(angle, 350.0f); // the short way, through 360
+}
+
+TEST(MathfTest, Table)
+{
+    EXPECT_FLOAT_EQ(Mathf::Repeat(7.5f, 2.0f), 1.5f);
+    EXPECT_FLOAT_EQ(Mathf::Repeat(-0.5f, 2.0f), 1.5f);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(3.0f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350.0f, 10.0f), 20.0f);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(10.0f, 350.0f), -20.0f);
+    EXPECT_FLOAT_EQ(Mathf::InverseLerp(2.0f, 4.0f, 3.0f), 0.5f);
+    EXPECT_FLOAT_EQ(Mathf::InverseLerp(2.0f, 2.0f, 3.0f), 0.0f);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0.0f, 10.0f, 2.0f), 10.0f);
+    EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(0.0f, 10.0f, 2.0f), 20.0f);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0.0f, 10.0f, 3.0f), 3.0f);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9.0f, 10.0f, 3.0f), 10.0f);
+    EXPECT_TRUE(Mathf::Approximately(1.0f, 1.0f + 1e-7f));
+    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+    // Round half to even.
+    EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
+    EXPECT_EQ(Mathf::RoundToInt(-2.5f), -2);
+    EXPECT_EQ(Mathf::RoundToInt(2.6f), 3);
+}
+
+TEST(QuatTest, EulerOrderLookRotationAndAngles)
+{
+    // Z, then X, then Y: pitch then yaw moves forward down and to the right.
+    ExpectNear(Quat::Euler(0, 90, 0) * Vec3::Forward, {1, 0, 0});
+    ExpectNear(Quat::Euler(90, 0, 0) * Vec3::Forward, {0, -1, 0});
+    ExpectNear(Quat::Euler(0, 0, 90) * Vec3::Right, {0, 1, 0});
+    ExpectNear(Quat::Euler(30, 90, 0) * Vec3::Forward, {std::cos(0.5236f), -0.5f, 0});
+    for (Vector3 e : {Vector3{10, 20, 30}, Vector3{80, 200, 5}, Vector3{0, 359, 0}, Vector3{300, 10, 170}})
+    {
+        Quaternion q = Quat::Euler(e);
+        EXPECT_LT(Quat::Angle(Quat::Euler(Quat::ToEuler(q)), q), 0.01f);
+    }
+    ExpectNear(Quat::ToEuler(Quat::Euler(10, 20, 30)), {10, 20, 30}, 1e-3f);
+    Quaternion look = Quat::LookRotation({1, 0, 1});
+    ExpectNear(look * Vec3::Forward, Vec::Normalized(Vector3{1, 0, 1}));
+    ExpectNear(look * Vec3::Up, {0, 1, 0});
+    ExpectNear(Quat::LookRotation({0, 1, 0}) * Vec3::Forward, {0, 1, 0});
+    EXPECT_NEAR(Quat::Angle(Quat::Identity, Quat::Euler(0, 90, 0)), 90.0f, 1e-3f);
+    Quaternion halfway = Quat::RotateTowards(Quat::Identity, Quat::Euler(0, 90, 0), 45.0f);
+    EXPECT_NEAR(Quat::Angle(Quat::Identity, halfway), 45.0f, 1e-3f);
+}
+
+TEST(VecTest, AnglesAndMoves)
+{
+    EXPECT_NEAR(Vec::Angle(Vec3::Forward, Vec3::Right), 90.0f, 1e-4f);
+    EXPECT_NEAR(Vec::SignedAngle(Vec3::Forward, Vec3::Right, Vec3::Up), 90.0f, 1e-4f);
+    EXPECT_NEAR(Vec::SignedAngle(Vec3::Forward, Vec3::Left, Vec3::Up), -90.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Vec::Angle(Vector3{0.0f}, Vec3::Up), 0.0f);
+    ExpectNear(Vec::MoveTowards({0, 0, 0}, {10, 0, 0}, 4.0f), {4, 0, 0});
+    ExpectNear(Vec::Normalized(Vector3{0.0f}), {0, 0, 0});
+    ExpectNear(Vec::ClampMagnitude({3, 4, 0}, 1.0f), {0.6f, 0.8f, 0});
+}
+
+TEST(ColorTest, HsvAndHtml)
+{
+    Color red = Color::HSVToRGB(0.0f, 1.0f, 1.0f);
+    EXPECT_EQ(red, Color(1, 0, 0, 1));
+    float h, s, v;
+    Color::RGBToHSV(Color(0, 0, 1), h, s, v);
+    EXPECT_NEAR(h, 2.0f / 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(s, 1.0f);
+    Color parsed;
+    ASSERT_TRUE(Color::TryParseHtml("#FF8000", parsed));
+    EXPECT_NEAR(parsed.g, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(parsed.ToHtmlRGB(), "FF8000");
+    EXPECT_FALSE(Color::TryParseHtml("FF8000", parsed));
+    EXPECT_FALSE(Color::TryParseHtml("#GG0000", parsed));
+}
