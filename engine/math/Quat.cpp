@@ -93,7 +93,11 @@ Quaternion Quat::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float 
 
 Quaternion Quat::Lerp(const Quaternion& a, const Quaternion& b, float t)
 {
-    t = Mathf::Clamp01(t);
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quat::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
+{
     Quaternion target = Dot(a, b) < 0.0f ? -b : b;
     return glm::normalize(Quaternion{a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
                                      a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t});

@@ -22,7 +22,9 @@ struct Quat
     static Quaternion Normalize(const Quaternion& q);
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t); // t clamped
     static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
-    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t); // t clamped
+    // Normalised linear interpolation along the shorter arc; t may leave [0, 1] to overshoot.
+    static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
     // Angle in degrees between two rotations, 0 to 180.
     static float Angle(const Quaternion& a, const Quaternion& b);

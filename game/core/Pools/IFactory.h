@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Quorvane::Core::Pools
+{
+
+// Makes one new item.
+template <class T> class IFactory
+{
+public:
+    virtual ~IFactory() = default;
+    virtual T& CreateNewItem() = 0;
+};
+
+} // namespace Quorvane::Core::Pools

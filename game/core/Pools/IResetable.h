@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Quorvane::Core::Pools
+{
+
+// Puts a recycled item back into its fresh state; the stack pool calls it each time it hands a free item out
+// again, never on a newly created one.
+class IResetable
+{
+public:
+    virtual ~IResetable() = default;
+    virtual void ResetData() = 0;
+};
+
+} // namespace Quorvane::Core::Pools

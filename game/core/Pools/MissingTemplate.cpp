@@ -1,0 +1,18 @@
+#include "game/core/Pools/MissingTemplate.h"
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Quorvane::Core::Pools
+{
+
+void ThrowMissingTemplate(std::string_view itemKind)
+{
+    const std::string message = "Can't Create " + std::string(itemKind) + ": Its Template Is Missing!";
+    engine::Log::Error(message);
+    throw std::logic_error(message);
+}
+
+} // namespace Quorvane::Core::Pools
