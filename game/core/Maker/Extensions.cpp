@@ -34,8 +34,10 @@ engine::Routine Track(engine::Routine routine, EndCounter counter)
 
 engine::Routine WaitForAll(std::shared_ptr<int> left)
 {
+    // A named awaiter: GCC 12 destroys a temporary one holding a lambda twice.
+    engine::WaitUntil allEnded{[left] { return *left <= 0; }};
     if (*left > 0)
-        co_await engine::WaitUntil{[left] { return *left <= 0; }};
+        co_await allEnded;
 }
 } // namespace
 
