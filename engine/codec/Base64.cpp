@@ -36,7 +36,8 @@ std::string Base64::Encode(std::string_view data)
     for (; i + 3 <= data.size(); i += 3)
     {
         const std::uint32_t n = (static_cast<unsigned char>(data[i]) << 16) |
-                                (static_cast<unsigned char>(data[i + 1]) << 8) | static_cast<unsigned char>(data[i + 2]);
+                                (static_cast<unsigned char>(data[i + 1]) << 8) |
+                                static_cast<unsigned char>(data[i + 2]);
         out += Alphabet[(n >> 18) & 63];
         out += Alphabet[(n >> 12) & 63];
         out += Alphabet[(n >> 6) & 63];
@@ -46,8 +47,7 @@ std::string Base64::Encode(std::string_view data)
     if (rest > 0)
     {
         std::uint32_t n = static_cast<unsigned char>(data[i]) << 16;
-        if (rest == 2)
-            n |= static_cast<unsigned char>(data[i + 1]) << 8;
+        if (rest == 2) n |= static_cast<unsigned char>(data[i + 1]) << 8;
         out += Alphabet[(n >> 18) & 63];
         out += Alphabet[(n >> 12) & 63];
         out += rest == 2 ? Alphabet[(n >> 6) & 63] : '=';
@@ -66,22 +66,18 @@ std::optional<std::string> Base64::Decode(std::string_view text)
     for (char c : text)
     {
         const std::int8_t v = Table[static_cast<unsigned char>(c)];
-        if (v == Skip)
-            continue;
-        if (v == Invalid)
-            return std::nullopt;
+        if (v == Skip) continue;
+        if (v == Invalid) return std::nullopt;
         if (v == Pad)
         {
             // Padding fills the third and fourth place of the last group only.
-            if (count < 2)
-                return std::nullopt;
+            if (count < 2) return std::nullopt;
             ++padding;
             ++count;
         }
         else
         {
-            if (padding > 0)
-                return std::nullopt;
+            if (padding > 0) return std::nullopt;
             quad = (quad << 6) | static_cast<std::uint32_t>(v);
             ++count;
         }
@@ -89,18 +85,14 @@ std::optional<std::string> Base64::Decode(std::string_view text)
         {
             quad <<= 6 * padding;
             out += static_cast<char>((quad >> 16) & 0xFF);
-            if (padding < 2)
-                out += static_cast<char>((quad >> 8) & 0xFF);
-            if (padding < 1)
-                out += static_cast<char>(quad & 0xFF);
+            if (padding < 2) out += static_cast<char>((quad >> 8) & 0xFF);
+            if (padding < 1) out += static_cast<char>(quad & 0xFF);
             quad = 0;
             count = 0;
-            if (padding > 0)
-                padding = 3; // marks the end: nothing but blanks may follow
+            if (padding > 0) padding = 3; // marks the end: nothing but blanks may follow
         }
     }
-    if (count != 0)
-        return std::nullopt;
+    if (count != 0) return std::nullopt;
     return out;
 }
 

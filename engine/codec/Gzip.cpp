@@ -1,10 +1,9 @@
 #include "engine/codec/Gzip.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace engine
 {
@@ -29,8 +28,7 @@ std::string Gzip::Compress(std::string_view data)
     int result = Z_OK;
     while (result != Z_STREAM_END)
     {
-        if (stream.total_out >= out.size())
-            out.resize(out.size() * 2);
+        if (stream.total_out >= out.size()) out.resize(out.size() * 2);
         stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
         stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - stream.total_out, UINT_MAX));
         result = deflate(&stream, Z_FINISH);
@@ -47,11 +45,9 @@ std::string Gzip::Compress(std::string_view data)
 
 std::optional<std::string> Gzip::Decompress(std::string_view data, std::size_t maxOutput)
 {
-    if (data.empty())
-        return std::nullopt;
+    if (data.empty()) return std::nullopt;
     z_stream stream{};
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK)
-        return std::nullopt;
+    if (inflateInit2(&stream, GzipWindowBits) != Z_OK) return std::nullopt;
 
     std::string out;
     char chunk[ChunkSize];
@@ -64,8 +60,7 @@ std::optional<std::string> Gzip::Decompress(std::string_view data, std::size_t m
         stream.avail_out = static_cast<uInt>(sizeof chunk);
         const int result = inflate(&stream, Z_NO_FLUSH);
         const std::size_t produced = sizeof chunk - stream.avail_out;
-        if (out.size() + produced > maxOutput)
-            break;
+        if (out.size() + produced > maxOutput) break;
         out.append(chunk, produced);
         if (result == Z_STREAM_END)
         {
@@ -75,18 +70,14 @@ std::optional<std::string> Gzip::Decompress(std::string_view data, std::size_t m
                 ok = true;
                 break;
             }
-            if (inflateReset(&stream) != Z_OK)
-                break;
+            if (inflateReset(&stream) != Z_OK) break;
             continue;
         }
-        if (result != Z_OK)
-            break; // data error, or input ended before the stream did (Z_BUF_ERROR)
-        if (stream.avail_in == 0 && stream.avail_out != 0)
-            break; // truncated: all input used, stream not finished
+        if (result != Z_OK) break; // data error, or input ended before the stream did (Z_BUF_ERROR)
+        if (stream.avail_in == 0 && stream.avail_out != 0) break; // truncated: all input used, stream not finished
     }
     inflateEnd(&stream);
-    if (!ok)
-        return std::nullopt;
+    if (!ok) return std::nullopt;
     return out;
 }
 

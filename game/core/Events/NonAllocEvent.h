@@ -52,19 +52,14 @@ public:
     {
         for (int i = static_cast<int>(_actions.size()) - 1; i >= 0; --i)
         {
-            if (i >= static_cast<int>(_actions.size()))
-                continue;
+            if (i >= static_cast<int>(_actions.size())) continue;
             const ActionType action = _actions[static_cast<std::size_t>(i)];
             action(args...);
         }
     }
 
     // The same walk, for the events whose handlers are known to remove other subscribers.
-    void InvokeSafe(Args... args)
-        requires(sizeof...(Args) == 1)
-    {
-        Invoke(args...);
-    }
+    void InvokeSafe(Args... args) requires(sizeof...(Args) == 1) { Invoke(args...); }
 
 private:
     std::vector<ActionType> _actions;

@@ -26,7 +26,8 @@ struct LocalTransformData
     engine::Vector3 Scale{1.0f};
 
     LocalTransformData() = default;
-    LocalTransformData(const engine::Vector3& position, const engine::Quaternion& rotation, const engine::Vector3& scale)
+    LocalTransformData(const engine::Vector3& position, const engine::Quaternion& rotation,
+                       const engine::Vector3& scale)
         : Position(position), Rotation(rotation), Scale(scale)
     {
     }

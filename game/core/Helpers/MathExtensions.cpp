@@ -9,9 +9,15 @@
 namespace Quorvane::Helpers
 {
 
-bool MathExtensions::RandomBool() { return engine::Random::Value() > 0.5f; }
+bool MathExtensions::RandomBool()
+{
+    return engine::Random::Value() > 0.5f;
+}
 
-float MathExtensions::NormalizeDotProduct(float dotProduct) { return (dotProduct + 1.0f) * 0.5f; }
+float MathExtensions::NormalizeDotProduct(float dotProduct)
+{
+    return (dotProduct + 1.0f) * 0.5f;
+}
 
 float MathExtensions::Remap(float value, float in1, float in2, float out1, float out2)
 {
@@ -47,8 +53,7 @@ float MathExtensions::AngleDifferenceXZ(const engine::Vector3& oldDirection, con
 int MathExtensions::GetDirectionForAngle(float current, float target, float threshold)
 {
     const float d = (current < target ? current + MAX_CIRCLE_ANGLE_DEG : current) - target;
-    if (d < threshold)
-        return 0;
+    if (d < threshold) return 0;
     return d > 180.0f ? 1 : -1;
 }
 

@@ -11,8 +11,14 @@ namespace Quorvane::Helpers
 
 namespace
 {
-engine::Vector4 AsVector(const engine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-engine::Quaternion AsQuaternion(const engine::Vector4& v) { return engine::Quaternion(v.w, v.x, v.y, v.z); }
+engine::Vector4 AsVector(const engine::Quaternion& q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+engine::Quaternion AsQuaternion(const engine::Vector4& v)
+{
+    return engine::Quaternion(v.w, v.x, v.y, v.z);
+}
 
 // Normalised as a 4-vector; zero when too short.
 engine::Vector4 Normalized4(const engine::Vector4& v)
@@ -26,20 +32,17 @@ engine::Quaternion QuaternionUtil::SmoothDamp(const engine::Quaternion& current,
                                               engine::Vector4& velocity, float smoothTime)
 {
     const float deltaTime = engine::Time::DeltaTime();
-    if (deltaTime < engine::Mathf::Epsilon)
-        return current;
+    if (deltaTime < engine::Mathf::Epsilon) return current;
     const engine::Vector4 c = AsVector(current);
     engine::Vector4 t = AsVector(target);
-    if (!(glm::dot(c, t) > 0.0f))
-        t = -t; // the shorter arc
+    if (!(glm::dot(c, t) > 0.0f)) t = -t; // the shorter arc
     engine::Vector4 damped;
     for (int i = 0; i < 4; ++i)
         damped[i] = engine::Mathf::SmoothDamp(c[i], t[i], velocity[i], smoothTime, deltaTime);
     const engine::Vector4 result = Normalized4(damped);
     // Keep the velocity tangent to the rotation.
     const float lengthSquared = glm::dot(result, result);
-    if (lengthSquared > 0.0f)
-        velocity -= result * (glm::dot(velocity, result) / lengthSquared);
+    if (lengthSquared > 0.0f) velocity -= result * (glm::dot(velocity, result) / lengthSquared);
     return AsQuaternion(result);
 }
 
@@ -58,8 +61,7 @@ engine::Vector3 QuaternionUtil::DerivToAngVel(const engine::Quaternion& current,
 engine::Quaternion QuaternionUtil::IntegrateRotation(const engine::Quaternion& rotation,
                                                      const engine::Vector3& angularVelocity, float deltaTime)
 {
-    if (deltaTime < engine::Mathf::Epsilon)
-        return rotation;
+    if (deltaTime < engine::Mathf::Epsilon) return rotation;
     const engine::Vector4 deriv = AngVelToDeriv(rotation, angularVelocity);
     return AsQuaternion(Normalized4(AsVector(rotation) + deriv * deltaTime));
 }

@@ -5,6 +5,9 @@
 namespace Quorvane::Helpers
 {
 
-float RangeFloat::RandomValue() const { return engine::Random::Range(Min, Max); }
+float RangeFloat::RandomValue() const
+{
+    return engine::Random::Range(Min, Max);
+}
 
 } // namespace Quorvane::Helpers

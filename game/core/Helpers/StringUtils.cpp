@@ -9,7 +9,8 @@ namespace
 {
 std::string& SharedBuilder()
 {
-    static std::string builder = [] {
+    static std::string builder = []
+    {
         std::string s;
         s.reserve(64);
         return s;
@@ -43,8 +44,7 @@ TimeFields Split(int totalSeconds, TimeViewFormat format)
 
 void AppendField(std::string& out, int value, bool pad)
 {
-    if (pad && value < 10)
-        out += '0';
+    if (pad && value < 10) out += '0';
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
@@ -59,8 +59,7 @@ void StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::str
     for (int i = f.first; i < 4; ++i)
     {
         AppendField(stringBuilder, f.values[i], pad);
-        if (i < 3)
-            stringBuilder += ':';
+        if (i < 3) stringBuilder += ':';
     }
 }
 
@@ -74,8 +73,7 @@ void StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::str
     {
         AppendField(stringBuilder, f.values[i], pad);
         stringBuilder += Units[i];
-        if (i < 3)
-            stringBuilder += ' ';
+        if (i < 3) stringBuilder += ' ';
     }
 }
 

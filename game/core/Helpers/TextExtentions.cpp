@@ -14,7 +14,8 @@ namespace
 // The shared buffer: 64 characters, grown only for a text that doesn't fit (never written past).
 std::string& Buffer()
 {
-    static std::string buffer = [] {
+    static std::string buffer = []
+    {
         std::string s;
         s.reserve(64);
         return s;
@@ -64,8 +65,7 @@ std::string_view FormatFloat(TFloat number, std::string_view prefix, std::string
                 digit = static_cast<int>(fraction);
             fraction -= static_cast<TFloat>(digit);
             out += static_cast<char>('0' + digit);
-            if (digit != 0)
-                lastNonZero = out.size();
+            if (digit != 0) lastNonZero = out.size();
         }
         out.resize(lastNonZero != 0 ? lastNonZero : pointAt);
     }
@@ -103,14 +103,12 @@ std::string_view TextExtentions::Format(std::uint64_t number, std::string_view p
     return out;
 }
 
-std::string_view TextExtentions::Format(float number, std::string_view prefix, std::string_view postfix,
-                                        int precision)
+std::string_view TextExtentions::Format(float number, std::string_view prefix, std::string_view postfix, int precision)
 {
     return FormatFloat<float, std::uint32_t>(number, prefix, postfix, precision);
 }
 
-std::string_view TextExtentions::Format(double number, std::string_view prefix, std::string_view postfix,
-                                        int precision)
+std::string_view TextExtentions::Format(double number, std::string_view prefix, std::string_view postfix, int precision)
 {
     return FormatFloat<double, std::uint64_t>(number, prefix, postfix, precision);
 }

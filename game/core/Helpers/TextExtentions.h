@@ -12,25 +12,37 @@ namespace Quorvane::Helpers
 class TextExtentions
 {
 public:
-    template <class TText> static void SetText(TText& text, std::int32_t number) { Apply(text, Format(number, {}, {})); }
+    template <class TText> static void SetText(TText& text, std::int32_t number)
+    {
+        Apply(text, Format(number, {}, {}));
+    }
     template <class TText>
     static void SetText(TText& text, std::int32_t number, std::string_view prefix, std::string_view postfix)
     {
         Apply(text, Format(number, prefix, postfix));
     }
-    template <class TText> static void SetText(TText& text, std::uint32_t number) { Apply(text, Format(number, {}, {})); }
+    template <class TText> static void SetText(TText& text, std::uint32_t number)
+    {
+        Apply(text, Format(number, {}, {}));
+    }
     template <class TText>
     static void SetText(TText& text, std::uint32_t number, std::string_view prefix, std::string_view postfix)
     {
         Apply(text, Format(number, prefix, postfix));
     }
-    template <class TText> static void SetText(TText& text, std::int64_t number) { Apply(text, Format(number, {}, {})); }
+    template <class TText> static void SetText(TText& text, std::int64_t number)
+    {
+        Apply(text, Format(number, {}, {}));
+    }
     template <class TText>
     static void SetText(TText& text, std::int64_t number, std::string_view prefix, std::string_view postfix)
     {
         Apply(text, Format(number, prefix, postfix));
     }
-    template <class TText> static void SetText(TText& text, std::uint64_t number) { Apply(text, Format(number, {}, {})); }
+    template <class TText> static void SetText(TText& text, std::uint64_t number)
+    {
+        Apply(text, Format(number, {}, {}));
+    }
     template <class TText>
     static void SetText(TText& text, std::uint64_t number, std::string_view prefix, std::string_view postfix)
     {

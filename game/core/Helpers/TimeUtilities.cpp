@@ -14,9 +14,15 @@ TimeUtilities::UtcTime TimeUtilities::CurrentTime()
     return UtcTime(Ticks(engine::Clock::UtcNowTicks() - engine::Clock::UnixEpochTicks));
 }
 
-std::int64_t TimeUtilities::CurrentTimeLong() { return engine::Clock::UtcNowTicks(); }
+std::int64_t TimeUtilities::CurrentTimeLong()
+{
+    return engine::Clock::UtcNowTicks();
+}
 
-bool TimeUtilities::IsValidTicks(std::int64_t ticks) { return ticks >= 0 && ticks <= engine::Clock::MaxTicks; }
+bool TimeUtilities::IsValidTicks(std::int64_t ticks)
+{
+    return ticks >= 0 && ticks <= engine::Clock::MaxTicks;
+}
 
 int TimeUtilities::PassedTimeSince(std::int64_t savedTime)
 {
@@ -28,10 +34,8 @@ int TimeUtilities::PassedTimeSince(std::int64_t savedTime)
     }
     // Both instants are valid, so the difference fits; the seconds are clamped to what an int holds.
     const std::int64_t seconds = (CurrentTimeLong() - savedTime) / engine::Clock::TicksPerSecond;
-    if (seconds > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (seconds < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
+    if (seconds > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (seconds < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
     return static_cast<int>(seconds);
 }
 

@@ -22,7 +22,7 @@ enum class TimeViewFormat
 template <> struct engine::EnumNames<Quorvane::Helpers::TimeViewFormat>
 {
     static constexpr std::array values{
-        engine::EnumValue{"Auto", 0},     engine::EnumValue{"DD_HH_MM_SS", 1}, engine::EnumValue{"HH_MM_SS", 2},
-        engine::EnumValue{"MM_SS", 3},    engine::EnumValue{"SS", 4},
+        engine::EnumValue{"Auto", 0},  engine::EnumValue{"DD_HH_MM_SS", 1}, engine::EnumValue{"HH_MM_SS", 2},
+        engine::EnumValue{"MM_SS", 3}, engine::EnumValue{"SS", 4},
     };
 };

@@ -19,8 +19,7 @@ public:
     {
         std::vector<T*> found;
         for (engine::Transform* child : transform.Children())
-            if (T* component = child->GetGameObject().GetComponent<T>())
-                found.push_back(component);
+            if (T* component = child->GetGameObject().GetComponent<T>()) found.push_back(component);
         return found;
     }
 };

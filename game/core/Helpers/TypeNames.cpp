@@ -1,8 +1,7 @@
 #include "game/core/Helpers/TypeNames.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 
 namespace Quorvane::Helpers
@@ -12,7 +11,7 @@ std::string TypeNames::FullName(const std::type_info& type)
 {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 

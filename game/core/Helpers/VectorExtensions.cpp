@@ -12,8 +12,7 @@ engine::Vector3 VectorExtensions::RandomDirectionXZ()
     const engine::Vector3 onSphere = engine::Random::OnUnitSphere();
     const engine::Vector3 flat{onSphere.x, 0.0f, onSphere.y};
     const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
-    if (!(length > 0.00001f))
-        return engine::Vector3{0.0f};
+    if (!(length > 0.00001f)) return engine::Vector3{0.0f};
     return flat / length;
 }
 
@@ -22,7 +21,10 @@ float VectorExtensions::AverageOfComponents(const engine::Vector3& vector)
     return (vector.x + vector.y + vector.z) / 3.0f;
 }
 
-float VectorExtensions::AsRandomRange(const engine::Vector2& range) { return engine::Random::Range(range.x, range.y); }
+float VectorExtensions::AsRandomRange(const engine::Vector2& range)
+{
+    return engine::Random::Range(range.x, range.y);
+}
 
 float VectorExtensions::DistanceXZ(const engine::Vector3& a, const engine::Vector3& b)
 {

@@ -18,8 +18,7 @@ public:
     EndCounter& operator=(EndCounter&&) = delete;
     ~EndCounter()
     {
-        if (_left)
-            --*_left;
+        if (_left) --*_left;
     }
 
 private:
@@ -36,8 +35,7 @@ engine::Routine WaitForAll(std::shared_ptr<int> left)
 {
     // A named awaiter: GCC 12 destroys a temporary one holding a lambda twice.
     engine::WaitUntil allEnded{[left] { return *left <= 0; }};
-    if (*left > 0)
-        co_await allEnded;
+    if (*left > 0) co_await allEnded;
 }
 } // namespace
 
@@ -71,7 +69,10 @@ engine::Vector3 Extensions::AddZ(engine::Vector3 vector, float z)
     return vector;
 }
 
-engine::Vector3 Extensions::YtoZ(const engine::Vector3& vector) { return {vector.x, 0.0f, vector.y}; }
+engine::Vector3 Extensions::YtoZ(const engine::Vector3& vector)
+{
+    return {vector.x, 0.0f, vector.y};
+}
 
 void Extensions::SetToParent(engine::Transform& transform, engine::Transform* parent)
 {
@@ -80,10 +81,22 @@ void Extensions::SetToParent(engine::Transform& transform, engine::Transform* pa
     transform.SetLocalRotation(engine::Quat::Identity);
 }
 
-void Extensions::SetActive(engine::Component& component) { component.GetGameObject().SetActive(true); }
-void Extensions::SetInactive(engine::Component& component) { component.GetGameObject().SetActive(false); }
-void Extensions::SetActive(engine::GameObject& gameObject) { gameObject.SetActive(true); }
-void Extensions::SetInactive(engine::GameObject& gameObject) { gameObject.SetActive(false); }
+void Extensions::SetActive(engine::Component& component)
+{
+    component.GetGameObject().SetActive(true);
+}
+void Extensions::SetInactive(engine::Component& component)
+{
+    component.GetGameObject().SetActive(false);
+}
+void Extensions::SetActive(engine::GameObject& gameObject)
+{
+    gameObject.SetActive(true);
+}
+void Extensions::SetInactive(engine::GameObject& gameObject)
+{
+    gameObject.SetActive(false);
+}
 
 engine::Routine Extensions::WaitAll(engine::Component& host, std::vector<engine::Routine> routines)
 {

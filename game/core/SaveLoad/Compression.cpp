@@ -14,8 +14,7 @@ std::string Compression::CompressToBase64String(std::string_view text)
 std::optional<std::string> Compression::DecompressBase64String(std::string_view compressedText)
 {
     std::optional<std::string> bytes = engine::Base64::Decode(compressedText);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return engine::Gzip::Decompress(*bytes, MaxDecompressedSize);
 }
 

@@ -44,7 +44,10 @@ void DefaultSaveLoadSystem::Initialize()
     LoadNewSceneData(*currentScene);
 }
 
-void DefaultSaveLoadSystem::OnScopeBecameNeedToSave(LocalScopeData&) { _needSave = true; }
+void DefaultSaveLoadSystem::OnScopeBecameNeedToSave(LocalScopeData&)
+{
+    _needSave = true;
+}
 
 void DefaultSaveLoadSystem::LoadNewSceneData(const SceneData& sceneToLoad)
 {
@@ -54,15 +57,13 @@ void DefaultSaveLoadSystem::LoadNewSceneData(const SceneData& sceneToLoad)
 
 void DefaultSaveLoadSystem::SaveData()
 {
-    if (!_needSave)
-        return;
+    if (!_needSave) return;
     _sceneData.SaveAllData();
     _globalData.SaveAllData();
     // One commit per batch: once this returns, the written state survives a crash.
     if (!engine::PlayerPrefs::Save())
     {
-        engine::Log::Warning("The preferences store did not take the saved game; the save is tried again later",
-                             this);
+        engine::Log::Warning("The preferences store did not take the saved game; the save is tried again later", this);
         return;
     }
     _needSave = false;
@@ -85,18 +86,19 @@ void DefaultSaveLoadSystem::OnDestroy()
         sceneChanger->StartedLoadingScene().Unsubscribe(this, &DefaultSaveLoadSystem::LoadNewSceneData);
 }
 
-void DefaultSaveLoadSystem::OnApplicationQuit() { SaveData(); }
+void DefaultSaveLoadSystem::OnApplicationQuit()
+{
+    SaveData();
+}
 
 void DefaultSaveLoadSystem::OnApplicationPause(bool paused)
 {
-    if (paused)
-        SaveData();
+    if (paused) SaveData();
 }
 
 void DefaultSaveLoadSystem::OnApplicationFocus(bool focused)
 {
-    if (!focused)
-        SaveData();
+    if (!focused) SaveData();
 }
 
 } // namespace Quorvane::Core::SaveLoad

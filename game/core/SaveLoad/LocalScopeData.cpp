@@ -20,8 +20,7 @@ const std::string& LocalScopeData::EntryName(std::string_view suffix)
 
 bool LocalScopeData::CheckLoaded() const
 {
-    if (!_loaded)
-        engine::Log::Error("A save scope was used before its data was loaded");
+    if (!_loaded) engine::Log::Error("A save scope was used before its data was loaded");
     return _loaded;
 }
 
@@ -59,14 +58,12 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
     if (text.starts_with(JSON_START_STRING))
     {
         read = StoredDictionaryJson::Read<T>(text);
-        if (!read)
-            problem = "its JSON does not parse";
+        if (!read) problem = "its JSON does not parse";
     }
     else if (std::optional<std::string> json = Compression::DecompressBase64String(text))
     {
         read = StoredDictionaryJson::Read<T>(*json);
-        if (!read)
-            problem = "its decompressed JSON does not parse";
+        if (!read) problem = "its decompressed JSON does not parse";
     }
     else
         problem = "it is neither JSON nor Base64 of a gzip stream";
@@ -88,8 +85,7 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
 
 void LocalScopeData::SaveAllData()
 {
-    if (!_canSaveData || !_loaded)
-        return;
+    if (!_canSaveData || !_loaded) return;
     SaveData(_ints, SaveLoadConstants::INT_DATA_KEY);
     SaveData(_longs, SaveLoadConstants::LONG_DATA_KEY);
     SaveData(_bools, SaveLoadConstants::BOOL_DATA_KEY);
@@ -103,8 +99,7 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
     // An empty dictionary is written only over an existing entry, so that removed items don't come back.
     if (dictionary.Count() == 0)
     {
-        if (engine::PlayerPrefs::HasKey(name))
-            engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
+        if (engine::PlayerPrefs::HasKey(name)) engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
         return;
     }
     StoredDictionaryJson::Write(dictionary, _writeBuffer);
@@ -114,25 +109,34 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
 template <class T, class V>
 void LocalScopeData::SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value)
 {
-    if (!_canSaveData || !CheckLoaded())
-        return;
+    if (!_canSaveData || !CheckLoaded()) return;
     dictionary.Set(key, std::forward<V>(value));
     BecameNeedToSave.Raise(*this);
 }
 
 template <class T> void LocalScopeData::RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key)
 {
-    if (!CheckLoaded())
-        return;
+    if (!CheckLoaded()) return;
     // A removal must reach the store like a write, or the value returns after a restart.
-    if (dictionary.Remove(key))
-        BecameNeedToSave.Raise(*this);
+    if (dictionary.Remove(key)) BecameNeedToSave.Raise(*this);
 }
 
-void LocalScopeData::SaveInt(std::string_view key, int value) { SaveValue(_ints, key, value); }
-void LocalScopeData::SaveLong(std::string_view key, std::int64_t value) { SaveValue(_longs, key, value); }
-void LocalScopeData::SaveBool(std::string_view key, bool value) { SaveValue(_bools, key, value); }
-void LocalScopeData::SaveString(std::string_view key, std::string_view value) { SaveValue(_strings, key, value); }
+void LocalScopeData::SaveInt(std::string_view key, int value)
+{
+    SaveValue(_ints, key, value);
+}
+void LocalScopeData::SaveLong(std::string_view key, std::int64_t value)
+{
+    SaveValue(_longs, key, value);
+}
+void LocalScopeData::SaveBool(std::string_view key, bool value)
+{
+    SaveValue(_bools, key, value);
+}
+void LocalScopeData::SaveString(std::string_view key, std::string_view value)
+{
+    SaveValue(_strings, key, value);
+}
 
 int LocalScopeData::GetInt(std::string_view key, int defaultValue) const
 {
@@ -155,15 +159,26 @@ std::string LocalScopeData::GetString(std::string_view key, std::string_view def
     return value ? *value : std::string(defaultValue);
 }
 
-void LocalScopeData::RemoveInt(std::string_view key) { RemoveValue(_ints, key); }
-void LocalScopeData::RemoveLong(std::string_view key) { RemoveValue(_longs, key); }
-void LocalScopeData::RemoveBool(std::string_view key) { RemoveValue(_bools, key); }
-void LocalScopeData::RemoveString(std::string_view key) { RemoveValue(_strings, key); }
+void LocalScopeData::RemoveInt(std::string_view key)
+{
+    RemoveValue(_ints, key);
+}
+void LocalScopeData::RemoveLong(std::string_view key)
+{
+    RemoveValue(_longs, key);
+}
+void LocalScopeData::RemoveBool(std::string_view key)
+{
+    RemoveValue(_bools, key);
+}
+void LocalScopeData::RemoveString(std::string_view key)
+{
+    RemoveValue(_strings, key);
+}
 
 void LocalScopeData::ClearAllData()
 {
-    if (!CheckLoaded())
-        return;
+    if (!CheckLoaded()) return;
     _ints = {};
     _longs = {};
     _bools = {};

@@ -51,7 +51,8 @@ public:
 private:
     template <class T> void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
     template <class T> void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
-    template <class T, class V> void SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value);
+    template <class T, class V>
+    void SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value);
     template <class T> void RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key);
     bool CheckLoaded() const;
     const std::string& EntryName(std::string_view suffix);

@@ -18,11 +18,11 @@ public:
     static constexpr std::string_view EmptyText = "{\"_items\":[]}";
 
     // Replaces `out` with the text (its capacity is kept for the next write).
-    template <class TValue> static void Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out);
+    template <class TValue>
+    static void Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out);
 
     // Empty when the text is not JSON of that shape with values of this type.
-    template <class TValue>
-    static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
+    template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
 
     // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
     // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
@@ -37,9 +37,9 @@ extern template void StoredDictionaryJson::Write<std::string>(const StoredDictio
                                                               std::string&);
 extern template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, std::int64_t>>
-StoredDictionaryJson::Read<std::int64_t>(std::string_view);
+    StoredDictionaryJson::Read<std::int64_t>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, std::string>>
-StoredDictionaryJson::Read<std::string>(std::string_view);
+    StoredDictionaryJson::Read<std::string>(std::string_view);
 
 } // namespace Quorvane::Core::SaveLoad

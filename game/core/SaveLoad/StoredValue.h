@@ -19,8 +19,7 @@ public:
     // An equal value changes nothing.
     void SetValue(T newValue)
     {
-        if (value == newValue)
-            return;
+        if (value == newValue) return;
         value = std::move(newValue);
         OnValueChanged.Raise(value);
     }

@@ -1,8 +1,7 @@
 #include "game/core/Events/NonAllocEvent.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,7 @@ struct Listener
     void OnRaised(int value)
     {
         journal->push_back(name + std::to_string(value));
-        if (during)
-            during();
+        if (during) during();
     }
     void OnPlain() { journal->push_back(name); }
 };
@@ -96,9 +94,9 @@ TEST_F(NonAllocEventTest, ACallbackAddedDuringARaiseWaitsForTheNextOne)
 {
     Listener& a = Make("A");
     Listener& late = Make("Late");
-    a.during = [&] {
-        if (event.SubscribersCount() == 1)
-            Add(late);
+    a.during = [&]
+    {
+        if (event.SubscribersCount() == 1) Add(late);
     };
     Add(a);
     event.Invoke(1);
@@ -114,7 +112,8 @@ TEST_F(NonAllocEventTest, RaisesStayInsideTheListWhenHandlersRemoveOthers)
     Listener& c = Make("C");
     Listener& d = Make("D");
     // D, called first, takes three others away: the walk must not read past the shrunken list.
-    d.during = [&] {
+    d.during = [&]
+    {
         Remove(c);
         Remove(b);
         Remove(a);
@@ -142,7 +141,10 @@ TEST_F(NonAllocEventTest, InvokeSafeWhoseFirstHandlerClearsTheEventCallsNothingE
     EXPECT_EQ(event.SubscribersCount(), 0);
 }
 
-void AppendMark(std::string& text) { text += '!'; }
+void AppendMark(std::string& text)
+{
+    text += '!';
+}
 
 TEST(NonAllocEventForms, EveryArityAndKindOfCallbackWorks)
 {

@@ -12,9 +12,8 @@
 #include "game/core/Helpers/TypeNames.h"
 #include "game/core/Helpers/WorldJobUtils.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -96,10 +95,14 @@ TEST(TransformUtilsTest, ClosestToPrefersTheFirstOfEqualDistances)
 TEST(CompositeKeyDictionaryTest, BuildsEachKeyOnce)
 {
     int built = 0;
-    CompositeKeyDictionary<std::string> keys("bench_", [&](const std::string& item) {
-        ++built;
-        return item;
-    }, "_left");
+    CompositeKeyDictionary<std::string> keys(
+        "bench_",
+        [&](const std::string& item)
+        {
+            ++built;
+            return item;
+        },
+        "_left");
     EXPECT_EQ(keys.GetFullKey("sword"), "bench_sword_left");
     EXPECT_EQ(keys.GetFullKey("sword"), "bench_sword_left");
     EXPECT_EQ(built, 1);

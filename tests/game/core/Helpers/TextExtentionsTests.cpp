@@ -1,8 +1,7 @@
 #include "game/core/Helpers/TextExtentions.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -64,8 +63,8 @@ TEST(TextExtentionsTest, FractionDigitsAreCutAndTrailingZerosDropped)
         const char* text;
     };
     const Case cases[] = {
-        {12.50f, 2, "12.5"}, {7.0f, 2, "7"},   {5.25f, 0, "5"},  {2.75f, 1, "2.7"}, {3.0f, 2, "3"},
-        {-0.5f, 2, "-0.5"},  {-0.004f, 2, "0"}, {-3.25f, 2, "-3.25"}, {0.0f, 3, "0"}, {-1.0f, 0, "-1"},
+        {12.50f, 2, "12.5"}, {7.0f, 2, "7"},    {5.25f, 0, "5"},      {2.75f, 1, "2.7"}, {3.0f, 2, "3"},
+        {-0.5f, 2, "-0.5"},  {-0.004f, 2, "0"}, {-3.25f, 2, "-3.25"}, {0.0f, 3, "0"},    {-1.0f, 0, "-1"},
     };
     FakeText text;
     for (const auto& c : cases)

@@ -4,7 +4,6 @@
 #include "game/core/Helpers/TimeUtilities.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace Quorvane::Helpers;

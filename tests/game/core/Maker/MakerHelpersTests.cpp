@@ -10,7 +10,6 @@
 #include "game/core/Maker/SceneSingleton.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace
@@ -122,10 +121,12 @@ TEST_F(DelayedActionTest, WaitAllEndsWhenEveryRoutineHasEnded)
     routines.push_back(wait(0.1));
     routines.push_back(wait(0.5));
     bool done = false;
-    host.StartRoutine([](engine::Routine all, bool& flag) -> engine::Routine {
-        co_await all;
-        flag = true;
-    }(Extensions::WaitAll(host, std::move(routines)), done));
+    host.StartRoutine(
+        [](engine::Routine all, bool& flag) -> engine::Routine
+        {
+            co_await all;
+            flag = true;
+        }(Extensions::WaitAll(host, std::move(routines)), done));
     engine.StepSeconds(0.3);
     EXPECT_FALSE(done);
     engine.StepSeconds(0.4);
@@ -140,7 +141,8 @@ TEST(ExtensionsTest, AddSortedKeepsAscendingOrder)
         std::vector<int> result;
     };
     const Case cases[] = {
-        {6, {1, 3, 5, 6}}, {0, {0, 1, 3, 5}}, {4, {1, 3, 4, 5}}, {5, {1, 3, 5, 5}}, {1, {1, 1, 3, 5}}, {2, {1, 2, 3, 5}},
+        {6, {1, 3, 5, 6}}, {0, {0, 1, 3, 5}}, {4, {1, 3, 4, 5}},
+        {5, {1, 3, 5, 5}}, {1, {1, 1, 3, 5}}, {2, {1, 2, 3, 5}},
     };
     for (const auto& c : cases)
     {

@@ -12,7 +12,6 @@
 #include "tests/game/core/support/StubSceneChanger.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 using namespace Quorvane;
@@ -64,23 +63,26 @@ void BuildBootScene(engine::Engine& engine)
     CoreRegistration::RegisterComponents(registry);
     registry.Register<BootProjectBinder>("BootProjectBinder");
     registry.Register<ReadSavedBootstrap>("ReadSavedBootstrap");
-    engine.Scenes().RegisterScene("Boot", [&registry](engine::Scene& scene) {
-        auto create = [&](engine::GameObject& go, const char* type) -> engine::Component& {
-            return go.AttachComponent(registry.Create(type));
-        };
-        auto& starter = static_cast<SceneStarter&>(create(scene.CreateGameObject("SceneStarter"), "SceneStarter"));
-        auto& projectObject = scene.CreateGameObject("ProjectServices");
-        auto& project = static_cast<ProjectServices&>(create(projectObject, "ProjectServices"));
-        create(projectObject, "DefaultSaveLoadSystem");
-        auto& binder = static_cast<BootProjectBinder&>(create(projectObject, "BootProjectBinder"));
-        auto& step = static_cast<Bootstrapper&>(create(scene.CreateGameObject("GameBootstrap"), "ReadSavedBootstrap"));
+    engine.Scenes().RegisterScene(
+        "Boot",
+        [&registry](engine::Scene& scene)
+        {
+            auto create = [&](engine::GameObject& go, const char* type) -> engine::Component&
+            { return go.AttachComponent(registry.Create(type)); };
+            auto& starter = static_cast<SceneStarter&>(create(scene.CreateGameObject("SceneStarter"), "SceneStarter"));
+            auto& projectObject = scene.CreateGameObject("ProjectServices");
+            auto& project = static_cast<ProjectServices&>(create(projectObject, "ProjectServices"));
+            create(projectObject, "DefaultSaveLoadSystem");
+            auto& binder = static_cast<BootProjectBinder&>(create(projectObject, "BootProjectBinder"));
+            auto& step =
+                static_cast<Bootstrapper&>(create(scene.CreateGameObject("GameBootstrap"), "ReadSavedBootstrap"));
 
-        QuorvaneTests::SetField(project, "_serviceBinders",
-                                std::vector<Ref<Binders::ServiceBinder<IProjectService>>>{
-                                    Ref<Binders::ServiceBinder<IProjectService>>(binder)});
-        QuorvaneTests::SetField(starter, "_projectServices", Ref<ProjectServices>(project));
-        QuorvaneTests::SetField(starter, "_bootsprappers", std::vector<Ref<Bootstrapper>>{Ref<Bootstrapper>(step)});
-    });
+            QuorvaneTests::SetField(project, "_serviceBinders",
+                                    std::vector<Ref<Binders::ServiceBinder<IProjectService>>>{
+                                        Ref<Binders::ServiceBinder<IProjectService>>(binder)});
+            QuorvaneTests::SetField(starter, "_projectServices", Ref<ProjectServices>(project));
+            QuorvaneTests::SetField(starter, "_bootsprappers", std::vector<Ref<Bootstrapper>>{Ref<Bootstrapper>(step)});
+        });
 }
 
 TEST(BootSceneTest, SavedKeysOfBothScopesSurviveARestartOverTheSameStore)

@@ -8,8 +8,8 @@
 #include <sstream>
 
 using namespace Quorvane::Core::SaveLoad;
-using QuorvaneTests::SaveSystemTest;
 using engine::LogLevel;
+using QuorvaneTests::SaveSystemTest;
 
 namespace
 {
@@ -49,7 +49,8 @@ TEST_F(SaveSystemTest, ValuesAreWrittenInTheirExactForms)
 {
     const EncodingCase cases[] = {
         {"int range",
-         [](IScopeData& s) {
+         [](IScopeData& s)
+         {
              s.SaveInt("min", std::numeric_limits<int>::min());
              s.SaveInt("max", std::numeric_limits<int>::max());
              s.SaveInt("zero", 0);
@@ -57,31 +58,35 @@ TEST_F(SaveSystemTest, ValuesAreWrittenInTheirExactForms)
          "GLOBAL_INT_DATA",
          R"({"_items":[{"Key":"min","Value":-2147483648},{"Key":"max","Value":2147483647},{"Key":"zero","Value":0}]})"},
         {"long range",
-         [](IScopeData& s) {
+         [](IScopeData& s)
+         {
              s.SaveLong("min", std::numeric_limits<std::int64_t>::min());
              s.SaveLong("max", std::numeric_limits<std::int64_t>::max());
          },
          "GLOBAL_LONG_DATA",
          R"({"_items":[{"Key":"min","Value":-9223372036854775808},{"Key":"max","Value":9223372036854775807}]})"},
         {"bools",
-         [](IScopeData& s) {
+         [](IScopeData& s)
+         {
              s.SaveBool("intro_finished", true);
              s.SaveBool("sound_on", false);
          },
-         "GLOBAL_BOOL_DATA",
-         R"({"_items":[{"Key":"intro_finished","Value":true},{"Key":"sound_on","Value":false}]})"},
+         "GLOBAL_BOOL_DATA", R"({"_items":[{"Key":"intro_finished","Value":true},{"Key":"sound_on","Value":false}]})"},
         {"string escapes",
-         [](IScopeData& s) {
+         [](IScopeData& s)
+         {
              s.SaveString("quote\"key", "say \"hi\" \\ done");
              s.SaveString("controls", std::string("\b\f\n\r\t\x01\x1f\x7f", 8));
              s.SaveString("utf8", "Sk\xc3\xb6ll \xe2\x9a\x94 /");
-             s.SaveString("broken", "a\xff" "b\xc3");
+             s.SaveString("broken", "a\xff"
+                                    "b\xc3");
          },
          "GLOBAL_STRING_DATA",
          "{\"_items\":[{\"Key\":\"quote\\\"key\",\"Value\":\"say \\\"hi\\\" \\\\ done\"},"
          "{\"Key\":\"controls\",\"Value\":\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\"},"
          "{\"Key\":\"utf8\",\"Value\":\"Sk\xc3\xb6ll \xe2\x9a\x94 /\"},"
-         "{\"Key\":\"broken\",\"Value\":\"a\xef\xbf\xbd" "b\xef\xbf\xbd\"}]}"},
+         "{\"Key\":\"broken\",\"Value\":\"a\xef\xbf\xbd"
+         "b\xef\xbf\xbd\"}]}"},
     };
     Start();
     for (const auto& c : cases)
@@ -98,7 +103,8 @@ TEST_F(SaveSystemTest, ValuesAreWrittenInTheirExactForms)
     EXPECT_EQ(Global().GetString("quote\"key", ""), "say \"hi\" \\ done");
     EXPECT_EQ(Global().GetString("controls", ""), std::string("\b\f\n\r\t\x01\x1f\x7f", 8));
     EXPECT_EQ(Global().GetString("utf8", ""), "Sk\xc3\xb6ll \xe2\x9a\x94 /");
-    EXPECT_EQ(Global().GetString("broken", ""), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
+    EXPECT_EQ(Global().GetString("broken", ""), "a\xef\xbf\xbd"
+                                                "b\xef\xbf\xbd");
     EXPECT_EQ(engine->CountLogs(LogLevel::Warning), 0) << engine->DumpLogs();
 }
 
@@ -184,7 +190,9 @@ TEST_F(SaveSystemTest, OlderFormMadeElsewhereReadsLikePlainJsonAndIsWrittenBackP
     EXPECT_EQ(Global().GetInt("coins", 0), 120);
     EXPECT_EQ(Global().GetInt("level", 0), -3);
     EXPECT_EQ(Global().GetInt("wood", 0), 2147483647);
-    EXPECT_EQ(Global().GetString("active_raids", ""), R"([{"id":1,"name":"Fjord )" "\xc3\xa9" R"("}])");
+    EXPECT_EQ(Global().GetString("active_raids", ""), R"([{"id":1,"name":"Fjord )"
+                                                      "\xc3\xa9"
+                                                      R"("}])");
     EXPECT_EQ(Global().GetString("hero", ""), "Sk\xc3\xb6ll \xe2\x9a\x94");
 
     // The next save of the scope writes the current form; the same text as the plain JSON made elsewhere.

@@ -141,7 +141,10 @@ TEST_F(SaveSystemTest, AFailedCommitKeepsTheSaveDirty)
     };
     auto failing = std::make_shared<FailingBackend>();
     engine = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, failing);
-    auto& component = engine->GetEngine().Scenes().PersistentScene().CreateGameObject("SaveLoad")
+    auto& component = engine->GetEngine()
+                          .Scenes()
+                          .PersistentScene()
+                          .CreateGameObject("SaveLoad")
                           .AddComponent<DefaultSaveLoadSystem>();
     component.Construct(changer);
     component.Initialize();

@@ -11,9 +11,8 @@
 #include "game/core/ServiceLocator/SceneStarter.h"
 #include "tests/game/core/support/Fields.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -126,59 +125,60 @@ protected:
     // Every scene carries its own project locator, as content does.
     void AddScene(const SceneSpec& spec)
     {
-        engine->Scenes().RegisterScene(spec.name, [this, spec](engine::Scene& scene) {
-            auto& registry = engine->Components();
-            auto add = [&](engine::GameObject& go, const char* type) -> engine::Component& {
-                return go.AttachComponent(registry.Create(type));
-            };
-            auto& starterObject = scene.CreateGameObject("SceneStarter");
-            auto& starter = static_cast<SceneStarter&>(add(starterObject, "SceneStarter"));
-
-            auto& projectObject = scene.CreateGameObject("Project");
-            auto& project = static_cast<ProjectServices&>(add(projectObject, "ProjectServices"));
-            add(projectObject, "Greeter");
-            std::vector<Ref<Binders::ServiceBinder<IProjectService>>> binders;
-            if (spec.projectBinder)
-                binders.emplace_back(&static_cast<GreeterBinder&>(add(projectObject, "GreeterBinder")));
-            if (spec.twiceBinder)
-                binders.emplace_back(&static_cast<TwiceBinder&>(add(projectObject, "TwiceBinder")));
-            SetField(project, "_serviceBinders", binders);
-            SetField(starter, "_projectServices", Ref<ProjectServices>(project));
-
-            for (int i = 0; i < spec.levelLocators; ++i)
+        engine->Scenes().RegisterScene(
+            spec.name,
+            [this, spec](engine::Scene& scene)
             {
-                auto& levelObject = scene.CreateGameObject("Level" + std::to_string(i));
-                auto& level = static_cast<LevelServices&>(add(levelObject, "LevelServices"));
-                add(levelObject, "Pathfinder");
-                std::vector<Ref<Binders::ServiceBinder<ILevelService>>> levelBinders{
-                    Ref<Binders::ServiceBinder<ILevelService>>(
-                        &static_cast<PathfinderBinder&>(add(levelObject, "PathfinderBinder")))};
-                SetField(level, "_serviceBinders", levelBinders);
-                if (i == 0)
-                    SetField(starter, "_levelServices", Ref<LevelServices>(level));
-                else
-                    second = Ref<LevelServices>(level);
-            }
+                auto& registry = engine->Components();
+                auto add = [&](engine::GameObject& go, const char* type) -> engine::Component&
+                { return go.AttachComponent(registry.Create(type)); };
+                auto& starterObject = scene.CreateGameObject("SceneStarter");
+                auto& starter = static_cast<SceneStarter&>(add(starterObject, "SceneStarter"));
 
-            std::vector<Ref<Bootstrapper>> steps;
-            for (const auto& [name, order] : spec.bootstrappers)
-            {
-                auto& stepObject = scene.CreateGameObject(name);
-                auto& step = static_cast<RecordingBootstrapper&>(add(stepObject, "RecordingBootstrapper"));
-                SetField(step, "_order", order);
-                steps.emplace_back(&step);
-            }
-            SetField(starter, "_bootsprappers", steps);
-            projectCopies.emplace_back(&project);
-        });
+                auto& projectObject = scene.CreateGameObject("Project");
+                auto& project = static_cast<ProjectServices&>(add(projectObject, "ProjectServices"));
+                add(projectObject, "Greeter");
+                std::vector<Ref<Binders::ServiceBinder<IProjectService>>> binders;
+                if (spec.projectBinder)
+                    binders.emplace_back(&static_cast<GreeterBinder&>(add(projectObject, "GreeterBinder")));
+                if (spec.twiceBinder)
+                    binders.emplace_back(&static_cast<TwiceBinder&>(add(projectObject, "TwiceBinder")));
+                SetField(project, "_serviceBinders", binders);
+                SetField(starter, "_projectServices", Ref<ProjectServices>(project));
+
+                for (int i = 0; i < spec.levelLocators; ++i)
+                {
+                    auto& levelObject = scene.CreateGameObject("Level" + std::to_string(i));
+                    auto& level = static_cast<LevelServices&>(add(levelObject, "LevelServices"));
+                    add(levelObject, "Pathfinder");
+                    std::vector<Ref<Binders::ServiceBinder<ILevelService>>> levelBinders{
+                        Ref<Binders::ServiceBinder<ILevelService>>(
+                            &static_cast<PathfinderBinder&>(add(levelObject, "PathfinderBinder")))};
+                    SetField(level, "_serviceBinders", levelBinders);
+                    if (i == 0)
+                        SetField(starter, "_levelServices", Ref<LevelServices>(level));
+                    else
+                        second = Ref<LevelServices>(level);
+                }
+
+                std::vector<Ref<Bootstrapper>> steps;
+                for (const auto& [name, order] : spec.bootstrappers)
+                {
+                    auto& stepObject = scene.CreateGameObject(name);
+                    auto& step = static_cast<RecordingBootstrapper&>(add(stepObject, "RecordingBootstrapper"));
+                    SetField(step, "_order", order);
+                    steps.emplace_back(&step);
+                }
+                SetField(starter, "_bootsprappers", steps);
+                projectCopies.emplace_back(&project);
+            });
     }
 
     std::vector<std::string> Messages()
     {
         std::vector<std::string> out;
         for (const auto& e : engine.Logs().Entries())
-            if (e.level == LogLevel::Message)
-                out.push_back(e.message);
+            if (e.level == LogLevel::Message) out.push_back(e.message);
         return out;
     }
 
@@ -236,8 +236,8 @@ TEST_F(ServiceLocatorTest, ServiceBoundUnderAnInterfaceIsNotFoundByItsClass)
 
     EXPECT_NE(ProjectServices::GetService<IGreeter>(), nullptr);
     EXPECT_EQ(ProjectServices::GetService<Greeter>(), nullptr);
-    EXPECT_TRUE(engine.HasLog(LogLevel::Error,
-                              "Project. Trying To Get Service Of Type Greeter, But Service Locator Has No Instance Of It!"))
+    EXPECT_TRUE(engine.HasLog(
+        LogLevel::Error, "Project. Trying To Get Service Of Type Greeter, But Service Locator Has No Instance Of It!"))
         << engine.DumpLogs();
     ASSERT_EQ(engine.Logs().Entries().back().contextName, "Project");
 }
@@ -246,10 +246,10 @@ TEST_F(ServiceLocatorTest, BootstrappersRunInListOrderNotByStartOrder)
 {
     AddScene({"Boot", true, 0, {{"Late", 100}, {"TieA", 50}, {"TieB", 50}, {"Early", -1000}}});
     engine.LoadScene("Boot");
-    EXPECT_EQ(journal, (std::vector<std::string>{"bind DontDestroyOnLoad", "Late hello from DontDestroyOnLoad",
-                                                 "TieA hello from DontDestroyOnLoad",
-                                                 "TieB hello from DontDestroyOnLoad",
-                                                 "Early hello from DontDestroyOnLoad"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"bind DontDestroyOnLoad", "Late hello from DontDestroyOnLoad",
+                                        "TieA hello from DontDestroyOnLoad", "TieB hello from DontDestroyOnLoad",
+                                        "Early hello from DontDestroyOnLoad"}));
 }
 
 TEST_F(ServiceLocatorTest, CompareToIsThePlainComparisonOfStartOrders)
@@ -297,7 +297,8 @@ TEST_F(ServiceLocatorTest, ASecondLevelLocatorThrows)
     }
     catch (const std::runtime_error& e)
     {
-        EXPECT_STREQ(e.what(), "More Then One LevelServices Detected On Scene. Remove One Of Them Or Combine To Single!");
+        EXPECT_STREQ(e.what(),
+                     "More Then One LevelServices Detected On Scene. Remove One Of Them Or Combine To Single!");
     }
 }
 
@@ -305,19 +306,22 @@ TEST_F(ServiceLocatorTest, TwoLevelLocatorsInOneSceneStopTheSceneStart)
 {
     AddScene({"Boot", true, 1, {{"Step", 0}}});
     // The second locator is wired as the scene's own: the start runs it right after the first.
-    engine->Scenes().RegisterScene("Double", [this](engine::Scene& scene) {
-        auto& starterObject = scene.CreateGameObject("SceneStarter");
-        auto& starter = starterObject.AddComponent<SceneStarter>();
-        auto& projectObject = scene.CreateGameObject("Project");
-        auto& project = projectObject.AddComponent<ProjectServices>();
-        SetField(starter, "_projectServices", Ref<ProjectServices>(project));
-        auto& first = scene.CreateGameObject("LevelA").AddComponent<LevelServices>();
-        first.Initialize();
-        auto& secondLocator = scene.CreateGameObject("LevelB").AddComponent<LevelServices>();
-        SetField(starter, "_levelServices", Ref<LevelServices>(secondLocator));
-        auto& step = scene.CreateGameObject("Step").AddComponent<RecordingBootstrapper>();
-        SetField(starter, "_bootsprappers", std::vector<Ref<Bootstrapper>>{Ref<Bootstrapper>(step)});
-    });
+    engine->Scenes().RegisterScene(
+        "Double",
+        [this](engine::Scene& scene)
+        {
+            auto& starterObject = scene.CreateGameObject("SceneStarter");
+            auto& starter = starterObject.AddComponent<SceneStarter>();
+            auto& projectObject = scene.CreateGameObject("Project");
+            auto& project = projectObject.AddComponent<ProjectServices>();
+            SetField(starter, "_projectServices", Ref<ProjectServices>(project));
+            auto& first = scene.CreateGameObject("LevelA").AddComponent<LevelServices>();
+            first.Initialize();
+            auto& secondLocator = scene.CreateGameObject("LevelB").AddComponent<LevelServices>();
+            SetField(starter, "_levelServices", Ref<LevelServices>(secondLocator));
+            auto& step = scene.CreateGameObject("Step").AddComponent<RecordingBootstrapper>();
+            SetField(starter, "_bootsprappers", std::vector<Ref<Bootstrapper>>{Ref<Bootstrapper>(step)});
+        });
     EXPECT_THROW(engine.LoadScene("Double"), std::runtime_error);
     EXPECT_TRUE(journal.empty());
 }
@@ -335,8 +339,8 @@ TEST_F(ServiceLocatorTest, LevelLocatorOfAnEarlierSceneReadsAsAbsent)
     EXPECT_EQ(LevelServices::GetServiceOrDefault<IPathfinder>(), nullptr);
     EXPECT_EQ(engine.CountLogs(LogLevel::Error), 0);
     EXPECT_EQ(LevelServices::GetService<IPathfinder>(), nullptr);
-    EXPECT_TRUE(engine.HasLog(LogLevel::Error,
-                              "Trying To Get Service Of Type IPathfinder, But No LevelServices Is Alive In This Scene!"));
+    EXPECT_TRUE(engine.HasLog(
+        LogLevel::Error, "Trying To Get Service Of Type IPathfinder, But No LevelServices Is Alive In This Scene!"));
 }
 
 TEST_F(ServiceLocatorTest, SceneWithoutLevelLocatorStillRunsItsBootstrappers)

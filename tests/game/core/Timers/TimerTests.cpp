@@ -71,10 +71,12 @@ TEST(SimpleTimerTest, AHandlerCanRearmItsTimerForAPeriodicCheck)
 {
     SimpleTimer timer(1.0f);
     int checks = 0;
-    timer.Finished.Subscribe([&](SimpleTimer& t) {
-        ++checks;
-        t.ResetToLastSetTime();
-    });
+    timer.Finished.Subscribe(
+        [&](SimpleTimer& t)
+        {
+            ++checks;
+            t.ResetToLastSetTime();
+        });
     for (int i = 0; i < 10; ++i)
         timer.Update(0.5f);
     EXPECT_EQ(checks, 5);
