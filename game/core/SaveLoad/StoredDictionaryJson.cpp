@@ -1,5 +1,6 @@
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
 
+#include <array>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,16 @@ constexpr std::string_view ItemsEnd = "]}";
 constexpr std::string_view KeyStart = "{\"Key\":";
 constexpr std::string_view ValueStart = ",\"Value\":";
 constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// ASCII characters written as they are inside a JSON string.
+constexpr std::array<bool, 256> MakePlainCharacters()
+{
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}
+constexpr std::array<bool, 256> PlainCharacter = MakePlainCharacters();
 
 // Length of the well-formed UTF-8 sequence at `i` (RFC 3629: no overlongs, no surrogates, at most U+10FFFF), or
 // 0 when the bytes there are not one.
@@ -107,12 +118,10 @@ void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
     const auto flush = [&] { out.append(text.substr(runStart, i - runStart)); };
     while (i < text.size())
     {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80)
-        {
+        while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
             ++i;
-            continue;
-        }
+        if (i == text.size()) break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80)
         {
             if (const std::size_t length = Utf8SequenceLength(text, i))
