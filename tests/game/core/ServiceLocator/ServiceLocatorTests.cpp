@@ -97,7 +97,7 @@ private:
     int _order = 0;
 };
 
-struct SceneSpec
+struct SceneLayout
 {
     std::string name;
     bool projectBinder = true;
@@ -123,11 +123,11 @@ protected:
     }
 
     // Every scene carries its own project locator, as content does.
-    void AddScene(const SceneSpec& spec)
+    void AddScene(const SceneLayout& layout)
     {
         engine->Scenes().RegisterScene(
-            spec.name,
-            [this, spec](engine::Scene& scene)
+            layout.name,
+            [this, layout](engine::Scene& scene)
             {
                 auto& registry = engine->Components();
                 auto add = [&](engine::GameObject& go, const char* type) -> engine::Component&
@@ -139,14 +139,14 @@ protected:
                 auto& project = static_cast<ProjectServices&>(add(projectObject, "ProjectServices"));
                 add(projectObject, "Greeter");
                 std::vector<Ref<Binders::ServiceBinder<IProjectService>>> binders;
-                if (spec.projectBinder)
+                if (layout.projectBinder)
                     binders.emplace_back(&static_cast<GreeterBinder&>(add(projectObject, "GreeterBinder")));
-                if (spec.twiceBinder)
+                if (layout.twiceBinder)
                     binders.emplace_back(&static_cast<TwiceBinder&>(add(projectObject, "TwiceBinder")));
                 SetField(project, "_serviceBinders", binders);
                 SetField(starter, "_projectServices", Ref<ProjectServices>(project));
 
-                for (int i = 0; i < spec.levelLocators; ++i)
+                for (int i = 0; i < layout.levelLocators; ++i)
                 {
                     auto& levelObject = scene.CreateGameObject("Level" + std::to_string(i));
                     auto& level = static_cast<LevelServices&>(add(levelObject, "LevelServices"));
@@ -162,7 +162,7 @@ protected:
                 }
 
                 std::vector<Ref<Bootstrapper>> steps;
-                for (const auto& [name, order] : spec.bootstrappers)
+                for (const auto& [name, order] : layout.bootstrappers)
                 {
                     auto& stepObject = scene.CreateGameObject(name);
                     auto& step = static_cast<RecordingBootstrapper&>(add(stepObject, "RecordingBootstrapper"));
