@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/core/SaveLoad/IScopeData.h"
+#include "game/core/SaveLoad/StoredDictionary.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Quorvane::Core::SaveLoad
+{
+
+// One save scope in memory and its four entries in the preferences store (scope + "_INT_DATA", "_LONG_DATA",
+// "_BOOL_DATA", "_STRING_DATA").
+class LocalScopeData final : public IScopeData
+{
+public:
+    static constexpr std::string_view JSON_START_STRING = "{\"_items\"";
+    static constexpr bool COMPRESSION_ENABLED = false;
+    // An entry that can't be read is moved aside under its name plus this, and never read back as data.
+    static constexpr std::string_view CORRUPTED_ENTRY_SUFFIX = "_CORRUPTED";
+
+    LocalScopeData() = default;
+    LocalScopeData(const LocalScopeData&) = delete;
+    LocalScopeData& operator=(const LocalScopeData&) = delete;
+
+    void LoadAllData(std::string_view scope, bool canSaveData);
+    void SaveAllData();
+
+    const std::string& Scope() const { return _scope; }
+    bool CanSaveData() const { return _canSaveData; }
+
+    void SaveInt(std::string_view key, int value) override;
+    int GetInt(std::string_view key, int defaultValue) const override;
+    void RemoveInt(std::string_view key) override;
+    void SaveLong(std::string_view key, std::int64_t value) override;
+    std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) const override;
+    void RemoveLong(std::string_view key) override;
+    void SaveBool(std::string_view key, bool value) override;
+    bool GetBool(std::string_view key, bool defaultValue) const override;
+    void RemoveBool(std::string_view key) override;
+    void SaveString(std::string_view key, std::string_view value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+    void RemoveString(std::string_view key) override;
+    void ClearAllData() override;
+
+    // Raised after every accepted write and every removal that removed something.
+    engine::Event<LocalScopeData&> BecameNeedToSave;
+
+private:
+    template <class T> void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
+    template <class T> void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
+    template <class T, class V>
+    void SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value);
+    template <class T> void RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key);
+    bool CheckLoaded() const;
+    const std::string& EntryName(std::string_view suffix);
+
+    std::string _scope;
+    StoredDictionary<std::string, int> _ints;
+    StoredDictionary<std::string, std::int64_t> _longs;
+    StoredDictionary<std::string, bool> _bools;
+    StoredDictionary<std::string, std::string> _strings;
+    bool _canSaveData = true;
+    bool _loaded = false;
+    std::string _entryName;   // reused
+    std::string _writeBuffer; // reused
+};
+
+} // namespace Quorvane::Core::SaveLoad

@@ -1,0 +1,229 @@
+#include "game/core/SaveLoad/StoredDictionaryJson.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+namespace Quorvane::Core::SaveLoad
+{
+
+namespace
+{
+constexpr std::string_view ItemsStart = "{\"_items\":[";
+constexpr std::string_view ItemsEnd = "]}";
+constexpr std::string_view KeyStart = "{\"Key\":";
+constexpr std::string_view ValueStart = ",\"Value\":";
+constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// ASCII characters written as they are inside a JSON string.
+constexpr std::array<bool, 256> MakePlainCharacters()
+{
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}
+constexpr std::array<bool, 256> PlainCharacter = MakePlainCharacters();
+
+// Length of the well-formed UTF-8 sequence at `i` (RFC 3629: no overlongs, no surrogates, at most U+10FFFF), or
+// 0 when the bytes there are not one.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b0 = byte(i);
+    const std::size_t left = s.size() - i;
+    const auto continuation = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    if (b0 < 0x80) return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF) return left >= 2 && continuation(i + 1) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF)
+    {
+        if (left < 3 || !continuation(i + 1) || !continuation(i + 2)) return 0;
+        const unsigned char b1 = byte(i + 1);
+        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F)) return 0;
+        return 3;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4)
+    {
+        if (left < 4 || !continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
+        const unsigned char b1 = byte(i + 1);
+        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F)) return 0;
+        return 4;
+    }
+    return 0;
+}
+
+template <class T> void AppendInteger(std::string& out, T value)
+{
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+template <class TValue> void AppendValue(std::string& out, const TValue& value)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        out.append(value ? "true" : "false");
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        StoredDictionaryJson::AppendString(out, value);
+    else
+        AppendInteger(out, value);
+}
+
+template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+    {
+        if (!json.is_boolean()) return false;
+        value = json.get<bool>();
+        return true;
+    }
+    else if constexpr (std::is_same_v<TValue, std::string>)
+    {
+        if (!json.is_string()) return false;
+        value = json.get_ref<const std::string&>();
+        return true;
+    }
+    else
+    {
+        if (json.is_number_unsigned())
+        {
+            const auto v = json.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<TValue>::max())) return false;
+            value = static_cast<TValue>(v);
+            return true;
+        }
+        if (json.is_number_integer())
+        {
+            const auto v = json.get<std::int64_t>();
+            if (v < static_cast<std::int64_t>(std::numeric_limits<TValue>::min()) ||
+                v > static_cast<std::int64_t>(std::numeric_limits<TValue>::max()))
+                return false;
+            value = static_cast<TValue>(v);
+            return true;
+        }
+        return false;
+    }
+}
+} // namespace
+
+void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    // Characters that need no escape are copied in runs.
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    const auto flush = [&] { out.append(text.substr(runStart, i - runStart)); };
+    while (i < text.size())
+    {
+        while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i == text.size()) break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80)
+        {
+            if (const std::size_t length = Utf8SequenceLength(text, i))
+            {
+                i += length;
+                continue;
+            }
+            flush();
+            out.append(Replacement);
+        }
+        else
+        {
+            flush();
+            switch (c)
+            {
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            default:
+                out.append("\\u00");
+                out += Hex[c >> 4];
+                out += Hex[c & 0xF];
+            }
+        }
+        ++i;
+        runStart = i;
+    }
+    flush();
+    out += '"';
+}
+
+template <class TValue>
+void StoredDictionaryJson::Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out)
+{
+    out.clear();
+    out.append(ItemsStart);
+    bool first = true;
+    for (const auto& item : dictionary)
+    {
+        if (!first) out += ',';
+        first = false;
+        out.append(KeyStart);
+        AppendString(out, item.Key);
+        out.append(ValueStart);
+        AppendValue(out, item.Value);
+        out += '}';
+    }
+    out.append(ItemsEnd);
+}
+
+template <class TValue>
+std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text)
+{
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) return std::nullopt;
+    using Dictionary = StoredDictionary<std::string, TValue>;
+    std::vector<typename Dictionary::KeyValuePair> items;
+    const auto list = root.find("_items");
+    if (list == root.end()) return Dictionary{}; // a record without the list holds no items
+    if (!list->is_array()) return std::nullopt;
+    items.reserve(list->size());
+    for (const nlohmann::json& item : *list)
+    {
+        if (!item.is_object()) return std::nullopt;
+        const auto key = item.find("Key");
+        const auto value = item.find("Value");
+        if (key == item.end() || !key->is_string() || value == item.end()) return std::nullopt;
+        TValue parsed{};
+        if (!ReadValue(*value, parsed)) return std::nullopt;
+        items.emplace_back(key->get<std::string>(), std::move(parsed));
+    }
+    return Dictionary(std::move(items));
+}
+
+template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
+template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
+                                                        std::string&);
+template void StoredDictionaryJson::Write<bool>(const StoredDictionary<std::string, bool>&, std::string&);
+template void StoredDictionaryJson::Write<std::string>(const StoredDictionary<std::string, std::string>&, std::string&);
+template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view);
+template std::optional<StoredDictionary<std::string, std::int64_t>>
+    StoredDictionaryJson::Read<std::int64_t>(std::string_view);
+template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
+template std::optional<StoredDictionary<std::string, std::string>>
+    StoredDictionaryJson::Read<std::string>(std::string_view);
+
+} // namespace Quorvane::Core::SaveLoad

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/SaveLoad/StoredDictionary.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Quorvane::Core::SaveLoad
+{
+
+// The text of one store entry: {"_items":[{"Key":...,"Value":...},...]} without whitespace, items in list
+// order. Written by hand so that the bytes are exactly that form; read with nlohmann-json.
+class StoredDictionaryJson
+{
+public:
+    static constexpr std::string_view EmptyText = "{\"_items\":[]}";
+
+    // Replaces `out` with the text (its capacity is kept for the next write).
+    template <class TValue>
+    static void Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out);
+
+    // Empty when the text is not JSON of that shape with values of this type.
+    template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
+
+    // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
+    // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
+    static void AppendString(std::string& out, std::string_view text);
+};
+
+extern template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
+extern template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
+                                                               std::string&);
+extern template void StoredDictionaryJson::Write<bool>(const StoredDictionary<std::string, bool>&, std::string&);
+extern template void StoredDictionaryJson::Write<std::string>(const StoredDictionary<std::string, std::string>&,
+                                                              std::string&);
+extern template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view);
+extern template std::optional<StoredDictionary<std::string, std::int64_t>>
+    StoredDictionaryJson::Read<std::int64_t>(std::string_view);
+extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
+extern template std::optional<StoredDictionary<std::string, std::string>>
+    StoredDictionaryJson::Read<std::string>(std::string_view);
+
+} // namespace Quorvane::Core::SaveLoad

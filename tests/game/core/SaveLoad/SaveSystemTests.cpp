@@ -1,0 +1,160 @@
+#include "tests/game/core/SaveLoad/SaveSystemFixture.h"
+
+using namespace Quorvane::Core::SaveLoad;
+using QuorvaneTests::SaveSystemTest;
+
+namespace
+{
+
+TEST_F(SaveSystemTest, TheTimerFiresOnlyWhenStrictlyPastTheDelay)
+{
+    Start();
+    engine->SetFrameTime(0.25f);
+    engine->Step(1);
+    Global().SaveInt("coins", 1);
+    const int commits = backend->CommitCount();
+    engine->Step(39); // exactly 10.0 s since the timer started
+    EXPECT_EQ(backend->CommitCount(), commits);
+    EXPECT_FALSE(Committed("GLOBAL_INT_DATA"));
+    engine->Step(1);
+    EXPECT_EQ(backend->CommitCount(), commits + 1);
+    EXPECT_EQ(Committed("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"coins","Value":1}]})");
+}
+
+TEST_F(SaveSystemTest, TheTimerWritesOnlyWhenDirty)
+{
+    Start();
+    RunSaveTimer();
+    const int commits = backend->CommitCount();
+    Global().SaveInt("coins", 1);
+    RunSaveTimer();
+    EXPECT_EQ(backend->CommitCount(), commits + 1);
+    RunSaveTimer();
+    EXPECT_EQ(backend->CommitCount(), commits + 1) << "nothing changed, nothing written";
+}
+
+TEST_F(SaveSystemTest, OneDirtyFlagWritesBothScopesAndEndsWithOneCommit)
+{
+    Start();
+    Global().SaveInt("coins", 1);
+    system->ForceSave();
+    Scene().SaveInt("zone", 2);
+    EXPECT_TRUE(system->NeedSave());
+    const int commits = backend->CommitCount();
+    system->ForceSave();
+    EXPECT_FALSE(system->NeedSave());
+    EXPECT_EQ(backend->CommitCount(), commits + 1);
+    EXPECT_EQ(Committed("city_INT_DATA"), R"({"_items":[{"Key":"zone","Value":2}]})");
+    EXPECT_EQ(Committed("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"coins","Value":1}]})");
+}
+
+TEST_F(SaveSystemTest, ASceneThatCannotSaveKeepsNothing)
+{
+    changer.current = engine::Ref<Quorvane::Core::SceneData>(raid);
+    Start();
+    Scene().SaveInt("chest", 1);
+    Scene().SaveString("loot", "gold");
+    EXPECT_EQ(Scene().GetInt("chest", 0), 0);
+    EXPECT_EQ(Scene().GetString("loot", "none"), "none");
+    EXPECT_FALSE(system->NeedSave());
+    Global().SaveBool("global_map_available", true);
+    system->ForceSave();
+    EXPECT_FALSE(Committed("raid_INT_DATA"));
+    EXPECT_FALSE(Committed("raid_STRING_DATA"));
+    EXPECT_EQ(Committed("GLOBAL_BOOL_DATA"), R"({"_items":[{"Key":"global_map_available","Value":true}]})");
+}
+
+TEST_F(SaveSystemTest, ASceneLoadSavesTheOldSceneThenReadsTheNewScope)
+{
+    backend->Commit({{"sawmill_INT_DATA", std::string(R"({"_items":[{"Key":"logs","Value":9}]})")}}, false);
+    Start();
+    Scene().SaveInt("zone", 4);
+    changer.LoadScene(sawmill);
+    EXPECT_EQ(Committed("city_INT_DATA"), R"({"_items":[{"Key":"zone","Value":4}]})");
+    EXPECT_EQ(Scene().GetInt("logs", 0), 9);
+    EXPECT_EQ(Scene().GetInt("zone", 0), 0);
+    Scene().SaveInt("logs", 10);
+    changer.LoadScene(city);
+    EXPECT_EQ(Committed("sawmill_INT_DATA"), R"({"_items":[{"Key":"logs","Value":10}]})");
+    EXPECT_EQ(Scene().GetInt("zone", 0), 4);
+}
+
+TEST_F(SaveSystemTest, ScenesWithoutAShortNameShareOneScope)
+{
+    Quorvane::Core::SceneData a, b;
+    QuorvaneTests::DescribeScene(a, "A", "");
+    QuorvaneTests::DescribeScene(b, "B", "");
+    changer.current = engine::Ref<Quorvane::Core::SceneData>(a);
+    Start();
+    Scene().SaveInt("shared", 1);
+    changer.LoadScene(b);
+    EXPECT_EQ(Committed("_INT_DATA"), R"({"_items":[{"Key":"shared","Value":1}]})");
+    EXPECT_EQ(Scene().GetInt("shared", 0), 1);
+}
+
+struct TriggerCase
+{
+    const char* label;
+    std::function<void(engine::Engine&)> trigger;
+    bool saves;
+};
+
+TEST_F(SaveSystemTest, LeavingTheApplicationSaves)
+{
+    const TriggerCase cases[] = {
+        {"pause", [](engine::Engine& e) { e.NotifyPause(true); }, true},
+        {"resume", [](engine::Engine& e) { e.NotifyPause(false); }, false},
+        {"focus lost", [](engine::Engine& e) { e.NotifyFocus(false); }, true},
+        {"focus gained", [](engine::Engine& e) { e.NotifyFocus(true); }, false},
+        {"quit", [](engine::Engine& e) { e.NotifyQuit(); }, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        Start();
+        Global().SaveInt(c.label, 1);
+        const int commits = backend->CommitCount();
+        c.trigger(engine->GetEngine());
+        EXPECT_EQ(backend->CommitCount() > commits, c.saves);
+        EXPECT_EQ(system->NeedSave(), !c.saves);
+        engine.reset();
+    }
+}
+
+TEST_F(SaveSystemTest, DestroyingTheSaveSystemSaves)
+{
+    Start();
+    Global().SaveInt("coins", 3);
+    engine::Object::Destroy(system->GetGameObject());
+    engine->Step();
+    EXPECT_EQ(Committed("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"coins","Value":3}]})");
+}
+
+TEST_F(SaveSystemTest, AFailedCommitKeepsTheSaveDirty)
+{
+    class FailingBackend final : public engine::IPrefsBackend
+    {
+    public:
+        std::map<std::string, engine::PrefsValue, std::less<>> LoadAll() override { return {}; }
+        bool Commit(const std::vector<engine::PrefsChange>&, bool) override { return !failing; }
+        bool failing = true;
+    };
+    auto failing = std::make_shared<FailingBackend>();
+    engine = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, failing);
+    auto& component = engine->GetEngine()
+                          .Scenes()
+                          .PersistentScene()
+                          .CreateGameObject("SaveLoad")
+                          .AddComponent<DefaultSaveLoadSystem>();
+    component.Construct(changer);
+    component.Initialize();
+    component.GlobalScope().SaveInt("coins", 1);
+    component.ForceSave();
+    EXPECT_TRUE(component.NeedSave());
+    EXPECT_TRUE(engine->HasLogContaining(engine::LogLevel::Warning, "did not take the saved game"));
+    failing->failing = false;
+    component.ForceSave();
+    EXPECT_FALSE(component.NeedSave());
+}
+
+} // namespace
