@@ -1,6 +1,7 @@
 #include "game/core/CoreRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/core/Animations/GenericTransformAnimation.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -17,6 +18,8 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<LevelServices>("LevelServices");
     // SaveLoad
     registry.Register<SaveLoad::DefaultSaveLoadSystem>("DefaultSaveLoadSystem");
+    // Animations
+    registry.Register<Animations::GenericTransformAnimation>("GenericTransformAnimation");
 }
 
 } // namespace Quorvane::Core

@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/Pools/PoolsRegistration.h"
+#include "game/core/CoreRegistration.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +20,7 @@ class AnimationsFixture : public ::testing::Test
 protected:
     AnimationsFixture()
     {
-        RegisterCoreBuildingBlocks(_engine->Components());
+        CoreRegistration::RegisterComponents(_engine->Components());
         _engine->Scenes().RegisterScene("Animations", [](engine::Scene&) {});
         _engine.LoadScene("Animations");
     }
