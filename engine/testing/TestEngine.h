@@ -23,7 +23,7 @@ class TestEngine
 {
 public:
     static constexpr float DefaultFrameTime = 1.0f / 60.0f;
-    // 2026-01-01T00:00:00Z
+    // 2025-01-01T00:00:00Z
     static constexpr std::int64_t DefaultClockTicks = 638'712'864'000'000'000;
 
     // The preferences store is in memory; pass the backend of an earlier engine to "restart" over it.
