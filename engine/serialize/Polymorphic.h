@@ -18,11 +18,10 @@ template <class T> std::unique_ptr<Serializable> CloneSerializable(const Seriali
 }
 
 // A field holding one object of any registered type derived from `Base`, or nothing. Content names the
-// type ({"$type": "Name", ...fields}); copies are deep, of the held object's own type.
+// type ({"$type": "Name", ...fields}); copies are deep, of the held object's own type. `Base` may be the
+// type that holds the field (a chain or tree of parts).
 template <class Base> class Polymorphic
 {
-    static_assert(std::is_base_of_v<Serializable, Base>, "Polymorphic<T> needs T derived from engine::Serializable");
-
 public:
     Polymorphic() = default;
     Polymorphic(const Polymorphic& other) { CopyFrom(other); }
@@ -48,6 +47,7 @@ public:
     // Takes an object made elsewhere (the content reader); false, keeping nothing, when it is not a Base.
     bool Adopt(std::unique_ptr<Serializable> value, SerializableCloneFunction clone)
     {
+        static_assert(std::is_base_of_v<Serializable, Base>, "Polymorphic<T> needs T derived from engine::Serializable");
         if (!value)
         {
             Reset();
