@@ -20,6 +20,9 @@ PrefsStore::~PrefsStore()
 {
     if (_engine)
         _engine->Quitting.Unsubscribe(_quitting);
+    // Objects destroyed after the shutdown save (their scene unloading) may still have set something.
+    if (HasUnsavedChanges())
+        Save();
 }
 
 void PrefsStore::OnShutdown() { Save(); }

@@ -84,6 +84,21 @@ TEST_F(SqlitePrefsTest, KeepsStringsIntsAndFloatsAcrossRuns)
     EXPECT_EQ(PlayerPrefs::GetInt("float", -1), -1); // kinds stay apart
 }
 
+TEST_F(SqlitePrefsTest, DeleteAllEmptiesTheStoreInTheSameSave)
+{
+    {
+        TestEngine engine({}, std::make_shared<SqlitePrefsBackend>(path));
+        PlayerPrefs::SetInt("old", 1);
+        PlayerPrefs::Save();
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetInt("new", 2);
+    } // shutdown saves
+    SqlitePrefsBackend reopened(path);
+    auto entries = reopened.LoadAll();
+    EXPECT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::get<int>(entries.at("new")), 2);
+}
+
 TEST_F(SqlitePrefsTest, UsesWriteAheadLoggingWithFullSync)
 {
     SqlitePrefsBackend backend(path);

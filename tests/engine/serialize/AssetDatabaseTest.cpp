@@ -109,6 +109,18 @@ TEST_F(AssetDatabaseTest, MountingRegistersTheProjectScenesInOrder)
     EXPECT_EQ(engine.CountLogs(LogLevel::Error), 0) << engine.DumpLogs();
 }
 
+TEST_F(AssetDatabaseTest, ContentScenesLoadAsynchronously)
+{
+    engine.LoadScene("Empty");
+    auto operation = engine->Scenes().LoadSceneAsync("Level");
+    ASSERT_NE(operation, nullptr);
+    for (int i = 0; i < 10 && !operation->IsDone(); ++i)
+        engine.Step();
+    ASSERT_TRUE(operation->IsDone());
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "Level");
+    EXPECT_NE(engine->Scenes().FindObjectOfType<AllKinds>(), nullptr);
+}
+
 TEST_F(AssetDatabaseTest, ListsContentFiles)
 {
     EXPECT_EQ(AssetDatabase::Current().ListFiles("prefabs"),
