@@ -1,13 +1,21 @@
-#include "app/SandboxScene.h"
+#include "app/DataFolder.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsBackend.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/EngineTypes.h"
+#include "engine/serialize/ProjectSettings.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <system_error>
 
 namespace
 {
@@ -30,6 +38,8 @@ engine::LogLevel ParseLevel(const std::string& text)
         return engine::LogLevel::Error;
     return engine::LogLevel::Message;
 }
+
+constexpr const char* kPrefsFile = "prefs.sqlite";
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,25 +50,52 @@ int main(int argc, char** argv)
     cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
         ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", options.dataDir, "Folder of the preferences store and the game's files");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder of the preferences store and the game's files (default: $XDG_DATA_HOME/quorvane, "
+                   "else ~/.local/share/quorvane)");
     cli.add_option("--scene", options.scene, "Start this scene instead of the first one");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     cli.add_option("--log-level", options.logLevel, "Lowest level shown: message, warning or error")
         ->check(CLI::IsMember({"message", "warning", "error"}));
     CLI11_PARSE(cli, argc, argv);
 
+    if (options.dataDir.empty())
+        options.dataDir = Quorvane::App::DefaultDataFolder();
+    if (options.dataDir.empty())
+    {
+        std::fprintf(stderr, "quorvane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
+        return 1;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    if (error)
+    {
+        std::fprintf(stderr, "quorvane: can't create the data folder '%s': %s\n", options.dataDir.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+
     engine::EngineSettings settings;
     settings.headless = true; // the window backend is not part of this build yet
     settings.persistentDataPath = options.dataDir;
-    engine::Engine engine(settings);
-    engine::ConsoleLogSink console;
+    engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
     console.SetMinimumLevel(ParseLevel(options.logLevel));
+    engine::Engine engine(settings);
     engine.AddLogSink(console);
 
-    Quorvane::App::RegisterSandbox(engine);
-    const std::string first = options.scene.empty() ? std::string(Quorvane::App::SandboxSceneName) : options.scene;
+    const std::string prefsPath = (std::filesystem::path(options.dataDir) / kPrefsFile).string();
+    engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
+    engine::RegisterEngineTypes(engine.Components());
+
     try
     {
+        engine::AssetDatabase::Mount(engine, QUORVANE_CONTENT_DIR);
+        const std::string first = options.scene.empty() ? engine.Project().FirstScene() : options.scene;
+        if (first.empty())
+        {
+            std::fprintf(stderr, "quorvane: project.json names no scene to start\n");
+            return 1;
+        }
         engine.Scenes().LoadScene(first);
     }
     catch (const std::exception& e)
@@ -86,6 +123,5 @@ int main(int argc, char** argv)
     }
     engine.NotifyQuit();
     engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
-    engine.RemoveLogSink(console);
     return 0;
 }

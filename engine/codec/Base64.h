@@ -1,20 +1,21 @@
 #pragma once
 
-#include <optional>
+#include "engine/codec/DecodeResult.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine
 {
 
-// Standard Base64 (RFC 4648 alphabet, padded to a multiple of four characters).
+// Base64 in the standard alphabet, padded to a multiple of four characters (RFC 4648, section 4).
 class Base64
 {
 public:
-    static std::string Encode(std::string_view data);
-    // Blanks and line breaks are skipped; empty for any other character outside the alphabet, bad padding, or a
-    // length that is not a multiple of four.
-    static std::optional<std::string> Decode(std::string_view text);
+    static std::string Encode(std::string_view bytes);
+    // Strict: only the alphabet, '=' padding at the end only, the length a multiple of four, and unused
+    // bits zero; output past `maxOutput` is refused before anything is decoded.
+    static DecodeResult Decode(std::string_view text, std::size_t maxOutput = DefaultDecodeLimit);
 };
 
 } // namespace engine

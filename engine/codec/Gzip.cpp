@@ -1,84 +1,120 @@
 #include "engine/codec/Gzip.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <climits>
-#include <stdexcept>
-#include <zlib.h>
+#include <cstring>
 
 namespace engine
 {
 
 namespace
 {
-// Window bits for a gzip wrapper instead of a zlib one.
-constexpr int GzipWindowBits = 15 + 16;
-constexpr std::size_t ChunkSize = 16 * 1024;
+constexpr int kGzipWindow = 15 + 16; // 32 KiB window, gzip wrapper only
+constexpr std::size_t kChunk = 16 * 1024;
 } // namespace
 
-std::string Gzip::Compress(std::string_view data)
+std::string Gzip::Compress(std::string_view bytes)
 {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::runtime_error("gzip: deflateInit2 failed");
-
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(data.size())) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    int result = Z_OK;
-    while (result != Z_STREAM_END)
+    out.resize(deflateBound(&stream, static_cast<uLong>(std::min<std::size_t>(bytes.size(), ULONG_MAX))) + 32);
+    const auto* next = reinterpret_cast<const Bytef*>(bytes.data());
+    std::size_t left = bytes.size();
+    std::size_t written = 0;
+    int rc = Z_OK;
+    do
     {
-        if (stream.total_out >= out.size()) out.resize(out.size() * 2);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
-        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - stream.total_out, UINT_MAX));
-        result = deflate(&stream, Z_FINISH);
-        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+        const uInt feed = static_cast<uInt>(std::min<std::size_t>(left, UINT_MAX));
+        stream.next_in = const_cast<Bytef*>(next);
+        stream.avail_in = feed;
+        const int flush = left == feed ? Z_FINISH : Z_NO_FLUSH;
+        do
         {
-            deflateEnd(&stream);
-            throw std::runtime_error("gzip: deflate failed");
-        }
-    }
-    out.resize(stream.total_out);
+            if (written == out.size())
+                out.resize(out.size() * 2 + kChunk);
+            stream.next_out = reinterpret_cast<Bytef*>(out.data() + written);
+            stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - written, UINT_MAX));
+            const uInt before = stream.avail_out;
+            rc = deflate(&stream, flush);
+            written += before - stream.avail_out;
+            if (rc == Z_STREAM_ERROR)
+                break;
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+        next += feed;
+        left -= feed;
+    } while (left > 0);
     deflateEnd(&stream);
+    out.resize(written);
     return out;
 }
 
-std::optional<std::string> Gzip::Decompress(std::string_view data, std::size_t maxOutput)
+DecodeResult Gzip::Decompress(std::string_view gzip, std::size_t maxOutput)
 {
-    if (data.empty()) return std::nullopt;
+    if (gzip.empty())
+        return DecodeResult::Failure(DecodeStatus::Truncated, "empty gzip stream");
     z_stream stream{};
-    if (inflateInit2(&stream, GzipWindowBits) != Z_OK) return std::nullopt;
+    if (inflateInit2(&stream, kGzipWindow) != Z_OK)
+        return DecodeResult::Failure(DecodeStatus::InvalidInput, "zlib could not start");
 
     std::string out;
-    char chunk[ChunkSize];
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(data.size(), UINT_MAX));
-    bool ok = false;
+    const auto* input = reinterpret_cast<const Bytef*>(gzip.data());
+    std::size_t consumed = 0;
+    char chunk[kChunk];
+    DecodeResult result = DecodeResult::Success({});
     for (;;)
     {
+        const std::size_t left = gzip.size() - consumed;
+        stream.next_in = const_cast<Bytef*>(input + consumed);
+        stream.avail_in = static_cast<uInt>(std::min<std::size_t>(left, UINT_MAX));
+        const uInt fed = stream.avail_in;
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
-        stream.avail_out = static_cast<uInt>(sizeof chunk);
-        const int result = inflate(&stream, Z_NO_FLUSH);
+        stream.avail_out = sizeof chunk;
+        const int rc = inflate(&stream, Z_NO_FLUSH);
+        consumed += fed - stream.avail_in;
         const std::size_t produced = sizeof chunk - stream.avail_out;
-        if (out.size() + produced > maxOutput) break;
-        out.append(chunk, produced);
-        if (result == Z_STREAM_END)
+        if (out.size() + produced > maxOutput)
         {
-            // Another member may follow; anything else after the end is a broken stream.
-            if (stream.avail_in == 0)
+            result = DecodeResult::Failure(DecodeStatus::TooLarge, "gzip stream expands past the limit of " +
+                                                                       std::to_string(maxOutput) + " bytes");
+            break;
+        }
+        out.append(chunk, produced);
+
+        if (rc == Z_STREAM_END)
+        {
+            if (consumed == gzip.size())
+                break;
+            // Another member follows (RFC 1952 allows several); anything else is not gzip.
+            const auto* rest = input + consumed;
+            if (gzip.size() - consumed < 2 || rest[0] != 0x1f || rest[1] != 0x8b)
             {
-                ok = true;
+                result = DecodeResult::Failure(DecodeStatus::InvalidInput, "bytes after the end of the gzip stream");
                 break;
             }
-            if (inflateReset(&stream) != Z_OK) break;
+            inflateReset(&stream);
             continue;
         }
-        if (result != Z_OK) break; // data error, or input ended before the stream did (Z_BUF_ERROR)
-        if (stream.avail_in == 0 && stream.avail_out != 0) break; // truncated: all input used, stream not finished
+        if (rc == Z_OK || rc == Z_BUF_ERROR)
+        {
+            if (fed != stream.avail_in || produced > 0)
+                continue;
+            // No progress: the input is used up before the stream's end.
+            result = DecodeResult::Failure(consumed == gzip.size() ? DecodeStatus::Truncated : DecodeStatus::InvalidInput,
+                                           "the gzip stream ends early");
+            break;
+        }
+        result = DecodeResult::Failure(DecodeStatus::InvalidInput,
+                                       std::string("damaged gzip stream: ") + (stream.msg ? stream.msg : "zlib error"));
+        break;
     }
     inflateEnd(&stream);
-    if (!ok) return std::nullopt;
-    return out;
+    if (result.Ok())
+        result.bytes = std::move(out);
+    return result;
 }
 
 } // namespace engine

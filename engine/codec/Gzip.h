@@ -1,22 +1,22 @@
 #pragma once
 
-#include <cstddef>
-#include <optional>
+#include "engine/codec/DecodeResult.h"
+
 #include <string>
 #include <string_view>
 
 namespace engine
 {
 
-// gzip streams (RFC 1952) over zlib.
+// gzip streams (RFC 1952) through zlib.
 class Gzip
 {
 public:
-    // One gzip member of the whole input.
-    static std::string Compress(std::string_view data);
-    // Every member of the input, concatenated; empty when the stream is broken, truncated, or would grow past
-    // `maxOutput` bytes.
-    static std::optional<std::string> Decompress(std::string_view data, std::size_t maxOutput);
+    // One gzip member holding `bytes`.
+    static std::string Compress(std::string_view bytes);
+    // Every member of a gzip stream, concatenated; damage, truncation, trailing bytes that are not a
+    // member, and output past `maxOutput` are reported in the result.
+    static DecodeResult Decompress(std::string_view gzip, std::size_t maxOutput = DefaultDecodeLimit);
 };
 
 } // namespace engine

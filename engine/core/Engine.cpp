@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/ProjectSettings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -21,7 +22,8 @@ constexpr int kPhaseCount = 4;
 } // namespace
 
 Engine::Engine(EngineSettings settings)
-    : _settings(std::move(settings)), _previous(currentEngine), _components(std::make_unique<ComponentRegistry>())
+    : _settings(std::move(settings)), _previous(currentEngine), _components(std::make_unique<ComponentRegistry>()),
+      _project(std::make_unique<ProjectSettings>())
 {
     currentEngine = this;
     _time.fixedDeltaTime = _settings.fixedDeltaTime;
@@ -288,6 +290,9 @@ void Engine::DestroyImmediate(GameObject& object)
             c->ReleaseHandle();
         go->ReleaseHandle();
     }
+    // A tree destroyed while a build runs (a content load that failed half-way) leaves the build's list.
+    if (!_built.empty())
+        std::erase_if(_built, [&](GameObject* go) { return go->_destroyed; });
     object.GetTransform().DetachFromParent();
     Scene* scene = object.GetScene();
     // Children first, so that nothing outlives its parent.

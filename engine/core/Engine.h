@@ -22,6 +22,7 @@ class Component;
 class GameObject;
 class SceneManager;
 class ComponentRegistry;
+class ProjectSettings;
 
 struct EngineSettings
 {
@@ -58,6 +59,8 @@ public:
     const EngineSettings& Settings() const { return _settings; }
     SceneManager& Scenes() { return *_scenes; }
     ComponentRegistry& Components() { return *_components; }
+    // The project's settings (layers, collision matrix, tags, input axes, ...); defaults until content is mounted.
+    ProjectSettings& Project() { return *_project; }
     RoutineScheduler& Routines() { return _routines; }
     Time::State& TimeState() { return _time; }
     Clock::State& ClockState() { return _clock; }
@@ -132,6 +135,7 @@ private:
     Random::Generator _random;
     RoutineScheduler _routines;
     std::unique_ptr<ComponentRegistry> _components;
+    std::unique_ptr<ProjectSettings> _project;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> _modules;
     std::vector<EngineModule*> _moduleOrder;

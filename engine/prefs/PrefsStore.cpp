@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "engine/core/Engine.h"
+
 #include <vector>
 
 namespace engine
@@ -8,9 +10,20 @@ namespace engine
 PrefsStore::PrefsStore(std::shared_ptr<IPrefsBackend> backend) : _backend(std::move(backend))
 {
     _values = _backend->LoadAll();
+    // Quitting saves; so does the engine's shutdown (OnShutdown).
+    _engine = Engine::CurrentOrNull();
+    if (_engine)
+        _quitting = _engine->Quitting.Subscribe([this] { Save(); });
 }
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore()
+{
+    if (_engine)
+        _engine->Quitting.Unsubscribe(_quitting);
+    // Objects destroyed after the shutdown save (their scene unloading) may still have set something.
+    if (HasUnsavedChanges())
+        Save();
+}
 
 void PrefsStore::OnShutdown() { Save(); }
 

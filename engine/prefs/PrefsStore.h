@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Event.h"
 #include "engine/prefs/PrefsBackend.h"
 
 #include <map>
@@ -10,6 +11,8 @@
 
 namespace engine
 {
+
+class Engine;
 
 // The per-application key-value store behind PlayerPrefs: sets change memory at once; Save writes every
 // change since the last Save to the backend in one batch. Quitting and shutting down save.
@@ -38,6 +41,8 @@ public:
 private:
     void Set(std::string_view key, PrefsValue value);
 
+    Engine* _engine = nullptr; // the engine whose quitting saves this store
+    EventToken _quitting;
     std::shared_ptr<IPrefsBackend> _backend;
     std::map<std::string, PrefsValue, std::less<>> _values;
     std::map<std::string, bool, std::less<>> _changed; // key -> still present

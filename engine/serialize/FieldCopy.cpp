@@ -18,6 +18,20 @@ struct FieldList final : FieldVisitor
 
 void Remap(const FieldType& type, void* field, const std::unordered_map<const Object*, Object*>& map);
 
+// Only these kinds can hold references.
+bool MayHoldRefs(const FieldType& type)
+{
+    switch (type.kind)
+    {
+    case FieldKind::Ref:
+    case FieldKind::List:
+    case FieldKind::Struct:
+    case FieldKind::Map:
+    case FieldKind::Polymorphic: return true;
+    default: return false;
+    }
+}
+
 struct RemapVisitor final : FieldVisitor
 {
     const std::unordered_map<const Object*, Object*>& map;
@@ -35,20 +49,38 @@ void Remap(const FieldType& type, void* field, const std::unordered_map<const Ob
                 type.setRef(field, it->second);
         break;
     case FieldKind::List:
-        if (type.element->kind == FieldKind::Ref || type.element->kind == FieldKind::List ||
-            type.element->kind == FieldKind::Struct)
+        if (MayHoldRefs(*type.element))
         {
             const std::size_t n = type.size(field);
             for (std::size_t i = 0; i < n; ++i)
                 Remap(*type.element, type.at(field, i), map);
         }
         break;
+    case FieldKind::Map:
+    {
+        const std::size_t n = type.size(field);
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            if (MayHoldRefs(*type.key))
+                Remap(*type.key, type.keyAt(field, i), map);
+            if (MayHoldRefs(*type.element))
+                Remap(*type.element, type.at(field, i), map);
+        }
+        break;
+    }
     case FieldKind::Struct:
     {
         RemapVisitor inner(map);
         type.reflect(field, inner);
         break;
     }
+    case FieldKind::Polymorphic:
+        if (Serializable* object = type.getObject(field))
+        {
+            RemapVisitor inner(map);
+            object->Reflect(inner);
+        }
+        break;
     default: break;
     }
 }

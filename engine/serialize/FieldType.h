@@ -6,10 +6,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/serialize/Polymorphic.h"
+#include "engine/serialize/SerializableMap.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,8 +44,10 @@ enum class FieldKind
     Rect,
     Curve,
     List,  // std::vector<T> or std::array<T, N> (fixed size)
-    Ref,   // Ref<T> to a game object, component, interface or asset
-    Struct // a plain type with its own Reflect(FieldVisitor&)
+    Ref,        // Ref<T> to a game object, component, interface, asset or prefab
+    Struct,     // a plain type with its own Reflect(FieldVisitor&)
+    Map,        // SerializableMap<K, V>: key-value pairs in order
+    Polymorphic // Polymorphic<T>: one object of a registered type derived from T, or nothing
 };
 
 struct EnumValue
@@ -56,23 +62,39 @@ struct FieldType
     FieldKind kind;
     void (*copy)(void* destination, const void* source) = nullptr;
 
+    // Int, Int64: any integral type, read and written as 64-bit values within [intMin, intMax]
+    std::int64_t (*getInt)(const void*) = nullptr;
+    void (*setInt)(void*, std::int64_t) = nullptr;
+    std::int64_t intMin = 0;
+    std::int64_t intMax = 0;
+
     // Enum
     const EnumValue* enumValues = nullptr;
     std::size_t enumCount = 0;
     std::int64_t (*getEnum)(const void*) = nullptr;
     void (*setEnum)(void*, std::int64_t) = nullptr;
 
-    // List
+    // List; Map (element is the value type, with size, resize and at for its values)
     const FieldType* element = nullptr;
     std::size_t fixedSize = 0; // 0 for growable lists
     std::size_t (*size)(const void*) = nullptr;
     void (*resize)(void*, std::size_t) = nullptr;
     void* (*at)(void*, std::size_t) = nullptr;
 
-    // Ref
+    // Map
+    const FieldType* key = nullptr;
+    void* (*keyAt)(void*, std::size_t) = nullptr;
+    bool (*keysEqual)(const void*, std::size_t, std::size_t) = nullptr;
+
+    // Ref; Polymorphic (refTypeName names the base type)
     Object* (*getRef)(const void*) = nullptr;
     bool (*setRef)(void*, Object*) = nullptr; // false when the object is not of the field's type
     const char* refTypeName = nullptr;
+
+    // Polymorphic
+    Serializable* (*getObject)(const void*) = nullptr;
+    // Takes the object; false (keeping nothing) when it is not of the field's base type.
+    bool (*adoptObject)(void*, std::unique_ptr<Serializable>, SerializableCloneFunction) = nullptr;
 
     // Struct
     void (*reflect)(void*, FieldVisitor&) = nullptr;
@@ -97,6 +119,25 @@ template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::tru
 };
 template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V> struct IsMap<SerializableMap<K, V>> : std::true_type
+{
+    using Key = K;
+    using Value = V;
+};
+template <class T> struct IsPolymorphic : std::false_type {};
+template <class T> struct IsPolymorphic<Polymorphic<T>> : std::true_type { using Base = T; };
+
+template <class T> void SetIntRange(FieldType& t)
+{
+    t.getInt = [](const void* p) { return static_cast<std::int64_t>(*static_cast<const T*>(p)); };
+    t.setInt = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
+    t.intMin = static_cast<std::int64_t>(std::numeric_limits<T>::min());
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t))
+        t.intMax = std::numeric_limits<std::int64_t>::max();
+    else
+        t.intMax = static_cast<std::int64_t>(std::numeric_limits<T>::max());
+}
 
 template <class T, class = void> struct HasReflect : std::false_type {};
 template <class T>
@@ -119,9 +160,15 @@ template <class T> FieldType MakeFieldType()
         t.setEnum = [](void* p, std::int64_t v) { *static_cast<T*>(p) = static_cast<T>(v); };
     }
     else if constexpr (std::is_same_v<T, std::int64_t>)
+    {
         t.kind = FieldKind::Int64;
+        SetIntRange<T>(t);
+    }
     else if constexpr (std::is_integral_v<T>)
+    {
         t.kind = FieldKind::Int;
+        SetIntRange<T>(t);
+    }
     else if constexpr (std::is_same_v<T, float>)
         t.kind = FieldKind::Float;
     else if constexpr (std::is_same_v<T, double>)
@@ -190,6 +237,32 @@ template <class T> FieldType MakeFieldType()
                 return false;
             static_cast<T*>(p)->Reset(target);
             return true;
+        };
+    }
+    else if constexpr (IsMap<T>::value)
+    {
+        using K = typename IsMap<T>::Key;
+        using V = typename IsMap<T>::Value;
+        t.kind = FieldKind::Map;
+        t.key = &FieldTypeOf<K>();
+        t.element = &FieldTypeOf<V>();
+        t.size = [](const void* p) { return static_cast<const T*>(p)->Count(); };
+        t.resize = [](void* p, std::size_t n) { static_cast<T*>(p)->Items().resize(n); };
+        t.at = [](void* p, std::size_t i) -> void* { return &static_cast<T*>(p)->Items()[i].value; };
+        t.keyAt = [](void* p, std::size_t i) -> void* { return &static_cast<T*>(p)->Items()[i].key; };
+        t.keysEqual = [](const void* p, std::size_t a, std::size_t b) {
+            const auto& items = static_cast<const T*>(p)->Items();
+            return items[a].key == items[b].key;
+        };
+    }
+    else if constexpr (IsPolymorphic<T>::value)
+    {
+        using Base = typename IsPolymorphic<T>::Base;
+        t.kind = FieldKind::Polymorphic;
+        t.refTypeName = typeid(Base).name();
+        t.getObject = [](const void* p) -> Serializable* { return static_cast<const T*>(p)->Get(); };
+        t.adoptObject = [](void* p, std::unique_ptr<Serializable> o, SerializableCloneFunction clone) {
+            return static_cast<T*>(p)->Adopt(std::move(o), clone);
         };
     }
     else

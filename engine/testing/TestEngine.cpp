@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/SceneReader.h"
 
 namespace engine::testing
 {
@@ -42,6 +44,34 @@ std::string TestEngine::DumpLogs() const
     return out;
 }
 
+void TestEngine::AdvanceClockSeconds(double seconds)
+{
+    auto& clock = _engine.ClockState();
+    clock.fixed = true;
+    clock.ticks += static_cast<std::int64_t>(seconds * Clock::TicksPerSecond);
+}
+
+std::vector<std::string> TestEngine::Messages(LogLevel level) const
+{
+    std::vector<std::string> out;
+    for (const auto& e : _logs.Entries())
+        if (e.level == level)
+            out.push_back(e.message);
+    return out;
+}
+
 void TestEngine::LoadScene(std::string_view name) { _engine.Scenes().LoadScene(name); }
+
+void TestEngine::MountContent(const std::string& contentRoot) { AssetDatabase::Mount(_engine, contentRoot); }
+
+Scene& TestEngine::LoadSceneFromJson(std::string_view json, std::string_view name, std::string_view file)
+{
+    _engine.Scenes().RegisterScene(std::string(name),
+                                   [text = std::string(json), path = std::string(file)](Scene& scene) {
+                                       SceneReader::ReadScene(text, path, scene);
+                                   });
+    _engine.Scenes().LoadScene(name);
+    return *_engine.Scenes().ActiveScene();
+}
 
 } // namespace engine::testing

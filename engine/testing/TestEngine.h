@@ -5,19 +5,25 @@
 #include "engine/prefs/PrefsBackend.h"
 
 #include <memory>
-
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine
+{
+class Scene;
+}
 
 namespace engine::testing
 {
 
-// A headless engine for tests: fixed frame time, a fixed clock advanced by hand, captured logs.
+// A headless engine for tests: fixed frame time, a fixed clock advanced by hand, an in-memory preferences
+// store, captured logs, and scenes loaded by name from content or from a JSON text.
 class TestEngine
 {
 public:
     static constexpr float DefaultFrameTime = 1.0f / 60.0f;
-    // 2026-01-01T00:00:00Z
+    // 2025-01-01T00:00:00Z
     static constexpr std::int64_t DefaultClockTicks = 638'712'864'000'000'000;
 
     // The preferences store is in memory; pass the backend of an earlier engine to "restart" over it.
@@ -29,6 +35,8 @@ public:
 
     void Step(int frames = 1);
     void StepSeconds(double seconds);
+    // Moves the engine's fixed wall clock on (idle income, timers in real time).
+    void AdvanceClockSeconds(double seconds);
     void SetFrameTime(float seconds) { _frameTime = seconds; }
     float FrameTime() const { return _frameTime; }
 
@@ -37,11 +45,20 @@ public:
     bool HasLog(LogLevel level, std::string_view message) const { return _logs.Contains(level, message); }
     bool HasLogContaining(LogLevel level, std::string_view part) const { return _logs.ContainsSubstring(level, part); }
     int CountLogs(LogLevel level) const { return _logs.Count(level); }
+    // The messages of one level, in order.
+    std::vector<std::string> Messages(LogLevel level) const;
     // Every captured entry, one a line, for failure messages.
     std::string DumpLogs() const;
 
-    // Loads a registered scene at once.
+    // Loads a registered scene at once (the scenes of project.json once content is mounted).
     void LoadScene(std::string_view name);
+
+    // Points the engine at a content folder: project settings, assets, prefabs, and the scenes of
+    // project.json registered by name. Tests pass QUORVANE_CONTENT_DIR for the game's own content.
+    void MountContent(const std::string& contentRoot);
+    // Loads a scene written as a scene file's JSON text, at once, under `name`; `file` names it in errors.
+    Scene& LoadSceneFromJson(std::string_view json, std::string_view name = "JsonScene",
+                             std::string_view file = "JsonScene.json");
 
 private:
     CapturingLogSink _logs; // declared first: it outlives the engine's teardown logs

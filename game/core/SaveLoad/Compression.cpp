@@ -13,9 +13,13 @@ std::string Compression::CompressToBase64String(std::string_view text)
 
 std::optional<std::string> Compression::DecompressBase64String(std::string_view compressedText)
 {
-    std::optional<std::string> bytes = engine::Base64::Decode(compressedText);
-    if (!bytes) return std::nullopt;
-    return engine::Gzip::Decompress(*bytes, MaxDecompressedSize);
+    engine::DecodeResult bytes = engine::Base64::Decode(compressedText, MaxDecompressedSize);
+    if (!bytes.Ok())
+        return std::nullopt;
+    engine::DecodeResult text = engine::Gzip::Decompress(bytes.bytes, MaxDecompressedSize);
+    if (!text.Ok())
+        return std::nullopt;
+    return std::move(text.bytes);
 }
 
 } // namespace Quorvane::Core::SaveLoad

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/serialize/Asset.h"
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine
+{
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+
+// The content folder of a running game: reads its files, loads each data asset once and hands out shared
+// references to it, and keeps prefab templates (inactive object trees outside every scene) for
+// Instantiate. Asset paths are below content/assets, prefab paths below content/prefabs, both without
+// ".json". Load problems throw a ContentError after a log.
+class AssetDatabase final : public EngineModule
+{
+public:
+    AssetDatabase(Engine& engine, std::string contentRoot);
+    ~AssetDatabase() override;
+
+    // Points `engine` at a content folder: reads project.json into engine.Project(), adds this module when
+    // missing, and registers the project's scenes with the scene manager.
+    static AssetDatabase& Mount(Engine& engine, std::string contentRoot);
+    static AssetDatabase& Current();
+
+    const std::string& ContentRoot() const { return _root; }
+
+    Asset& LoadAsset(std::string_view path);
+    template <class T> Ref<T> Load(std::string_view path)
+    {
+        Asset& asset = LoadAsset(path);
+        auto* typed = dynamic_cast<T*>(&asset);
+        if (!typed)
+            ThrowWrongType(path, asset, typeid(T).name());
+        return Ref<T>(typed);
+    }
+
+    // The prefab's template root; instantiate it, never change it.
+    GameObject& LoadPrefab(std::string_view path);
+
+    // Files by their path below the content folder ("scenes/Sandbox.json").
+    bool Exists(std::string_view relativePath) const;
+    std::string ReadFile(std::string_view relativePath) const;
+    // Every .json file below a folder of the content ("prefabs"), as paths below the content folder.
+    std::vector<std::string> ListFiles(std::string_view folder) const;
+
+    static std::string AssetFile(std::string_view assetPath) { return "assets/" + std::string(assetPath) + ".json"; }
+    static std::string PrefabFile(std::string_view prefabPath)
+    {
+        return "prefabs/" + std::string(prefabPath) + ".json";
+    }
+    // A path that stays inside the content folder: relative, no "..", no empty parts.
+    static bool IsContentPath(std::string_view path);
+
+    // Last at shutdown: the scenes go first, then the templates and assets they may still use.
+    int Order() const override { return std::numeric_limits<int>::max(); }
+    void OnShutdown() override;
+
+private:
+    [[noreturn]] static void ThrowWrongType(std::string_view path, const Asset& asset, const char* wanted);
+    Transform& PrefabHolder();
+    void ReleaseAll();
+
+    Engine& _engine;
+    std::string _root;
+    std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
+    std::map<std::string, Ref<GameObject>, std::less<>> _prefabs;
+    std::unique_ptr<Scene> _prefabScene;
+    Ref<GameObject> _holder;
+};
+
+} // namespace engine

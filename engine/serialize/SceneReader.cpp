@@ -1,0 +1,261 @@
+#include "engine/serialize/SceneReader.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/JsonFieldReader.h"
+#include "engine/serialize/ProjectSettings.h"
+
+#include <map>
+#include <vector>
+
+namespace engine
+{
+
+namespace
+{
+class TreeBuilder final : public ILocalReferences
+{
+public:
+    TreeBuilder(const std::string& file, Scene& scene)
+        : _engine(Engine::Current()), _scene(scene), _reader(file, this)
+    {
+    }
+
+    Object* FindLocal(std::string_view id) const override
+    {
+        auto it = _ids.find(id);
+        return it == _ids.end() ? nullptr : it->second;
+    }
+
+    JsonFieldReader& Reader() { return _reader; }
+
+    // Creates objects and components; fields wait for ReadFields, when every id is known.
+    GameObject& Build(const Json& node, Transform* parent, const std::string& parentPath, int depth)
+    {
+        _reader.SetObjectPath(parentPath);
+        if (!node.is_object())
+            _reader.Fail("", "expected an object, got " + std::string(JsonFieldReader::KindOf(node)));
+        if (depth > SceneReader::MaxTreeDepth)
+            _reader.Fail("children", "objects nested deeper than " + std::to_string(SceneReader::MaxTreeDepth) +
+                                         " levels");
+
+        std::string name = "GameObject";
+        if (auto it = node.find("name"); it != node.end())
+        {
+            if (!it->is_string())
+                _reader.Fail("name", "expected a string, got " + std::string(JsonFieldReader::KindOf(*it)));
+            name = it->get<std::string>();
+        }
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        _reader.SetObjectPath(path);
+        for (const auto& [key, value] : node.items())
+            if (key != "name" && key != "id" && key != "active" && key != "layer" && key != "tag" &&
+                key != "transform" && key != "components" && key != "children")
+                _reader.Fail(key, "unknown member of an object (members: name, id, active, layer, tag, transform, "
+                                  "components, children)");
+
+        GameObject& go = _scene.CreateGameObject(name, parent);
+        if (depth == 0)
+            _roots.push_back(go);
+
+        if (auto it = node.find("id"); it != node.end())
+            AddId(*it, go, "id");
+        if (auto it = node.find("active"); it != node.end())
+        {
+            bool active = true;
+            _reader.ReadField(FieldTypeOf<bool>(), &active, *it, "active");
+            go.SetActive(active);
+        }
+        if (auto it = node.find("layer"); it != node.end())
+        {
+            std::string layer;
+            _reader.ReadField(FieldTypeOf<std::string>(), &layer, *it, "layer");
+            const int index = _engine.Project().NameToLayer(layer);
+            if (index < 0)
+                _reader.Fail("layer", "unknown layer '" + layer + "'");
+            go.SetLayer(index);
+        }
+        if (auto it = node.find("tag"); it != node.end())
+        {
+            std::string tag;
+            _reader.ReadField(FieldTypeOf<std::string>(), &tag, *it, "tag");
+            if (!_engine.Project().HasTag(tag))
+                _reader.Fail("tag", "unknown tag '" + tag + "'");
+            go.SetTag(tag);
+        }
+        if (auto it = node.find("transform"); it != node.end())
+            ReadTransform(*it, go.GetTransform());
+        if (auto it = node.find("components"); it != node.end())
+            BuildComponents(*it, go, path);
+        if (auto it = node.find("children"); it != node.end())
+        {
+            if (!it->is_array())
+                _reader.Fail("children", "expected an array, got " + std::string(JsonFieldReader::KindOf(*it)));
+            for (const Json& child : *it)
+                Build(child, &go.GetTransform(), path, depth + 1);
+        }
+        return go;
+    }
+
+    void ReadFields()
+    {
+        for (const Pending& p : _pending)
+        {
+            _reader.SetObjectPath(p.path);
+            if (Component* c = p.component.Get())
+                _reader.ReadObject(*p.fields, *c, p.label);
+        }
+    }
+
+    // Everything built so far goes again; used when the file fails.
+    void DestroyBuilt()
+    {
+        for (auto it = _roots.rbegin(); it != _roots.rend(); ++it)
+            if (GameObject* root = it->Get())
+                _engine.DestroyImmediate(*root);
+        _roots.clear();
+    }
+
+private:
+    struct Pending
+    {
+        Ref<Component> component;
+        const Json* fields;
+        std::string path;
+        std::string label;
+    };
+
+    void AddId(const Json& value, Object& object, const std::string& field)
+    {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty())
+            _reader.Fail(field, "an id is a non-empty string");
+        const auto& id = value.get_ref<const std::string&>();
+        if (!_ids.emplace(id, &object).second)
+            _reader.Fail(field, "the id '" + id + "' is used twice in this file");
+    }
+
+    void ReadTransform(const Json& node, Transform& t)
+    {
+        if (!node.is_object())
+            _reader.Fail("transform", "expected an object, got " + std::string(JsonFieldReader::KindOf(node)));
+        for (const auto& [key, value] : node.items())
+        {
+            const std::string field = "transform." + key;
+            if (key == "position" || key == "scale")
+            {
+                Vector3 v{};
+                _reader.ReadField(FieldTypeOf<Vector3>(), &v, value, field);
+                key == "position" ? t.SetLocalPosition(v) : t.SetLocalScale(v);
+            }
+            else if (key == "rotation")
+            {
+                Quaternion q{};
+                _reader.ReadField(FieldTypeOf<Quaternion>(), &q, value, field);
+                t.SetLocalRotation(q);
+            }
+            else
+                _reader.Fail(field, "unknown member of a transform (members: position, rotation, scale)");
+        }
+    }
+
+    void BuildComponents(const Json& list, GameObject& go, const std::string& path)
+    {
+        if (!list.is_array())
+            _reader.Fail("components", "expected an array, got " + std::string(JsonFieldReader::KindOf(list)));
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Json& node = list[i];
+            const std::string at = "components[" + std::to_string(i) + "]";
+            if (!node.is_object())
+                _reader.Fail(at, "expected an object, got " + std::string(JsonFieldReader::KindOf(node)));
+            for (const auto& [key, value] : node.items())
+                if (key != "type" && key != "id" && key != "enabled" && key != "fields")
+                    _reader.Fail(at + "." + key, "unknown member of a component (members: type, id, enabled, fields)");
+            auto type = node.find("type");
+            if (type == node.end() || !type->is_string())
+                _reader.Fail(at + ".type", "a component needs the name of its type");
+            const std::string& typeName = type->get_ref<const std::string&>();
+            std::unique_ptr<Component> made = _engine.Components().Create(typeName);
+            if (!made)
+                _reader.Fail(at + ".type", "unknown component type '" + typeName + "'");
+            Component& component = go.AttachComponent(std::move(made));
+            if (auto it = node.find("id"); it != node.end())
+                AddId(*it, component, at + ".id");
+            if (auto it = node.find("enabled"); it != node.end())
+            {
+                bool enabled = true;
+                _reader.ReadField(FieldTypeOf<bool>(), &enabled, *it, at + ".enabled");
+                component.SetEnabled(enabled);
+            }
+            if (auto it = node.find("fields"); it != node.end())
+                _pending.push_back(Pending{Ref<Component>(component), &*it, path, typeName});
+        }
+    }
+
+    Engine& _engine;
+    Scene& _scene;
+    JsonFieldReader _reader;
+    std::map<std::string, Object*, std::less<>> _ids;
+    std::vector<Pending> _pending;
+    std::vector<Ref<GameObject>> _roots;
+};
+
+void RequireOnly(JsonFieldReader& reader, const Json& document, std::string_view member)
+{
+    if (!document.is_object())
+        reader.Fail("", "expected an object, got " + std::string(JsonFieldReader::KindOf(document)));
+    for (const auto& [key, value] : document.items())
+        if (key != member)
+            reader.Fail(key, "unknown member of a scene file (members: " + std::string(member) + ")");
+}
+} // namespace
+
+void SceneReader::ReadScene(std::string_view json, const std::string& file, Scene& scene)
+{
+    const Json document = JsonFieldReader::Parse(json, file);
+    TreeBuilder builder(file, scene);
+    try
+    {
+        RequireOnly(builder.Reader(), document, "objects");
+        if (auto objects = document.find("objects"); objects != document.end())
+        {
+            if (!objects->is_array())
+                builder.Reader().Fail("objects", "expected an array, got " +
+                                                     std::string(JsonFieldReader::KindOf(*objects)));
+            for (const Json& node : *objects)
+                builder.Build(node, nullptr, "", 0);
+        }
+        builder.ReadFields();
+    }
+    catch (...)
+    {
+        builder.DestroyBuilt();
+        throw;
+    }
+}
+
+GameObject& SceneReader::ReadPrefab(std::string_view json, const std::string& file, Scene& scene, Transform* parent,
+                                    const std::function<void(GameObject&)>& created)
+{
+    const Json document = JsonFieldReader::Parse(json, file);
+    TreeBuilder builder(file, scene);
+    try
+    {
+        GameObject& root = builder.Build(document, parent, "", 0);
+        if (created)
+            created(root);
+        builder.ReadFields();
+        return root;
+    }
+    catch (...)
+    {
+        builder.DestroyBuilt();
+        throw;
+    }
+}
+
+} // namespace engine
