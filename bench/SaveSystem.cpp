@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/ISceneChanger.h"
@@ -35,7 +36,7 @@ void Check(int result, sqlite3* db, const char* what)
         throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
 }
 
-// One table of entries; the same schema and settings for the store and for the raw baseline.
+// One table of entries with the store's schema and settings, written directly: the raw baseline.
 class Database
 {
 public:
@@ -43,10 +44,13 @@ public:
     {
         std::filesystem::remove(path);
         Check(sqlite3_open(path.c_str(), &_db), _db, "open");
-        Check(sqlite3_exec(_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)", nullptr,
+        // The store's own settings, so that the baseline pays the same durability.
+        Check(sqlite3_exec(_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), _db, "wal");
+        Check(sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), _db, "synchronous");
+        Check(sqlite3_exec(_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr,
                            nullptr, nullptr),
               _db, "create");
-        Check(sqlite3_prepare_v2(_db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+        Check(sqlite3_prepare_v2(_db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", -1,
                                  &_upsert, nullptr),
               _db, "prepare");
         Check(sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr), _db, "prepare");
@@ -63,8 +67,7 @@ public:
     void UpsertText(const std::string& key, const std::string& text)
     {
         sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(_upsert, 2, 2);
-        sqlite3_bind_text(_upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_bind_text(_upsert, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         Check(sqlite3_step(_upsert), _db, "upsert");
         sqlite3_reset(_upsert);
     }
@@ -73,15 +76,9 @@ public:
         if (const auto* text = std::get_if<std::string>(&value)) return UpsertText(key, *text);
         sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const auto* i = std::get_if<int>(&value))
-        {
-            sqlite3_bind_int(_upsert, 2, 0);
-            sqlite3_bind_int(_upsert, 3, *i);
-        }
+            sqlite3_bind_int(_upsert, 2, *i);
         else
-        {
-            sqlite3_bind_int(_upsert, 2, 1);
-            sqlite3_bind_double(_upsert, 3, std::get<float>(value));
-        }
+            sqlite3_bind_double(_upsert, 2, std::get<float>(value));
         Check(sqlite3_step(_upsert), _db, "upsert");
         sqlite3_reset(_upsert);
     }
@@ -97,33 +94,6 @@ private:
     sqlite3* _db = nullptr;
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
-};
-
-// A SQLite backend for the store, standing in for the engine's own until it lands: each batch is one
-// transaction.
-class BenchSqliteBackend final : public engine::IPrefsBackend
-{
-public:
-    explicit BenchSqliteBackend(const std::filesystem::path& path) : _db(path) {}
-    std::map<std::string, engine::PrefsValue, std::less<>> LoadAll() override { return {}; }
-    bool Commit(const std::vector<engine::PrefsChange>& changes, bool deleteAllFirst) override
-    {
-        _db.Begin();
-        if (deleteAllFirst)
-            Check(sqlite3_exec(_db.Handle(), "DELETE FROM prefs", nullptr, nullptr, nullptr), _db.Handle(), "clear");
-        for (const auto& change : changes)
-        {
-            if (change.value)
-                _db.Upsert(change.key, *change.value);
-            else
-                _db.Delete(change.key);
-        }
-        _db.Commit();
-        return true;
-    }
-
-private:
-    Database _db;
 };
 
 class FixedSceneChanger final : public engine::Object, public ISceneChanger
@@ -171,7 +141,7 @@ void FillScope(IScopeData& scope)
 
 void BM_SaveSystem(benchmark::State& state)
 {
-    auto backend = std::make_shared<BenchSqliteBackend>(WorkFolder() / "save.db");
+    auto backend = std::make_shared<engine::SqlitePrefsBackend>((WorkFolder() / "save.db").string());
     engine::testing::TestEngine engine(engine::EngineSettings{}, backend);
     FixedSceneChanger changer;
     auto& system =
