@@ -1,3 +1,4 @@
+#include "game/boot/GameTypes.h"
 #include "app/DataFolder.h"
 
 #include "engine/core/Engine.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     const std::string prefsPath = (std::filesystem::path(options.dataDir) / kPrefsFile).string();
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
     engine::RegisterEngineTypes(engine.Components());
+    Quorvane::Boot::RegisterGameTypes(engine.Components());
 
     try
     {

@@ -1,6 +1,7 @@
 // Every scene, prefab and data asset in content/ loads and runs for a few frames without an error or a
 // warning, so that broken content never lands.
 
+#include "game/boot/GameTypes.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +29,7 @@ protected:
     ContentTest()
     {
         RegisterEngineTypes(engine->Components());
+        Quorvane::Boot::RegisterGameTypes(engine->Components());
         engine.MountContent(QUORVANE_CONTENT_DIR);
     }
 
