@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace engine
@@ -67,12 +68,16 @@ void GameObject::SyncComponents()
 bool GameObject::SendMessage(std::string_view name, const MessageArgs& args)
 {
     bool handled = false;
+    // A receiver may destroy this object at once; then nothing more is sent.
+    const Ref<GameObject> self(this);
     for (std::size_t i = 0; i < _components.size(); ++i)
     {
         Component& c = *_components[i];
         if (c._destroyed || !c._notifiedEnabled)
             continue;
         handled = c.OnMessage(name, args) || handled;
+        if (!self)
+            break;
     }
     return handled;
 }

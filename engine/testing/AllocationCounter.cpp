@@ -6,13 +6,11 @@
 
 namespace
 {
-std::atomic<std::int64_t> allocations{0};
-std::atomic<int> openCounters{0};
+std::atomic<std::size_t> allocations{0};
 
 void* Allocate(std::size_t size)
 {
-    if (openCounters.load(std::memory_order_relaxed) > 0)
-        allocations.fetch_add(1, std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (size == 0)
         size = 1;
     if (void* p = std::malloc(size))
@@ -22,8 +20,7 @@ void* Allocate(std::size_t size)
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
-    if (openCounters.load(std::memory_order_relaxed) > 0)
-        allocations.fetch_add(1, std::memory_order_relaxed);
+    allocations.fetch_add(1, std::memory_order_relaxed);
     std::size_t a = static_cast<std::size_t>(alignment);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded == 0 ? a : rounded))
@@ -80,13 +77,6 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace engine::testing
 {
 
-AllocationCounter::AllocationCounter() : _start(allocations.load())
-{
-    openCounters.fetch_add(1);
-}
-
-AllocationCounter::~AllocationCounter() { openCounters.fetch_sub(1); }
-
-std::int64_t AllocationCounter::Count() const { return allocations.load() - _start; }
+std::size_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 } // namespace engine::testing

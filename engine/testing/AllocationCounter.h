@@ -1,24 +1,29 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
 namespace engine::testing
 {
 
-// Counts heap allocations made through operator new while a scope is open, so that tests can show that
-// steady-state frames allocate nothing.
+// Heap allocations made through operator new by any thread since the program started. Every test program
+// links this library, whose replacement of the global operator new does the counting.
+std::size_t AllocationCount();
+
+// Counts the allocations made while it lives, so that tests can show that steady-state frames allocate
+// nothing.
 class AllocationCounter
 {
 public:
-    AllocationCounter();
-    ~AllocationCounter();
+    AllocationCounter() : _start(AllocationCount()) {}
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
 
-    std::int64_t Count() const;
+    std::size_t Count() const { return AllocationCount() - _start; }
 
 private:
-    std::int64_t _start;
+    std::size_t _start;
 };
+
+using AllocationScope = AllocationCounter;
 
 } // namespace engine::testing

@@ -62,10 +62,10 @@ TEST(FrameAllocationTest, SteadyStateFramesOfABusySceneAllocateNothing)
 
     AllocationCounter counter;
     t.Step(120);
-    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(counter.Count(), 0u);
 
     // The counter does see allocations: a new object in the scene is one.
     AllocationCounter probe;
     t->Scenes().ActiveScene()->CreateGameObject("Late");
-    EXPECT_GT(probe.Count(), 0);
+    EXPECT_GT(probe.Count(), 0u);
 }

@@ -1,0 +1,143 @@
+#include "engine/animation/AnimationJsonReader.h"
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+
+namespace engine
+{
+
+void AnimationJsonReader::Fail(std::string_view where, std::string_view what) const
+{
+    std::string message = _asset;
+    if (!where.empty())
+    {
+        message += ", ";
+        message += where;
+    }
+    message += ": ";
+    message += what;
+    Log::Error(message);
+    throw std::runtime_error(message);
+}
+
+void AnimationJsonReader::ExpectObject(const nlohmann::json& value, std::string_view where) const
+{
+    if (!value.is_object())
+        Fail(where, "expected an object");
+}
+
+void AnimationJsonReader::ExpectArray(const nlohmann::json& value, std::string_view where) const
+{
+    if (!value.is_array())
+        Fail(where, "expected an array");
+}
+
+void AnimationJsonReader::CheckMembers(const nlohmann::json& object, std::initializer_list<std::string_view> known,
+                                       std::string_view where) const
+{
+    ExpectObject(object, where);
+    for (auto it = object.begin(); it != object.end(); ++it)
+    {
+        bool found = false;
+        for (std::string_view k : known)
+            if (it.key() == k)
+            {
+                found = true;
+                break;
+            }
+        if (!found)
+            Fail(where, "unknown field '" + it.key() + "'");
+    }
+}
+
+const nlohmann::json* AnimationJsonReader::Find(const nlohmann::json& object, std::string_view key) const
+{
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+float AnimationJsonReader::Float(const nlohmann::json& object, std::string_view key, float fallback,
+                                 std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return fallback;
+    if (!v->is_number())
+        Fail(where, "'" + std::string(key) + "' must be a number");
+    return v->get<float>();
+}
+
+int AnimationJsonReader::Int(const nlohmann::json& object, std::string_view key, int fallback,
+                             std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return fallback;
+    if (!v->is_number_integer())
+        Fail(where, "'" + std::string(key) + "' must be an integer");
+    return v->get<int>();
+}
+
+bool AnimationJsonReader::Bool(const nlohmann::json& object, std::string_view key, bool fallback,
+                               std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return fallback;
+    if (!v->is_boolean())
+        Fail(where, "'" + std::string(key) + "' must be true or false");
+    return v->get<bool>();
+}
+
+std::string AnimationJsonReader::String(const nlohmann::json& object, std::string_view key, std::string_view fallback,
+                                        std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return std::string(fallback);
+    if (!v->is_string())
+        Fail(where, "'" + std::string(key) + "' must be a string");
+    return v->get<std::string>();
+}
+
+namespace
+{
+template <int N>
+void ReadVector(const AnimationJsonReader& reader, const nlohmann::json& v, std::string_view key, float* out,
+                std::string_view where)
+{
+    if (!v.is_array() || v.size() != N)
+        reader.Fail(where, "'" + std::string(key) + "' must be an array of " + std::to_string(N) + " numbers");
+    for (int i = 0; i < N; ++i)
+    {
+        if (!v[static_cast<std::size_t>(i)].is_number())
+            reader.Fail(where, "'" + std::string(key) + "' must be an array of " + std::to_string(N) + " numbers");
+        out[i] = v[static_cast<std::size_t>(i)].get<float>();
+    }
+}
+} // namespace
+
+Vector2 AnimationJsonReader::Vec2(const nlohmann::json& object, std::string_view key, Vector2 fallback,
+                                  std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return fallback;
+    float values[2];
+    ReadVector<2>(*this, *v, key, values, where);
+    return {values[0], values[1]};
+}
+
+Vector3 AnimationJsonReader::Vec3(const nlohmann::json& object, std::string_view key, Vector3 fallback,
+                                  std::string_view where) const
+{
+    const nlohmann::json* v = Find(object, key);
+    if (!v)
+        return fallback;
+    float values[3];
+    ReadVector<3>(*this, *v, key, values, where);
+    return {values[0], values[1], values[2]};
+}
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/audio/AudioRegistration.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+namespace engine
+{
+
+void RegisterAudioComponents(ComponentRegistry& registry)
+{
+    registry.Register<AudioSource>("AudioSource");
+    registry.Register<AudioListener>("AudioListener");
+}
+
+} // namespace engine
