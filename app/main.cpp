@@ -1,5 +1,5 @@
-#include "game/boot/GameTypes.h"
 #include "app/DataFolder.h"
+#include "app/EngineModules.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +9,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/EngineTypes.h"
 #include "engine/serialize/ProjectSettings.h"
+#include "game/boot/GameTypes.h"
 
 #include <CLI/CLI.hpp>
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
 
     const std::string prefsPath = (std::filesystem::path(options.dataDir) / kPrefsFile).string();
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
+    Quorvane::App::AddEngineModules(engine, settings.headless);
     engine::RegisterEngineTypes(engine.Components());
     Quorvane::Boot::RegisterGameTypes(engine.Components());
 

@@ -1,5 +1,8 @@
 #include "engine/serialize/EngineTypes.h"
 
+#include "engine/animation/AnimationRegistration.h"
+#include "engine/audio/AudioRegistration.h"
+#include "engine/camera/CameraRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
 
 namespace engine
@@ -7,8 +10,9 @@ namespace engine
 
 void RegisterEngineTypes(ComponentRegistry& registry)
 {
-    // Each module's registration function joins this list as the module lands.
-    (void)registry;
+    RegisterAnimationComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterCameraComponents(registry);
 }
 
 } // namespace engine

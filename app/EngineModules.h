@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine
+{
+class Engine;
+}
+
+namespace Quorvane::App
+{
+
+// Adds the engine's simulation modules the game runs on; headless runs get the null audio backend.
+void AddEngineModules(engine::Engine& engine, bool headless);
+
+} // namespace Quorvane::App
