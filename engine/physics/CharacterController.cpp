@@ -100,25 +100,30 @@ int CharacterController::Move(const Vector3& motion)
     const Vector3 horizontal{motion.x, 0.0f, motion.z};
     const bool stepping = _isGrounded && motion.y <= 0.0f && Vec::SqrMagnitude(horizontal) > 1e-12f;
     int flags = CollisionFlags::None;
-    Vector3 groundNormal{0.0f};
+    RaycastHit ground;
     Vector3 moved = position;
-    RunPasses(moved, motion, stepping ? _stepOffset : 0.0f, flags, groundNormal);
+    RunPasses(moved, motion, stepping ? _stepOffset : 0.0f, flags, ground);
 
-    // Stepping lifts the capsule over low ledges; it must not carry it up a slope too steep to walk. Landing
-    // on a steep contact is fine over walkable ground (the edge of a step), not on the slope itself.
-    if (stepping && (flags & CollisionFlags::Below) && !Walkable(groundNormal) && moved.y > position.y + 1e-3f)
+    // Stepping lifts the capsule over low ledges. It must not land on anything higher than the step offset
+    // above the feet (an edge caught by the rounded bottom), nor carry the capsule up a slope too steep to
+    // walk; landing on a steep contact is fine over walkable ground (the edge of a low step).
+    if (stepping && (flags & CollisionFlags::Below))
     {
-        const float footOffset = ScaledHalfHeight() - ScaledRadius();
-        RaycastHit below;
-        const bool walkableBelow =
-            _world->Queries().Raycast(moved - Up * footOffset, -Up, ScaledRadius() + _skinWidth + _stepOffset,
-                                      filter, below) &&
-            Walkable(below.normal);
-        if (!walkableBelow)
+        const float feet = position.y - ScaledHalfHeight();
+        bool undo = ground.point.y > feet + _stepOffset + 1e-3f;
+        if (!undo && !Walkable(ground.normal) && moved.y > position.y + 1e-3f)
+        {
+            const float footOffset = ScaledHalfHeight() - ScaledRadius();
+            RaycastHit below;
+            undo = !(_world->Queries().Raycast(moved - Up * footOffset, -Up,
+                                               ScaledRadius() + _skinWidth + _stepOffset, filter, below) &&
+                     Walkable(below.normal));
+        }
+        if (undo)
         {
             flags = CollisionFlags::None;
             moved = position;
-            RunPasses(moved, motion, 0.0f, flags, groundNormal);
+            RunPasses(moved, motion, 0.0f, flags, ground);
         }
     }
 
@@ -133,7 +138,7 @@ int CharacterController::Move(const Vector3& motion)
 }
 
 void CharacterController::RunPasses(Vector3& position, const Vector3& motion, float stepUp, int& flags,
-                                    Vector3& groundNormal)
+                                    RaycastHit& ground)
 {
     PhysicsQueries& queries = _world->Queries();
     const auto& shape = static_cast<const btConvexShape&>(*_shape);
@@ -160,7 +165,9 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
     }
     const float stepRisen = std::max(risen - std::max(motion.y, 0.0f), 0.0f);
 
-    // Sideways: collide and slide.
+    // Sideways: collide and slide. What the capsule touches higher than the step offset above its feet is a
+    // wall, whatever its normal: the rounded bottom would otherwise ride up any edge as if it were a slope.
+    const float climbLimit = position.y - risen - ScaledHalfHeight() + _stepOffset + 1e-3f;
     const Vector3 horizontal{motion.x, 0.0f, motion.z};
     Vector3 remaining = horizontal;
     for (int i = 0; i < MaxSlides; ++i)
@@ -179,7 +186,7 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
         position += direction * travel;
         flags |= CollisionFlags::Sides;
         Vector3 left = direction * (distance - travel);
-        if (Walkable(hit.normal))
+        if (Walkable(hit.normal) && hit.point.y <= climbLimit)
             left -= hit.normal * Vec::Dot(left, hit.normal); // up along a walkable slope
         else
         {
@@ -203,7 +210,7 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
         if (hit.normal.y > 1e-3f)
         {
             flags |= CollisionFlags::Below;
-            groundNormal = hit.normal;
+            ground = hit;
         }
     }
     else

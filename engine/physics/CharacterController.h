@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace engine
 {
@@ -53,7 +54,7 @@ private:
     float ScaledRadius() const;
     float ScaledHalfHeight() const;
     bool Walkable(const Vector3& normal) const;
-    void RunPasses(Vector3& position, const Vector3& motion, float stepUp, int& flags, Vector3& groundNormal);
+    void RunPasses(Vector3& position, const Vector3& motion, float stepUp, int& flags, RaycastHit& ground);
 
     float _radius = 0.5f;
     float _height = 2.0f;
