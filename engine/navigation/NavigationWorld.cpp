@@ -561,7 +561,9 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
     if (agent._updateRotation)
     {
         const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
-        if (Vec::SqrMagnitude(heading) > 1e-4f)
+        const float speedSquared = Vec::SqrMagnitude(heading);
+        // Walking straight on, the agent already faces its way: no turn to work out.
+        if (speedSquared > 1e-4f && Vec::Dot(transform.Forward(), heading) < 0.99999f * std::sqrt(speedSquared))
             transform.SetRotation(Quat::RotateTowards(transform.Rotation(), Quat::LookRotation(heading),
                                                       agent._angularSpeed * deltaTime));
     }

@@ -207,3 +207,43 @@ TEST(PhysicsLayers, UnusableSettingsAreRefused)
 
 } // namespace
 } // namespace engine::testing
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/serialize/ComponentRegistry.h"
+
+namespace engine::testing
+{
+namespace
+{
+
+// Lists the names a component's Reflect visits.
+class FieldNames final : public FieldVisitor
+{
+public:
+    void Visit(std::string_view name, const FieldType&, void*) override { names.emplace_back(name); }
+    std::vector<std::string> names;
+};
+
+TEST(PhysicsRegistration, ComponentsAreRegisteredByNameWithTheirDesignerFields)
+{
+    TestEngine engine;
+    RegisterPhysicsComponents(engine->Components());
+    for (const char* name :
+         {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"})
+        EXPECT_TRUE(engine->Components().Has(name)) << name;
+    auto box = engine->Components().Create("BoxCollider");
+    FieldNames fields;
+    box->Reflect(fields);
+    EXPECT_EQ(fields.names, (std::vector<std::string>{"_isTrigger", "_center", "_size"}));
+    auto body = engine->Components().Create("Rigidbody");
+    FieldNames bodyFields;
+    body->Reflect(bodyFields);
+    EXPECT_EQ(bodyFields.names.size(), 7u);
+}
+
+} // namespace
+} // namespace engine::testing
