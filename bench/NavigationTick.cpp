@@ -3,7 +3,6 @@
 // same mesh and agents.
 
 #include "BenchRatio.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -15,7 +14,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <DetourCrowd.h>
-
 #include <vector>
 
 namespace
@@ -31,27 +29,30 @@ struct CrowdScene
     explicit CrowdScene(int agentCount)
     {
         world = &engine->AddModule<NavigationWorld>();
-        engine->Scenes().RegisterScene("Bench", [this, agentCount](Scene& scene) {
-            GameObject& floor = scene.CreateGameObject("Floor");
-            floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{60.0f, 1.0f, 60.0f});
-            for (int i = 0; i < 9; ++i)
+        engine->Scenes().RegisterScene(
+            "Bench",
+            [this, agentCount](Scene& scene)
             {
-                GameObject& rock = scene.CreateGameObject("Rock");
-                rock.GetTransform().SetPosition(Vector3{static_cast<float>(i % 3 - 1) * 18.0f, 1.0f,
-                                                        static_cast<float>(i / 3 - 1) * 18.0f});
-                auto& source = rock.AddComponent<NavMeshSource>();
-                source.SetBox(Vector3{0.0f}, Vector3{4.0f, 2.0f, 4.0f});
-                source.SetWalkable(false);
-            }
-            for (int i = 0; i < agentCount; ++i)
-            {
-                GameObject& walker = scene.CreateGameObject("Walker");
-                walker.GetTransform().SetPosition(Spot(i, 0));
-                auto& agent = walker.AddComponent<NavMeshAgent>();
-                agent.SetStoppingDistance(0.5f);
-                agents.push_back(&agent);
-            }
-        });
+                GameObject& floor = scene.CreateGameObject("Floor");
+                floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{60.0f, 1.0f, 60.0f});
+                for (int i = 0; i < 9; ++i)
+                {
+                    GameObject& rock = scene.CreateGameObject("Rock");
+                    rock.GetTransform().SetPosition(
+                        Vector3{static_cast<float>(i % 3 - 1) * 18.0f, 1.0f, static_cast<float>(i / 3 - 1) * 18.0f});
+                    auto& source = rock.AddComponent<NavMeshSource>();
+                    source.SetBox(Vector3{0.0f}, Vector3{4.0f, 2.0f, 4.0f});
+                    source.SetWalkable(false);
+                }
+                for (int i = 0; i < agentCount; ++i)
+                {
+                    GameObject& walker = scene.CreateGameObject("Walker");
+                    walker.GetTransform().SetPosition(Spot(i, 0));
+                    auto& agent = walker.AddComponent<NavMeshAgent>();
+                    agent.SetStoppingDistance(0.5f);
+                    agents.push_back(&agent);
+                }
+            });
         engine.LoadScene("Bench");
         Retarget(1);
     }
@@ -86,17 +87,20 @@ void BM_NavigationTick(benchmark::State& state)
     for (auto _ : state)
     {
         // Our step and the raw one alternate on the same crowd; the agents walk on through both.
-        timer.Ours([&] {
-            for (int k = 0; k < Chunk; ++k)
-                scene.world->Tick(Dt);
-        });
-        timer.Raw([&] {
-            for (int k = 0; k < Chunk; ++k)
-                crowd.update(Dt, nullptr);
-        });
+        timer.Ours(
+            [&]
+            {
+                for (int k = 0; k < Chunk; ++k)
+                    scene.world->Tick(Dt);
+            });
+        timer.Raw(
+            [&]
+            {
+                for (int k = 0; k < Chunk; ++k)
+                    crowd.update(Dt, nullptr);
+            });
         steps += Chunk;
-        if (steps % RetargetEvery == 0)
-            scene.Retarget(++round);
+        if (steps % RetargetEvery == 0) scene.Retarget(++round);
     }
     timer.Report(state, steps);
     state.counters["agents"] = scene.world->PlacedAgentCount();

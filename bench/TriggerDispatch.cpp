@@ -3,7 +3,6 @@
 // detection plus a scan of the overlapping trigger pairs, on the same world.
 
 #include "BenchRatio.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +13,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 #include <vector>
 
@@ -39,24 +37,27 @@ struct TriggerScene
     TriggerScene()
     {
         world = &engine->AddModule<PhysicsWorld>();
-        engine->Scenes().RegisterScene("Bench", [this](Scene& scene) {
-            for (int i = 0; i < Triggers; ++i)
+        engine->Scenes().RegisterScene(
+            "Bench",
+            [this](Scene& scene)
             {
-                GameObject& zone = scene.CreateGameObject("Zone");
-                zone.GetTransform().SetPosition(Vector3{static_cast<float>(i % 20) * 3.0f, 0.0f,
-                                                        static_cast<float>(i / 20) * 3.0f});
-                auto& box = zone.AddComponent<BoxCollider>();
-                box.SetSize(Vector3{2.0f});
-                box.SetIsTrigger(true);
-                zone.AddComponent<EventCounter>();
-            }
-            for (int i = 0; i < Movers; ++i)
-            {
-                GameObject& mover = scene.CreateGameObject("Mover");
-                mover.AddComponent<SphereCollider>().SetRadius(0.4f);
-                movers.push_back(&mover.GetTransform());
-            }
-        });
+                for (int i = 0; i < Triggers; ++i)
+                {
+                    GameObject& zone = scene.CreateGameObject("Zone");
+                    zone.GetTransform().SetPosition(
+                        Vector3{static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 3.0f});
+                    auto& box = zone.AddComponent<BoxCollider>();
+                    box.SetSize(Vector3{2.0f});
+                    box.SetIsTrigger(true);
+                    zone.AddComponent<EventCounter>();
+                }
+                for (int i = 0; i < Movers; ++i)
+                {
+                    GameObject& mover = scene.CreateGameObject("Mover");
+                    mover.AddComponent<SphereCollider>().SetRadius(0.4f);
+                    movers.push_back(&mover.GetTransform());
+                }
+            });
         engine.LoadScene("Bench");
         Place(0);
         world->Simulate(0.02f);
@@ -64,7 +65,8 @@ struct TriggerScene
         const btCollisionObjectArray& objects = world->BulletWorld().getCollisionObjectArray();
         for (Transform* mover : movers)
             for (int i = 0; i < objects.size(); ++i)
-                if (static_cast<Collider*>(objects[i]->getUserPointer()) == mover->GetGameObject().GetComponent<Collider>())
+                if (static_cast<Collider*>(objects[i]->getUserPointer()) ==
+                    mover->GetGameObject().GetComponent<Collider>())
                     moverObjects.push_back(objects[i]);
     }
 
@@ -73,7 +75,8 @@ struct TriggerScene
     {
         const float phase = static_cast<float>(mover) * 0.7f;
         const float angle = static_cast<float>(step) * 0.05f + phase;
-        const Vector3 centre{static_cast<float>(mover % 10) * 6.0f + 3.0f, 0.0f, static_cast<float>(mover / 10) * 6.0f + 1.5f};
+        const Vector3 centre{static_cast<float>(mover % 10) * 6.0f + 3.0f, 0.0f,
+                             static_cast<float>(mover / 10) * 6.0f + 1.5f};
         return centre + Vector3{std::cos(angle) * 4.0f, 0.0f, std::sin(angle) * 4.0f};
     }
 
@@ -99,8 +102,7 @@ long CountOverlappingTriggerPairs(btDispatcher& dispatcher)
     {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const int flags = manifold->getBody0()->getCollisionFlags() | manifold->getBody1()->getCollisionFlags();
-        if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-            continue;
+        if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
         for (int c = 0; c < manifold->getNumContacts(); ++c)
             if (manifold->getContactPoint(c).getDistance() <= 0.0f)
             {
@@ -121,30 +123,34 @@ void BM_TriggerDispatch(benchmark::State& state)
     for (auto _ : state)
     {
         // Our fixed step: transforms picked up, detection, pair tracking, callbacks.
-        timer.Ours([&] {
-            for (int k = 0; k < Chunk; ++k)
+        timer.Ours(
+            [&]
             {
-                scene.Place(step++);
-                scene.world->Simulate(0.02f);
-            }
-        });
-        // The raw library on the same world: objects moved directly, detection, a pair scan.
-        timer.Raw([&] {
-            for (int k = 0; k < Chunk; ++k)
-            {
-                for (int i = 0; i < TriggerScene::Movers; ++i)
+                for (int k = 0; k < Chunk; ++k)
                 {
-                    btCollisionObject* object = scene.moverObjects[static_cast<std::size_t>(i)];
-                    const Vector3 p = scene.MoverPosition(i, step);
-                    object->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
-                    object->forceActivationState(ACTIVE_TAG);
+                    scene.Place(step++);
+                    scene.world->Simulate(0.02f);
                 }
-                ++step;
-                world.performDiscreteCollisionDetection();
-                overlapping = CountOverlappingTriggerPairs(dispatcher);
-                benchmark::DoNotOptimize(overlapping);
-            }
-        });
+            });
+        // The raw library on the same world: objects moved directly, detection, a pair scan.
+        timer.Raw(
+            [&]
+            {
+                for (int k = 0; k < Chunk; ++k)
+                {
+                    for (int i = 0; i < TriggerScene::Movers; ++i)
+                    {
+                        btCollisionObject* object = scene.moverObjects[static_cast<std::size_t>(i)];
+                        const Vector3 p = scene.MoverPosition(i, step);
+                        object->getWorldTransform().setOrigin(btVector3(p.x, p.y, p.z));
+                        object->forceActivationState(ACTIVE_TAG);
+                    }
+                    ++step;
+                    world.performDiscreteCollisionDetection();
+                    overlapping = CountOverlappingTriggerPairs(dispatcher);
+                    benchmark::DoNotOptimize(overlapping);
+                }
+            });
         steps += Chunk;
     }
     timer.Report(state, steps);

@@ -8,7 +8,10 @@ namespace engine
 
 namespace
 {
-NavigationWorld& World() { return Engine::Current().Module<NavigationWorld>(); }
+NavigationWorld& World()
+{
+    return Engine::Current().Module<NavigationWorld>();
+}
 } // namespace
 
 bool NavMesh::SamplePosition(const Vector3& sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask)

@@ -25,16 +25,14 @@ void NavMeshAgent::OnEnable()
 
 void NavMeshAgent::OnDisable()
 {
-    if (_world)
-        _world->RemoveAgent(*this);
+    if (_world) _world->RemoveAgent(*this);
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target)
 {
     if (!IsOnNavMesh())
     {
-        Log::Error("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.",
-                   this);
+        Log::Error("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.", this);
         return false;
     }
     return _world->RequestDestination(*this, target);
@@ -44,8 +42,7 @@ void NavMeshAgent::ResetPath()
 {
     _hasDestination = false;
     _arrived = false;
-    if (_world && _world->CrowdAgent(*this))
-        _world->Crowd()->resetMoveTarget(_crowdIndex);
+    if (_world && _world->CrowdAgent(*this)) _world->Crowd()->resetMoveTarget(_crowdIndex);
 }
 
 void NavMeshAgent::SetSpeed(float speed)
@@ -74,8 +71,7 @@ void NavMeshAgent::SetHeight(float height)
 
 void NavMeshAgent::ParametersChanged()
 {
-    if (_world)
-        _world->ApplyAgentParameters(*this);
+    if (_world) _world->ApplyAgentParameters(*this);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const
@@ -93,8 +89,7 @@ Vector3 NavMeshAgent::Velocity() const
 bool NavMeshAgent::PathPending() const
 {
     const dtCrowdAgent* agent = _world ? _world->CrowdAgent(*this) : nullptr;
-    if (!agent || !_hasDestination || _arrived)
-        return false;
+    if (!agent || !_hasDestination || _arrived) return false;
     return agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -106,15 +101,20 @@ bool NavMeshAgent::HasPath() const
     return agent && _hasDestination && (_arrived || agent->targetState == DT_CROWDAGENT_TARGET_VALID);
 }
 
-float NavMeshAgent::RemainingDistance() const { return _world ? _world->RemainingDistance(*this) : 0.0f; }
+float NavMeshAgent::RemainingDistance() const
+{
+    return _world ? _world->RemainingDistance(*this) : 0.0f;
+}
 
 void NavMeshAgent::Move(const Vector3& offset)
 {
-    if (_world)
-        _world->MoveAgent(*this, offset);
+    if (_world) _world->MoveAgent(*this, offset);
 }
 
-bool NavMeshAgent::Warp(const Vector3& position) { return _world && _world->WarpAgent(*this, position); }
+bool NavMeshAgent::Warp(const Vector3& position)
+{
+    return _world && _world->WarpAgent(*this, position);
+}
 
 void NavMeshAgent::Reflect(FieldVisitor& visitor)
 {

@@ -24,8 +24,8 @@ public:
     // holds Detour tile data (freed by the nav mesh once added) and `size` its length; an empty tile gives
     // false with no data.
     bool BuildTile(const std::vector<float>& vertices, const std::vector<int>& triangles,
-                   const std::vector<unsigned char>& walkable, const float* tileMin, const float* tileMax,
-                   int tileX, int tileY, unsigned char*& data, int& size, int& polygonCount);
+                   const std::vector<unsigned char>& walkable, const float* tileMin, const float* tileMax, int tileX,
+                   int tileY, unsigned char*& data, int& size, int& polygonCount);
 
 private:
     NavMeshSettings _settings;

@@ -11,9 +11,9 @@ namespace engine
 
 void NavMeshSettings::Validate() const
 {
-    auto require = [](bool ok, const char* what) {
-        if (ok)
-            return;
+    auto require = [](bool ok, const char* what)
+    {
+        if (ok) return;
         const std::string message = std::string("Navigation settings: ") + what;
         Log::Error(message);
         throw std::invalid_argument(message);

@@ -15,8 +15,8 @@ namespace
 Vector3 Corner(const Vector3& center, const Vector3& size, int index)
 {
     const Vector3 half = size * 0.5f;
-    return center + Vector3{(index & 1) ? half.x : -half.x, (index & 2) ? half.y : -half.y,
-                            (index & 4) ? half.z : -half.z};
+    return center +
+           Vector3{(index & 1) ? half.x : -half.x, (index & 2) ? half.y : -half.y, (index & 4) ? half.z : -half.z};
 }
 } // namespace
 
@@ -35,14 +35,12 @@ void NavMeshSource::OnEnable()
 
 void NavMeshSource::OnDisable()
 {
-    if (_world)
-        _world->RemoveSource(*this);
+    if (_world) _world->RemoveSource(*this);
 }
 
 void NavMeshSource::Changed()
 {
-    if (_world)
-        _world->SourceChanged(*this, _built ? _builtBounds : WorldBounds());
+    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : WorldBounds());
 }
 
 void NavMeshSource::SetWalkable(bool walkable)
@@ -57,8 +55,7 @@ void NavMeshSource::SetBox(const Vector3& center, const Vector3& size)
     _shape = NavMeshSourceShape::Box;
     _center = center;
     _size = size;
-    if (_world)
-        _world->SourceChanged(*this, _built ? _builtBounds : before);
+    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : before);
 }
 
 void NavMeshSource::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles)
@@ -67,8 +64,7 @@ void NavMeshSource::SetMesh(std::vector<Vector3> vertices, std::vector<int> tria
     _shape = NavMeshSourceShape::Mesh;
     _vertices = std::move(vertices);
     _triangles = std::move(triangles);
-    if (_world)
-        _world->SourceChanged(*this, _built ? _builtBounds : before);
+    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : before);
 }
 
 Bounds NavMeshSource::WorldBounds() const
@@ -76,7 +72,8 @@ Bounds NavMeshSource::WorldBounds() const
     const Transform& transform = GetTransform();
     Bounds bounds;
     bool first = true;
-    auto add = [&](const Vector3& local) {
+    auto add = [&](const Vector3& local)
+    {
         const Vector3 world = transform.TransformPoint(local);
         if (first)
             bounds = Bounds(world, Vector3{0.0f});
@@ -90,8 +87,7 @@ Bounds NavMeshSource::WorldBounds() const
     else
         for (const Vector3& vertex : _vertices)
             add(vertex);
-    if (first)
-        bounds = Bounds(transform.Position(), Vector3{0.0f});
+    if (first) bounds = Bounds(transform.Position(), Vector3{0.0f});
     return bounds;
 }
 
@@ -99,11 +95,13 @@ void NavMeshSource::AppendTriangles(std::vector<float>& vertices, std::vector<in
 {
     const Transform& transform = GetTransform();
     const int base = static_cast<int>(vertices.size() / 3);
-    auto push = [&](const Vector3& local) {
+    auto push = [&](const Vector3& local)
+    {
         const Vector3 world = transform.TransformPoint(local);
         vertices.insert(vertices.end(), {world.x, world.y, world.z});
     };
-    auto at = [&](int index) {
+    auto at = [&](int index)
+    {
         const std::size_t i = static_cast<std::size_t>(base + index) * 3;
         return Vector3{vertices[i], vertices[i + 1], vertices[i + 2]};
     };
@@ -121,8 +119,7 @@ void NavMeshSource::AppendTriangles(std::vector<float>& vertices, std::vector<in
             for (int half = 0; half < 2; ++half)
             {
                 int a = face[0], b = face[half + 1], c = face[half + 2];
-                if (Vec::Dot(Vec::Cross(at(b) - at(a), at(c) - at(a)), faceMiddle - middle) < 0.0f)
-                    std::swap(b, c);
+                if (Vec::Dot(Vec::Cross(at(b) - at(a), at(c) - at(a)), faceMiddle - middle) < 0.0f) std::swap(b, c);
                 triangles.insert(triangles.end(), {base + a, base + b, base + c});
             }
         }

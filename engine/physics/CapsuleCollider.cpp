@@ -38,16 +38,20 @@ void CapsuleCollider::Reflect(FieldVisitor& visitor)
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const
 {
     const int axis = std::clamp(_direction, 0, 2);
-    const float across = axis == 0 ? std::max(scale.y, scale.z) : axis == 1 ? std::max(scale.x, scale.z)
-                                                                            : std::max(scale.x, scale.y);
+    const float across = axis == 0   ? std::max(scale.y, scale.z)
+                         : axis == 1 ? std::max(scale.x, scale.z)
+                                     : std::max(scale.x, scale.y);
     const float radius = std::max(std::abs(_radius) * across, 1e-4f);
     const float height = std::abs(_height) * scale[axis];
     const float cylinder = std::max(height - 2.0f * radius, 0.0f);
     switch (axis)
     {
-    case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-    case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-    default: return std::make_unique<btCapsuleShape>(radius, cylinder);
+    case 0:
+        return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    case 2:
+        return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    default:
+        return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
 }
 

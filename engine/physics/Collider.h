@@ -60,7 +60,7 @@ private:
     friend class CollisionFilter;
 
     // World bookkeeping, owned here so that it lives exactly as long as the registration.
-    PhysicsWorld* _world = nullptr;            // the world outlives every collider registered with it
+    PhysicsWorld* _world = nullptr; // the world outlives every collider registered with it
     std::unique_ptr<btCollisionShape> _shape;
     std::unique_ptr<btCollisionObject> _object; // the collider's own object when no dynamic body simulates it
     btCollisionObject* _inWorld = nullptr;      // the object in the world for this collider

@@ -14,15 +14,20 @@ const PhysicsSettings& CurrentSettings()
 {
     static const PhysicsSettings defaults;
     if (Engine* engine = Engine::CurrentOrNull())
-        if (PhysicsWorld* world = engine->FindModule<PhysicsWorld>())
-            return world->Settings();
+        if (PhysicsWorld* world = engine->FindModule<PhysicsWorld>()) return world->Settings();
     return defaults;
 }
 } // namespace
 
-int LayerMask::NameToLayer(std::string_view name) { return CurrentSettings().NameToLayer(name); }
+int LayerMask::NameToLayer(std::string_view name)
+{
+    return CurrentSettings().NameToLayer(name);
+}
 
-std::string LayerMask::LayerToName(int layer) { return std::string(CurrentSettings().LayerToName(layer)); }
+std::string LayerMask::LayerToName(int layer)
+{
+    return std::string(CurrentSettings().LayerToName(layer));
+}
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names)
 {
@@ -41,6 +46,9 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names)
     return mask;
 }
 
-void LayerMask::Reflect(FieldVisitor& visitor) { visitor("value", value); }
+void LayerMask::Reflect(FieldVisitor& visitor)
+{
+    visitor("value", value);
+}
 
 } // namespace engine

@@ -9,7 +9,10 @@ namespace engine
 
 namespace
 {
-PhysicsWorld& World() { return Engine::Current().Module<PhysicsWorld>(); }
+PhysicsWorld& World()
+{
+    return Engine::Current().Module<PhysicsWorld>();
+}
 
 QueryFilter Filter(PhysicsWorld& world, int layerMask, QueryTriggerInteraction triggers)
 {
@@ -17,8 +20,14 @@ QueryFilter Filter(PhysicsWorld& world, int layerMask, QueryTriggerInteraction t
 }
 } // namespace
 
-Vector3 Physics::Gravity() { return World().Gravity(); }
-void Physics::SetGravity(const Vector3& gravity) { World().SetGravity(gravity); }
+Vector3 Physics::Gravity()
+{
+    return World().Gravity();
+}
+void Physics::SetGravity(const Vector3& gravity)
+{
+    World().SetGravity(gravity);
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers)
@@ -34,8 +43,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     return world.Queries().Raycast(origin, direction, maxDistance, Filter(world, layerMask, triggers), hit);
 }
 
-int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> hits,
-                        float maxDistance, int layerMask, QueryTriggerInteraction triggers)
+int Physics::RaycastAll(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> hits, float maxDistance,
+                        int layerMask, QueryTriggerInteraction triggers)
 {
     PhysicsWorld& world = World();
     return world.Queries().RaycastAll(origin, direction, maxDistance, Filter(world, layerMask, triggers), hits);
@@ -45,17 +54,15 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers)
 {
     PhysicsWorld& world = World();
-    return world.Queries().SphereCast(origin, radius, direction, maxDistance, Filter(world, layerMask, triggers),
-                                      hit);
+    return world.Queries().SphereCast(origin, radius, direction, maxDistance, Filter(world, layerMask, triggers), hit);
 }
 
-int Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                           std::span<RaycastHit> hits, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers)
+int Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, std::span<RaycastHit> hits,
+                           float maxDistance, int layerMask, QueryTriggerInteraction triggers)
 {
     PhysicsWorld& world = World();
-    return world.Queries().SphereCastAll(origin, radius, direction, maxDistance,
-                                         Filter(world, layerMask, triggers), hits);
+    return world.Queries().SphereCastAll(origin, radius, direction, maxDistance, Filter(world, layerMask, triggers),
+                                         hits);
 }
 
 int Physics::OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results, int layerMask,
@@ -69,8 +76,7 @@ int Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents, std::
                         const Quaternion& orientation, int layerMask, QueryTriggerInteraction triggers)
 {
     PhysicsWorld& world = World();
-    return world.Queries().OverlapBox(center, halfExtents, orientation, Filter(world, layerMask, triggers),
-                                      results);
+    return world.Queries().OverlapBox(center, halfExtents, orientation, Filter(world, layerMask, triggers), results);
 }
 
 } // namespace engine

@@ -37,16 +37,14 @@ public:
     static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                            float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static int SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
-                             std::span<RaycastHit> hits, float maxDistance = Mathf::Infinity,
-                             int layerMask = DefaultRaycastLayers,
+    static int SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, std::span<RaycastHit> hits,
+                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapSphere(const Vector3& center, float radius, std::span<Collider*> results,
                              int layerMask = AllLayers,
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int OverlapBox(const Vector3& center, const Vector3& halfExtents, std::span<Collider*> results,
-                          const Quaternion& orientation = Quaternion{1.0f, 0.0f, 0.0f, 0.0f},
-                          int layerMask = AllLayers,
+                          const Quaternion& orientation = Quaternion{1.0f, 0.0f, 0.0f, 0.0f}, int layerMask = AllLayers,
                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 };
 

@@ -57,8 +57,8 @@ public:
 
     // The nearest hit that blocks `shape` moving from `from` to `to` (hits whose normal does not face the
     // motion are passed through).
-    bool SweepBlocking(const btConvexShape& shape, const Vector3& from, const Vector3& to,
-                       const QueryFilter& filter, RaycastHit& hit);
+    bool SweepBlocking(const btConvexShape& shape, const Vector3& from, const Vector3& to, const QueryFilter& filter,
+                       RaycastHit& hit);
     // The push that takes `probe` (placed where it is) out of the non-trigger colliders it overlaps, up to
     // a few iterations; false when it overlaps nothing.
     bool ComputePushOut(btCollisionObject& probe, const QueryFilter& filter, Vector3& push);

@@ -13,7 +13,6 @@
 #include "engine/physics/TriggerDispatcher.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -41,10 +40,8 @@ btTransform ShapePose(const Collider& collider, const Vector3& position, const Q
 int FlagsOf(const Collider& collider)
 {
     int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (collider.IsTrigger())
-        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (dynamic_cast<const CharacterController*>(&collider))
-        flags |= btCollisionObject::CF_CHARACTER_OBJECT;
+    if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (dynamic_cast<const CharacterController*>(&collider)) flags |= btCollisionObject::CF_CHARACTER_OBJECT;
     return flags;
 }
 } // namespace
@@ -56,7 +53,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(setti
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                        _configuration.get());
+                                                       _configuration.get());
     _world->setGravity(ToBt(_settings.gravity));
     // Only objects that moved get new bounds; the rest sleep (see SyncColliders).
     _world->setForceUpdateAllAabbs(false);
@@ -84,8 +81,7 @@ PhysicsWorld::~PhysicsWorld()
     while (!_colliders.empty())
     {
         Collider& collider = *_colliders.back();
-        if (collider._inWorld)
-            _world->removeCollisionObject(collider._inWorld);
+        if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
         collider._inWorld = nullptr;
         collider._object.reset();
         collider._shape.reset();
@@ -99,8 +95,7 @@ PhysicsWorld::~PhysicsWorld()
 
 void PhysicsWorld::OnPhase(FramePhase phase)
 {
-    if (phase == FramePhase::FixedStep)
-        Simulate(Time::FixedDeltaTime());
+    if (phase == FramePhase::FixedStep) Simulate(Time::FixedDeltaTime());
 }
 
 void PhysicsWorld::OnShutdown()
@@ -121,13 +116,19 @@ bool PhysicsWorld::QueriesHitTriggers(QueryTriggerInteraction interaction) const
 {
     switch (interaction)
     {
-    case QueryTriggerInteraction::Ignore: return false;
-    case QueryTriggerInteraction::Collide: return true;
-    default: return _settings.queriesHitTriggers;
+    case QueryTriggerInteraction::Ignore:
+        return false;
+    case QueryTriggerInteraction::Collide:
+        return true;
+    default:
+        return _settings.queriesHitTriggers;
     }
 }
 
-int PhysicsWorld::TriggerPairCount() const { return _triggers->PairCount(); }
+int PhysicsWorld::TriggerPairCount() const
+{
+    return _triggers->PairCount();
+}
 
 int PhysicsWorld::GroupOf(const Collider& collider) const
 {
@@ -137,8 +138,7 @@ int PhysicsWorld::GroupOf(const Collider& collider) const
 
 void PhysicsWorld::Simulate(float step)
 {
-    if (_shutDown || !(step > 0.0f))
-        return;
+    if (_shutDown || !(step > 0.0f)) return;
     ++_stepCount;
     SyncBodies();
     SyncColliders();
@@ -157,19 +157,16 @@ void PhysicsWorld::Wake(Collider& collider)
         collider._awake = true;
         _awake.push_back(&collider);
     }
-    if (collider._inWorld && !collider._body)
-        collider._inWorld->forceActivationState(ACTIVE_TAG);
+    if (collider._inWorld && !collider._body) collider._inWorld->forceActivationState(ACTIVE_TAG);
 }
 
 void PhysicsWorld::Register(Collider& collider)
 {
-    if (collider._world)
-        return;
+    if (collider._world) return;
     const Transform& transform = collider.GetTransform();
     collider._world = this;
     collider._id = _nextId++;
-    if (_nextId == 0)
-        _nextId = 1;
+    if (_nextId == 0) _nextId = 1;
     collider._layer = collider.GetGameObject().Layer();
     collider._syncedPosition = transform.Position();
     collider._syncedRotation = transform.Rotation();
@@ -193,13 +190,10 @@ void PhysicsWorld::Register(Collider& collider)
 
 void PhysicsWorld::Unregister(Collider& collider)
 {
-    if (collider._world != this)
-        return;
+    if (collider._world != this) return;
     collider._world = nullptr; // no longer a candidate for its body
-    if (Rigidbody* body = collider._body)
-        RefreshBody(*body);
-    if (collider._inWorld)
-        _world->removeCollisionObject(collider._inWorld);
+    if (Rigidbody* body = collider._body) RefreshBody(*body);
+    if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
     collider._inWorld = nullptr;
     const int index = collider._index;
     if (index >= 0 && index < static_cast<int>(_colliders.size()))
@@ -225,21 +219,18 @@ void PhysicsWorld::Unregister(Collider& collider)
 void PhysicsWorld::RebuildShape(Collider& collider, const Vector3& scale)
 {
     Rigidbody* body = collider._body;
-    if (body)
-        ReleaseBody(*body, true); // the collider is back in the world as its own object
+    if (body) ReleaseBody(*body, true); // the collider is back in the world as its own object
     collider._syncedScale = scale;
-    if (collider._inWorld)
-        _world->removeCollisionObject(collider._inWorld);
+    if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
     collider._shape = collider.BuildShape(glm::abs(scale));
     collider._object->setCollisionShape(collider._shape.get());
-    collider._object->setWorldTransform(ShapePose(collider, collider._syncedPosition, collider._syncedRotation,
-                                                  scale, collider.IgnoresRotation()));
+    collider._object->setWorldTransform(
+        ShapePose(collider, collider._syncedPosition, collider._syncedRotation, scale, collider.IgnoresRotation()));
     _world->addCollisionObject(collider._object.get(), GroupOf(collider), btBroadphaseProxy::AllFilter);
     collider._inWorld = collider._object.get();
     collider._movedAt = _stepCount + 1;
     Wake(collider);
-    if (body)
-        RefreshBody(*body);
+    if (body) RefreshBody(*body);
 }
 
 void PhysicsWorld::Reinsert(Collider& collider)
@@ -268,18 +259,19 @@ void PhysicsWorld::PlaceNow(Collider& collider)
         TeleportBody(*body);
         return;
     }
-    if (!collider._inWorld)
-        return;
+    if (!collider._inWorld) return;
     const Transform& transform = collider.GetTransform();
     collider._inWorld->setWorldTransform(ShapePose(collider, transform.Position(), transform.Rotation(),
                                                    transform.LossyScale(), collider.IgnoresRotation()));
     _world->updateSingleAabb(collider._inWorld);
+    // Its pairs must be looked at again in the next step, even if its transform did not change.
+    collider._movedAt = _stepCount + 1;
+    Wake(collider);
 }
 
 void PhysicsWorld::AttachBody(Rigidbody& body)
 {
-    if (body._world)
-        return;
+    if (body._world) return;
     body._world = this;
     body._index = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
@@ -288,8 +280,7 @@ void PhysicsWorld::AttachBody(Rigidbody& body)
 
 void PhysicsWorld::DetachBody(Rigidbody& body)
 {
-    if (body._world != this)
-        return;
+    if (body._world != this) return;
     ReleaseBody(body, true);
     const int index = body._index;
     if (index >= 0 && index < static_cast<int>(_bodies.size()))
@@ -305,8 +296,7 @@ void PhysicsWorld::DetachBody(Rigidbody& body)
 
 void PhysicsWorld::RefreshBody(Rigidbody& body)
 {
-    if (body._world != this)
-        return;
+    if (body._world != this) return;
     if (body._isKinematic)
     {
         ReleaseBody(body, true);
@@ -321,8 +311,7 @@ void PhysicsWorld::RefreshBody(Rigidbody& body)
             primary = collider;
             break;
         }
-    if (body._rigidBody && body._primary == primary)
-        return;
+    if (body._rigidBody && body._primary == primary) return;
     ReleaseBody(body, true);
     BuildBody(body, primary);
 }
@@ -339,8 +328,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
     }
     else
     {
-        if (!body._emptyShape)
-            body._emptyShape = std::make_unique<btEmptyShape>();
+        if (!body._emptyShape) body._emptyShape = std::make_unique<btEmptyShape>();
         shape = body._emptyShape.get();
         inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
     }
@@ -348,15 +336,14 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
     body._rigidBody = std::make_unique<btRigidBody>(info);
     body._rigidBody->setUserPointer(primary);
     const Transform& transform = body.GetTransform();
-    const btTransform pose = primary ? ShapePose(*primary, transform.Position(), transform.Rotation(),
-                                                 transform.LossyScale(), false)
-                                     : ToBt(transform.Position(), transform.Rotation());
+    const btTransform pose =
+        primary ? ShapePose(*primary, transform.Position(), transform.Rotation(), transform.LossyScale(), false)
+                : ToBt(transform.Position(), transform.Rotation());
     body._rigidBody->setWorldTransform(pose);
     body._rigidBody->setInterpolationWorldTransform(pose);
     if (primary)
     {
-        if (primary->_inWorld)
-            _world->removeCollisionObject(primary->_inWorld);
+        if (primary->_inWorld) _world->removeCollisionObject(primary->_inWorld);
         if (primary->_awake)
         {
             std::erase(_awake, primary);
@@ -377,8 +364,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
 
 void PhysicsWorld::ReleaseBody(Rigidbody& body, bool keepVelocity)
 {
-    if (!body._rigidBody)
-        return;
+    if (!body._rigidBody) return;
     if (keepVelocity)
     {
         body._pendingVelocity = FromBt(body._rigidBody->getLinearVelocity());
@@ -395,9 +381,8 @@ void PhysicsWorld::ReleaseBody(Rigidbody& body, bool keepVelocity)
             const Transform& transform = primary->GetTransform();
             primary->_syncedPosition = transform.Position();
             primary->_syncedRotation = transform.Rotation();
-            primary->_object->setWorldTransform(ShapePose(*primary, primary->_syncedPosition,
-                                                          primary->_syncedRotation, primary->_syncedScale,
-                                                          primary->IgnoresRotation()));
+            primary->_object->setWorldTransform(ShapePose(*primary, primary->_syncedPosition, primary->_syncedRotation,
+                                                          primary->_syncedScale, primary->IgnoresRotation()));
             _world->addCollisionObject(primary->_object.get(), GroupOf(*primary), btBroadphaseProxy::AllFilter);
             primary->_inWorld = primary->_object.get();
             primary->_movedAt = _stepCount + 1;
@@ -410,8 +395,7 @@ void PhysicsWorld::ReleaseBody(Rigidbody& body, bool keepVelocity)
 
 void PhysicsWorld::TeleportBody(Rigidbody& body)
 {
-    if (!body._rigidBody)
-        return;
+    if (!body._rigidBody) return;
     const Transform& transform = body.GetTransform();
     const btTransform pose = body._primary ? ShapePose(*body._primary, transform.Position(), transform.Rotation(),
                                                        transform.LossyScale(), false)
@@ -428,8 +412,7 @@ void PhysicsWorld::SyncBodies()
 {
     for (Rigidbody* body : _bodies)
     {
-        if (!body->_rigidBody)
-            continue;
+        if (!body->_rigidBody) continue;
         const Transform& transform = body->GetTransform();
         if (Collider* primary = body->_primary; primary && transform.LossyScale() != primary->_syncedScale)
         {
@@ -447,15 +430,13 @@ void PhysicsWorld::SyncColliders()
     for (std::size_t i = 0; i < _colliders.size(); ++i)
     {
         Collider& collider = *_colliders[i];
-        if (collider._body)
-            continue;
+        if (collider._body) continue;
         const int layer = collider.GetGameObject().Layer();
         if (layer != collider._layer)
         {
             collider._layer = layer;
             Reinsert(collider);
-            if (collider._body)
-                continue;
+            if (collider._body) continue;
         }
         const Transform& transform = collider.GetTransform();
         const Vector3 position = transform.Position();
@@ -466,11 +447,10 @@ void PhysicsWorld::SyncColliders()
             continue;
         collider._syncedPosition = position;
         collider._syncedRotation = rotation;
-        if (scale != collider._syncedScale)
-            RebuildShape(collider, scale);
-        if (collider._body || !collider._inWorld)
-            continue;
-        collider._inWorld->setWorldTransform(ShapePose(collider, position, rotation, scale, collider.IgnoresRotation()));
+        if (scale != collider._syncedScale) RebuildShape(collider, scale);
+        if (collider._body || !collider._inWorld) continue;
+        collider._inWorld->setWorldTransform(
+            ShapePose(collider, position, rotation, scale, collider.IgnoresRotation()));
         collider._movedAt = _stepCount;
         Wake(collider);
     }
@@ -485,8 +465,7 @@ void PhysicsWorld::SyncColliders()
             continue;
         }
         collider->_awake = false;
-        if (collider->_inWorld && !collider->_body)
-            collider->_inWorld->forceActivationState(ISLAND_SLEEPING);
+        if (collider->_inWorld && !collider->_body) collider->_inWorld->forceActivationState(ISLAND_SLEEPING);
     }
     _awake.resize(kept);
 }
@@ -496,8 +475,7 @@ void PhysicsWorld::WriteBackBodies()
     for (Rigidbody* body : _bodies)
     {
         btRigidBody* rigidBody = body->_rigidBody.get();
-        if (!rigidBody || !rigidBody->isActive())
-            continue;
+        if (!rigidBody || !rigidBody->isActive()) continue;
         const btTransform& pose = rigidBody->getWorldTransform();
         const Quaternion rotation = FromBt(pose.getRotation());
         Vector3 position = FromBt(pose.getOrigin());

@@ -64,7 +64,7 @@ private:
     void DetachBody(Rigidbody& body);
     void RefreshBody(Rigidbody& body);
     void ReleaseBody(Rigidbody& body, bool keepVelocity);
-    void PlaceNow(Collider& collider); // moves the collider's Bullet object to its transform at once
+    void PlaceNow(Collider& collider);  // moves the collider's Bullet object to its transform at once
     void TeleportBody(Rigidbody& body); // moves a simulated body to its transform at once
     void BuildBody(Rigidbody& body, Collider* primary);
 

@@ -5,7 +5,13 @@
 namespace engine
 {
 
-Transform* RaycastHit::GetTransform() const { return collider ? &collider->GetTransform() : nullptr; }
-Rigidbody* RaycastHit::GetRigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Transform* RaycastHit::GetTransform() const
+{
+    return collider ? &collider->GetTransform() : nullptr;
+}
+Rigidbody* RaycastHit::GetRigidbody() const
+{
+    return collider ? collider->AttachedRigidbody() : nullptr;
+}
 
 } // namespace engine

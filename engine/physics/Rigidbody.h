@@ -51,8 +51,7 @@ enum class RigidbodyInterpolation
 
 template <> struct EnumNames<RigidbodyInterpolation>
 {
-    static constexpr std::array values{EnumValue{"None", 0}, EnumValue{"Interpolate", 1},
-                                       EnumValue{"Extrapolate", 2}};
+    static constexpr std::array values{EnumValue{"None", 0}, EnumValue{"Interpolate", 1}, EnumValue{"Extrapolate", 2}};
 };
 
 // A body moved by the simulation (dynamic) or by code (kinematic). A dynamic body simulates the first

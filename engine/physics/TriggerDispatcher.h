@@ -33,7 +33,7 @@ private:
     struct Pair
     {
         std::uint64_t key;
-        Collider* first;  // the trigger (the earlier registered one when both are)
+        Collider* first; // the trigger (the earlier registered one when both are)
         Collider* second;
         bool entered;
     };

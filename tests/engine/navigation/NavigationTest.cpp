@@ -11,10 +11,9 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/testing/TestEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace engine::testing
 {
@@ -41,12 +40,14 @@ protected:
 
     void Load(std::function<void(Scene&)> extra)
     {
-        engine->Scenes().RegisterScene("Nav", [extra](Scene& scene) {
-            GameObject& floor = scene.CreateGameObject("Floor");
-            floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.0f});
-            if (extra)
-                extra(scene);
-        });
+        engine->Scenes().RegisterScene(
+            "Nav",
+            [extra](Scene& scene)
+            {
+                GameObject& floor = scene.CreateGameObject("Floor");
+                floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.0f});
+                if (extra) extra(scene);
+            });
         engine.LoadScene("Nav");
     }
 
@@ -76,11 +77,13 @@ protected:
 TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDistance)
 {
     NavMeshAgent* agent = nullptr;
-    Load([&](Scene& scene) {
-        Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
-        agent = &Agent(scene, "Walker", Vector3{-8.0f, 0.0f, 0.0f});
-        agent->SetStoppingDistance(0.5f);
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
+            agent = &Agent(scene, "Walker", Vector3{-8.0f, 0.0f, 0.0f});
+            agent->SetStoppingDistance(0.5f);
+        });
     ASSERT_TRUE(World().HasMesh());
     ASSERT_TRUE(agent->IsOnNavMesh());
     const Vector3 goal{8.0f, 0.0f, 0.0f};
@@ -92,8 +95,7 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDist
     {
         engine.Step(1);
         const Vector3 p = agent->GetTransform().Position();
-        if (std::abs(p.x) < 2.0f && std::abs(p.z) < 2.0f)
-            longestInside += 1.0f;
+        if (std::abs(p.x) < 2.0f && std::abs(p.z) < 2.0f) longestInside += 1.0f;
     }
     EXPECT_EQ(longestInside, 0.0f) << "walked through the obstacle";
     const Vector3 end = agent->GetTransform().Position();
@@ -109,10 +111,12 @@ TEST_F(NavigationTest, AgentsAvoidEachOtherOnTheWay)
 {
     NavMeshAgent* a = nullptr;
     NavMeshAgent* b = nullptr;
-    Load([&](Scene& scene) {
-        a = &Agent(scene, "A", Vector3{-6.0f, 0.0f, 0.0f});
-        b = &Agent(scene, "B", Vector3{6.0f, 0.0f, 0.0f});
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            a = &Agent(scene, "A", Vector3{-6.0f, 0.0f, 0.0f});
+            b = &Agent(scene, "B", Vector3{6.0f, 0.0f, 0.0f});
+        });
     ASSERT_TRUE(a->SetDestination(Vector3{6.0f, 0.0f, 0.0f}));
     ASSERT_TRUE(b->SetDestination(Vector3{-6.0f, 0.0f, 0.0f}));
     float closest = 100.0f;
@@ -151,8 +155,7 @@ TEST_F(NavigationTest, SamplingFindsTheNearestMeshPointWithinTheDistance)
         NavMeshHit hit;
         ASSERT_EQ(NavMesh::SamplePosition(c.from, hit, c.maxDistance), c.found) << c.name;
         EXPECT_EQ(hit.hit, c.found) << c.name;
-        if (!c.found)
-            continue;
+        if (!c.found) continue;
         EXPECT_LT(Vec::Distance(hit.position, c.expected), 0.4f) << c.name; // voxels round the mesh's edges
         EXPECT_NEAR(hit.distance, Vec::Distance(c.from, hit.position), 1e-4f) << c.name;
         EXPECT_LE(hit.distance, c.maxDistance) << c.name;
@@ -189,10 +192,12 @@ TEST_F(NavigationTest, PathCornersGoAroundTheObstacleAndFallBackToAStraightLine)
 TEST_F(NavigationTest, RemovingABlockingWallAtRunTimeOpensThePath)
 {
     NavMeshAgent* agent = nullptr;
-    Load([&](Scene& scene) {
-        Obstacle(scene, "Wall", Vector3{0.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 30.0f});
-        agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Wall", Vector3{0.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 30.0f});
+            agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
+        });
     const Vector3 goal{6.0f, 0.0f, 0.0f};
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath(Vector3{-6.0f, 0.0f, 0.0f}, goal, NavMesh::AllAreas, path));
@@ -220,7 +225,8 @@ TEST_F(NavigationTest, OpeningNewGroundAtRunTimeExtendsTheMesh)
     engine.Step(1);
     EXPECT_TRUE(NavMesh::SamplePosition(Vector3{20.0f, 0.0f, 0.0f}, hit, 1.0f));
     NavMeshPath path;
-    ASSERT_TRUE(NavMesh::CalculatePath(Vector3{-8.0f, 0.0f, 0.0f}, Vector3{20.0f, 0.0f, 0.0f}, NavMesh::AllAreas, path));
+    ASSERT_TRUE(
+        NavMesh::CalculatePath(Vector3{-8.0f, 0.0f, 0.0f}, Vector3{20.0f, 0.0f, 0.0f}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
 }
 
@@ -228,17 +234,21 @@ TEST_F(NavigationTest, EnablingPlacesTheAgentAndOffMeshAgentsRefuseDestinations)
 {
     NavMeshAgent* agent = nullptr;
     NavMeshAgent* stray = nullptr;
-    Load([&](Scene& scene) {
-        agent = &Agent(scene, "Walker", Vector3{-3.0f, 0.4f, 2.0f});
-        stray = &Agent(scene, "Stray", Vector3{40.0f, 0.0f, 0.0f});
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            agent = &Agent(scene, "Walker", Vector3{-3.0f, 0.4f, 2.0f});
+            stray = &Agent(scene, "Stray", Vector3{40.0f, 0.0f, 0.0f});
+        });
     EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_NEAR(agent->GetTransform().Position().y, 0.0f, 0.15f); // placed onto the mesh
     EXPECT_FALSE(stray->IsOnNavMesh());
-    EXPECT_TRUE(engine.HasLog(LogLevel::Warning, "Failed to create agent because it is not close enough to the NavMesh"));
+    EXPECT_TRUE(
+        engine.HasLog(LogLevel::Warning, "Failed to create agent because it is not close enough to the NavMesh"));
     EXPECT_FALSE(stray->SetDestination(Vector3{0.0f}));
-    EXPECT_TRUE(engine.HasLog(LogLevel::Error,
-                              "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh."));
+    EXPECT_TRUE(
+        engine.HasLog(LogLevel::Error,
+                      "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh."));
 
     // Off and on again somewhere else: placed where it now stands, with no path.
     ASSERT_TRUE(agent->SetDestination(Vector3{8.0f, 0.0f, 0.0f}));
@@ -255,10 +265,12 @@ TEST_F(NavigationTest, EnablingPlacesTheAgentAndOffMeshAgentsRefuseDestinations)
 TEST_F(NavigationTest, WarpAndMoveKeepTheAgentOnTheMesh)
 {
     NavMeshAgent* agent = nullptr;
-    Load([&](Scene& scene) {
-        Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
-        agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
+            agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
+        });
     EXPECT_FALSE(agent->Warp(Vector3{60.0f, 0.0f, 0.0f}));
     ASSERT_TRUE(agent->Warp(Vector3{-5.0f, 0.0f, 0.0f}));
     EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{-5.0f, 0.0f, 0.0f}), 0.2f);
@@ -290,11 +302,13 @@ protected:
 TEST_F(SmallCrowdTest, AFullCrowdRefusesAnAgentUntilAPlaceIsFree)
 {
     std::array<NavMeshAgent*, 3> agents{};
-    Load([&](Scene& scene) {
-        for (int i = 0; i < 3; ++i)
-            agents[static_cast<std::size_t>(i)] =
-                &Agent(scene, "Agent" + std::to_string(i), Vector3{static_cast<float>(i) * 2.0f, 0.0f, 3.0f});
-    });
+    Load(
+        [&](Scene& scene)
+        {
+            for (int i = 0; i < 3; ++i)
+                agents[static_cast<std::size_t>(i)] =
+                    &Agent(scene, "Agent" + std::to_string(i), Vector3{static_cast<float>(i) * 2.0f, 0.0f, 3.0f});
+        });
     EXPECT_TRUE(agents[0]->IsOnNavMesh());
     EXPECT_TRUE(agents[1]->IsOnNavMesh());
     EXPECT_FALSE(agents[2]->IsOnNavMesh());

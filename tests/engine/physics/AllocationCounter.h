@@ -18,8 +18,7 @@ inline bool& CountingAllocations()
 }
 inline void NoteAllocation()
 {
-    if (CountingAllocations())
-        ++AllocationCount();
+    if (CountingAllocations()) ++AllocationCount();
 }
 
 // Counts what happens inside `work`.
@@ -33,4 +32,3 @@ template <class F> long AllocationsDuring(F&& work)
 }
 
 } // namespace engine::testing
-

@@ -1,13 +1,12 @@
-#include "PhysicsTestScene.h"
+#include "engine/physics/CharacterController.h"
 
+#include "PhysicsTestScene.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsQueries.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace engine::testing
 {
@@ -23,15 +22,16 @@ class CharacterControllerTest : public ::testing::Test
 protected:
     void Build(std::function<void(Scene&)> extra)
     {
-        physics.Load([this, extra](Scene& scene) {
-            PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
-            GameObject& hero = scene.CreateGameObject("Hero");
-            hero.GetTransform().SetPosition(Vector3{0.0f, 0.1f, 0.0f});
-            controller = &hero.AddComponent<CharacterController>();
-            controller->SetCenter(Vector3{0.0f, 1.0f, 0.0f});
-            if (extra)
-                extra(scene);
-        });
+        physics.Load(
+            [this, extra](Scene& scene)
+            {
+                PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
+                GameObject& hero = scene.CreateGameObject("Hero");
+                hero.GetTransform().SetPosition(Vector3{0.0f, 0.1f, 0.0f});
+                controller = &hero.AddComponent<CharacterController>();
+                controller->SetCenter(Vector3{0.0f, 1.0f, 0.0f});
+                if (extra) extra(scene);
+            });
         physics.engine.Step(1);
         Walk(Vector3{0.0f}, 10); // settle onto the floor
     }
@@ -62,7 +62,10 @@ TEST_F(CharacterControllerTest, StandsOnTheFloorOneSkinAboveIt)
 TEST_F(CharacterControllerTest, SlidesAlongAWallInsteadOfPassingIt)
 {
     // A wall whose face is at x = 2.5.
-    Build([](Scene& scene) { PhysicsFixture::Box(scene, "Wall", Vector3{3.0f, 1.5f, 0.0f}, Vector3{1.0f, 3.0f, 40.0f}); });
+    Build(
+        [](Scene& scene) {
+            PhysicsFixture::Box(scene, "Wall", Vector3{3.0f, 1.5f, 0.0f}, Vector3{1.0f, 3.0f, 40.0f});
+        });
     Walk(Vector3{1.0f, 0.0f, 1.0f}, 90);
     EXPECT_LE(Feet().x, 2.0f);
     EXPECT_GT(Feet().x, 1.8f);
@@ -75,7 +78,7 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallInsteadOfPassingIt)
 struct ClimbCase
 {
     const char* name;
-    float stepHeight; // > 0: a step of this height at x = 2
+    float stepHeight;  // > 0: a step of this height at x = 2
     float rampDegrees; // > 0: a ramp rising from x = 2
     bool climbs;
 };
@@ -87,23 +90,24 @@ class CharacterControllerClimbTest : public CharacterControllerTest, public ::te
 TEST_P(CharacterControllerClimbTest, ClimbsOnlyWhatItMay)
 {
     const ClimbCase c = GetParam();
-    Build([&](Scene& scene) {
-        if (c.stepHeight > 0.0f)
-            PhysicsFixture::Box(scene, "Step", Vector3{4.0f, c.stepHeight * 0.5f, 0.0f},
-                                Vector3{4.0f, c.stepHeight, 8.0f});
-        if (c.rampDegrees > 0.0f)
+    Build(
+        [&](Scene& scene)
         {
-            const float a = c.rampDegrees * Mathf::Deg2Rad;
-            const Vector3 along{std::cos(a), std::sin(a), 0.0f};
-            const Vector3 up{-std::sin(a), std::cos(a), 0.0f};
-            const float length = 8.0f, thickness = 0.2f;
-            GameObject& ramp = PhysicsFixture::Box(scene, "Ramp",
-                                                   Vector3{2.0f, 0.0f, 0.0f} + along * (length * 0.5f) -
-                                                       up * (thickness * 0.5f),
-                                                   Vector3{length, thickness, 8.0f});
-            ramp.GetTransform().SetRotation(Quat::AngleAxis(c.rampDegrees, Vector3{0.0f, 0.0f, 1.0f}));
-        }
-    });
+            if (c.stepHeight > 0.0f)
+                PhysicsFixture::Box(scene, "Step", Vector3{4.0f, c.stepHeight * 0.5f, 0.0f},
+                                    Vector3{4.0f, c.stepHeight, 8.0f});
+            if (c.rampDegrees > 0.0f)
+            {
+                const float a = c.rampDegrees * Mathf::Deg2Rad;
+                const Vector3 along{std::cos(a), std::sin(a), 0.0f};
+                const Vector3 up{-std::sin(a), std::cos(a), 0.0f};
+                const float length = 8.0f, thickness = 0.2f;
+                GameObject& ramp = PhysicsFixture::Box(
+                    scene, "Ramp", Vector3{2.0f, 0.0f, 0.0f} + along * (length * 0.5f) - up * (thickness * 0.5f),
+                    Vector3{length, thickness, 8.0f});
+                ramp.GetTransform().SetRotation(Quat::AngleAxis(c.rampDegrees, Vector3{0.0f, 0.0f, 1.0f}));
+            }
+        });
     Walk(Vector3{1.0f, 0.0f, 0.0f}, 45);
     if (c.climbs)
     {
@@ -123,8 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, CharacterControllerClimbTest,
                                            ClimbCase{"step above the step offset", 0.5f, 0.0f, false},
                                            ClimbCase{"walkable ramp", 0.0f, 25.0f, true},
                                            ClimbCase{"ramp steeper than the slope limit", 0.0f, 60.0f, false}),
-                         [](const auto& info) { return std::string(info.param.stepHeight > 0 ? "Step" : "Ramp") +
-                                                       std::to_string(info.index); });
+                         [](const auto& info) {
+                             return std::string(info.param.stepHeight > 0 ? "Step" : "Ramp") +
+                                    std::to_string(info.index);
+                         });
 
 TEST_F(CharacterControllerTest, FallsOffALedgeAndLandsBelow)
 {
@@ -145,14 +151,17 @@ TEST_F(CharacterControllerTest, FallsOffALedgeAndLandsBelow)
 
 TEST_F(CharacterControllerTest, IgnoresTriggersAndMovesItsCollisionAtOnce)
 {
-    Build([](Scene& scene) { PhysicsFixture::Box(scene, "Zone", Vector3{2.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 4.0f}, true); });
+    Build(
+        [](Scene& scene) {
+            PhysicsFixture::Box(scene, "Zone", Vector3{2.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 4.0f}, true);
+        });
     Walk(Vector3{1.0f, 0.0f, 0.0f}, 30);
     EXPECT_GT(Feet().x, 2.9f);
     // Queries see the capsule where Move left it, before any physics step.
     controller->Move(Vector3{5.0f, 0.0f, 0.0f});
     RaycastHit hit;
-    ASSERT_TRUE(physics.World().Queries().Raycast(Feet() + Vector3{0.0f, 1.0f, 3.0f}, Vector3{0.0f, 0.0f, -1.0f},
-                                                  10.0f, QueryFilter{}, hit));
+    ASSERT_TRUE(physics.World().Queries().Raycast(Feet() + Vector3{0.0f, 1.0f, 3.0f}, Vector3{0.0f, 0.0f, -1.0f}, 10.0f,
+                                                  QueryFilter{}, hit));
     EXPECT_EQ(&hit.collider->GetGameObject(), &controller->GetGameObject());
 }
 

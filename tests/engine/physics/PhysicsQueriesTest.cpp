@@ -1,14 +1,12 @@
 #include "PhysicsTestScene.h"
-
 #include "engine/math/Quat.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace engine::testing
 {
@@ -28,17 +26,19 @@ class PhysicsQueriesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        physics.Load([](Scene& scene) {
-            PhysicsFixture::Sphere(scene, "IgnoreMe", Vector3{0.0f, 0.0f, 2.0f}, 0.5f).SetLayer(2);
-            PhysicsFixture::Box(scene, "Glass", Vector3{0.0f, 0.0f, 3.0f}, Vector3{4.0f, 4.0f, 0.2f}, true);
-            PhysicsFixture::Box(scene, "Wall", Vector3{0.0f, 0.0f, 5.0f}, Vector3{4.0f, 4.0f, 1.0f})
-                .AddComponent<Marker>();
-            PhysicsFixture::Box(scene, "Water", Vector3{0.0f, 0.0f, 8.0f}, Vector3{4.0f, 4.0f, 1.0f}).SetLayer(4);
-            GameObject& floor = scene.CreateGameObject("Floor");
-            floor.AddComponent<MeshCollider>().SetMesh(
-                {{-10.0f, -3.0f, -10.0f}, {-10.0f, -3.0f, 10.0f}, {10.0f, -3.0f, 10.0f}, {10.0f, -3.0f, -10.0f}},
-                {0, 1, 2, 0, 2, 3});
-        });
+        physics.Load(
+            [](Scene& scene)
+            {
+                PhysicsFixture::Sphere(scene, "IgnoreMe", Vector3{0.0f, 0.0f, 2.0f}, 0.5f).SetLayer(2);
+                PhysicsFixture::Box(scene, "Glass", Vector3{0.0f, 0.0f, 3.0f}, Vector3{4.0f, 4.0f, 0.2f}, true);
+                PhysicsFixture::Box(scene, "Wall", Vector3{0.0f, 0.0f, 5.0f}, Vector3{4.0f, 4.0f, 1.0f})
+                    .AddComponent<Marker>();
+                PhysicsFixture::Box(scene, "Water", Vector3{0.0f, 0.0f, 8.0f}, Vector3{4.0f, 4.0f, 1.0f}).SetLayer(4);
+                GameObject& floor = scene.CreateGameObject("Floor");
+                floor.AddComponent<MeshCollider>().SetMesh(
+                    {{-10.0f, -3.0f, -10.0f}, {-10.0f, -3.0f, 10.0f}, {10.0f, -3.0f, 10.0f}, {10.0f, -3.0f, -10.0f}},
+                    {0, 1, 2, 0, 2, 3});
+            });
         physics.engine.Step(1);
     }
 
@@ -74,11 +74,20 @@ TEST_F(PhysicsQueriesTest, RaysFollowMasksTriggersAndDistance)
 {
     const int water = LayerMask::GetMask({"Water"});
     const std::vector<RayCase> cases{
-        {"defaults see triggers but not Ignore Raycast", Physics::DefaultRaycastLayers,
-         QueryTriggerInteraction::UseGlobal, Mathf::Infinity, {"Glass", "Wall", "Water"}},
-        {"triggers left out", Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, Mathf::Infinity,
+        {"defaults see triggers but not Ignore Raycast",
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal,
+         Mathf::Infinity,
+         {"Glass", "Wall", "Water"}},
+        {"triggers left out",
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         Mathf::Infinity,
          {"Wall", "Water"}},
-        {"every layer", Physics::AllLayers, QueryTriggerInteraction::Ignore, Mathf::Infinity,
+        {"every layer",
+         Physics::AllLayers,
+         QueryTriggerInteraction::Ignore,
+         Mathf::Infinity,
          {"IgnoreMe", "Wall", "Water"}},
         {"water only", water, QueryTriggerInteraction::Collide, Mathf::Infinity, {"Water"}},
         {"too short to reach", Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, 4.0f, {}},
@@ -86,12 +95,12 @@ TEST_F(PhysicsQueriesTest, RaysFollowMasksTriggersAndDistance)
     for (const RayCase& c : cases)
     {
         std::array<RaycastHit, 8> hits{};
-        const int count = Physics::RaycastAll(Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f}, hits, c.maxDistance,
-                                              c.layerMask, c.triggers);
+        const int count =
+            Physics::RaycastAll(Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f}, hits, c.maxDistance, c.layerMask, c.triggers);
         EXPECT_EQ(NamesOf(hits.data(), count), c.expected) << c.name;
         RaycastHit hit;
-        const bool found = Physics::Raycast(Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f}, hit, c.maxDistance,
-                                            c.layerMask, c.triggers);
+        const bool found =
+            Physics::Raycast(Vector3{0.0f}, Vector3{0.0f, 0.0f, 1.0f}, hit, c.maxDistance, c.layerMask, c.triggers);
         ASSERT_EQ(found, !c.expected.empty()) << c.name;
         if (found)
         {
@@ -133,8 +142,8 @@ TEST_F(PhysicsQueriesTest, SphereCastsLeaveOutWhatTheyStartInUnlessAllAreAsked)
     EXPECT_NEAR(hit.distance, 3.9f, 0.02f);
 
     // Starting inside the wall: the single cast finds the water behind it...
-    ASSERT_TRUE(Physics::SphereCast(Vector3{0.0f, 0.0f, 5.0f}, 0.6f, Vector3{0.0f, 0.0f, 1.0f}, hit,
-                                    Mathf::Infinity, Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::SphereCast(Vector3{0.0f, 0.0f, 5.0f}, 0.6f, Vector3{0.0f, 0.0f, 1.0f}, hit, Mathf::Infinity,
+                                    Physics::AllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->GetGameObject().Name(), "Water");
     EXPECT_NEAR(hit.distance, 1.9f, 0.02f);
 

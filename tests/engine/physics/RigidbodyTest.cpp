@@ -1,6 +1,6 @@
-#include "PhysicsTestScene.h"
-
 #include "engine/physics/Rigidbody.h"
+
+#include "PhysicsTestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,13 @@ class RigidbodyTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        physics.Load([this](Scene& scene) {
-            PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
-            ball = &PhysicsFixture::Sphere(scene, "Ball", Vector3{0.0f, 3.0f, 0.0f}, 0.5f);
-            body = &ball->AddComponent<Rigidbody>();
-        });
+        physics.Load(
+            [this](Scene& scene)
+            {
+                PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
+                ball = &PhysicsFixture::Sphere(scene, "Ball", Vector3{0.0f, 3.0f, 0.0f}, 0.5f);
+                body = &ball->AddComponent<Rigidbody>();
+            });
     }
 
     float Height() const { return ball->GetTransform().Position().y; }
@@ -92,8 +94,8 @@ TEST_F(RigidbodyTest, MovingTheObjectTeleportsTheBody)
 
 TEST_F(RigidbodyTest, AFallingBodyEntersATrigger)
 {
-    GameObject& zone = PhysicsFixture::Box(physics.ActiveScene(), "Zone", Vector3{0.0f, 2.0f, 0.0f},
-                                           Vector3{2.0f, 0.5f, 2.0f}, true);
+    GameObject& zone =
+        PhysicsFixture::Box(physics.ActiveScene(), "Zone", Vector3{0.0f, 2.0f, 0.0f}, Vector3{2.0f, 0.5f, 2.0f}, true);
     auto& log = zone.AddComponent<TriggerRecorder>();
     physics.engine.StepSeconds(2.0);
     EXPECT_EQ(log.log, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));

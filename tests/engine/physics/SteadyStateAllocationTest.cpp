@@ -1,20 +1,18 @@
 #include "AllocationCounter.h"
 #include "PhysicsTestScene.h"
-
 #include "engine/core/Time.h"
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace engine::testing
 {
@@ -43,7 +41,9 @@ protected:
         GetTransform().SetPosition(Vector3{std::cos(t) * 6.0f, 0.5f, std::sin(t) * 6.0f});
         RaycastHit hit;
         found += Physics::Raycast(GetTransform().Position() + Vector3{0.0f, 3.0f, 0.0f}, Vector3{0.0f, -1.0f, 0.0f},
-                                  hit, 10.0f) ? 1 : 0;
+                                  hit, 10.0f)
+                     ? 1
+                     : 0;
         found += Physics::SphereCastAll(GetTransform().Position(), 0.5f, Vector3{1.0f, 0.0f, 0.0f}, _hits, 3.0f);
         found += Physics::OverlapSphere(GetTransform().Position(), 1.5f, _colliders);
     }
@@ -76,27 +76,27 @@ TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
 {
     PhysicsFixture physics;
     CountsTriggers* counts = nullptr;
-    physics.Load([&](Scene& scene) {
-        PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
-        for (int i = 0; i < 20; ++i)
+    physics.Load(
+        [&](Scene& scene)
         {
-            const float angle = static_cast<float>(i) * 0.314159f;
-            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{std::cos(angle) * 6.0f, 0.5f,
-                                                                            std::sin(angle) * 6.0f},
-                                                   Vector3{1.0f}, true);
-            if (!counts)
-                counts = &zone.AddComponent<CountsTriggers>();
-        }
-        for (int i = 0; i < 8; ++i)
-            PhysicsFixture::Sphere(scene, "Probe", Vector3{0.0f}, 0.3f).AddComponent<Prober>().phase =
-                static_cast<float>(i) * 0.8f;
-        GameObject& hero = scene.CreateGameObject("Hero");
-        hero.GetTransform().SetPosition(Vector3{2.0f, 0.1f, 0.0f});
-        hero.AddComponent<CharacterController>().SetCenter(Vector3{0.0f, 1.0f, 0.0f});
-        hero.AddComponent<Walker>();
-        GameObject& crate = PhysicsFixture::Box(scene, "Crate", Vector3{-2.0f, 4.0f, 0.0f}, Vector3{0.5f});
-        crate.AddComponent<Rigidbody>();
-    });
+            PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
+            for (int i = 0; i < 20; ++i)
+            {
+                const float angle = static_cast<float>(i) * 0.314159f;
+                GameObject& zone = PhysicsFixture::Box(
+                    scene, "Zone", Vector3{std::cos(angle) * 6.0f, 0.5f, std::sin(angle) * 6.0f}, Vector3{1.0f}, true);
+                if (!counts) counts = &zone.AddComponent<CountsTriggers>();
+            }
+            for (int i = 0; i < 8; ++i)
+                PhysicsFixture::Sphere(scene, "Probe", Vector3{0.0f}, 0.3f).AddComponent<Prober>().phase =
+                    static_cast<float>(i) * 0.8f;
+            GameObject& hero = scene.CreateGameObject("Hero");
+            hero.GetTransform().SetPosition(Vector3{2.0f, 0.1f, 0.0f});
+            hero.AddComponent<CharacterController>().SetCenter(Vector3{0.0f, 1.0f, 0.0f});
+            hero.AddComponent<Walker>();
+            GameObject& crate = PhysicsFixture::Box(scene, "Crate", Vector3{-2.0f, 4.0f, 0.0f}, Vector3{0.5f});
+            crate.AddComponent<Rigidbody>();
+        });
     physics.engine.Step(240); // warm up: every pool and buffer reaches its size
     const long enters = counts->enters;
     const long allocations = AllocationsDuring([&] { physics.engine.Step(300); });
@@ -114,8 +114,7 @@ protected:
     void Update() override
     {
         _wait -= Time::DeltaTime();
-        if (_wait > 0.0f)
-            return;
+        if (_wait > 0.0f) return;
         _wait = 2.0f;
         ++index;
         const float x = (index % 2) ? 8.0f : -8.0f, z = (index % 4) < 2 ? 8.0f : -8.0f;
@@ -132,23 +131,26 @@ TEST(SteadyStateAllocation, NavigationFramesAllocateNothing)
     NavMeshSettings settings;
     settings.cellSize = 0.25f;
     engine->AddModule<NavigationWorld>(settings);
-    engine->Scenes().RegisterScene("Walk", [](Scene& scene) {
-        scene.CreateGameObject("Floor").AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f},
-                                                                            Vector3{24.0f, 1.0f, 24.0f});
-        GameObject& rock = scene.CreateGameObject("Rock");
-        rock.GetTransform().SetPosition(Vector3{0.0f, 1.0f, 0.0f});
-        auto& source = rock.AddComponent<NavMeshSource>();
-        source.SetBox(Vector3{0.0f}, Vector3{3.0f, 2.0f, 3.0f});
-        source.SetWalkable(false);
-        for (int i = 0; i < 20; ++i)
+    engine->Scenes().RegisterScene(
+        "Walk",
+        [](Scene& scene)
         {
-            GameObject& walker = scene.CreateGameObject("Walker");
-            walker.GetTransform().SetPosition(Vector3{static_cast<float>(i % 5) * 2.0f - 4.0f, 0.0f,
-                                                      static_cast<float>(i / 5) * 2.0f - 9.0f});
-            walker.AddComponent<NavMeshAgent>().SetStoppingDistance(0.5f);
-            walker.AddComponent<Wanderer>().index = i;
-        }
-    });
+            scene.CreateGameObject("Floor").AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f},
+                                                                                 Vector3{24.0f, 1.0f, 24.0f});
+            GameObject& rock = scene.CreateGameObject("Rock");
+            rock.GetTransform().SetPosition(Vector3{0.0f, 1.0f, 0.0f});
+            auto& source = rock.AddComponent<NavMeshSource>();
+            source.SetBox(Vector3{0.0f}, Vector3{3.0f, 2.0f, 3.0f});
+            source.SetWalkable(false);
+            for (int i = 0; i < 20; ++i)
+            {
+                GameObject& walker = scene.CreateGameObject("Walker");
+                walker.GetTransform().SetPosition(
+                    Vector3{static_cast<float>(i % 5) * 2.0f - 4.0f, 0.0f, static_cast<float>(i / 5) * 2.0f - 9.0f});
+                walker.AddComponent<NavMeshAgent>().SetStoppingDistance(0.5f);
+                walker.AddComponent<Wanderer>().index = i;
+            }
+        });
     engine.LoadScene("Walk");
     engine.Step(240);
     const long allocations = AllocationsDuring([&] { engine.Step(300); });

@@ -1,5 +1,4 @@
 #include "PhysicsTestScene.h"
-
 #include "engine/core/Object.h"
 #include "engine/math/Quat.h"
 
@@ -18,14 +17,16 @@ protected:
     // A trigger box at the origin and a small sphere far to its left; both record what they hear.
     void SetUp() override
     {
-        physics.Load([this](Scene& scene) {
-            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
-            zoneLog = &zone.AddComponent<TriggerRecorder>();
-            GameObject& ball = PhysicsFixture::Sphere(scene, "Ball", Vector3{-5.0f, 0.0f, 0.0f}, 0.25f);
-            ballLog = &ball.AddComponent<TriggerRecorder>();
-            this->ball = &ball;
-            this->zone = &zone;
-        });
+        physics.Load(
+            [this](Scene& scene)
+            {
+                GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+                zoneLog = &zone.AddComponent<TriggerRecorder>();
+                GameObject& ball = PhysicsFixture::Sphere(scene, "Ball", Vector3{-5.0f, 0.0f, 0.0f}, 0.25f);
+                ballLog = &ball.AddComponent<TriggerRecorder>();
+                this->ball = &ball;
+                this->zone = &zone;
+            });
         physics.engine.Step(2);
     }
 
@@ -114,18 +115,33 @@ TEST_F(TriggerEventsTest, AHandlerSwitchingTheOtherColliderOffGetsAConsistentOrd
     EXPECT_EQ(ballLog->log, (Log{"exit:Zone"}));
 }
 
+TEST_F(TriggerEventsTest, MovingOrGrowingTheTriggerWithoutMovingItsObjectIsNoticed)
+{
+    auto* box = zone->GetComponent<BoxCollider>();
+    box->SetCenter(Vector3{-4.0f, 0.0f, 0.0f}); // over the ball
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+    box->SetCenter(Vector3{0.0f});
+    physics.engine.Step(2);
+    box->SetSize(Vector3{12.0f, 2.0f, 2.0f}); // reaching x = -6
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball", "enter:Ball"}));
+}
+
 TEST(TriggerShapes, OverlappingBoundsWithoutOverlappingShapesRaiseNothing)
 {
     PhysicsFixture physics;
     TriggerRecorder* log = nullptr;
-    physics.Load([&](Scene& scene) {
-        // A box turned 45 degrees: its bounds reach 1.41 out along x, its shape only 1 at the corner's height.
-        GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
-        zone.GetTransform().SetRotation(Quat::Euler(0.0f, 45.0f, 0.0f));
-        log = &zone.AddComponent<TriggerRecorder>();
-        // Near the bounds' corner (1.2, 0, 1.2) but well outside the turned box.
-        PhysicsFixture::Sphere(scene, "Near", Vector3{1.2f, 0.0f, 1.2f}, 0.2f);
-    });
+    physics.Load(
+        [&](Scene& scene)
+        {
+            // A box turned 45 degrees: its bounds reach 1.41 out along x, its shape only 1 at the corner's height.
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            zone.GetTransform().SetRotation(Quat::Euler(0.0f, 45.0f, 0.0f));
+            log = &zone.AddComponent<TriggerRecorder>();
+            // Near the bounds' corner (1.2, 0, 1.2) but well outside the turned box.
+            PhysicsFixture::Sphere(scene, "Near", Vector3{1.2f, 0.0f, 1.2f}, 0.2f);
+        });
     physics.engine.Step(5);
     EXPECT_TRUE(log->log.empty());
     EXPECT_EQ(physics.World().TriggerPairCount(), 0);
@@ -143,13 +159,15 @@ TEST(TriggerLayers, LayersThatDoNotCollideRaiseNothing)
     settings.SetLayersCollide(0, 8, false);
     PhysicsFixture physics(settings);
     TriggerRecorder* log = nullptr;
-    physics.Load([&](Scene& scene) {
-        GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
-        log = &zone.AddComponent<TriggerRecorder>();
-        GameObject& ghost = PhysicsFixture::Sphere(scene, "Ghost", Vector3{0.0f}, 0.3f);
-        ghost.SetLayer(8);
-        PhysicsFixture::Sphere(scene, "Solid", Vector3{0.5f, 0.0f, 0.0f}, 0.3f);
-    });
+    physics.Load(
+        [&](Scene& scene)
+        {
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            log = &zone.AddComponent<TriggerRecorder>();
+            GameObject& ghost = PhysicsFixture::Sphere(scene, "Ghost", Vector3{0.0f}, 0.3f);
+            ghost.SetLayer(8);
+            PhysicsFixture::Sphere(scene, "Solid", Vector3{0.5f, 0.0f, 0.0f}, 0.3f);
+        });
     physics.engine.Step(3);
     EXPECT_EQ(log->log, (Log{"enter:Solid"}));
 
@@ -172,11 +190,13 @@ TEST(TriggerScenes, ASceneBeingUnloadedHearsNoExitsButPersistentObjectsDo)
     PhysicsFixture physics;
     int zoneExits = 0;
     int keeperExits = 0;
-    physics.Load([&](Scene& scene) {
-        GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
-        zone.AddComponent<ExitCounter>().exits = &zoneExits;
-        PhysicsFixture::Sphere(scene, "Ball", Vector3{0.0f}, 0.3f);
-    });
+    physics.Load(
+        [&](Scene& scene)
+        {
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            zone.AddComponent<ExitCounter>().exits = &zoneExits;
+            PhysicsFixture::Sphere(scene, "Ball", Vector3{0.0f}, 0.3f);
+        });
     // A persistent object inside the zone.
     GameObject& keeper = physics.ActiveScene().CreateGameObject("Keeper");
     keeper.AddComponent<SphereCollider>().SetRadius(0.2f);
