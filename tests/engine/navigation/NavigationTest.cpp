@@ -1,0 +1,346 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vec.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavigationRegistration.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/serialize/ComponentRegistry.h"
+#include "engine/testing/TestEngine.h"
+
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace engine::testing
+{
+namespace
+{
+
+NavMeshSettings CoarseSettings()
+{
+    NavMeshSettings settings;
+    settings.cellSize = 0.2f;
+    settings.cellHeight = 0.1f;
+    settings.tileSize = 48;
+    return settings;
+}
+
+// A 24 x 24 walkable floor with its top at y = 0, and whatever the test adds.
+class NavigationTest : public ::testing::Test
+{
+protected:
+    explicit NavigationTest(NavMeshSettings settings = CoarseSettings())
+    {
+        engine->AddModule<NavigationWorld>(settings);
+    }
+
+    void Load(std::function<void(Scene&)> extra)
+    {
+        engine->Scenes().RegisterScene(
+            "Nav",
+            [extra](Scene& scene)
+            {
+                GameObject& floor = scene.CreateGameObject("Floor");
+                floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.0f});
+                if (extra) extra(scene);
+            });
+        engine.LoadScene("Nav");
+    }
+
+    static GameObject& Obstacle(Scene& scene, const std::string& name, const Vector3& center, const Vector3& size)
+    {
+        GameObject& object = scene.CreateGameObject(name);
+        object.GetTransform().SetPosition(center);
+        auto& source = object.AddComponent<NavMeshSource>();
+        source.SetBox(Vector3{0.0f}, size);
+        source.SetWalkable(false);
+        return object;
+    }
+
+    static NavMeshAgent& Agent(Scene& scene, const std::string& name, const Vector3& position)
+    {
+        GameObject& object = scene.CreateGameObject(name);
+        object.GetTransform().SetPosition(position);
+        return object.AddComponent<NavMeshAgent>();
+    }
+
+    NavigationWorld& World() { return engine->Module<NavigationWorld>(); }
+    Scene& ActiveScene() { return *engine->Scenes().ActiveScene(); }
+
+    TestEngine engine;
+};
+
+TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDistance)
+{
+    NavMeshAgent* agent = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
+            agent = &Agent(scene, "Walker", Vector3{-8.0f, 0.0f, 0.0f});
+            agent->SetStoppingDistance(0.5f);
+        });
+    ASSERT_TRUE(World().HasMesh());
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    const Vector3 goal{8.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_TRUE(agent->HasPath() || agent->PathPending());
+
+    float longestInside = 0.0f;
+    for (int frame = 0; frame < 60 * 10; ++frame)
+    {
+        engine.Step(1);
+        const Vector3 p = agent->GetTransform().Position();
+        if (std::abs(p.x) < 2.0f && std::abs(p.z) < 2.0f) longestInside += 1.0f;
+    }
+    EXPECT_EQ(longestInside, 0.0f) << "walked through the obstacle";
+    const Vector3 end = agent->GetTransform().Position();
+    EXPECT_LE(Vec::Distance(end, goal), 0.5f + 0.05f);
+    EXPECT_NEAR(end.y, 0.0f, 0.2f);
+    EXPECT_FALSE(agent->PathPending());
+    EXPECT_TRUE(agent->HasPath());
+    EXPECT_LE(agent->RemainingDistance(), 0.55f);
+    EXPECT_LT(Vec::Magnitude(agent->Velocity()), 0.1f);
+}
+
+TEST_F(NavigationTest, AgentsAvoidEachOtherOnTheWay)
+{
+    NavMeshAgent* a = nullptr;
+    NavMeshAgent* b = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            a = &Agent(scene, "A", Vector3{-6.0f, 0.0f, 0.0f});
+            b = &Agent(scene, "B", Vector3{6.0f, 0.0f, 0.0f});
+        });
+    ASSERT_TRUE(a->SetDestination(Vector3{6.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(b->SetDestination(Vector3{-6.0f, 0.0f, 0.0f}));
+    float closest = 100.0f;
+    for (int frame = 0; frame < 60 * 8; ++frame)
+    {
+        engine.Step(1);
+        closest = std::min(closest, Vec::Distance(a->GetTransform().Position(), b->GetTransform().Position()));
+    }
+    EXPECT_GT(closest, 0.7f); // two radii of 0.5, give or take the crowd's separation
+    EXPECT_LT(Vec::Distance(a->GetTransform().Position(), Vector3{6.0f, 0.0f, 0.0f}), 0.3f);
+    EXPECT_LT(Vec::Distance(b->GetTransform().Position(), Vector3{-6.0f, 0.0f, 0.0f}), 0.3f);
+}
+
+struct SampleCase
+{
+    const char* name;
+    Vector3 from;
+    float maxDistance;
+    bool found;
+    Vector3 expected;
+};
+
+TEST_F(NavigationTest, SamplingFindsTheNearestMeshPointWithinTheDistance)
+{
+    Load([](Scene& scene) { Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f}); });
+    const std::array cases{
+        SampleCase{"above the floor", Vector3{5.0f, 3.0f, 5.0f}, 4.0f, true, Vector3{5.0f, 0.0f, 5.0f}},
+        SampleCase{"above the floor, too far", Vector3{5.0f, 3.0f, 5.0f}, 2.0f, false, Vector3{0.0f}},
+        // Inside the rock the mesh's edge is its half size plus the agent radius away.
+        SampleCase{"inside the obstacle", Vector3{1.5f, 0.0f, 0.0f}, 3.0f, true, Vector3{2.5f, 0.0f, 0.0f}},
+        SampleCase{"beside the floor", Vector3{13.0f, 0.0f, 0.0f}, 3.0f, true, Vector3{11.5f, 0.0f, 0.0f}},
+        SampleCase{"far off the mesh", Vector3{50.0f, 0.0f, 0.0f}, 5.0f, false, Vector3{0.0f}},
+    };
+    for (const SampleCase& c : cases)
+    {
+        NavMeshHit hit;
+        ASSERT_EQ(NavMesh::SamplePosition(c.from, hit, c.maxDistance), c.found) << c.name;
+        EXPECT_EQ(hit.hit, c.found) << c.name;
+        if (!c.found) continue;
+        EXPECT_LT(Vec::Distance(hit.position, c.expected), 0.4f) << c.name; // voxels round the mesh's edges
+        EXPECT_NEAR(hit.distance, Vec::Distance(c.from, hit.position), 1e-4f) << c.name;
+        EXPECT_LE(hit.distance, c.maxDistance) << c.name;
+    }
+}
+
+TEST_F(NavigationTest, PathCornersGoAroundTheObstacleAndFallBackToAStraightLine)
+{
+    Load([](Scene& scene) { Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f}); });
+    const Vector3 from{-6.0f, 0.0f, 0.0f}, to{6.0f, 0.0f, 0.0f};
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    ASSERT_GE(path.CornerCount(), 3);
+    EXPECT_LT(Vec::Distance(path.Corners().front(), from), 0.2f);
+    EXPECT_LT(Vec::Distance(path.Corners().back(), to), 0.2f);
+    for (const Vector3& corner : path.Corners())
+        EXPECT_FALSE(std::abs(corner.x) < 2.0f && std::abs(corner.z) < 2.0f);
+
+    std::array<Vector3, 128> corners{};
+    EXPECT_EQ(NavMesh::CalculatePathCorners(from, to, corners), path.CornerCount());
+    std::array<Vector3, 2> two{};
+    EXPECT_EQ(NavMesh::CalculatePathCorners(from, to, two), 2);
+    EXPECT_EQ(two[1], path.Corners()[1]);
+
+    const Vector3 nowhere{60.0f, 0.0f, 0.0f};
+    EXPECT_FALSE(NavMesh::CalculatePath(from, nowhere, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.CornerCount(), 0);
+    ASSERT_EQ(NavMesh::CalculatePathCorners(from, nowhere, corners), 2);
+    EXPECT_EQ(corners[0], from);
+    EXPECT_EQ(corners[1], nowhere);
+}
+
+TEST_F(NavigationTest, RemovingABlockingWallAtRunTimeOpensThePath)
+{
+    NavMeshAgent* agent = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Wall", Vector3{0.0f, 1.0f, 0.0f}, Vector3{1.0f, 2.0f, 30.0f});
+            agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
+        });
+    const Vector3 goal{6.0f, 0.0f, 0.0f};
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3{-6.0f, 0.0f, 0.0f}, goal, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathPartial);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    engine.StepSeconds(5.0);
+    EXPECT_LT(agent->GetTransform().Position().x, 0.0f); // waits at the wall
+
+    ActiveScene().FindRoot("Wall")->SetActive(false);
+    engine.Step(1); // the tiles under the wall are rebuilt before the crowd moves
+    ASSERT_TRUE(NavMesh::CalculatePath(agent->GetTransform().Position(), goal, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+    engine.StepSeconds(6.0);
+    EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), goal), 0.3f);
+}
+
+TEST_F(NavigationTest, OpeningNewGroundAtRunTimeExtendsTheMesh)
+{
+    Load(nullptr);
+    NavMeshHit hit;
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3{20.0f, 0.0f, 0.0f}, hit, 1.0f));
+    // A new tile of ground beside the floor, as an opened world tile would add.
+    GameObject& ground = ActiveScene().CreateGameObject("NewGround");
+    ground.AddComponent<NavMeshSource>().SetBox(Vector3{18.0f, -0.5f, 0.0f}, Vector3{12.0f, 1.0f, 12.0f});
+    engine.Step(1);
+    EXPECT_TRUE(NavMesh::SamplePosition(Vector3{20.0f, 0.0f, 0.0f}, hit, 1.0f));
+    NavMeshPath path;
+    ASSERT_TRUE(
+        NavMesh::CalculatePath(Vector3{-8.0f, 0.0f, 0.0f}, Vector3{20.0f, 0.0f, 0.0f}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationTest, EnablingPlacesTheAgentAndOffMeshAgentsRefuseDestinations)
+{
+    NavMeshAgent* agent = nullptr;
+    NavMeshAgent* stray = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            agent = &Agent(scene, "Walker", Vector3{-3.0f, 0.4f, 2.0f});
+            stray = &Agent(scene, "Stray", Vector3{40.0f, 0.0f, 0.0f});
+        });
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_NEAR(agent->GetTransform().Position().y, 0.0f, 0.15f); // placed onto the mesh
+    EXPECT_FALSE(stray->IsOnNavMesh());
+    EXPECT_TRUE(
+        engine.HasLog(LogLevel::Warning, "Failed to create agent because it is not close enough to the NavMesh"));
+    EXPECT_FALSE(stray->SetDestination(Vector3{0.0f}));
+    EXPECT_TRUE(
+        engine.HasLog(LogLevel::Error,
+                      "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh."));
+
+    // Off and on again somewhere else: placed where it now stands, with no path.
+    ASSERT_TRUE(agent->SetDestination(Vector3{8.0f, 0.0f, 0.0f}));
+    agent->SetEnabled(false);
+    EXPECT_FALSE(agent->IsOnNavMesh());
+    agent->GetTransform().SetPosition(Vector3{5.0f, 0.0f, -5.0f});
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->IsOnNavMesh());
+    EXPECT_FALSE(agent->HasPath());
+    engine.StepSeconds(1.0);
+    EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{5.0f, 0.0f, -5.0f}), 0.2f);
+}
+
+TEST_F(NavigationTest, WarpAndMoveKeepTheAgentOnTheMesh)
+{
+    NavMeshAgent* agent = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
+            agent = &Agent(scene, "Walker", Vector3{-6.0f, 0.0f, 0.0f});
+        });
+    EXPECT_FALSE(agent->Warp(Vector3{60.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(agent->Warp(Vector3{-5.0f, 0.0f, 0.0f}));
+    EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{-5.0f, 0.0f, 0.0f}), 0.2f);
+
+    agent->Move(Vector3{4.0f, 0.0f, 0.0f}); // into the rock: stops at the mesh's edge
+    const Vector3 p = agent->GetTransform().Position();
+    EXPECT_LT(p.x, -2.4f);
+    EXPECT_GT(p.x, -2.8f);
+    EXPECT_NEAR(p.z, 0.0f, 0.1f);
+
+    // Code moving the object is followed along the surface at the next step.
+    agent->GetTransform().SetPosition(Vector3{-5.0f, 0.0f, 5.0f});
+    engine.Step(1);
+    EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{-5.0f, 0.0f, 5.0f}), 0.2f);
+}
+
+class SmallCrowdTest : public NavigationTest
+{
+protected:
+    static NavMeshSettings TwoAgents()
+    {
+        NavMeshSettings settings = CoarseSettings();
+        settings.maxAgents = 2;
+        return settings;
+    }
+    SmallCrowdTest() : NavigationTest(TwoAgents()) {}
+};
+
+TEST_F(SmallCrowdTest, AFullCrowdRefusesAnAgentUntilAPlaceIsFree)
+{
+    std::array<NavMeshAgent*, 3> agents{};
+    Load(
+        [&](Scene& scene)
+        {
+            for (int i = 0; i < 3; ++i)
+                agents[static_cast<std::size_t>(i)] =
+                    &Agent(scene, "Agent" + std::to_string(i), Vector3{static_cast<float>(i) * 2.0f, 0.0f, 3.0f});
+        });
+    EXPECT_TRUE(agents[0]->IsOnNavMesh());
+    EXPECT_TRUE(agents[1]->IsOnNavMesh());
+    EXPECT_FALSE(agents[2]->IsOnNavMesh());
+    EXPECT_TRUE(engine.HasLog(LogLevel::Error,
+                              "NavMeshAgent on 'Agent2' could not join the crowd: all 2 agent places are taken"));
+    EXPECT_EQ(World().PlacedAgentCount(), 2);
+
+    agents[0]->SetEnabled(false);
+    agents[2]->SetEnabled(false);
+    agents[2]->SetEnabled(true);
+    EXPECT_TRUE(agents[2]->IsOnNavMesh());
+    // The freed place is not taken over behind anyone's back: the first agent is off the mesh now.
+    EXPECT_FALSE(agents[0]->IsOnNavMesh());
+    EXPECT_TRUE(agents[2]->SetDestination(Vector3{5.0f, 0.0f, 5.0f}));
+}
+
+TEST(NavigationRegistration, ComponentsAreRegisteredByName)
+{
+    TestEngine engine;
+    RegisterNavigationComponents(engine->Components());
+    EXPECT_NE(dynamic_cast<NavMeshSource*>(engine->Components().Create("NavMeshSource").get()), nullptr);
+    EXPECT_NE(dynamic_cast<NavMeshAgent*>(engine->Components().Create("NavMeshAgent").get()), nullptr);
+}
+
+TEST(NavigationSettings, UnusableSettingsAreRefused)
+{
+    TestEngine engine;
+    NavMeshSettings settings;
+    settings.agentRadius = 0.0f;
+    EXPECT_THROW(engine->AddModule<NavigationWorld>(settings), std::invalid_argument);
+    EXPECT_TRUE(engine.HasLog(LogLevel::Error, "Navigation settings: agent radius must be above 0"));
+}
+
+} // namespace
+} // namespace engine::testing

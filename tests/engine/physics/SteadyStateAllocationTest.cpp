@@ -1,0 +1,162 @@
+#include "AllocationCounter.h"
+#include "PhysicsTestScene.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <DetourAlloc.h>
+#include <LinearMath/btAlignedAllocator.h>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace engine::testing
+{
+namespace
+{
+
+class CountsTriggers final : public Component
+{
+public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    long enters = 0, exits = 0;
+};
+
+// Moves in a circle and asks the world what is around it, every frame, as game code would.
+class Prober final : public Component
+{
+public:
+    float phase = 0.0f;
+    long found = 0;
+
+protected:
+    void Update() override
+    {
+        const float t = Time::TimeSinceStart() + phase;
+        GetTransform().SetPosition(Vector3{std::cos(t) * 6.0f, 0.5f, std::sin(t) * 6.0f});
+        RaycastHit hit;
+        found += Physics::Raycast(GetTransform().Position() + Vector3{0.0f, 3.0f, 0.0f}, Vector3{0.0f, -1.0f, 0.0f},
+                                  hit, 10.0f)
+                     ? 1
+                     : 0;
+        found += Physics::SphereCastAll(GetTransform().Position(), 0.5f, Vector3{1.0f, 0.0f, 0.0f}, _hits, 3.0f);
+        found += Physics::OverlapSphere(GetTransform().Position(), 1.5f, _colliders);
+    }
+
+private:
+    std::array<RaycastHit, 16> _hits{};
+    std::array<Collider*, 16> _colliders{};
+};
+
+class Walker final : public Component
+{
+protected:
+    void Update() override
+    {
+        auto* controller = GetComponent<CharacterController>();
+        const float t = Time::TimeSinceStart();
+        controller->Move(Vector3{std::cos(t), 0.0f, std::sin(t)} * 5.0f * Time::DeltaTime() +
+                         Vector3{0.0f, -0.5f * Time::DeltaTime(), 0.0f});
+    }
+};
+
+TEST(SteadyStateAllocation, TheCounterSeesEveryKindOfAllocation)
+{
+    EXPECT_EQ(AllocationsDuring([] { delete new int(1); }), 1);
+    EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(64, 16)); }), 1);
+    EXPECT_EQ(AllocationsDuring([] { dtFree(dtAlloc(64, DT_ALLOC_TEMP)); }), 1);
+}
+
+TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
+{
+    PhysicsFixture physics;
+    CountsTriggers* counts = nullptr;
+    physics.Load(
+        [&](Scene& scene)
+        {
+            PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
+            for (int i = 0; i < 20; ++i)
+            {
+                const float angle = static_cast<float>(i) * 0.314159f;
+                GameObject& zone = PhysicsFixture::Box(
+                    scene, "Zone", Vector3{std::cos(angle) * 6.0f, 0.5f, std::sin(angle) * 6.0f}, Vector3{1.0f}, true);
+                if (!counts) counts = &zone.AddComponent<CountsTriggers>();
+            }
+            for (int i = 0; i < 8; ++i)
+                PhysicsFixture::Sphere(scene, "Probe", Vector3{0.0f}, 0.3f).AddComponent<Prober>().phase =
+                    static_cast<float>(i) * 0.8f;
+            GameObject& hero = scene.CreateGameObject("Hero");
+            hero.GetTransform().SetPosition(Vector3{2.0f, 0.1f, 0.0f});
+            hero.AddComponent<CharacterController>().SetCenter(Vector3{0.0f, 1.0f, 0.0f});
+            hero.AddComponent<Walker>();
+            GameObject& crate = PhysicsFixture::Box(scene, "Crate", Vector3{-2.0f, 4.0f, 0.0f}, Vector3{0.5f});
+            crate.AddComponent<Rigidbody>();
+        });
+    physics.engine.Step(240); // warm up: every pool and buffer reaches its size
+    const long enters = counts->enters;
+    const long allocations = AllocationsDuring([&] { physics.engine.Step(300); });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(counts->enters, enters) << "the probes should keep entering the zones";
+}
+
+// Sends its agent to a new corner of the floor every two seconds.
+class Wanderer final : public Component
+{
+public:
+    int index = 0;
+
+protected:
+    void Update() override
+    {
+        _wait -= Time::DeltaTime();
+        if (_wait > 0.0f) return;
+        _wait = 2.0f;
+        ++index;
+        const float x = (index % 2) ? 8.0f : -8.0f, z = (index % 4) < 2 ? 8.0f : -8.0f;
+        GetComponent<NavMeshAgent>()->SetDestination(Vector3{x, 0.0f, z});
+    }
+
+private:
+    float _wait = 0.0f;
+};
+
+TEST(SteadyStateAllocation, NavigationFramesAllocateNothing)
+{
+    TestEngine engine;
+    NavMeshSettings settings;
+    settings.cellSize = 0.25f;
+    engine->AddModule<NavigationWorld>(settings);
+    engine->Scenes().RegisterScene(
+        "Walk",
+        [](Scene& scene)
+        {
+            scene.CreateGameObject("Floor").AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f},
+                                                                                 Vector3{24.0f, 1.0f, 24.0f});
+            GameObject& rock = scene.CreateGameObject("Rock");
+            rock.GetTransform().SetPosition(Vector3{0.0f, 1.0f, 0.0f});
+            auto& source = rock.AddComponent<NavMeshSource>();
+            source.SetBox(Vector3{0.0f}, Vector3{3.0f, 2.0f, 3.0f});
+            source.SetWalkable(false);
+            for (int i = 0; i < 20; ++i)
+            {
+                GameObject& walker = scene.CreateGameObject("Walker");
+                walker.GetTransform().SetPosition(
+                    Vector3{static_cast<float>(i % 5) * 2.0f - 4.0f, 0.0f, static_cast<float>(i / 5) * 2.0f - 9.0f});
+                walker.AddComponent<NavMeshAgent>().SetStoppingDistance(0.5f);
+                walker.AddComponent<Wanderer>().index = i;
+            }
+        });
+    engine.LoadScene("Walk");
+    engine.Step(240);
+    const long allocations = AllocationsDuring([&] { engine.Step(300); });
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(engine->Module<NavigationWorld>().PlacedAgentCount(), 20);
+}
+
+} // namespace
+} // namespace engine::testing

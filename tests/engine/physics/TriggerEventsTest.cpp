@@ -1,0 +1,216 @@
+#include "PhysicsTestScene.h"
+#include "engine/core/Object.h"
+#include "engine/math/Quat.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::testing
+{
+namespace
+{
+
+using Log = std::vector<std::string>;
+
+class TriggerEventsTest : public ::testing::Test
+{
+protected:
+    // A trigger box at the origin and a small sphere far to its left; both record what they hear.
+    void SetUp() override
+    {
+        physics.Load(
+            [this](Scene& scene)
+            {
+                GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+                zoneLog = &zone.AddComponent<TriggerRecorder>();
+                GameObject& ball = PhysicsFixture::Sphere(scene, "Ball", Vector3{-5.0f, 0.0f, 0.0f}, 0.25f);
+                ballLog = &ball.AddComponent<TriggerRecorder>();
+                this->ball = &ball;
+                this->zone = &zone;
+            });
+        physics.engine.Step(2);
+    }
+
+    void MoveBall(float x)
+    {
+        ball->GetTransform().SetPosition(Vector3{x, 0.0f, 0.0f});
+        physics.engine.Step(2);
+    }
+
+    PhysicsFixture physics;
+    GameObject* ball = nullptr;
+    GameObject* zone = nullptr;
+    TriggerRecorder* zoneLog = nullptr;
+    TriggerRecorder* ballLog = nullptr;
+};
+
+TEST_F(TriggerEventsTest, PassingThroughRaisesEnterThenExitOnBothObjects)
+{
+    MoveBall(-0.5f);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone"}));
+    MoveBall(0.5f); // still inside: nothing new
+    MoveBall(5.0f);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone", "exit:Zone"}));
+    EXPECT_EQ(physics.World().TriggerPairCount(), 0);
+}
+
+TEST_F(TriggerEventsTest, StayingInsideRaisesNothingMore)
+{
+    MoveBall(0.0f);
+    physics.engine.Step(30);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+    EXPECT_EQ(physics.World().TriggerPairCount(), 1);
+}
+
+TEST_F(TriggerEventsTest, DisablingTheColliderInsideRaisesExitAtOnce)
+{
+    MoveBall(0.0f);
+    ball->GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    // The ball's own recorder still hears it: only its collider was switched off.
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone", "exit:Zone"}));
+    physics.engine.Step(5);
+    EXPECT_EQ(zoneLog->log.size(), 2u);
+
+    ball->GetComponent<SphereCollider>()->SetEnabled(true);
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball", "enter:Ball"}));
+}
+
+TEST_F(TriggerEventsTest, DeactivatingTheObjectInsideRaisesExitOnTheOtherSideOnly)
+{
+    MoveBall(0.0f);
+    ball->SetActive(false);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone"}));
+}
+
+TEST_F(TriggerEventsTest, DestroyingTheObjectInsideRaisesExitByTheEndOfTheFrame)
+{
+    MoveBall(0.0f);
+    Object::Destroy(*ball);
+    physics.engine.Step(1);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    physics.engine.Step(3);
+    EXPECT_EQ(zoneLog->log.size(), 2u);
+    EXPECT_EQ(physics.World().TriggerPairCount(), 0);
+}
+
+TEST_F(TriggerEventsTest, DisablingTheTriggerItselfLetsEverythingOut)
+{
+    MoveBall(0.0f);
+    zone->GetComponent<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone", "exit:Zone"}));
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+}
+
+TEST_F(TriggerEventsTest, AHandlerSwitchingTheOtherColliderOffGetsAConsistentOrder)
+{
+    zoneLog->onEnter = [](Collider& other) { other.SetEnabled(false); };
+    MoveBall(0.0f);
+    // The zone hears enter and then the exit caused by its own handler; the ball hears only the exit, never
+    // an enter after its exit.
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"exit:Zone"}));
+}
+
+TEST_F(TriggerEventsTest, MovingOrGrowingTheTriggerWithoutMovingItsObjectIsNoticed)
+{
+    auto* box = zone->GetComponent<BoxCollider>();
+    box->SetCenter(Vector3{-4.0f, 0.0f, 0.0f}); // over the ball
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+    box->SetCenter(Vector3{0.0f});
+    physics.engine.Step(2);
+    box->SetSize(Vector3{12.0f, 2.0f, 2.0f}); // reaching x = -6
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball", "enter:Ball"}));
+}
+
+TEST(TriggerShapes, OverlappingBoundsWithoutOverlappingShapesRaiseNothing)
+{
+    PhysicsFixture physics;
+    TriggerRecorder* log = nullptr;
+    physics.Load(
+        [&](Scene& scene)
+        {
+            // A box turned 45 degrees: its bounds reach 1.41 out along x, its shape only 1 at the corner's height.
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            zone.GetTransform().SetRotation(Quat::Euler(0.0f, 45.0f, 0.0f));
+            log = &zone.AddComponent<TriggerRecorder>();
+            // Near the bounds' corner (1.2, 0, 1.2) but well outside the turned box.
+            PhysicsFixture::Sphere(scene, "Near", Vector3{1.2f, 0.0f, 1.2f}, 0.2f);
+        });
+    physics.engine.Step(5);
+    EXPECT_TRUE(log->log.empty());
+    EXPECT_EQ(physics.World().TriggerPairCount(), 0);
+
+    // Along the turned box's face normal the sphere does touch.
+    physics.ActiveScene().FindRoot("Near")->GetTransform().SetPosition(Vector3{0.8f, 0.0f, 0.8f});
+    physics.engine.Step(2);
+    EXPECT_EQ(log->log, (Log{"enter:Near"}));
+}
+
+TEST(TriggerLayers, LayersThatDoNotCollideRaiseNothing)
+{
+    PhysicsSettings settings;
+    settings.layerNames[8] = "Ghost";
+    settings.SetLayersCollide(0, 8, false);
+    PhysicsFixture physics(settings);
+    TriggerRecorder* log = nullptr;
+    physics.Load(
+        [&](Scene& scene)
+        {
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            log = &zone.AddComponent<TriggerRecorder>();
+            GameObject& ghost = PhysicsFixture::Sphere(scene, "Ghost", Vector3{0.0f}, 0.3f);
+            ghost.SetLayer(8);
+            PhysicsFixture::Sphere(scene, "Solid", Vector3{0.5f, 0.0f, 0.0f}, 0.3f);
+        });
+    physics.engine.Step(3);
+    EXPECT_EQ(log->log, (Log{"enter:Solid"}));
+
+    // Moving the solid one onto the ghost layer at run time ends its pair.
+    physics.ActiveScene().FindRoot("Solid")->SetLayer(8);
+    physics.engine.Step(3);
+    EXPECT_EQ(log->log, (Log{"enter:Solid", "exit:Solid"}));
+}
+
+// Counts the exits its object hears into a counter that outlives it.
+class ExitCounter final : public Component
+{
+public:
+    void OnTriggerExit(Collider&) override { ++*exits; }
+    int* exits = nullptr;
+};
+
+TEST(TriggerScenes, ASceneBeingUnloadedHearsNoExitsButPersistentObjectsDo)
+{
+    PhysicsFixture physics;
+    int zoneExits = 0;
+    int keeperExits = 0;
+    physics.Load(
+        [&](Scene& scene)
+        {
+            GameObject& zone = PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true);
+            zone.AddComponent<ExitCounter>().exits = &zoneExits;
+            PhysicsFixture::Sphere(scene, "Ball", Vector3{0.0f}, 0.3f);
+        });
+    // A persistent object inside the zone.
+    GameObject& keeper = physics.ActiveScene().CreateGameObject("Keeper");
+    keeper.AddComponent<SphereCollider>().SetRadius(0.2f);
+    keeper.AddComponent<ExitCounter>().exits = &keeperExits;
+    Object::DontDestroyOnLoad(keeper);
+    physics.engine.Step(2);
+    ASSERT_EQ(physics.World().TriggerPairCount(), 2);
+
+    physics.engine->Scenes().RegisterScene("Empty", [](Scene&) {});
+    physics.engine.LoadScene("Empty");
+    EXPECT_EQ(zoneExits, 0);
+    EXPECT_EQ(keeperExits, 1);
+    EXPECT_EQ(physics.World().TriggerPairCount(), 0);
+}
+
+} // namespace
+} // namespace engine::testing
