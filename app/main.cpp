@@ -87,13 +87,13 @@ int main(int argc, char** argv)
 
     const std::string prefsPath = (std::filesystem::path(options.dataDir) / kPrefsFile).string();
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
-    Quorvane::App::AddEngineModules(engine, settings.headless);
     engine::RegisterEngineTypes(engine.Components());
     Quorvane::Boot::RegisterGameTypes(engine.Components());
 
     try
     {
         engine::AssetDatabase::Mount(engine, QUORVANE_CONTENT_DIR);
+        Quorvane::App::AddEngineModules(engine, settings.headless);
         const std::string first = options.scene.empty() ? engine.Project().FirstScene() : options.scene;
         if (first.empty())
         {

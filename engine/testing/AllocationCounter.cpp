@@ -1,5 +1,8 @@
 #include "engine/testing/AllocationCounter.h"
 
+#include <DetourAlloc.h>
+#include <LinearMath/btAlignedAllocator.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -17,6 +20,20 @@ void* Allocate(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+
+void* CountedLibraryAlloc(std::size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void* CountedDetourAlloc(std::size_t size, dtAllocHint) { return CountedLibraryAlloc(size); }
+void LibraryFree(void* p) { std::free(p); }
+
+// Bullet and Detour allocate through hooks of their own; counting those too shows the physics and navigation
+// frames allocate nothing either. Installed before main, so that every block goes through one malloc and free.
+const bool libraryHooksInstalled =
+    (btAlignedAllocSetCustom(&CountedLibraryAlloc, &LibraryFree), dtAllocSetCustom(&CountedDetourAlloc, &LibraryFree),
+     true);
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {

@@ -5,8 +5,9 @@
 namespace engine::testing
 {
 
-// Heap allocations made through operator new by any thread since the program started. Every test program
-// links this library, whose replacement of the global operator new does the counting.
+// Heap allocations made through operator new, or through Bullet's and Detour's allocation hooks, by any thread
+// since the program started. Every test program links this library, whose replacement of the global operator
+// new does the counting.
 std::size_t AllocationCount();
 
 // Counts the allocations made while it lives, so that tests can show that steady-state frames allocate
@@ -25,5 +26,13 @@ private:
 };
 
 using AllocationScope = AllocationCounter;
+
+// The allocations made while `work` runs.
+template <class F> std::size_t AllocationsDuring(F&& work)
+{
+    AllocationCounter counter;
+    work();
+    return counter.Count();
+}
 
 } // namespace engine::testing

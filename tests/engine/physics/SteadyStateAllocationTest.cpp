@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "engine/testing/AllocationCounter.h"
 #include "PhysicsTestScene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -67,9 +67,9 @@ protected:
 
 TEST(SteadyStateAllocation, TheCounterSeesEveryKindOfAllocation)
 {
-    EXPECT_EQ(AllocationsDuring([] { delete new int(1); }), 1);
-    EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(64, 16)); }), 1);
-    EXPECT_EQ(AllocationsDuring([] { dtFree(dtAlloc(64, DT_ALLOC_TEMP)); }), 1);
+    EXPECT_EQ(AllocationsDuring([] { delete new int(1); }), 1u);
+    EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(64, 16)); }), 1u);
+    EXPECT_EQ(AllocationsDuring([] { dtFree(dtAlloc(64, DT_ALLOC_TEMP)); }), 1u);
 }
 
 TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
@@ -99,8 +99,8 @@ TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
         });
     physics.engine.Step(240); // warm up: every pool and buffer reaches its size
     const long enters = counts->enters;
-    const long allocations = AllocationsDuring([&] { physics.engine.Step(300); });
-    EXPECT_EQ(allocations, 0);
+    const std::size_t allocations = AllocationsDuring([&] { physics.engine.Step(300); });
+    EXPECT_EQ(allocations, 0u);
     EXPECT_GT(counts->enters, enters) << "the probes should keep entering the zones";
 }
 
@@ -153,8 +153,8 @@ TEST(SteadyStateAllocation, NavigationFramesAllocateNothing)
         });
     engine.LoadScene("Walk");
     engine.Step(240);
-    const long allocations = AllocationsDuring([&] { engine.Step(300); });
-    EXPECT_EQ(allocations, 0);
+    const std::size_t allocations = AllocationsDuring([&] { engine.Step(300); });
+    EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(engine->Module<NavigationWorld>().PlacedAgentCount(), 20);
 }
 
