@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialize/ProjectSettings.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -28,6 +29,17 @@ void NavMeshSettings::Validate() const
     require(minRegionArea >= 0.0f, "minimum region area must not be negative");
     require(maxAgents > 0 && maxAgents <= 4096, "agent count must be from 1 to 4096");
     require(maxAgentRadius >= agentRadius, "largest agent radius must be at least the agent radius");
+}
+
+NavMeshSettings NavMeshSettings::FromProject(const ProjectSettings& project)
+{
+    NavMeshSettings nav;
+    const NavAgentSettings& agent = project.NavAgent();
+    nav.agentRadius = agent.radius;
+    nav.agentHeight = agent.height;
+    nav.agentMaxClimb = agent.climb;
+    nav.agentMaxSlope = agent.slope;
+    return nav;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 namespace engine
 {
 
+class ProjectSettings;
+
 // The project's navigation set-up: the agent the mesh is built for and the voxel and tile sizes of the
 // build. The project loader fills it from project.json and hands it to the NavigationWorld.
 struct NavMeshSettings
@@ -17,6 +19,9 @@ struct NavMeshSettings
     float minRegionArea = 2.0f;  // square units: smaller islands of walkable area are dropped
     int maxAgents = 256;
     float maxAgentRadius = 2.0f;
+
+    // The mounted project's navigation agent, with the default build settings.
+    static NavMeshSettings FromProject(const ProjectSettings& project);
 
     // Throws, after an error log, when a value can't be built with.
     void Validate() const;

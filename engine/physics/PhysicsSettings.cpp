@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialize/ProjectSettings.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -76,6 +77,18 @@ void PhysicsSettings::Validate() const
         }
     if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y) || !std::isfinite(gravity.z))
         fail("Physics gravity is not a number");
+}
+
+PhysicsSettings PhysicsSettings::FromProject(const ProjectSettings& project)
+{
+    PhysicsSettings physics;
+    for (int layer = 0; layer < LayerCount; ++layer)
+    {
+        physics.layerNames[static_cast<std::size_t>(layer)] = std::string(project.LayerToName(layer));
+        physics.collisionMatrix[static_cast<std::size_t>(layer)] = project.CollisionMask(layer);
+    }
+    physics.gravity = project.Gravity();
+    return physics;
 }
 
 } // namespace engine

@@ -10,6 +10,8 @@
 namespace engine
 {
 
+class ProjectSettings;
+
 // The project's physics set-up: layer names, which layers collide, gravity. The project loader fills it
 // from project.json and hands it to the PhysicsWorld when the engine is set up.
 struct PhysicsSettings
@@ -30,6 +32,9 @@ struct PhysicsSettings
     std::string_view LayerToName(int layer) const;
     bool LayersCollide(int a, int b) const;
     void SetLayersCollide(int a, int b, bool collide);
+
+    // The mounted project's layers, collision matrix and gravity.
+    static PhysicsSettings FromProject(const ProjectSettings& project);
 
     // Throws, after an error log, when the settings can't be used (a name used twice, a one-sided matrix
     // entry, a gravity that is not a number).
