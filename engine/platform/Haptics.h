@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace engine
+{
+
+enum class HapticPattern
+{
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+    Vibrate, // the device's plain vibration
+};
+
+// The haptics package a phone gives: preset patterns behind one global switch. A desktop has no motor, so
+// playing only counts what would have played (the switch is honoured the same way).
+class Haptics
+{
+public:
+    static bool Enabled();
+    static void SetEnabled(bool enabled);
+    // Plays when enabled; returns whether it played.
+    static bool Play(HapticPattern pattern);
+    static std::size_t PlayedCount(HapticPattern pattern);
+    static void ResetCounts();
+};
+
+} // namespace engine
