@@ -3,6 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SceneChanger/TransitionUI.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/ServiceLocator/SceneStarter.h"
@@ -18,6 +19,8 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<LevelServices>("LevelServices");
     // SaveLoad
     registry.Register<SaveLoad::DefaultSaveLoadSystem>("DefaultSaveLoadSystem");
+    // SceneChanger
+    registry.Register<TransitionUI>("TransitionUI");
     // Animations
     registry.Register<Animations::GenericTransformAnimation>("GenericTransformAnimation");
 }

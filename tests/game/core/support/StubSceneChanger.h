@@ -22,6 +22,7 @@ inline void DescribeScene(Quorvane::Core::SceneData& scene, const std::string& n
 class StubSceneChanger final : public engine::Object, public Quorvane::Core::ISceneChanger
 {
 public:
+    engine::Ref<Quorvane::Core::AllGameScenesDataContainer> AllGameScenesContainer() const override { return {}; }
     engine::Ref<Quorvane::Core::SceneData> PreviousScene() const override { return previous; }
     engine::Ref<Quorvane::Core::SceneData> CurrentScene() const override { return current; }
     int PreviousSceneExitIndex() const override { return 0; }
