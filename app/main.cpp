@@ -1,5 +1,8 @@
+#include "app/Backends.h"
 #include "app/DataFolder.h"
 #include "app/EngineModules.h"
+#include "app/RenderSandboxScene.h"
+#include "app/WindowRunner.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -77,8 +80,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // --- presentation: the window (or none) is chosen before the engine, which is told whether it is headless.
+    auto window = Quorvane::App::OpenWindow(options.headless);
+    // --- end presentation
+
     engine::EngineSettings settings;
-    settings.headless = true; // the window backend is not part of this build yet
+    settings.headless = !window;
     settings.persistentDataPath = options.dataDir;
     engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
     console.SetMinimumLevel(ParseLevel(options.logLevel));
@@ -89,6 +96,11 @@ int main(int argc, char** argv)
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
     engine::RegisterEngineTypes(engine.Components());
     Quorvane::Boot::RegisterGameTypes(engine.Components());
+
+    // --- presentation: input, renderer, UI and console modules; the render sandbox scene.
+    Quorvane::App::Presentation presentation(engine, std::move(window), QUORVANE_CONTENT_DIR);
+    Quorvane::App::RegisterRenderSandbox(engine);
+    // --- end presentation
 
     try
     {
@@ -108,23 +120,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const float frameTime = 1.0f / 60.0f;
-    long frame = 0;
-    double elapsed = 0.0;
-    for (;;)
-    {
-        if (options.frames >= 0 && frame >= options.frames)
-            break;
-        if (options.seconds >= 0.0 && elapsed >= options.seconds)
-            break;
-        if (options.frames < 0 && options.seconds < 0.0 && frame >= 600)
-            break; // headless with no limit: ten seconds of game time
-        engine.Frame(frameTime);
-        elapsed += frameTime;
-        ++frame;
-        if (engine.QuitRequested())
-            break;
-    }
+    // --- presentation: the run loop (real time with a window, fixed steps headless) and the screenshot.
+    const long frame = Quorvane::App::RunFrames(engine, {options.frames, options.seconds}, presentation.HasWindow());
+    if (!options.screenshot.empty())
+        presentation.SaveScreenshot(options.screenshot);
+    // --- end presentation
     engine.NotifyQuit();
     engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
     return 0;

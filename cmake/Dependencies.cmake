@@ -33,8 +33,9 @@ target_link_libraries(quorvane_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_TIL
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(IMGUI_LIB imgui REQUIRED)
 
-# stb is header-only.
+# stb's headers, and Debian's library of their implementations (which Dear ImGui's font code also needs).
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIB stb REQUIRED)
 
 if(QUORVANE_TESTS)
   find_package(GTest REQUIRED)

@@ -1,0 +1,70 @@
+#include "app/Backends.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/debug/DebugConsole.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInputSource.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderRegistration.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/ui/UiRegistration.h"
+#include "engine/ui/UiSystem.h"
+
+#include <exception>
+
+namespace Quorvane::App
+{
+
+std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested)
+{
+    if (headlessRequested)
+        return nullptr;
+    if (!engine::SdlWindow::DisplayAvailable())
+    {
+        engine::Log::Message("No display: running headless");
+        return nullptr;
+    }
+    try
+    {
+        return std::make_unique<engine::GlRenderBackend>(engine::WindowSettings{});
+    }
+    catch (const std::exception& e)
+    {
+        engine::Log::Warning(std::string("No window (") + e.what() + "): running headless");
+        return nullptr;
+    }
+}
+
+Presentation::Presentation(engine::Engine& engine, std::unique_ptr<engine::IRenderBackend> window,
+                           const std::string& contentDir)
+{
+    engine::RegisterRenderComponents(engine.Components());
+    engine::RegisterUiComponents(engine.Components());
+
+    auto* gl = dynamic_cast<engine::GlRenderBackend*>(window.get());
+    _hasWindow = window && window->Draws();
+    std::unique_ptr<engine::IInputSource> source;
+    engine::SdlInputSource* sdlInput = nullptr;
+    if (gl)
+    {
+        auto sdl = std::make_unique<engine::SdlInputSource>(gl->Window().Handle());
+        sdlInput = sdl.get();
+        source = std::move(sdl);
+    }
+    engine.AddModule<engine::InputSystem>(engine::InputSettings::Defaults(), std::move(source));
+    _render = &engine.AddModule<engine::RenderSystem>(std::move(window));
+    engine::UiSettings ui;
+    ui.defaultFontPath = contentDir + "/fonts/DejaVuSans.ttf";
+    engine.AddModule<engine::UiSystem>(ui);
+    if (gl && sdlInput)
+        engine.AddModule<engine::DebugConsole>(gl->Window(), *sdlInput, *_render);
+}
+
+bool Presentation::SaveScreenshot(const std::string& path) const
+{
+    return _render && _render->SaveScreenshot(path);
+}
+
+} // namespace Quorvane::App

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/IRenderBackend.h"
+
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class Engine;
+class RenderSystem;
+} // namespace engine
+
+namespace Quorvane::App
+{
+
+// The window, when there is to be one: null when headless was asked for, or (after a message saying why) when
+// there is no display or no OpenGL 3.3 context. Made before the engine, which is told whether it is headless.
+std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested);
+
+// Puts the presentation modules on the engine: input (the window's events or a driver), the renderer (the
+// window's OpenGL backend or the null one), the UI with the game's font, and, with a window, the debug
+// console. Registers the renderer's and the UI's components for content.
+class Presentation
+{
+public:
+    Presentation(engine::Engine& engine, std::unique_ptr<engine::IRenderBackend> window, const std::string& contentDir);
+
+    bool HasWindow() const { return _hasWindow; }
+    // Writes the last frame as a PNG; false (after a warning) headless or when it can't be written.
+    bool SaveScreenshot(const std::string& path) const;
+
+private:
+    engine::RenderSystem* _render = nullptr;
+    bool _hasWindow = false;
+};
+
+} // namespace Quorvane::App

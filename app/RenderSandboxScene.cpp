@@ -1,0 +1,256 @@
+#include "app/RenderSandboxScene.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace Quorvane::App
+{
+
+namespace
+{
+using namespace engine;
+
+// Owns the materials the sandbox makes, for as long as its scene lives.
+class SandboxAssets final : public Component
+{
+public:
+    Material& Make(std::string name, const Color& color, ShaderKind shader = ShaderKind::Lit)
+    {
+        auto m = std::make_unique<Material>(Shader::Get(shader));
+        m->SetName(std::move(name));
+        m->SetColor(color);
+        _materials.push_back(std::move(m));
+        return *_materials.back();
+    }
+
+private:
+    std::vector<std::unique_ptr<Material>> _materials;
+};
+
+class Turntable final : public Component
+{
+public:
+    float _degreesPerSecond = 45.0f;
+
+protected:
+    void Update() override { GetTransform().Rotate(Vector3{0.0f, _degreesPerSecond * Time::DeltaTime(), 0.0f}); }
+};
+
+// Flies a figure of eight above the ground, leaving its trail.
+class Comet final : public Component
+{
+protected:
+    void Update() override
+    {
+        const float t = Time::TimeSinceStart() * 1.2f;
+        GetTransform().SetPosition(Vector3{std::sin(t) * 4.0f, 1.5f, std::sin(t * 2.0f) * 1.5f + 1.0f});
+    }
+};
+
+// Shows the frame number, written into a buffer of its own: updating it allocates nothing.
+class FrameLabel final : public Component
+{
+protected:
+    void Update() override
+    {
+        Text* text = GetComponent<Text>();
+        if (!text)
+            return;
+        const auto result = fmt::format_to_n(_buffer, sizeof _buffer, "Frame {}", Time::FrameCount());
+        text->SetText(_buffer, static_cast<int>(result.size));
+    }
+
+private:
+    char _buffer[32] = {};
+};
+
+RectTransform& UiObject(Scene& scene, std::string name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                        Vector2 pivot, Vector2 position, Vector2 size)
+{
+    GameObject& go = scene.CreateGameObject(std::move(name), &parent);
+    RectTransform& rt = go.AddComponent<RectTransform>();
+    rt.SetAnchorMin(anchorMin);
+    rt.SetAnchorMax(anchorMax);
+    rt.SetPivot(pivot);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(position);
+    return rt;
+}
+
+Text& Label(Scene& scene, std::string name, Transform& parent, std::string_view text, float size, TextAnchor align)
+{
+    RectTransform& rt = UiObject(scene, std::move(name), parent, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {300, size * 1.3f});
+    Text& label = rt.GetGameObject().AddComponent<Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetAlignment(align);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+void BuildWorld(Scene& scene, SandboxAssets& assets)
+{
+    GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition(Vector3{0.0f, 9.0f, -10.0f});
+    cameraObject.GetTransform().SetRotation(Quat::Euler(42.0f, 0.0f, 0.0f));
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color{0.55f, 0.72f, 0.9f, 1.0f});
+    camera.SetFieldOfView(50.0f);
+
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.GetTransform().SetRotation(Quat::Euler(50.0f, -30.0f, 0.0f));
+    Light& light = sun.AddComponent<Light>();
+    light.SetColor(Color{1.0f, 0.95f, 0.85f, 1.0f});
+    light.SetIntensity(1.0f);
+    RenderSettings::SetAmbientLight(Color{0.42f, 0.45f, 0.55f, 1.0f});
+
+    GameObject& ground = CreatePrimitive(scene, PrimitiveType::Plane, "Ground");
+    ground.GetTransform().SetLocalScale(Vector3{2.0f, 1.0f, 2.0f});
+    ground.GetComponent<MeshRenderer>()->SetSharedMaterial(&assets.Make("Grass", Color{0.36f, 0.62f, 0.3f, 1.0f}));
+
+    struct Prop
+    {
+        PrimitiveType type;
+        const char* name;
+        Vector3 position;
+        Color color;
+    };
+    const Prop props[] = {
+        {PrimitiveType::Cube, "Crate", {-3.0f, 0.5f, 0.5f}, {0.8f, 0.45f, 0.25f, 1.0f}},
+        {PrimitiveType::Sphere, "Ball", {0.0f, 0.5f, 0.0f}, {0.3f, 0.45f, 0.9f, 1.0f}},
+        {PrimitiveType::Capsule, "Pillar", {3.0f, 1.0f, 0.5f}, {0.95f, 0.85f, 0.3f, 1.0f}},
+        {PrimitiveType::Cylinder, "Well", {1.0f, 0.5f, 3.5f}, {0.6f, 0.6f, 0.65f, 1.0f}},
+    };
+    for (const Prop& p : props)
+    {
+        GameObject& go = CreatePrimitive(scene, p.type, p.name);
+        go.GetTransform().SetPosition(p.position);
+        if (p.type == PrimitiveType::Cylinder)
+            go.GetTransform().SetLocalScale(Vector3{1.5f, 0.5f, 1.5f});
+        go.GetComponent<MeshRenderer>()->SetSharedMaterial(&assets.Make(p.name, p.color));
+        if (p.type == PrimitiveType::Cube)
+            go.AddComponent<Turntable>();
+    }
+
+    GameObject& smoke = scene.CreateGameObject("Smoke");
+    smoke.GetTransform().SetPosition(Vector3{1.0f, 1.0f, 3.5f});
+    smoke.GetTransform().SetRotation(Quat::Euler(-90.0f, 0.0f, 0.0f));
+    ParticleSystem& particles = smoke.AddComponent<ParticleSystem>();
+    particles.SetStartLifetime(MinMaxCurve{1.5f, 2.5f});
+    particles.SetStartSpeed(MinMaxCurve{1.0f, 2.0f});
+    particles.SetStartSize(MinMaxCurve{0.4f, 0.8f});
+    particles.SetStartColor(MinMaxGradient{Color{0.9f, 0.9f, 0.9f, 0.8f}, Color{0.6f, 0.6f, 0.65f, 0.6f}});
+    particles.SetRateOverTime(MinMaxCurve{25.0f});
+    particles.SetShape(ParticleSystemShapeType::Cone, 0.4f, 15.0f);
+    particles.SetColorOverLifetime(
+        true, Gradient({{Color::White(), 0.0f}, {Color::White(), 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}}));
+
+    GameObject& path = scene.CreateGameObject("Path");
+    LineRenderer& line = path.AddComponent<LineRenderer>();
+    const Vector3 points[] = {{-5.0f, 0.05f, -2.5f}, {-2.0f, 0.05f, -1.5f}, {1.0f, 0.05f, -2.2f}, {5.0f, 0.05f, -1.0f}};
+    line.SetPositions(points);
+    line.SetStartWidth(0.25f);
+    line.SetEndWidth(0.1f);
+    line.SetColors(Color{1.0f, 0.9f, 0.2f, 1.0f}, Color{1.0f, 0.4f, 0.1f, 0.9f});
+
+    GameObject& comet = scene.CreateGameObject("Comet");
+    comet.AddComponent<Comet>();
+    TrailRenderer& trail = comet.AddComponent<TrailRenderer>();
+    trail.SetTime(1.2f);
+    trail.SetStartWidth(0.35f);
+    trail.SetEndWidth(0.0f);
+    trail.SetColorGradient(Gradient::FromTo(Color{0.4f, 0.9f, 1.0f, 1.0f}, Color{0.2f, 0.4f, 1.0f, 0.0f}));
+}
+
+void BuildUi(Scene& scene)
+{
+    GameObject& canvasObject = scene.CreateGameObject("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>();
+    CanvasScaler& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler.SetReferenceResolution(Vector2{1280.0f, 720.0f});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    canvasObject.AddComponent<GraphicRaycaster>();
+    Transform& canvas = canvasObject.GetTransform();
+
+    RectTransform& panel = UiObject(scene, "Panel", canvas, {0, 1}, {0, 1}, {0, 1}, {24, -24}, {380, 150});
+    panel.GetGameObject().AddComponent<Image>().SetColor(Color{0.12f, 0.14f, 0.22f, 1.0f});
+    VerticalLayoutGroup& column = panel.GetGameObject().AddComponent<VerticalLayoutGroup>();
+    column.SetPadding(RectOffset{18, 18, 14, 14});
+    column.SetSpacing(4.0f);
+    column.SetChildControl(true, true);
+    column.SetChildForceExpand(true, false);
+    Label(scene, "Title", panel.GetTransform(), "Quorvane", 44.0f, TextAnchor::UpperLeft).SetFontStyle(FontStyle::Bold);
+    Label(scene, "Subtitle", panel.GetTransform(), "<color=#FFD75A>Render</color> sandbox: <b>world</b> and <i>UI</i>",
+          24.0f, TextAnchor::UpperLeft);
+    Label(scene, "Frames", panel.GetTransform(), "Frame 0", 22.0f, TextAnchor::UpperLeft)
+        .GetGameObject()
+        .AddComponent<FrameLabel>();
+
+    RectTransform& timer = UiObject(scene, "Timer", canvas, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {96, 96});
+    Image& fill = timer.GetGameObject().AddComponent<Image>();
+    fill.SetColor(Color{0.2f, 0.8f, 0.75f, 1.0f});
+    fill.SetType(ImageType::Filled);
+    fill.SetFillMethod(FillMethod::Radial360);
+    fill.SetFillAmount(0.7f);
+
+    RectTransform& play = UiObject(scene, "PlayButton", canvas, {1, 0}, {1, 0}, {1, 0}, {-24, 24}, {220, 70});
+    play.GetGameObject().AddComponent<Image>().SetColor(Color{0.95f, 0.55f, 0.15f, 1.0f});
+    Button& button = play.GetGameObject().AddComponent<Button>();
+    button.onClick.Subscribe([] { Log::Message("Play pressed"); });
+    RectTransform& caption =
+        UiObject(scene, "Label", play.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Text& playText = caption.GetGameObject().AddComponent<Text>();
+    playText.SetText("Play");
+    playText.SetFontSize(36.0f);
+    playText.SetAlignment(TextAnchor::MiddleCenter);
+    playText.SetRaycastTarget(false);
+}
+} // namespace
+
+void RegisterRenderSandbox(engine::Engine& engine)
+{
+    engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName),
+                                  [](engine::Scene& scene)
+                                  {
+                                      SandboxAssets& assets =
+                                          scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
+                                      BuildWorld(scene, assets);
+                                      BuildUi(scene);
+                                  });
+}
+
+} // namespace Quorvane::App

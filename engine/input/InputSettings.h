@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/input/KeyCode.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+enum class InputAxisType
+{
+    KeyOrMouseButton, // driven by its positive and negative keys, smoothed by sensitivity and gravity
+    JoystickAxis,     // a gamepad stick axis: 0 left X, 1 left Y (up is positive), 3 right X, 4 right Y
+};
+
+// One named axis of the project's input settings. Several entries may share a name (keys and a stick):
+// the axis then reads the entry with the largest magnitude.
+struct InputAxis
+{
+    std::string name;
+    KeyCode negativeButton = KeyCode::None;
+    KeyCode positiveButton = KeyCode::None;
+    KeyCode altNegativeButton = KeyCode::None;
+    KeyCode altPositiveButton = KeyCode::None;
+    float gravity = 0.0f;     // units per second back toward 0 while no key is held
+    float deadZone = 0.001f;  // magnitudes below read as 0
+    float sensitivity = 1.0f; // units per second toward the held direction (keys); scale (sticks)
+    bool snap = false;        // pressing the opposite direction jumps to 0 first
+    bool invert = false;
+    InputAxisType type = InputAxisType::KeyOrMouseButton;
+    int axis = 0; // stick axis for JoystickAxis
+};
+
+// The input part of the project settings; the content loader fills it from project.json.
+struct InputSettings
+{
+    std::vector<InputAxis> axes;
+
+    // "Horizontal" (A/D and the left/right arrows) and "Vertical" (S/W and the down/up arrows), each also from
+    // the gamepad's left stick.
+    static InputSettings Defaults();
+};
+
+} // namespace engine

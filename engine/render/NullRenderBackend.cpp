@@ -1,0 +1,12 @@
+#include "engine/input/Screen.h"
+#include "engine/render/IRenderBackend.h"
+
+namespace engine
+{
+
+Vector2Int NullRenderBackend::DrawableSize() const
+{
+    return Vector2Int{Screen::Width(), Screen::Height()};
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+
+#include <string>
+
+namespace engine
+{
+
+class GameObject;
+class Scene;
+class Transform;
+
+// A new object in the scene that draws a primitive mesh with the default material (needs a RenderSystem).
+GameObject& CreatePrimitive(Scene& scene, PrimitiveType type, std::string name = {}, Transform* parent = nullptr);
+
+} // namespace engine

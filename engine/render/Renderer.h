@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialProperties.h"
+
+#include <memory>
+
+namespace engine
+{
+
+class RenderContext;
+
+// Something drawn in the world: mesh, sprite, particle, line and trail renderers. Enabled and active
+// renderers are known to the renderer; the others cost nothing.
+class Renderer : public Component
+{
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // The material as shared with every other user; null means the renderer's default.
+    Material* SharedMaterial() const { return _material.Get(); }
+    void SetSharedMaterial(Material* material);
+    // This renderer's own copy of its material, made on first use; changing it changes only this renderer.
+    Material& GetMaterial();
+    void SetMaterial(Material* material) { SetSharedMaterial(material); }
+
+    // Copies the block's properties; they override the material's for this renderer only.
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    void GetPropertyBlock(MaterialPropertyBlock& out) const;
+    bool HasPropertyBlock() const { return !_block.Empty(); }
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // World-space bounds used to skip what no camera sees; renderers of dynamic geometry are never skipped.
+    virtual Bounds WorldBounds() const;
+    virtual bool CullsByBounds() const { return true; }
+    // Adds what this renderer draws for one camera.
+    virtual void Submit(RenderContext& context) = 0;
+
+    void Reflect(FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The material to draw with: the own copy, the shared one, or the renderer's default.
+    const Material& DrawMaterial(const Material& fallback) const;
+    const MaterialProperties* Block() const { return _block.Empty() ? nullptr : &_block; }
+
+private:
+    friend class RenderSystem;
+    Ref<Material> _material;
+    int _sortingOrder = 0;
+    std::unique_ptr<Material> _ownMaterial;
+    MaterialPropertyBlock _block;
+    int _registryIndex = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+namespace engine
+{
+
+void Button::OnPointerClick(PointerEventData&)
+{
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
+    onClick.Raise();
+}
+
+} // namespace engine

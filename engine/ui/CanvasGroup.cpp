@@ -1,0 +1,23 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/serialize/FieldType.h"
+
+namespace engine
+{
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    _alpha = Mathf::Clamp01(alpha);
+}
+
+void CanvasGroup::Reflect(FieldVisitor& v)
+{
+    Component::Reflect(v);
+    v("_alpha", _alpha);
+    v("_interactable", _interactable);
+    v("_blocksRaycasts", _blocksRaycasts);
+    v("_ignoreParentGroups", _ignoreParentGroups);
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine
+{
+
+class RectTransform;
+
+// The sizes layout groups read from an element: from its layout components (text, images, groups, layout
+// elements), each value by priority; 0 where none gives one. The preferred size is never below the minimum.
+struct LayoutUtility
+{
+    static float GetMinSize(RectTransform& rect, int axis);
+    static float GetPreferredSize(RectTransform& rect, int axis);
+    static float GetFlexibleSize(RectTransform& rect, int axis);
+    // True when a LayoutElement takes the element out of its parent's layout.
+    static bool IgnoresLayout(const RectTransform& rect);
+};
+
+} // namespace engine
