@@ -1,5 +1,7 @@
 #include "app/Backends.h"
 
+#include "engine/serialize/ProjectSettings.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
@@ -53,7 +55,10 @@ Presentation::Presentation(engine::Engine& engine, std::unique_ptr<engine::IRend
         sdlInput = sdl.get();
         source = std::move(sdl);
     }
-    engine.AddModule<engine::InputSystem>(engine::InputSettings::Defaults(), std::move(source));
+    engine.AddModule<engine::InputSystem>(engine.Project().InputAxes().empty()
+                                              ? engine::InputSettings::Defaults()
+                                              : engine::InputSettings::FromProject(engine.Project()),
+                                          std::move(source));
     _render = &engine.AddModule<engine::RenderSystem>(std::move(window));
     engine::UiSettings ui;
     ui.defaultFontPath = contentDir + "/fonts/DejaVuSans.ttf";

@@ -97,15 +97,23 @@ int main(int argc, char** argv)
     engine::RegisterEngineTypes(engine.Components());
     Quorvane::Boot::RegisterGameTypes(engine.Components());
 
-    // --- presentation: input, renderer, UI and console modules; the render sandbox scene.
-    Quorvane::App::Presentation presentation(engine, std::move(window), QUORVANE_CONTENT_DIR);
-    Quorvane::App::RegisterRenderSandbox(engine);
-    // --- end presentation
-
     try
     {
         engine::AssetDatabase::Mount(engine, QUORVANE_CONTENT_DIR);
-        Quorvane::App::AddEngineModules(engine, settings.headless);
+    }
+    catch (const std::exception& e)
+    {
+        std::fprintf(stderr, "quorvane: %s\n", e.what());
+        return 1;
+    }
+
+    // Modules are set up from the mounted project's settings (layers, axes, nav agent).
+    Quorvane::App::Presentation presentation(engine, std::move(window), QUORVANE_CONTENT_DIR);
+    Quorvane::App::RegisterRenderSandbox(engine);
+    Quorvane::App::AddEngineModules(engine, settings.headless);
+
+    try
+    {
         const std::string first = options.scene.empty() ? engine.Project().FirstScene() : options.scene;
         if (first.empty())
         {

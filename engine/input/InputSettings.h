@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/KeyCode.h"
+#include "engine/serialize/ProjectSettings.h"
 
 #include <string>
 #include <vector>
@@ -8,11 +9,9 @@
 namespace engine
 {
 
-enum class InputAxisType
-{
-    KeyOrMouseButton, // driven by its positive and negative keys, smoothed by sensitivity and gravity
-    JoystickAxis,     // a gamepad stick axis: 0 left X, 1 left Y (up is positive), 3 right X, 4 right Y
-};
+// InputAxisType (from the project settings): KeyOrMouseButton axes are driven by their positive and negative
+// keys, smoothed by sensitivity and gravity; JoystickAxis reads a gamepad stick axis (0 left X, 1 left Y with up
+// positive, 3 right X, 4 right Y); MouseMovement axes read nothing here.
 
 // One named axis of the project's input settings. Several entries may share a name (keys and a stick):
 // the axis then reads the entry with the largest magnitude.
@@ -40,6 +39,8 @@ struct InputSettings
     // "Horizontal" (A/D and the left/right arrows) and "Vertical" (S/W and the down/up arrows), each also from
     // the gamepad's left stick.
     static InputSettings Defaults();
+    // The mounted project's axes; a key name that is no key is left unbound with a warning.
+    static InputSettings FromProject(const ProjectSettings& project);
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "game/core/Maker/Extensions.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 
@@ -79,6 +81,11 @@ void Extensions::SetToParent(engine::Transform& transform, engine::Transform* pa
     transform.SetParent(parent, false);
     transform.SetLocalPosition(engine::Vector3{0.0f});
     transform.SetLocalRotation(engine::Quat::Identity);
+}
+
+engine::RectTransform* Extensions::GetRectTransform(const engine::Component& component)
+{
+    return component.GetComponent<engine::RectTransform>();
 }
 
 void Extensions::SetActive(engine::Component& component)

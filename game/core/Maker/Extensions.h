@@ -15,6 +15,7 @@
 namespace engine
 {
 class Transform;
+class RectTransform;
 }
 
 // Small operations on vectors, colours, transforms, components and collections.
@@ -30,6 +31,8 @@ public:
     static engine::Vector3 YtoZ(const engine::Vector3& vector);
     // Re-parents with zero local position and identity local rotation; the local scale is kept.
     static void SetToParent(engine::Transform& transform, engine::Transform* parent);
+    // The UI rectangle of the component's object, or null when it has none.
+    static engine::RectTransform* GetRectTransform(const engine::Component& component);
     static void SetActive(engine::Component& component);
     static void SetInactive(engine::Component& component);
     static void SetActive(engine::GameObject& gameObject);

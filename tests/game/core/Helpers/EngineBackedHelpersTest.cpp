@@ -13,6 +13,12 @@
 #include "game/core/Helpers/Layers.h"
 #include "game/core/Helpers/NavMeshExtensions.h"
 #include "game/core/Helpers/NavMeshUtils.h"
+#include "game/core/Helpers/CanvasUtils.h"
+#include "game/core/Helpers/TextExtentions.h"
+#include "game/core/Maker/Extensions.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +97,31 @@ TEST(NavMeshHelpersTest, ClosestPositionAndReachedDestination)
     EXPECT_TRUE(Quorvane::NavMeshExtensions::ReachedDestinationOrGaveUp(*agent))
         << "remaining " << agent->RemainingDistance() << " pending " << agent->PathPending() << " path "
         << agent->HasPath() << " speed " << engine::Vec::Magnitude(agent->Velocity());
+}
+
+TEST(CanvasUtilsTest, PixelPositionsScaleFromTheScreenToTheCanvas)
+{
+    TestEngine t;
+    engine::ScreenInfo screen;
+    screen.width = 1000;
+    screen.height = 500;
+    t->AddModule<engine::InputSystem>(engine::InputSettings::Defaults(), nullptr, screen);
+    const engine::Rect canvas{0, 0, 2000, 1000};
+    const engine::Vector2 centre = CanvasUtils::ConvertPixelPositionToCanvas({500, 250}, canvas);
+    EXPECT_FLOAT_EQ(centre.x, 0.0f);
+    EXPECT_FLOAT_EQ(centre.y, 0.0f);
+    const engine::Vector2 corner = CanvasUtils::ConvertPixelPositionToCanvas({1000, 0}, canvas);
+    EXPECT_FLOAT_EQ(corner.x, 1000.0f);
+    EXPECT_FLOAT_EQ(corner.y, -500.0f);
+}
+
+TEST(TextExtentionsTest, WritesIntoTheUiTextWithoutMakingAString)
+{
+    TestEngine t;
+    t->Scenes().RegisterScene("Ui", [](engine::Scene&) {});
+    t.LoadScene("Ui");
+    auto& text = t->Scenes().ActiveScene()->CreateGameObject("Label").AddComponent<engine::Text>();
+    TextExtentions::SetText(text, std::int32_t{-1250}, "x", " gold");
+    EXPECT_EQ(text.GetText(), "x-1250 gold");
+    EXPECT_EQ(Extensions::GetRectTransform(text), text.GetComponent<engine::RectTransform>());
 }
