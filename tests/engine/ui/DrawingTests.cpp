@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
@@ -72,6 +73,8 @@ public:
         int firstListOrder = 0;
         int lastListOrder = 0;
         const Texture* firstBatchTexture = nullptr;
+        const RenderTexture* firstPassTarget = nullptr;
+        Rect firstPassViewport;
     };
     explicit RecordingBackend(Stats& stats) : _stats(stats) {}
 
@@ -94,6 +97,11 @@ public:
             _stats.lastListOrder = frame.uiLists.back().sortingOrder;
         }
         _stats.firstBatchTexture = frame.uiBatches.empty() ? nullptr : frame.uiBatches.front().texture;
+        if (!frame.passes.empty())
+        {
+            _stats.firstPassTarget = frame.passes.front().target;
+            _stats.firstPassViewport = frame.passes.front().viewport;
+        }
     }
     void ReleaseResource(std::uint64_t) override {}
     bool ReadLastFrame(std::vector<std::uint8_t>&, int&, int&) override { return false; }
@@ -170,6 +178,18 @@ TEST_F(DrawingTest, CamerasRenderersAndCanvasesReachTheBackend)
     EXPECT_EQ(stats.firstBatchTexture, nullptr) << "plain images draw white";
     EXPECT_GE(stats.clippedBatches, 1) << "the rows inside the mask";
     EXPECT_GE(stats.uiVertices, 4 * 5) << "four images and two one-digit counters";
+}
+
+TEST_F(DrawingTest, CamerasThatDrawIntoTexturesGoFirst)
+{
+    RenderTexture target(128, 128);
+    GameObject& preview = scene->CreateGameObject("PreviewCamera");
+    preview.AddComponent<Camera>().SetTargetTexture(&target);
+    preview.GetComponent<Camera>()->SetDepth(10.0f);
+    t.Step();
+    EXPECT_EQ(stats.passes, 2);
+    EXPECT_EQ(stats.firstPassTarget, &target);
+    EXPECT_EQ(stats.firstPassViewport, Rect(0, 0, 128, 128));
 }
 
 TEST_F(DrawingTest, SteadyFramesAllocateNothing)

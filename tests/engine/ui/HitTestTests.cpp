@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/math/Quat.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEvents.h"
@@ -265,6 +267,44 @@ TEST_F(UiFixture, TwoFingersWorkTwoControls)
     driver.Release({600.0f, 300.0f}, 1);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 1);
+}
+
+} // namespace
+} // namespace uitest
+
+namespace uitest
+{
+namespace
+{
+
+TEST_F(UiFixture, AWorldCanvasIsHitThroughTheMainCamera)
+{
+    GameObject& cam = scene->CreateGameObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    GameObject& sign = scene->CreateGameObject("Sign");
+    sign.GetTransform().SetPosition({0.0f, 0.0f, 10.0f});
+    sign.GetTransform().SetLocalScale(Vector3{0.01f});
+    sign.AddComponent<RectTransform>().SetSizeDelta({400, 200});
+    sign.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+    sign.AddComponent<GraphicRaycaster>();
+    int clicks = 0;
+    RectTransform& button = Element("Buy", *sign.GetComponent<RectTransform>(), {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                    {0, 0}, {0, 0});
+    button.GetGameObject().AddComponent<Image>();
+    button.GetGameObject().AddComponent<Button>().onClick.Subscribe([&clicks] { ++clicks; });
+
+    const Vector2 centre = driver.ScreenCenter("Sign/Buy");
+    EXPECT_NEAR(centre.x, 400.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 300.0f, 0.01f);
+    driver.Click("Sign/Buy");
+    EXPECT_EQ(clicks, 1);
+    driver.ClickAt({20.0f, 20.0f});
+    EXPECT_EQ(clicks, 1) << "the sign covers only the middle of the view";
+    // Turned away from the camera, its back takes no hits.
+    sign.GetTransform().SetRotation(Quat::Euler(0.0f, 180.0f, 0.0f));
+    driver.ClickAt({400.0f, 300.0f});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
