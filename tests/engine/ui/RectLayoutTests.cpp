@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -148,6 +149,32 @@ TEST_F(UiFixture, ScreenPointsConvertToLocalPointsThroughTheScaleFactor)
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(ring, {270.0f, 130.0f}, nullptr));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(ring, {290.0f, 200.0f}, nullptr));
     EXPECT_FLOAT_EQ(ring.GetComponentInParent<Canvas>()->ScaleFactor(), 2.0f);
+}
+
+} // namespace
+} // namespace uitest
+
+namespace uitest
+{
+namespace
+{
+
+TEST_F(UiFixture, ACameraCanvasMeetsPointersInTheScreenPlaneWhateverCameraIsGiven)
+{
+    GameObject& cam = scene->CreateGameObject("Camera");
+    Camera& camera = cam.AddComponent<Camera>();
+    Canvas& canvas = MakeCanvas("Canvas");
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    RectTransform& ring = Element("Ring", canvas, {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {80, 80});
+    ui.UpdateLayout();
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(ring, {110.0f, 100.0f}, &camera, local));
+    EXPECT_NEAR(local.x, 10.0f, 1e-3f);
+    int clicks = 0;
+    MakeButton("Button", canvas, {0, 0}, {100, 100}, clicks);
+    driver.ClickAt({400.0f, 300.0f});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
