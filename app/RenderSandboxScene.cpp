@@ -17,12 +17,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -49,12 +51,18 @@ public:
         auto m = std::make_unique<Material>(Shader::Get(shader));
         m->SetName(std::move(name));
         m->SetColor(color);
-        _materials.push_back(std::move(m));
-        return *_materials.back();
+        return Own(std::move(m));
+    }
+
+    template <class T> T& Own(std::unique_ptr<T> asset)
+    {
+        T& ref = *asset;
+        _assets.push_back(std::move(asset));
+        return ref;
     }
 
 private:
-    std::vector<std::unique_ptr<Material>> _materials;
+    std::vector<std::unique_ptr<Asset>> _assets;
 };
 
 class Turntable final : public Component
@@ -194,7 +202,40 @@ void BuildWorld(Scene& scene, SandboxAssets& assets)
     trail.SetColorGradient(Gradient::FromTo(Color{0.4f, 0.9f, 1.0f, 1.0f}, Color{0.2f, 0.4f, 1.0f, 0.0f}));
 }
 
-void BuildUi(Scene& scene)
+// A label over the ball on a world-space canvas, and a map camera drawing into a texture for the HUD.
+RenderTexture& BuildWorldUi(Scene& scene, SandboxAssets& assets)
+{
+    GameObject& label = scene.CreateGameObject("BallLabel");
+    RectTransform& rt = label.AddComponent<RectTransform>();
+    rt.SetSizeDelta(Vector2{200.0f, 60.0f});
+    label.GetTransform().SetPosition(Vector3{0.0f, 1.6f, 0.0f});
+    label.GetTransform().SetRotation(Quat::Euler(42.0f, 0.0f, 0.0f));
+    label.GetTransform().SetLocalScale(Vector3{0.01f});
+    label.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+    Text& text = scene.CreateGameObject("Text", &label.GetTransform()).AddComponent<Text>();
+    RectTransform& textRect = text.GetRectTransform();
+    textRect.SetAnchorMin(Vector2{0.0f});
+    textRect.SetAnchorMax(Vector2{1.0f});
+    textRect.SetSizeDelta(Vector2{0.0f});
+    text.SetText("Ball");
+    text.SetFontSize(48.0f);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+
+    RenderTexture& map = assets.Own(std::make_unique<RenderTexture>(256, 256));
+    map.SetName("Map");
+    GameObject& mapCamera = scene.CreateGameObject("MapCamera");
+    mapCamera.GetTransform().SetPosition(Vector3{0.0f, 20.0f, 0.5f});
+    mapCamera.GetTransform().SetRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
+    Camera& camera = mapCamera.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(7.0f);
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color{0.1f, 0.1f, 0.1f, 1.0f});
+    camera.SetTargetTexture(&map);
+    return map;
+}
+
+void BuildUi(Scene& scene, RenderTexture& map)
 {
     GameObject& canvasObject = scene.CreateGameObject("Canvas");
     canvasObject.AddComponent<RectTransform>();
@@ -227,6 +268,12 @@ void BuildUi(Scene& scene)
     fill.SetFillMethod(FillMethod::Radial360);
     fill.SetFillAmount(0.7f);
 
+    RectTransform& frame = UiObject(scene, "MapFrame", canvas, {0, 0}, {0, 0}, {0, 0}, {18, 18}, {192, 192});
+    frame.GetGameObject().AddComponent<Image>().SetColor(Color{0.12f, 0.14f, 0.22f, 1.0f});
+    RectTransform& minimap = UiObject(scene, "Minimap", frame.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                                      {-12, -12});
+    minimap.GetGameObject().AddComponent<RawImage>().SetTexture(&map);
+
     RectTransform& play = UiObject(scene, "PlayButton", canvas, {1, 0}, {1, 0}, {1, 0}, {-24, 24}, {220, 70});
     play.GetGameObject().AddComponent<Image>().SetColor(Color{0.95f, 0.55f, 0.15f, 1.0f});
     Button& button = play.GetGameObject().AddComponent<Button>();
@@ -243,14 +290,11 @@ void BuildUi(Scene& scene)
 
 void RegisterRenderSandbox(engine::Engine& engine)
 {
-    engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName),
-                                  [](engine::Scene& scene)
-                                  {
-                                      SandboxAssets& assets =
-                                          scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
-                                      BuildWorld(scene, assets);
-                                      BuildUi(scene);
-                                  });
+    engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName), [](engine::Scene& scene) {
+        SandboxAssets& assets = scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
+        BuildWorld(scene, assets);
+        BuildUi(scene, BuildWorldUi(scene, assets));
+    });
 }
 
 } // namespace Quorvane::App

@@ -13,8 +13,8 @@ namespace Quorvane::App
 inline constexpr std::string_view RenderSandboxSceneName = "RenderSandbox";
 
 // A scene built in code to see the renderer and the UI at work: a lit ground with a few primitives, a sun, a
-// camera from above, smoke, a line and a trail, and a screen canvas with a panel of text, a button and a
-// radial fill. Needs the presentation modules.
+// camera from above, smoke, a line and a trail, a world-space label, and a screen canvas with a panel of text,
+// a button, a radial fill and a map drawn by a second camera into a texture. Needs the presentation modules.
 void RegisterRenderSandbox(engine::Engine& engine);
 
 } // namespace Quorvane::App

@@ -88,8 +88,10 @@ void AddWedge(UiGeometry& g, const Rect& rect, const Rect& uv, const Color& colo
             points[count++] = Point{along, corner};
     }
     points[count++] = Point{extent, BoundaryPoint(rect, centre, start + sweep)};
-    std::sort(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count),
-              [](const Point& a, const Point& b) { return a.along < b.along; });
+    // At most six points: sorted in place by insertion.
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && points[j].along < points[j - 1].along; --j)
+            std::swap(points[j], points[j - 1]);
     const std::uint32_t c = g.AddVertex({centre, UvAt(rect, uv, centre), color});
     std::uint32_t previous = g.AddVertex({points[0].p, UvAt(rect, uv, points[0].p), color});
     for (std::size_t i = 1; i < count; ++i)

@@ -4,6 +4,7 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ Ray ScreenRay(const Camera* camera, const Vector2& screenPoint)
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                               const Camera* camera, Vector3& worldPoint)
 {
+    // Screen canvases (camera ones too) are laid out in pixels: the screen plane serves, whatever camera is given.
+    const Canvas* canvas = rect.GetComponentInParent<Canvas>();
+    if (canvas && canvas->GetRenderMode() != RenderMode::WorldSpace)
+        camera = nullptr;
     const Transform& t = rect.GetTransform();
     const Ray ray = ScreenRay(camera, screenPoint);
     const Vector3 normal = t.Rotation() * Vec3::Back;

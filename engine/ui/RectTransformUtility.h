@@ -9,7 +9,8 @@ class RectTransform;
 class Camera;
 
 // Conversions between screen pixels and UI rectangles. `camera` is the canvas's event camera: null for
-// overlay canvases (the screen plane), else the camera that sees the canvas.
+// overlay canvases (the screen plane), else the camera that sees the canvas. Rectangles on screen canvases of
+// either kind are met in the screen plane, whatever camera is given.
 class RectTransformUtility
 {
 public:

@@ -152,7 +152,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
     RectTransform* c = _content.Get();
     if (!v || !c || !IsActiveAndEnabled())
         return;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.position, eventData.pressEventCamera,
+    // From where the finger went down, so that the content keeps under it past the drag threshold.
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, eventData.pressPosition, eventData.pressEventCamera,
                                                              _pointerStart);
     _contentStart = c->AnchoredPosition();
     _previousPosition = _contentStart;
