@@ -260,15 +260,7 @@ void Engine::DestroyImmediate(GameObject& object)
     object.RefreshActive(); // OnDisable through the whole tree, routines stopped
 
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&object.GetTransform()};
-    while (!stack.empty())
-    {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(&t->GetGameObject());
-        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it)
-            stack.push_back(*it);
-    }
+    object.GetTransform().CollectTree(tree);
     for (GameObject* go : tree)
     {
         go->_destroyed = true;

@@ -59,15 +59,7 @@ void Object::DontDestroyOnLoad(GameObject& object)
         return;
     // Move the whole tree, keeping creation order.
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&root.GetTransform()};
-    while (!stack.empty())
-    {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(&t->GetGameObject());
-        for (auto it = t->Children().rbegin(); it != t->Children().rend(); ++it)
-            stack.push_back(*it);
-    }
+    root.GetTransform().CollectTree(tree);
     from->RemoveRoot(root);
     for (GameObject* go : tree)
     {

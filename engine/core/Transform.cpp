@@ -66,6 +66,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const
     return false;
 }
 
+void Transform::CollectTree(std::vector<GameObject*>& out) const
+{
+    out.push_back(&GetGameObject());
+    for (const Transform* child : _children)
+        child->CollectTree(out);
+}
+
 Transform* Transform::Find(std::string_view path) const
 {
     const Transform* current = this;

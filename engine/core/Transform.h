@@ -28,6 +28,8 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     bool IsChildOf(const Transform& ancestor) const;
+    // Appends this object and all its descendants, parents before children, siblings in order.
+    void CollectTree(std::vector<GameObject*>& out) const;
     // Finds a descendant by a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
 
