@@ -270,8 +270,8 @@ void BuildUi(Scene& scene, RenderTexture& map)
 
     RectTransform& frame = UiObject(scene, "MapFrame", canvas, {0, 0}, {0, 0}, {0, 0}, {18, 18}, {192, 192});
     frame.GetGameObject().AddComponent<Image>().SetColor(Color{0.12f, 0.14f, 0.22f, 1.0f});
-    RectTransform& minimap = UiObject(scene, "Minimap", frame.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                                      {-12, -12});
+    RectTransform& minimap =
+        UiObject(scene, "Minimap", frame.GetTransform(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-12, -12});
     minimap.GetGameObject().AddComponent<RawImage>().SetTexture(&map);
 
     RectTransform& play = UiObject(scene, "PlayButton", canvas, {1, 0}, {1, 0}, {1, 0}, {-24, 24}, {220, 70});

@@ -260,8 +260,7 @@ void GlRenderBackend::DeleteAll()
     for (auto& [id, t] : _textures)
         glDeleteTextures(1, &t.texture);
     _textures.clear();
-    auto deleteTarget = [](GpuTarget& t)
-    {
+    auto deleteTarget = [](GpuTarget& t) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);

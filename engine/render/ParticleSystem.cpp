@@ -68,28 +68,31 @@ void ParticleSystem::OnDisable()
     Renderer::OnDisable();
 }
 
-template <class F> void ParticleSystem::ForSelfAndChildren(bool withChildren, F action)
+namespace
 {
-    action(*this);
+// The system, then the systems of its active child objects, depth first; no list is built.
+template <class System, class F> void ForEachSystem(System& root, bool withChildren, F& action)
+{
+    action(root);
     if (!withChildren)
         return;
-    // Depth first through the child objects; no list is built.
     struct Walk
     {
-        static void Children(Transform& t, F& f)
+        static void Children(const Transform& t, F& f)
         {
             for (Transform* child : t.Children())
             {
                 if (!child->GetGameObject().ActiveInHierarchy())
                     continue;
-                if (ParticleSystem* ps = child->GetGameObject().GetComponent<ParticleSystem>())
+                if (System* ps = child->GetGameObject().template GetComponent<ParticleSystem>())
                     f(*ps);
                 Children(*child, f);
             }
         }
     };
-    Walk::Children(GetTransform(), action);
+    Walk::Children(root.GetTransform(), action);
 }
+} // namespace
 
 void ParticleSystem::Restart()
 {
@@ -102,60 +105,54 @@ void ParticleSystem::Restart()
 
 void ParticleSystem::Play(bool withChildren)
 {
-    ForSelfAndChildren(withChildren,
-                       [](ParticleSystem& ps)
-                       {
-                           if (ps._paused)
-                           {
-                               ps._paused = false;
-                               return;
-                           }
-                           if (ps._playing && ps._emitting)
-                               return;
-                           ps.Restart();
-                           ps._playing = true;
-                           ps._emitting = true;
-                       });
+    auto play = [](ParticleSystem& ps) {
+        if (ps._paused)
+        {
+            ps._paused = false;
+            return;
+        }
+        if (ps._playing && ps._emitting)
+            return;
+        ps.Restart();
+        ps._playing = true;
+        ps._emitting = true;
+    };
+    ForEachSystem(*this, withChildren, play);
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior)
 {
-    ForSelfAndChildren(withChildren,
-                       [behavior](ParticleSystem& ps)
-                       {
-                           ps._emitting = false;
-                           ps._paused = false;
-                           if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
-                               ps._particles.clear();
-                           if (ps._particles.empty())
-                               ps._playing = false;
-                       });
+    auto stop = [behavior](ParticleSystem& ps) {
+        ps._emitting = false;
+        ps._paused = false;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
+            ps._particles.clear();
+        if (ps._particles.empty())
+            ps._playing = false;
+    };
+    ForEachSystem(*this, withChildren, stop);
 }
 
 void ParticleSystem::Pause(bool withChildren)
 {
-    ForSelfAndChildren(withChildren,
-                       [](ParticleSystem& ps)
-                       {
-                           if (ps._playing)
-                               ps._paused = true;
-                       });
+    auto pause = [](ParticleSystem& ps) {
+        if (ps._playing)
+            ps._paused = true;
+    };
+    ForEachSystem(*this, withChildren, pause);
 }
 
 void ParticleSystem::Clear(bool withChildren)
 {
-    ForSelfAndChildren(withChildren, [](ParticleSystem& ps) { ps._particles.clear(); });
+    auto clear = [](ParticleSystem& ps) { ps._particles.clear(); };
+    ForEachSystem(*this, withChildren, clear);
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const
 {
-    if (_emitting || !_particles.empty())
-        return true;
-    if (!withChildren)
-        return false;
     bool alive = false;
-    const_cast<ParticleSystem*>(this)->ForSelfAndChildren(true, [&alive](ParticleSystem& ps)
-                                                          { alive = alive || ps._emitting || !ps._particles.empty(); });
+    auto check = [&alive](const ParticleSystem& ps) { alive = alive || ps._emitting || !ps._particles.empty(); };
+    ForEachSystem(*this, withChildren, check);
     return alive;
 }
 

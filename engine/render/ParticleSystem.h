@@ -112,7 +112,6 @@ protected:
 
 private:
     friend class RenderSystem;
-    template <class F> void ForSelfAndChildren(bool withChildren, F action);
     void Restart();
     void EmitOne();
     void EmitBurstsBetween(float from, float to);

@@ -158,14 +158,12 @@ void UiSystem::OnPhase(FramePhase phase)
         for (std::size_t i = 0; i < _scrolling.size(); ++i)
             if (ScrollRect* s = _scrolling[i].Get())
                 s->Step(dt);
-        std::erase_if(_scrolling,
-                      [](const Ref<ScrollRect>& s)
-                      {
-                          ScrollRect* r = s.Get();
-                          if (r && !r->_moving)
-                              return true;
-                          return r == nullptr;
-                      });
+        std::erase_if(_scrolling, [](const Ref<ScrollRect>& s) {
+            ScrollRect* r = s.Get();
+            if (r && !r->_moving)
+                return true;
+            return r == nullptr;
+        });
         break;
     }
     case FramePhase::Render:
@@ -467,8 +465,7 @@ void UiSystem::SortHitOrder()
     _hitOrder.clear();
     for (std::size_t i = 0; i < _lists.size(); ++i)
         _hitOrder.push_back(static_cast<int>(i));
-    auto before = [this](int a, int b)
-    {
+    auto before = [this](int a, int b) {
         const List& la = _lists[static_cast<std::size_t>(a)];
         const List& lb = _lists[static_cast<std::size_t>(b)];
         const bool oa = la.space != UiSpace::World, ob = lb.space != UiSpace::World;

@@ -125,7 +125,10 @@ struct KeyName
     KeyCode key;
 };
 
-std::ostream& operator<<(std::ostream& out, const KeyName& k) { return out << '"' << k.name << '"'; }
+std::ostream& operator<<(std::ostream& out, const KeyName& k)
+{
+    return out << '"' << k.name << '"';
+}
 
 class KeyNames : public ::testing::TestWithParam<KeyName>
 {
@@ -141,9 +144,10 @@ TEST_P(KeyNames, ParseAsTheProjectSettingsWriteThem)
 INSTANTIATE_TEST_SUITE_P(Names, KeyNames,
                          ::testing::Values(KeyName{"a", KeyCode::A}, KeyName{"D", KeyCode::D},
                                            KeyName{"left", KeyCode::LeftArrow}, KeyName{"up", KeyCode::UpArrow},
-                                           KeyName{"right shift", KeyCode::RightShift}, KeyName{"`", KeyCode::BackQuote},
-                                           KeyName{"7", KeyCode::Alpha7}, KeyName{"f12", KeyCode::F12},
-                                           KeyName{"space", KeyCode::Space}, KeyName{"mouse 1", KeyCode::Mouse1}));
+                                           KeyName{"right shift", KeyCode::RightShift},
+                                           KeyName{"`", KeyCode::BackQuote}, KeyName{"7", KeyCode::Alpha7},
+                                           KeyName{"f12", KeyCode::F12}, KeyName{"space", KeyCode::Space},
+                                           KeyName{"mouse 1", KeyCode::Mouse1}));
 
 TEST(KeyNamesRejected, UnknownNames)
 {

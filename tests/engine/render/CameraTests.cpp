@@ -27,7 +27,10 @@ struct CameraCase
     Rect viewport;
 };
 
-std::ostream& operator<<(std::ostream& out, const CameraCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const CameraCase& c)
+{
+    return out << c.name;
+}
 
 class CameraRoundTrip : public ::testing::TestWithParam<CameraCase>
 {
@@ -88,11 +91,12 @@ TEST_P(CameraRoundTrip, TheForwardPointIsTheMiddleOfTheViewport)
 
 INSTANTIATE_TEST_SUITE_P(
     Cameras, CameraRoundTrip,
-    ::testing::Values(CameraCase{"TopDown", false, {0.0f, 10.0f, -8.0f}, {45.0f, 0.0f, 0.0f}, {0, 0, 1, 1}},
-                      CameraCase{"Turned", false, {3.0f, 2.0f, 1.0f}, {10.0f, 130.0f, 5.0f}, {0, 0, 1, 1}},
-                      CameraCase{"SplitScreen", false, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.5f, 0.5f}},
-                      CameraCase{"MapOrthographic", true, {0.0f, 30.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {0, 0, 1, 1}},
-                      CameraCase{"OrthographicTilted", true, {2.0f, 5.0f, -3.0f}, {30.0f, -20.0f, 0.0f}, {0.1f, 0.2f, 0.6f, 0.7f}}),
+    ::testing::Values(
+        CameraCase{"TopDown", false, {0.0f, 10.0f, -8.0f}, {45.0f, 0.0f, 0.0f}, {0, 0, 1, 1}},
+        CameraCase{"Turned", false, {3.0f, 2.0f, 1.0f}, {10.0f, 130.0f, 5.0f}, {0, 0, 1, 1}},
+        CameraCase{"SplitScreen", false, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.5f, 0.5f}},
+        CameraCase{"MapOrthographic", true, {0.0f, 30.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, {0, 0, 1, 1}},
+        CameraCase{"OrthographicTilted", true, {2.0f, 5.0f, -3.0f}, {30.0f, -20.0f, 0.0f}, {0.1f, 0.2f, 0.6f, 0.7f}}),
     [](const ::testing::TestParamInfo<CameraCase>& info) { return std::string(info.param.name); });
 
 TEST(CameraProjection, AWiderFieldOfViewShowsAPointCloserToTheCentre)

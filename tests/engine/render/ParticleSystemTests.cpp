@@ -56,7 +56,10 @@ struct ColourCase
     MinMaxGradient colour;
 };
 
-std::ostream& operator<<(std::ostream& out, const ColourCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ColourCase& c)
+{
+    return out << c.name;
+}
 
 class StartColour : public ParticleTest, public ::testing::WithParamInterface<ColourCase>
 {
@@ -76,7 +79,9 @@ TEST_P(StartColour, EveryParticleGetsAColourOfTheMode)
     {
         switch (c.mode)
         {
-        case ParticleSystemGradientMode::Color: EXPECT_EQ(p.color, c.colorMax); break;
+        case ParticleSystemGradientMode::Color:
+            EXPECT_EQ(p.color, c.colorMax);
+            break;
         case ParticleSystemGradientMode::TwoColors:
             EXPECT_GE(p.color.r, std::min(c.colorMin.r, c.colorMax.r) - 1e-5f);
             EXPECT_LE(p.color.r, std::max(c.colorMin.r, c.colorMax.r) + 1e-5f);
@@ -88,19 +93,20 @@ TEST_P(StartColour, EveryParticleGetsAColourOfTheMode)
             EXPECT_GE(p.color.r, 0.85f);
             EXPECT_LE(p.color.g, 0.15f);
             break;
-        default: break;
+        default:
+            break;
         }
         differ = differ || !(p.color == first);
     }
     EXPECT_EQ(differ, c.mode != ParticleSystemGradientMode::Color) << "random modes give different colours";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, StartColour,
-    ::testing::Values(ColourCase{"Single", MinMaxGradient{Color{0.2f, 0.4f, 0.6f, 1.0f}}},
-                      ColourCase{"RandomBetweenTwo", MinMaxGradient{Color::Red(), Color::Blue()}},
-                      ColourCase{"Gradient", MinMaxGradient{Gradient::FromTo(Color::Red(), Color::Green())}}),
-    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, StartColour,
+                         ::testing::Values(ColourCase{"Single", MinMaxGradient{Color{0.2f, 0.4f, 0.6f, 1.0f}}},
+                                           ColourCase{"RandomBetweenTwo", MinMaxGradient{Color::Red(), Color::Blue()}},
+                                           ColourCase{"Gradient",
+                                                      MinMaxGradient{Gradient::FromTo(Color::Red(), Color::Green())}}),
+                         [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleTest, StopEmittingLetsLiveParticlesFinish)
 {

@@ -41,16 +41,46 @@ void* AllocateNoThrow(std::size_t size) noexcept
 } // namespace
 
 // The test program counts its heap allocations while asked to.
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return AllocateNoThrow(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    return AllocateNoThrow(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 
 namespace uitest
 {
@@ -213,7 +243,8 @@ TEST_F(DrawingTest, SteadyFramesAllocateNothing)
 TEST_F(UiFixture, SettingTextFromABufferAllocatesNothing)
 {
     Canvas& canvas = MakeCanvas("Canvas");
-    Text& text = Element("Label", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 40}).GetGameObject().AddComponent<Text>();
+    Text& text =
+        Element("Label", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 40}).GetGameObject().AddComponent<Text>();
     text.SetText("12345678");
     const char buffer[] = "8765";
     allocations = 0;

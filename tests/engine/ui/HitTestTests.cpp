@@ -289,8 +289,8 @@ TEST_F(UiFixture, AWorldCanvasIsHitThroughTheMainCamera)
     sign.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
     sign.AddComponent<GraphicRaycaster>();
     int clicks = 0;
-    RectTransform& button = Element("Buy", *sign.GetComponent<RectTransform>(), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                    {0, 0}, {0, 0});
+    RectTransform& button =
+        Element("Buy", *sign.GetComponent<RectTransform>(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     button.GetGameObject().AddComponent<Image>();
     button.GetGameObject().AddComponent<Button>().onClick.Subscribe([&clicks] { ++clicks; });
 

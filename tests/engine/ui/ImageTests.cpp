@@ -61,11 +61,12 @@ TEST_P(FilledImage, CoversTheFilledShareOfTheRectangle)
     EXPECT_LE(Area(g), 5000.0f + 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, FilledImage,
-                         ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.3f}, FillCase{FillMethod::Horizontal, 1, 0.7f},
-                                           FillCase{FillMethod::Vertical, 0, 0.25f}, FillCase{FillMethod::Radial360, 0, 0.5f},
-                                           FillCase{FillMethod::Radial360, 2, 0.25f}, FillCase{FillMethod::Radial180, 1, 0.5f},
-                                           FillCase{FillMethod::Radial90, 3, 0.6f}));
+INSTANTIATE_TEST_SUITE_P(
+    Methods, FilledImage,
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.3f}, FillCase{FillMethod::Horizontal, 1, 0.7f},
+                      FillCase{FillMethod::Vertical, 0, 0.25f}, FillCase{FillMethod::Radial360, 0, 0.5f},
+                      FillCase{FillMethod::Radial360, 2, 0.25f}, FillCase{FillMethod::Radial180, 1, 0.5f},
+                      FillCase{FillMethod::Radial90, 3, 0.6f}));
 
 TEST_F(UiFixture, HorizontalFillFromTheRightKeepsTheRightEdge)
 {

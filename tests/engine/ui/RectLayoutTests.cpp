@@ -18,7 +18,10 @@ struct Placement
     Rect expected; // on the 800 x 600 screen
 };
 
-std::ostream& operator<<(std::ostream& out, const Placement& p) { return out << p.name; }
+std::ostream& operator<<(std::ostream& out, const Placement& p)
+{
+    return out << p.name;
+}
 
 class Anchoring : public UiFixture, public ::testing::WithParamInterface<Placement>
 {
@@ -49,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {40, 30}, {755, 5, 40, 30}},
         Placement{"StretchWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20, 780, 560}},
         Placement{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {0, 520, 800, 80}},
-        Placement{"PivotOffCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {375, 270, 100, 40}}),
+        Placement{
+            "PivotOffCentre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}, {375, 270, 100, 40}}),
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });
 
 TEST_F(UiFixture, NestedRectanglesAnchorToTheirParent)
@@ -98,7 +102,10 @@ struct Scaling
     float expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const Scaling& s) { return out << s.name; }
+std::ostream& operator<<(std::ostream& out, const Scaling& s)
+{
+    return out << s.name;
+}
 
 class Scaler : public UiFixture, public ::testing::WithParamInterface<Scaling>
 {
@@ -128,8 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scaling{"ConstantPixels", ScaleMode::ConstantPixelSize, ScreenMatchMode::MatchWidthOrHeight, 0, {1, 1}, 1.0f},
         Scaling{"MatchWidth", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0, {400, 600}, 2.0f},
-        Scaling{"MatchHeight", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, {400, 600}, 1.0f},
-        Scaling{"MatchHalfway", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 0.5f, {400, 600},
+        Scaling{
+            "MatchHeight", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::MatchWidthOrHeight, 1, {400, 600}, 1.0f},
+        Scaling{"MatchHalfway",
+                ScaleMode::ScaleWithScreenSize,
+                ScreenMatchMode::MatchWidthOrHeight,
+                0.5f,
+                {400, 600},
                 1.41421356f},
         Scaling{"Expand", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Expand, 0, {400, 200}, 2.0f},
         Scaling{"Shrink", ScaleMode::ScaleWithScreenSize, ScreenMatchMode::Shrink, 0, {400, 200}, 3.0f}),

@@ -112,8 +112,8 @@ TEST_F(TextLayoutTest, WordsWrapAtTheWidthAndLongWordsBreak)
     const float full = layout.Width();
     layout.Build("one two three", Settings(full * 0.6f));
     ASSERT_EQ(layout.LineCount(), 2);
-    EXPECT_EQ(layout.Lines()[0].glyphCount, 6);  // "one" "two"
-    EXPECT_EQ(layout.Lines()[1].glyphCount, 5);  // "three"
+    EXPECT_EQ(layout.Lines()[0].glyphCount, 6); // "one" "two"
+    EXPECT_EQ(layout.Lines()[1].glyphCount, 5); // "three"
     EXPECT_LE(layout.Width(), full * 0.6f);
     layout.Build("abcdefghijklmnop", Settings(full * 0.3f));
     EXPECT_GT(layout.LineCount(), 1);

@@ -34,7 +34,8 @@ class UiFixture : public ::testing::Test
 protected:
     explicit UiFixture(std::unique_ptr<IRenderBackend> backend = nullptr)
         : input(t->AddModule<InputSystem>(InputSettings::Defaults(), nullptr, ScreenInfo{800, 600, 96.0f})),
-          render(t->AddModule<RenderSystem>(std::move(backend))), ui(t->AddModule<UiSystem>(Settings())), driver(t.GetEngine())
+          render(t->AddModule<RenderSystem>(std::move(backend))), ui(t->AddModule<UiSystem>(Settings())),
+          driver(t.GetEngine())
     {
         t->Scenes().RegisterScene("Ui", [](Scene&) {});
         t.LoadScene("Ui");
