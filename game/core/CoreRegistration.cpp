@@ -3,6 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SceneChanger/ChangeSceneAction.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/ServiceLocator/SceneStarter.h"
@@ -27,6 +28,8 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<SaveLoad::DefaultSaveLoadSystem>("DefaultSaveLoadSystem");
     // Animations
     registry.Register<Animations::GenericTransformAnimation>("GenericTransformAnimation");
+    // SceneChanger
+    registry.Register<ChangeSceneAction>("ChangeSceneAction");
     // Triggers
     registry.Register<Triggers::PlayerTrigger>("PlayerTrigger");
     registry.Register<Triggers::CharacterTrigger>("CharacterTrigger");
