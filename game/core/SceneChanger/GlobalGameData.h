@@ -24,6 +24,9 @@ public:
     // for good once the application quits: components skip their teardown work (saving scene data, switching
     // logic off) while it is set.
     static bool IsUnloadingScene() { return _isUnloadingScene; }
+    // The flag is process-wide, as the game reads it statically; tests that run several engines set it
+    // to the state they start from.
+    static void SetIsUnloadingScene(bool unloading) { _isUnloadingScene = unloading; }
 
 private:
     void OnStartedLoadingScene(const SceneData& sceneData);

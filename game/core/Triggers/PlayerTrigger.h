@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/characters/Player/Player.h"
+#include "game/core/Triggers/StoredTriggerT.h"
+
+namespace Quorvane::Triggers
+{
+
+// A trigger volume that counts the hero.
+class PlayerTrigger final : public StoredTriggerT<Characters::Player>
+{
+};
+
+} // namespace Quorvane::Triggers

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
+#include "engine/serialize/FieldType.h"
+#include "game/core/SceneChanger/GlobalGameData.h"
+#include "game/core/Triggers/BaseTrigger.h"
+#include "game/core/Triggers/ILogicEnableableDisableable.h"
+
+#include <cassert>
+#include <concepts>
+#include <cstddef>
+#include <vector>
+
+namespace Quorvane::Triggers
+{
+
+// A trigger volume that keeps the objects of kind T inside it, in the order they entered, and tells when they
+// enter and leave. An object also leaves, without moving, when its own logic is switched off; a trigger that is
+// switched off lets everything inside leave at once, except while a scene is being torn down.
+//
+// Handlers run inside the enter and exit processing and may switch the trigger or the objects off.
+template <class T> class StoredTriggerT : public BaseTrigger, public ILogicEnableableDisableable
+{
+public:
+    using ItemEvent = engine::Event<T&>;
+
+    ItemEvent& ItemEntered() { return _itemEntered; }
+    ItemEvent& ItemExited() { return _itemExited; }
+    ItemEvent& FirstItemEntered() { return _firstItemEntered; }
+    ItemEvent& LastItemExited() { return _lastItemExited; }
+
+    int EnteredItemsCount() const { return static_cast<int>(_enteredItems.size()); }
+    bool HasEnteredItemsInside() const { return EnteredItemsCount() > 0; }
+    bool HasOnlyOneEnteredItem() const { return EnteredItemsCount() == 1; }
+    // The earliest entered object still inside; there must be one.
+    T& FirstEnteredItem() const { return GetEnteredItem(0); }
+    // By entry order; the index must be inside the list.
+    T& GetEnteredItem(int index) const
+    {
+        assert(index >= 0 && index < EnteredItemsCount() && "no entered item at that index");
+        return *_enteredItems[static_cast<std::size_t>(index)];
+    }
+
+    // The object never counts as entered from now on; if it is inside already, it stays.
+    void AddItemToIgnore(T& item) { _ignoreItems.emplace_back(item); }
+
+    // Runs when the object is created; later calls do nothing.
+    void Initialize() override
+    {
+        if (_initialized)
+            return;
+        _initialized = true;
+        // Made once and shared by every entered object, so that entering and leaving allocate nothing.
+        _enteredItemDisabledAction =
+            LogicSwitchEvent::ActionType::template Bind<&StoredTriggerT::OnEnteredItemLogicDisabled>(*this);
+    }
+
+    LogicSwitchEvent& LogicBecameEnabled() override { return _logicBecameEnabled; }
+    LogicSwitchEvent& LogicBecameDisabled() override { return _logicBecameDisabled; }
+
+    void EnableLogic() override
+    {
+        GetGameObject().SetActive(true);
+        _logicBecameEnabled.Invoke(*this);
+    }
+
+    // Switching the object off empties the trigger (see OnDisable).
+    void DisableLogic() override
+    {
+        GetGameObject().SetActive(false);
+        _logicBecameDisabled.Invoke(*this);
+    }
+
+    void OnTriggerEnter(engine::Collider& other) override
+    {
+        if (T* item = other.GetGameObject().GetComponent<T>())
+            ItemEnter(*item);
+    }
+
+    void OnTriggerExit(engine::Collider& other) override
+    {
+        if (T* item = other.GetGameObject().GetComponent<T>())
+            ItemExit(*item);
+    }
+
+    void Reflect(engine::FieldVisitor& visitor) override
+    {
+        BaseTrigger::Reflect(visitor);
+        visitor("_ignoreItems", _ignoreItems);
+    }
+
+protected:
+    void Awake() override { Initialize(); }
+
+    // Switched off by anyone (its own DisableLogic, its object or a parent): everything inside leaves. While a
+    // scene is torn down nothing is raised and the list stays as it was.
+    void OnDisable() override
+    {
+        if (!Core::GlobalGameData::IsUnloadingScene())
+            RemoveAllItems();
+    }
+
+    // Objects that outlive the trigger must not keep calling it.
+    void OnDestroy() override
+    {
+        for (const engine::Ref<T>& entered : _enteredItems)
+            if (T* item = entered.Get())
+                item->LogicBecameDisabled().Remove(_enteredItemDisabledAction);
+        _enteredItems.clear();
+        _itemEntered.Clear();
+        _itemExited.Clear();
+        _logicBecameEnabled.ClearAllActions();
+        _logicBecameDisabled.ClearAllActions();
+    }
+
+private:
+    static_assert(std::derived_from<T, engine::Component> && std::derived_from<T, ILogicEnableableDisableable>,
+                  "a trigger counts components whose logic can be switched on and off");
+
+    static int IndexOf(const std::vector<engine::Ref<T>>& items, const engine::Object* item)
+    {
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (static_cast<const engine::Object*>(items[i].Get()) == item)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    void ItemEnter(T& item)
+    {
+        if (IndexOf(_ignoreItems, &item) >= 0 || IndexOf(_enteredItems, &item) >= 0)
+            return;
+        Initialize();
+        item.LogicBecameDisabled().Add(_enteredItemDisabledAction);
+        _enteredItems.emplace_back(item);
+        _itemEntered.Raise(item);
+        InvokeItemEnteredBase(item);
+        // Read after the handlers: one of them may have made this object, or another one, leave already.
+        if (HasOnlyOneEnteredItem() && _enteredItems.front().Get() == &item)
+        {
+            _firstItemEntered.Raise(item);
+            InvokeFirstItemEnteredBase(item);
+        }
+    }
+
+    void ItemExit(T& item)
+    {
+        const int index = IndexOf(_enteredItems, &item);
+        if (index < 0)
+            return;
+        _enteredItems.erase(_enteredItems.begin() + index);
+        RaiseExit(item);
+        if (!HasEnteredItemsInside())
+        {
+            _lastItemExited.Raise(item);
+            InvokeLastItemExitedBase(item);
+        }
+    }
+
+    void RaiseExit(T& item)
+    {
+        item.LogicBecameDisabled().Remove(_enteredItemDisabledAction);
+        _itemExited.Raise(item);
+        InvokeItemExitedBase(item);
+    }
+
+    void OnEnteredItemLogicDisabled(engine::Object& sender)
+    {
+        const int index = IndexOf(_enteredItems, &sender);
+        if (index >= 0)
+            ItemExit(*_enteredItems[static_cast<std::size_t>(index)]);
+    }
+
+    // Walks a copy, so that exit handlers may make other entered objects leave (they leave once, on their own
+    // path) without disturbing the walk.
+    void RemoveAllItems()
+    {
+        if (_emptying || _enteredItems.empty())
+            return;
+        _emptying = true;
+        const engine::Ref<T> latest = _enteredItems.back();
+        _exitingItems.assign(_enteredItems.begin(), _enteredItems.end());
+        for (std::size_t i = 0; i < _exitingItems.size(); ++i)
+        {
+            T* item = _exitingItems[i].Get();
+            if (item && IndexOf(_enteredItems, item) >= 0)
+                RaiseExit(*item);
+        }
+        _exitingItems.clear();
+        _enteredItems.clear();
+        _emptying = false;
+        if (T* item = latest.Get())
+        {
+            _lastItemExited.Raise(*item);
+            InvokeLastItemExitedBase(*item);
+        }
+    }
+
+    std::vector<engine::Ref<T>> _ignoreItems;
+    bool _initialized = false;
+    ItemEvent _itemEntered;
+    ItemEvent _itemExited;
+    ItemEvent _firstItemEntered;
+    ItemEvent _lastItemExited;
+    LogicSwitchEvent::ActionType _enteredItemDisabledAction;
+    std::vector<engine::Ref<T>> _enteredItems;
+    std::vector<engine::Ref<T>> _exitingItems;
+    bool _emptying = false;
+    LogicSwitchEvent _logicBecameEnabled;
+    LogicSwitchEvent _logicBecameDisabled;
+};
+
+} // namespace Quorvane::Triggers
