@@ -2,6 +2,13 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
+#include "game/core/Displayers/CanvasGroupDisplayer.h"
+#include "game/core/Displayers/ComplexDisplayer.h"
+#include "game/core/Displayers/PositionDisplayer.h"
+#include "game/core/Displayers/RectTransformSizeDisplayer.h"
+#include "game/core/Displayers/ScaleDisplayer.h"
+#include "game/core/Displayers/SimpleDisplayer.h"
+#include "game/core/Displayers/SpriteDisplayer.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/ChangeSceneAction.h"
 #include "game/core/SceneChanger/TransitionUI.h"
@@ -15,6 +22,10 @@
 #include "game/core/Triggers/TriggerInteractionActivation.h"
 #include "game/core/Triggers/WholeSquadTrigger.h"
 #include "game/core/Triggers/WorldResourceTrigger.h"
+#include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
+#include "game/core/VFX/InstancedParticle.h"
+#include "game/core/VFX/InstancedParticleSystem.h"
+#include "game/core/VFX/StaticGameParticlesData.h"
 
 namespace Quorvane::Core
 {
@@ -40,6 +51,19 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Triggers::WholeSquadTrigger>("WholeSquadTrigger");
     registry.Register<Triggers::Custom::ChangeMusicTrigger>("ChangeMusicTrigger");
     registry.Register<Triggers::ColliderVisualization>("ColliderVisualization");
+    // Displayers
+    registry.Register<Displayer::CanvasGroupDisplayer>("CanvasGroupDisplayer");
+    registry.Register<Displayer::PositionDisplayer>("PositionDisplayer");
+    registry.Register<Displayer::RectTransformSizeDisplayer>("RectTransformSizeDisplayer");
+    registry.Register<Displayer::ScaleDisplayer>("ScaleDisplayer");
+    registry.Register<Displayer::SpriteDisplayer>("SpriteDisplayer");
+    registry.Register<Displayer::SimpleDisplayer>("SimpleDisplayer");
+    registry.Register<Displayer::ComplexDisplayer>("ComplexDisplayer");
+    // VFX
+    registry.Register<VFX::GlobalInstancedParticlesPlayer>("GlobalInstancedParticlesPlayer");
+    registry.Register<VFX::InstancedParticle>("InstancedParticle");
+    registry.Register<VFX::InstancedParticleSystem>("InstancedParticleSystem");
+    registry.RegisterAsset<VFX::StaticGameParticlesData>("StaticGameParticlesData");
 }
 
 } // namespace Quorvane::Core

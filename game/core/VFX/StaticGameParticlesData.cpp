@@ -1,0 +1,12 @@
+#include "game/core/VFX/StaticGameParticlesData.h"
+
+namespace Quorvane::Core::VFX
+{
+
+void StaticGameParticlesData::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Asset::Reflect(visitor);
+    visitor("_allGameParticles", _allGameParticles);
+}
+
+} // namespace Quorvane::Core::VFX
