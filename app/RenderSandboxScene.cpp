@@ -9,6 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -30,8 +34,10 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -288,8 +294,119 @@ void BuildUi(Scene& scene, RenderTexture& map)
 }
 } // namespace
 
+// Walks its object round a circle, facing along it, and feeds the locomotion blend.
+class LoopWalker final : public Component
+{
+public:
+    float radius = 4.0f;
+    float lapSeconds = 16.0f;
+
+protected:
+    void Start() override
+    {
+        _animator = GetComponent<Animator>();
+        if (_animator)
+            _animator->CrossFadeInFixedTime("Moving", 0.15f);
+    }
+    void Update() override
+    {
+        _angle += 2.0f * Mathf::PI / lapSeconds * Time::DeltaTime();
+        const Vector3 position{radius * std::cos(_angle), 0.0f, radius * std::sin(_angle)};
+        const Vector3 tangent{-std::sin(_angle), 0.0f, std::cos(_angle)};
+        GetTransform().SetPositionAndRotation(position, Quat::LookRotation(tangent));
+        if (_animator)
+        {
+            _animator->SetFloat("VelocityX", 0.0f);
+            _animator->SetFloat("VelocityZ", 1.0f);
+        }
+    }
+
+private:
+    Animator* _animator = nullptr;
+    float _angle = 0.0f;
+};
+
+// Owns the walker's controller for as long as its scene lives.
+class ControllerHolder final : public Component
+{
+public:
+    std::unique_ptr<AnimatorController> controller;
+};
+
+// A character of rigid parts on the bones its clips name: hips, legs, spine and arms.
+Transform& BuildWalker(Scene& scene, SandboxAssets& assets, AnimatorController* controller)
+{
+    GameObject& root = scene.CreateGameObject("Walker");
+    Material& body = assets.Make("Tunic", Color{0.75f, 0.2f, 0.2f, 1.0f});
+    Material& limbs = assets.Make("Sleeves", Color{0.9f, 0.8f, 0.6f, 1.0f});
+    auto part = [&](const char* name, Transform& parent, Vector3 position, PrimitiveType type, Vector3 size,
+                    Vector3 offset, Material& material) -> Transform& {
+        GameObject& bone = scene.CreateGameObject(name, &parent);
+        bone.GetTransform().SetLocalPosition(position);
+        GameObject& look = CreatePrimitive(scene, type, std::string(name) + "Look", &bone.GetTransform());
+        look.GetTransform().SetLocalPosition(offset);
+        look.GetTransform().SetLocalScale(size);
+        look.GetComponent<MeshRenderer>()->SetSharedMaterial(&material);
+        return bone.GetTransform();
+    };
+    Transform& hips = part("Hips", root.GetTransform(), {0, 1, 0}, PrimitiveType::Cube, {0.5f, 0.25f, 0.3f}, {0, 0, 0}, body);
+    part("LegL", hips, {-0.15f, 0, 0}, PrimitiveType::Cube, {0.18f, 0.9f, 0.18f}, {0, -0.45f, 0}, limbs);
+    part("LegR", hips, {0.15f, 0, 0}, PrimitiveType::Cube, {0.18f, 0.9f, 0.18f}, {0, -0.45f, 0}, limbs);
+    Transform& spine = part("Spine", hips, {0, 0.1f, 0}, PrimitiveType::Cube, {0.5f, 0.6f, 0.3f}, {0, 0.35f, 0}, body);
+    part("Head", spine, {0, 0.85f, 0}, PrimitiveType::Sphere, {0.35f, 0.35f, 0.35f}, {0, 0, 0}, limbs);
+    part("ArmL", spine, {-0.35f, 0.6f, 0}, PrimitiveType::Cube, {0.14f, 0.6f, 0.14f}, {0, -0.3f, 0}, limbs);
+    part("ArmR", spine, {0.35f, 0.6f, 0}, PrimitiveType::Cube, {0.14f, 0.6f, 0.14f}, {0, -0.3f, 0}, limbs);
+    Animator& animator = root.AddComponent<Animator>();
+    if (controller)
+        animator.SetRuntimeAnimatorController(controller);
+    root.AddComponent<LoopWalker>();
+    return root.GetTransform();
+}
+
+// The walker sandbox: a character walking a loop with its locomotion cycle, followed by the camera rig.
+void BuildWalkerSandbox(Scene& scene)
+{
+    SandboxAssets& assets = scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
+    ControllerHolder& holder = scene.CreateGameObject("Controllers").AddComponent<ControllerHolder>();
+    const std::string path = std::string(QUORVANE_CONTENT_DIR) + "/animation/SandboxWalker.json";
+    std::ifstream file(path);
+    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    if (json.is_discarded())
+        Log::Warning("The sandbox walker's controller '" + path + "' can't be read; the walker stands still");
+    else
+        holder.controller = AnimatorController::FromJson(json);
+
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.GetTransform().SetRotation(Quat::Euler(50.0f, -30.0f, 0.0f));
+    sun.AddComponent<Light>().SetIntensity(1.1f);
+    RenderSettings::SetAmbientLight(Color{0.42f, 0.45f, 0.55f, 1.0f});
+    GameObject& ground = CreatePrimitive(scene, PrimitiveType::Plane, "Ground");
+    ground.GetTransform().SetLocalScale(Vector3{2.0f, 1.0f, 2.0f});
+    ground.GetComponent<MeshRenderer>()->SetSharedMaterial(&assets.Make("Grass", Color{0.36f, 0.62f, 0.3f, 1.0f}));
+    GameObject& well = CreatePrimitive(scene, PrimitiveType::Cylinder, "Well");
+    well.GetTransform().SetLocalScale(Vector3{1.5f, 0.5f, 1.5f});
+    well.GetComponent<MeshRenderer>()->SetSharedMaterial(&assets.Make("Stone", Color{0.6f, 0.6f, 0.65f, 1.0f}));
+
+    Transform& walker = BuildWalker(scene, assets, holder.controller.get());
+
+    GameObject& follow = scene.CreateGameObject("Follow Camera");
+    VirtualCamera& virtualCamera = follow.AddComponent<VirtualCamera>();
+    virtualCamera.SetFollow(&walker);
+    virtualCamera.SetLookAt(&walker);
+    virtualCamera.SetFollowOffset(Vector3{0.0f, 5.0f, -7.0f});
+    virtualCamera.SetDamping(Vector3{0.4f, 0.4f, 0.4f});
+
+    GameObject& cameraObject = scene.CreateGameObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.SetClearFlags(CameraClearFlags::SolidColor);
+    camera.SetBackgroundColor(Color{0.55f, 0.72f, 0.9f, 1.0f});
+    cameraObject.AddComponent<CameraBrain>();
+}
+
 void RegisterRenderSandbox(engine::Engine& engine)
 {
+    engine.Scenes().RegisterScene(std::string(WalkerSandboxSceneName), BuildWalkerSandbox);
     engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName), [](engine::Scene& scene) {
         SandboxAssets& assets = scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
         BuildWorld(scene, assets);
