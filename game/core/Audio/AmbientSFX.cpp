@@ -89,8 +89,7 @@ void AmbientSFX::ChangeMainAmbianceTheme(AmbientSoundType type)
     _currentEnviormentAmbientSound = type;
     const Core::Sounds::SoundData* sound = RandomSound(_ambianceData->GetAmbientSound(type));
     if (!sound)
-        engine::Log::Warning("AmbientSFX: no ambient sound of type " + NameOf(type) + "; the ambience fades out",
-                             this);
+        engine::Log::Warning("AmbientSFX: no ambient sound of type " + NameOf(type) + "; the ambience fades out", this);
     _enviormentAmbianceFadingAudio->ChangeSoundSmooth(sound);
 }
 

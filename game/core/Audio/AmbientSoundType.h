@@ -23,7 +23,7 @@ enum class AmbientSoundType
 template <> struct engine::EnumNames<Quorvane::Audio::AmbientSoundType>
 {
     static constexpr std::array values{
-        engine::EnumValue{"Nature", 0}, engine::EnumValue{"Rain", 1},  engine::EnumValue{"Night", 2},
+        engine::EnumValue{"Nature", 0}, engine::EnumValue{"Rain", 1},   engine::EnumValue{"Night", 2},
         engine::EnumValue{"City", 3},   engine::EnumValue{"Battle", 4}, engine::EnumValue{"Beach", 5},
         engine::EnumValue{"Cave", 6},
     };

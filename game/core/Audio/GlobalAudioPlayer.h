@@ -27,8 +27,7 @@ public:
     void PlaySound(const Core::Sounds::SoundData* sound) override;
     bool TryPlaySoundIfVisible(const Core::Sounds::SoundData* sound, const engine::Vector3& position) override;
     void PlaySoundOrDistant(const Core::Sounds::SoundData* inScreenSound,
-                            const Core::Sounds::SoundData* outOfScreenSound,
-                            const engine::Vector3& position) override;
+                            const Core::Sounds::SoundData* outOfScreenSound, const engine::Vector3& position) override;
     void PlayClickSound(bool successful) override;
 
     const std::vector<engine::Ref<engine::AudioSource>>& AudioSources() const { return _audioSources; }

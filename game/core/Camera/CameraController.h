@@ -3,12 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/core/Camera/CameraGhostTarget.h"
 #include "game/core/Camera/CameraShake.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/Camera/FieldOfViewUpdater.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/ICameraController.h"
-#include "game/core/Camera/CameraGhostTarget.h"
 #include "game/core/Events/Action.h"
 
 #include <array>

@@ -44,8 +44,7 @@ public:
     virtual void ChangeCameraType(CameraFollowType followType) = 0;
     virtual void ActivateCutsceneCamera() = 0;
     virtual void MoveCutsceneCameraToCurrentActive() = 0;
-    virtual void ActivateCustomCamera(engine::VirtualCamera& customCamera, float blendTime,
-                                      bool inheritLookTarget) = 0;
+    virtual void ActivateCustomCamera(engine::VirtualCamera& customCamera, float blendTime, bool inheritLookTarget) = 0;
     virtual void TeleportToTargetPosition() = 0;
 };
 

@@ -1,8 +1,7 @@
-#include "tests/game/core/Audio/AudioFixture.h"
-
 #include "engine/core/Log.h"
 #include "game/core/Audio/AmbianceDataSFX.h"
 #include "game/core/Audio/AmbientSFX.h"
+#include "tests/game/core/Audio/AudioFixture.h"
 
 namespace Quorvane::Audio::Tests
 {
@@ -35,7 +34,8 @@ protected:
         ambient = &Scene().CreateGameObject("Ambient SFX").AddComponent<AmbientSFX>();
         QuorvaneTests::SetField(*ambient, "_ambianceData", engine::Ref<AmbianceDataSFX>(data));
         QuorvaneTests::SetField(*ambient, "_musicAudioSource", engine::Ref<engine::AudioSource>(musicSource));
-        QuorvaneTests::SetField(*ambient, "_enviormentAudioSource", engine::Ref<engine::AudioSource>(environmentSource));
+        QuorvaneTests::SetField(*ambient, "_enviormentAudioSource",
+                                engine::Ref<engine::AudioSource>(environmentSource));
         ambient->Initialize();
     }
 
@@ -127,7 +127,8 @@ TEST_F(AmbientSFXTest, AThemeWithoutTracksPlaysNothingAndSaysSo)
     ambient->ChangeMainAmbianceTheme(AmbientSoundType::Cave);
     engine.StepSeconds(1.0);
     EXPECT_EQ(backend->PlayCount(), 0);
-    EXPECT_TRUE(engine.HasLog(engine::LogLevel::Warning, "AmbientSFX: no music of type CityCalm; the music stays silent"));
+    EXPECT_TRUE(
+        engine.HasLog(engine::LogLevel::Warning, "AmbientSFX: no music of type CityCalm; the music stays silent"));
     EXPECT_TRUE(
         engine.HasLog(engine::LogLevel::Warning, "AmbientSFX: no ambient sound of type Cave; the ambience fades out"));
 }

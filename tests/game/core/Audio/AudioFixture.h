@@ -13,7 +13,6 @@
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

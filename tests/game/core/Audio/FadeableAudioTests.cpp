@@ -1,6 +1,5 @@
-#include "tests/game/core/Audio/AudioFixture.h"
-
 #include "game/core/Audio/DynamicAudioSources/FadeableAudio.h"
+#include "tests/game/core/Audio/AudioFixture.h"
 
 #include <cmath>
 
@@ -20,11 +19,13 @@ protected:
         source.SetClip(Clip("old"));
         source.SetVolume(0.8f);
         source.Play();
-        fader.Faded.Subscribe([this](FadeableAudio&) {
-            events.push_back("Faded");
-            clipWhenFaded = source.Clip().Get();
-            playingWhenFaded = source.IsPlaying();
-        });
+        fader.Faded.Subscribe(
+            [this](FadeableAudio&)
+            {
+                events.push_back("Faded");
+                clipWhenFaded = source.Clip().Get();
+                playingWhenFaded = source.IsPlaying();
+            });
         fader.FullyRaised.Subscribe([this](FadeableAudio&) { events.push_back("FullyRaised"); });
     }
 
@@ -103,8 +104,7 @@ TEST_P(ZeroTimeTest, AChangeOfNoLengthFinishesAtTheNextUpdate)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ZeroTimeTest,
     ::testing::Values(ZeroTimeCase{"Fade", [](FadeableAudio& f) { f.FadeVolumeToZero(0.0f); }, 0.0f, "Faded"},
-                      ZeroTimeCase{"Raise", [](FadeableAudio& f) { f.RaiseVolumeToFull(0.0f); }, 1.0f,
-                                   "FullyRaised"}),
+                      ZeroTimeCase{"Raise", [](FadeableAudio& f) { f.RaiseVolumeToFull(0.0f); }, 1.0f, "FullyRaised"}),
     [](const ::testing::TestParamInfo<ZeroTimeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FadeableAudioTest, JumpToZeroVolumeKeepsTheState)

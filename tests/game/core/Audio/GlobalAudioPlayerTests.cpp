@@ -1,9 +1,8 @@
-#include "tests/game/core/Audio/AudioFixture.h"
-
 #include "engine/render/Camera.h"
 #include "game/core/Audio/GlobalAudioPlayer.h"
 #include "game/core/Audio/Sounds/GlobalSoundsContainer.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "tests/game/core/Audio/AudioFixture.h"
 
 namespace Quorvane::Audio::Tests
 {
@@ -19,8 +18,10 @@ protected:
         QuorvaneTests::SetField(container, "_clickFail", engine::Ref<Core::Sounds::SoundData>(Sound(&Clip("fail"))));
         engine::AudioSource& templateSource = Source("Source Template");
         player = &Scene().CreateGameObject("Audio Player").AddComponent<GlobalAudioPlayer>();
-        QuorvaneTests::SetField(*player, "_soundContainer", engine::Ref<Core::Sounds::GlobalSoundsContainer>(container));
-        QuorvaneTests::SetField(*player, "_audioSourceExampleTemplate", engine::Ref<engine::AudioSource>(templateSource));
+        QuorvaneTests::SetField(*player, "_soundContainer",
+                                engine::Ref<Core::Sounds::GlobalSoundsContainer>(container));
+        QuorvaneTests::SetField(*player, "_audioSourceExampleTemplate",
+                                engine::Ref<engine::AudioSource>(templateSource));
         player->Initialize();
 
         // At the origin looking along +Z.

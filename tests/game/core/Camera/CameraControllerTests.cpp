@@ -1,6 +1,5 @@
-#include "tests/game/core/Camera/CameraRigFixture.h"
-
 #include "engine/math/Quat.h"
+#include "tests/game/core/Camera/CameraRigFixture.h"
 
 namespace Quorvane::CameraStuff::Tests
 {

@@ -19,7 +19,6 @@
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace Quorvane::CameraStuff::Tests

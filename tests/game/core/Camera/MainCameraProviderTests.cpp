@@ -28,16 +28,15 @@ TEST_P(PointInCameraViewTest, AnswersWhetherThePointIsOnScreen)
     EXPECT_EQ(provider->PointInCameraView(c.point), c.inView);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointInCameraViewTest,
-    ::testing::Values(ViewCase{"AheadInTheMiddle", false, {0, 0, 10}, true},
-                      ViewCase{"StraightBehind", false, {0, 0, -10}, false},
-                      ViewCase{"BehindAndOffToTheSide", false, {2, 1, -10}, false},
-                      ViewCase{"OffToTheSide", false, {100, 0, 10}, false},
-                      ViewCase{"OrthographicOnTheTopEdge", true, {0, 4, 10}, true},
-                      ViewCase{"OrthographicJustAboveTheEdge", true, {0, 4.01f, 10}, false},
-                      ViewCase{"OrthographicBehind", true, {0, 0, -10}, false}),
-    [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointInCameraViewTest,
+                         ::testing::Values(ViewCase{"AheadInTheMiddle", false, {0, 0, 10}, true},
+                                           ViewCase{"StraightBehind", false, {0, 0, -10}, false},
+                                           ViewCase{"BehindAndOffToTheSide", false, {2, 1, -10}, false},
+                                           ViewCase{"OffToTheSide", false, {100, 0, 10}, false},
+                                           ViewCase{"OrthographicOnTheTopEdge", true, {0, 4, 10}, true},
+                                           ViewCase{"OrthographicJustAboveTheEdge", true, {0, 4.01f, 10}, false},
+                                           ViewCase{"OrthographicBehind", true, {0, 0, -10}, false}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainCameraProviderTest, ReadersSeeThePoseCachedAfterTheFrame)
 {
