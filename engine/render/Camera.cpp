@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/camera/CameraLens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -156,6 +157,15 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const
 Ray Camera::ScreenPointToRay(const Vector3& screen) const
 {
     return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
+
+void Camera::ApplyCameraLens(const CameraLens& lens)
+{
+    _fieldOfView = lens._fieldOfView;
+    _orthographic = lens._orthographic;
+    _orthographicSize = lens._orthographicSize;
+    _nearClipPlane = lens._nearClipPlane;
+    _farClipPlane = lens._farClipPlane;
 }
 
 void Camera::OnEnable()

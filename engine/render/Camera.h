@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/ICameraLensTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -15,7 +16,7 @@ namespace engine
 // Sees the world from its transform along +Z, perspective or orthographic, into the screen or a render texture.
 // Screen points are pixels from the bottom-left corner; viewport points run from 0 to 1; the z of a screen or
 // viewport point is the distance along the camera's forward.
-class Camera final : public Component
+class Camera final : public Component, public ICameraLensTarget
 {
 public:
     // The first enabled camera tagged "MainCamera", or null.
@@ -64,6 +65,9 @@ public:
     // From the near plane through the point.
     Ray ViewportPointToRay(const Vector3& viewport) const;
     Ray ScreenPointToRay(const Vector3& screen) const;
+
+    // The camera rig's brain on the same object hands it each frame's lens.
+    void ApplyCameraLens(const CameraLens& lens) override;
 
     void Reflect(FieldVisitor& v) override;
 

@@ -9,6 +9,18 @@
 #include "game/core/Displayers/ScaleDisplayer.h"
 #include "game/core/Displayers/SimpleDisplayer.h"
 #include "game/core/Displayers/SpriteDisplayer.h"
+#include "game/core/Audio/AmbianceDataSFX.h"
+#include "game/core/Audio/AmbientSFX.h"
+#include "game/core/Audio/DynamicAudioSources/FadingAudioSource.h"
+#include "game/core/Audio/GlobalAudioPlayer.h"
+#include "game/core/Audio/Sounds/GlobalSoundsContainer.h"
+#include "game/core/Audio/Sounds/SoundData.h"
+#include "game/core/Audio/Sounds/SurfaceData.h"
+#include "game/core/Camera/CameraController.h"
+#include "game/core/Camera/CameraGhostTarget.h"
+#include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/Camera/GlobalFieldOfViewData.h"
+#include "game/core/Camera/LocalFOVData.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/ChangeSceneAction.h"
 #include "game/core/SceneChanger/TransitionUI.h"
@@ -64,6 +76,20 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VFX::InstancedParticle>("InstancedParticle");
     registry.Register<VFX::InstancedParticleSystem>("InstancedParticleSystem");
     registry.RegisterAsset<VFX::StaticGameParticlesData>("StaticGameParticlesData");
+    // Camera
+    registry.Register<CameraStuff::CameraController>("CameraController");
+    registry.Register<CameraStuff::CameraGhostTarget>("CameraGhostTarget");
+    registry.Register<CameraStuff::DefaultMainCameraProvider>("DefaultMainCameraProvider");
+    registry.RegisterAsset<CameraStuff::LocalFOVData>("LocalFOVData");
+    registry.RegisterAsset<CameraStuff::GlobalFieldOfViewData>("GlobalFieldOfViewData");
+    // Audio
+    registry.Register<Audio::GlobalAudioPlayer>("GlobalAudioPlayer");
+    registry.Register<Audio::AmbientSFX>("AmbientSFX");
+    registry.Register<Audio::DynamicAudioSources::FadingAudioSource>("FadingAudioSource");
+    registry.Register<Sounds::SurfaceData>("SurfaceData");
+    registry.RegisterAsset<Sounds::SoundData>("SoundData");
+    registry.RegisterAsset<Sounds::GlobalSoundsContainer>("GlobalSoundsContainer");
+    registry.RegisterAsset<Audio::AmbianceDataSFX>("AmbianceDataSFX");
 }
 
 } // namespace Quorvane::Core

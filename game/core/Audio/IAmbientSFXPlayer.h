@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Audio/AmbientSoundType.h"
 #include "game/core/Audio/MusicType.h"
 #include "game/core/ServiceLocator/IProjectService.h"
 
@@ -10,8 +11,11 @@ namespace Quorvane::Audio
 class IAmbientSFXPlayer : public IProjectService
 {
 public:
-    // Fades the music out and starts a track of the new theme; the current theme is ignored.
-    virtual void ChangeMusicTheme(MusicType musicType) = 0;
+    virtual void ChangeMusicTheme(MusicType type) = 0;
+    virtual void ChangeMainAmbianceTheme(AmbientSoundType type) = 0;
+    // Reserved for layered ambience; they do nothing.
+    virtual void AddAdditionalAmbianceTheme(AmbientSoundType type) = 0;
+    virtual void RemoveAdditionalAmbianceTheme(AmbientSoundType type) = 0;
 };
 
 } // namespace Quorvane::Audio

@@ -7,7 +7,6 @@
 namespace Quorvane::Audio
 {
 
-// The themes of the background music.
 enum class MusicType
 {
     Calm = 0,

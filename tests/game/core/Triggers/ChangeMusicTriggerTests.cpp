@@ -21,6 +21,9 @@ class RecordingAmbience final : public engine::Component, public IAmbientSFXPlay
 {
 public:
     void ChangeMusicTheme(MusicType musicType) override { themes.push_back(musicType); }
+    void ChangeMainAmbianceTheme(Quorvane::Audio::AmbientSoundType) override {}
+    void AddAdditionalAmbianceTheme(Quorvane::Audio::AmbientSoundType) override {}
+    void RemoveAdditionalAmbianceTheme(Quorvane::Audio::AmbientSoundType) override {}
     std::vector<MusicType> themes;
 };
 
