@@ -1,5 +1,8 @@
 #include "game/boot/GameTypes.h"
 
+#include "engine/serialize/ComponentRegistry.h"
+#include "game/boot/ProjectServicesBinder.h"
+#include "game/characters/Player/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/ui/UiRegistration.h"
 
@@ -10,6 +13,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
 {
     Core::CoreRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
+    registry.Register<Characters::Player>("Player");
+    registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
 }
 
 } // namespace Quorvane::Boot

@@ -10,7 +10,9 @@
 #include "game/core/Displayers/SimpleDisplayer.h"
 #include "game/core/Displayers/SpriteDisplayer.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/ChangeSceneAction.h"
+#include "game/core/SceneChanger/SceneData.h"
 #include "game/core/SceneChanger/TransitionUI.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -64,6 +66,8 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VFX::InstancedParticle>("InstancedParticle");
     registry.Register<VFX::InstancedParticleSystem>("InstancedParticleSystem");
     registry.RegisterAsset<VFX::StaticGameParticlesData>("StaticGameParticlesData");
+    registry.RegisterAsset<SceneData>("SceneData");
+    registry.RegisterAsset<AllGameScenesDataContainer>("AllGameScenesDataContainer");
 }
 
 } // namespace Quorvane::Core
