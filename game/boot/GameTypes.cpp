@@ -2,6 +2,7 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/SandboxLookout.h"
 #include "game/characters/Player/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     UI::UiRegistration::RegisterComponents(registry);
     registry.Register<Characters::Player>("Player");
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
+    registry.Register<SandboxLookout>("SandboxLookout");
 }
 
 } // namespace Quorvane::Boot
