@@ -8,10 +8,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #include "engine/render/GlRenderBackend.h"
-#include "engine/render/RenderRegistration.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
-#include "engine/ui/UiRegistration.h"
 #include "engine/ui/UiSystem.h"
 
 #include <exception>
@@ -42,9 +40,6 @@ std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested)
 Presentation::Presentation(engine::Engine& engine, std::unique_ptr<engine::IRenderBackend> window,
                            const std::string& contentDir)
 {
-    engine::RegisterRenderComponents(engine.Components());
-    engine::RegisterUiComponents(engine.Components());
-
     auto* gl = dynamic_cast<engine::GlRenderBackend*>(window.get());
     _hasWindow = window && window->Draws();
     std::unique_ptr<engine::IInputSource> source;

@@ -268,4 +268,20 @@ std::unique_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type)
     return mesh;
 }
 
+void Mesh::Reflect(FieldVisitor& v)
+{
+    Asset::Reflect(v);
+    v("_primitive", _primitive);
+}
+
+void Mesh::OnLoaded()
+{
+    const std::unique_ptr<Mesh> shape = CreatePrimitive(_primitive);
+    Clear();
+    SetVertices(shape->Vertices());
+    SetNormals(shape->Normals());
+    SetUVs(shape->UVs());
+    SetTriangles(shape->Triangles());
+}
+
 } // namespace engine

@@ -5,6 +5,9 @@
 #include "engine/math/Vector.h"
 #include "engine/render/GpuResource.h"
 #include "engine/serialize/Asset.h"
+#include "engine/serialize/FieldType.h"
+
+#include <array>
 
 #include <memory>
 #include <span>
@@ -21,6 +24,12 @@ enum class PrimitiveType
     Cube,     // 1 x 1 x 1
     Plane,    // 10 x 10 on XZ, facing up
     Quad,     // 1 x 1 on XY, facing -Z
+};
+
+template <> struct EnumNames<PrimitiveType>
+{
+    static constexpr std::array values{EnumValue{"Sphere", 0},   EnumValue{"Capsule", 1}, EnumValue{"Cylinder", 2},
+                                       EnumValue{"Cube", 3},     EnumValue{"Plane", 4},   EnumValue{"Quad", 5}};
 };
 
 // Triangles with positions, normals, uvs and colours. Front faces wind clockwise seen from the front.
@@ -51,6 +60,10 @@ public:
 
     static std::unique_ptr<Mesh> CreatePrimitive(PrimitiveType type);
 
+    // A mesh asset in content is the primitive `_primitive` names.
+    void Reflect(FieldVisitor& v) override;
+    void OnLoaded() override;
+
 private:
     std::vector<Vector3> _vertices;
     std::vector<Vector3> _normals;
@@ -58,6 +71,7 @@ private:
     std::vector<Color> _colors;
     std::vector<int> _triangles;
     Bounds _bounds;
+    PrimitiveType _primitive = PrimitiveType::Cube;
 };
 
 } // namespace engine

@@ -56,6 +56,8 @@ protected:
 class Texture2D : public Texture
 {
 public:
+    // A content texture starts as one opaque white pixel.
+    Texture2D() : Texture2D(1, 1) {}
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
     TextureFormat Format() const { return _format; }

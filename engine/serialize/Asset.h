@@ -19,6 +19,8 @@ public:
 
     // Lists the designer-set fields; derived classes call their base's Reflect first.
     virtual void Reflect(FieldVisitor& visitor) { (void)visitor; }
+    // Called by the asset database once the fields are read, to build what they describe.
+    virtual void OnLoaded() {}
 
     // The content path it was loaded from ("" for assets made in code).
     const std::string& Path() const { return _path; }

@@ -153,6 +153,7 @@ Asset& AssetDatabase::LoadAsset(std::string_view path)
     {
         if (auto fields = document.find("fields"); fields != document.end())
             reader.ReadObject(*fields, loaded, "");
+        loaded.OnLoaded();
     }
     catch (...)
     {

@@ -5,7 +5,9 @@
 #include "engine/camera/CameraRegistration.h"
 #include "engine/navigation/NavigationRegistration.h"
 #include "engine/physics/PhysicsRegistration.h"
+#include "engine/render/RenderRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/ui/UiRegistration.h"
 
 namespace engine
 {
@@ -17,6 +19,8 @@ void RegisterEngineTypes(ComponentRegistry& registry)
     RegisterCameraComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -45,6 +46,7 @@ void RegisterUiComponents(ComponentRegistry& registry)
     registry.Register<GridLayoutGroup>("GridLayoutGroup");
     registry.Register<LayoutElement>("LayoutElement");
     registry.Register<ContentSizeFitter>("ContentSizeFitter");
+    registry.RegisterAsset<Font>("Font");
 }
 
 } // namespace engine

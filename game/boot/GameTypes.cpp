@@ -1,5 +1,9 @@
 #include "game/boot/GameTypes.h"
 
+#include "engine/serialize/ComponentRegistry.h"
+#include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/SandboxLookout.h"
+#include "game/characters/Player/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/ui/UiRegistration.h"
 
@@ -10,6 +14,9 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
 {
     Core::CoreRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
+    registry.Register<Characters::Player>("Player");
+    registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
+    registry.Register<SandboxLookout>("SandboxLookout");
 }
 
 } // namespace Quorvane::Boot

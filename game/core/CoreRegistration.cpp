@@ -22,7 +22,9 @@
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/LocalFOVData.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/ChangeSceneAction.h"
+#include "game/core/SceneChanger/SceneData.h"
 #include "game/core/SceneChanger/TransitionUI.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -90,6 +92,8 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Sounds::SoundData>("SoundData");
     registry.RegisterAsset<Sounds::GlobalSoundsContainer>("GlobalSoundsContainer");
     registry.RegisterAsset<Audio::AmbianceDataSFX>("AmbianceDataSFX");
+    registry.RegisterAsset<SceneData>("SceneData");
+    registry.RegisterAsset<AllGameScenesDataContainer>("AllGameScenesDataContainer");
 }
 
 } // namespace Quorvane::Core

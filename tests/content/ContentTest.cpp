@@ -1,12 +1,11 @@
 // Every scene, prefab and data asset in content/ loads and runs for a few frames without an error or a
 // warning, so that broken content never lands.
 
-#include "game/boot/GameTypes.h"
+#include "ContentFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialize/AssetDatabase.h"
-#include "engine/serialize/EngineTypes.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
 
@@ -22,31 +21,16 @@ using engine::testing::TestEngine;
 
 constexpr int kFrames = 10;
 
-// A test engine over the game's content with every type content may name registered.
-class ContentTest : public ::testing::Test
+class ContentTest : public QuorvaneTests::ContentFixture
 {
 protected:
-    ContentTest()
-    {
-        RegisterEngineTypes(engine->Components());
-        Quorvane::Boot::RegisterGameTypes(engine->Components());
-        engine.MountContent(QUORVANE_CONTENT_DIR);
-    }
-
     // "prefabs/a/B.json" -> "a/B"
     static std::string PathBelow(const std::string& file, std::string_view folder)
     {
         return file.substr(folder.size() + 1, file.size() - folder.size() - 1 - 5);
     }
 
-    void ExpectQuiet(const std::string& what)
-    {
-        EXPECT_EQ(engine.CountLogs(LogLevel::Error), 0) << what << "\n" << engine.DumpLogs();
-        EXPECT_EQ(engine.CountLogs(LogLevel::Warning), 0) << what << "\n" << engine.DumpLogs();
-        engine.Logs().Clear();
-    }
-
-    TestEngine engine;
+    TestEngine& engine = t;
 };
 
 TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)

@@ -1,0 +1,76 @@
+#include "game/boot/ProjectServicesBinder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/serialize/FieldType.h"
+#include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/GlobalGameData.h"
+#include "game/core/SceneChanger/SceneChanger.h"
+#include "game/core/SceneChanger/TransitionUI.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Quorvane::Boot
+{
+
+ProjectServicesBinder::ProjectServicesBinder() = default;
+ProjectServicesBinder::~ProjectServicesBinder() = default;
+
+void ProjectServicesBinder::Reflect(engine::FieldVisitor& visitor)
+{
+    ServiceBinder::Reflect(visitor);
+    visitor("_allGameScenesContainer", _allGameScenesContainer);
+    visitor("_transitionUIPrefab", _transitionUIPrefab);
+}
+
+void ProjectServicesBinder::RequireField(bool present, const char* field) const
+{
+    if (present)
+        return;
+    const std::string message = "ProjectServicesBinder '" + GetGameObject().Name() + "' has no " + field;
+    engine::Log::Error(message, this);
+    throw std::logic_error(message);
+}
+
+void ProjectServicesBinder::BindServices()
+{
+    RequireField(static_cast<bool>(_allGameScenesContainer), "_allGameScenesContainer");
+    RequireField(static_cast<bool>(_transitionUIPrefab), "_transitionUIPrefab");
+
+    engine::GameObject& overlayObject = engine::Instantiate(*_transitionUIPrefab);
+    engine::Object::DontDestroyOnLoad(overlayObject);
+    auto* transitionUI = overlayObject.GetComponent<Core::TransitionUI>();
+    if (!transitionUI)
+    {
+        engine::Object::Destroy(overlayObject);
+        RequireField(false, "TransitionUI on the root of its _transitionUIPrefab");
+    }
+
+    // The order the services depend on each other: the save system reads the current scene from the changer,
+    // and writes before the unloading flag is set at a scene change.
+    _sceneChanger = std::make_unique<Core::SceneChanger>(*_allGameScenesContainer, *transitionUI);
+    _globalGameData = std::make_unique<Core::GlobalGameData>(*_sceneChanger);
+    _sceneChanger->Initialize();
+    auto& saveSystem = GetGameObject().AddComponent<Core::SaveLoad::DefaultSaveLoadSystem>();
+    saveSystem.Construct(*_sceneChanger);
+    saveSystem.Initialize();
+    transitionUI->Initialize();
+    _globalGameData->Initialize();
+    // Off until the first scene change shows it.
+    overlayObject.SetActive(false);
+
+    BindAs<Core::SceneChanger, Core::ISceneChanger>(*_sceneChanger);
+    BindAs<Core::SaveLoad::DefaultSaveLoadSystem, Core::SaveLoad::ISaveLoadSystem>(saveSystem);
+    BindAsSelf<Core::TransitionUI>(*transitionUI);
+}
+
+void ProjectServicesBinder::OnDestroy()
+{
+    _globalGameData.reset();
+    _sceneChanger.reset();
+}
+
+} // namespace Quorvane::Boot

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Binders/ServiceBinder.h"
+#include "game/core/ServiceLocator/IProjectService.h"
+
+#include <memory>
+
+namespace engine
+{
+class GameObject;
+}
+
+namespace Quorvane::Core
+{
+class AllGameScenesDataContainer;
+class GlobalGameData;
+class SceneChanger;
+class TransitionUI;
+namespace SaveLoad
+{
+class DefaultSaveLoadSystem;
+}
+} // namespace Quorvane::Core
+
+namespace Quorvane::Boot
+{
+
+// The services of the whole run: the scene changer over the scene catalogue, the unloading flag, the save
+// system and the scene-change overlay (made from its prefab, kept across scene loads). Sits on the object of
+// the first scene's ProjectServices, which outlives every scene load, and so do the services it makes.
+class ProjectServicesBinder final : public Core::Binders::ServiceBinder<IProjectService>
+{
+public:
+    ProjectServicesBinder();
+    ~ProjectServicesBinder() override;
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+protected:
+    void BindServices() override;
+    void OnDestroy() override;
+
+private:
+    void RequireField(bool present, const char* field) const;
+
+    engine::Ref<Core::AllGameScenesDataContainer> _allGameScenesContainer;
+    engine::Ref<engine::GameObject> _transitionUIPrefab;
+
+    std::unique_ptr<Core::SceneChanger> _sceneChanger;
+    std::unique_ptr<Core::GlobalGameData> _globalGameData;
+};
+
+} // namespace Quorvane::Boot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/serialize/EngineTypes.h"
+#include "engine/testing/TestEngine.h"
+#include "engine/ui/UiSystem.h"
+#include "game/boot/GameTypes.h"
+#include "game/core/SceneChanger/GlobalGameData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace QuorvaneTests
+{
+
+// A headless engine over the game's content, as the game sets it up: every type content may name, the
+// physics world from the project's settings, the renderer without a window and the UI with the game's font.
+class ContentFixture : public ::testing::Test
+{
+protected:
+    ContentFixture()
+    {
+        // The flag stays set once an earlier test's engine has quit.
+        Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
+        engine::RegisterEngineTypes(t->Components());
+        Quorvane::Boot::RegisterGameTypes(t->Components());
+        t.MountContent(QUORVANE_CONTENT_DIR);
+        t->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(t->Project()));
+        t->AddModule<engine::RenderSystem>();
+        engine::UiSettings ui;
+        ui.defaultFontPath = std::string(QUORVANE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf";
+        t->AddModule<engine::UiSystem>(ui);
+    }
+
+    // Scenes go while the modules their objects use are still there.
+    ~ContentFixture() override { t->Scenes().UnloadAll(); }
+
+    void ExpectQuiet(const std::string& what)
+    {
+        EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << what << "\n" << t.DumpLogs();
+        EXPECT_EQ(t.CountLogs(engine::LogLevel::Warning), 0) << what << "\n" << t.DumpLogs();
+        t.Logs().Clear();
+    }
+
+    engine::testing::TestEngine t;
+};
+
+} // namespace QuorvaneTests
