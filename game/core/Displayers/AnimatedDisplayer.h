@@ -37,6 +37,14 @@ public:
         SetEnabled(false);
     }
 
+    // The timings every animated displayer shares, in seconds of scaled game time.
+    float ShowTime() const { return _showTime; }
+    void SetShowTime(float seconds) { _showTime = seconds; }
+    float DelayBeforeHide() const { return _delayBeforeHide; }
+    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
+    float HideTime() const { return _hideTime; }
+    void SetHideTime(float seconds) { _hideTime = seconds; }
+
 protected:
     AnimatedDisplayer(float showTime, float hideTime, float delayBeforeHide)
         : _showTime(showTime), _delayBeforeHide(delayBeforeHide), _hideTime(hideTime)

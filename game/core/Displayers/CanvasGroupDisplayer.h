@@ -18,13 +18,6 @@ public:
 
     CanvasGroupDisplayer() : AnimatedDisplayer(0.15f, 0.15f, 0.05f) {}
 
-    float ShowTime() const { return _showTime; }
-    void SetShowTime(float seconds) { _showTime = seconds; }
-    float DelayBeforeHide() const { return _delayBeforeHide; }
-    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
-    float HideTime() const { return _hideTime; }
-    void SetHideTime(float seconds) { _hideTime = seconds; }
-
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:

@@ -16,12 +16,6 @@ public:
     engine::Transform* Target() const { return _target.Get(); }
     float DelayBeforeShow() const { return _delayBeforeShow; }
     void SetDelayBeforeShow(float seconds) { _delayBeforeShow = seconds; }
-    float ShowTime() const { return _showTime; }
-    void SetShowTime(float seconds) { _showTime = seconds; }
-    float DelayBeforeHide() const { return _delayBeforeHide; }
-    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
-    float HideTime() const { return _hideTime; }
-    void SetHideTime(float seconds) { _hideTime = seconds; }
     const engine::Vector3& ShowedPosition() const { return _showedPosition; }
     void SetShowedPosition(const engine::Vector3& position) { _showedPosition = position; }
     const engine::Vector3& HiddenPosition() const { return _hiddenPosition; }

@@ -15,12 +15,6 @@ public:
 
     float DelayBeforeShow() const { return _delayBeforeShow; }
     void SetDelayBeforeShow(float seconds) { _delayBeforeShow = seconds; }
-    float ShowTime() const { return _showTime; }
-    void SetShowTime(float seconds) { _showTime = seconds; }
-    float DelayBeforeHide() const { return _delayBeforeHide; }
-    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
-    float HideTime() const { return _hideTime; }
-    void SetHideTime(float seconds) { _hideTime = seconds; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

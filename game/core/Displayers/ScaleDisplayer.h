@@ -17,12 +17,6 @@ public:
     void SetTarget(engine::Transform* target) { _target.Reset(target); }
     float DelayBeforeShow() const { return _delayBeforeShow; }
     void SetDelayBeforeShow(float seconds) { _delayBeforeShow = seconds; }
-    float ShowTime() const { return _showTime; }
-    void SetShowTime(float seconds) { _showTime = seconds; }
-    float DelayBeforeHide() const { return _delayBeforeHide; }
-    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
-    float HideTime() const { return _hideTime; }
-    void SetHideTime(float seconds) { _hideTime = seconds; }
     const engine::Vector3& ShowedScale() const { return _showedScale; }
     void SetShowedScale(const engine::Vector3& scale) { _showedScale = scale; }
     const engine::Vector3& HiddenScale() const { return _hiddenScale; }

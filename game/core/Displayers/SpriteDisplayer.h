@@ -19,13 +19,6 @@ public:
     // Records every sprite's alpha as its most and shows them fully.
     void Initialize() override;
 
-    float ShowTime() const { return _showTime; }
-    void SetShowTime(float seconds) { _showTime = seconds; }
-    float DelayBeforeHide() const { return _delayBeforeHide; }
-    void SetDelayBeforeHide(float seconds) { _delayBeforeHide = seconds; }
-    float HideTime() const { return _hideTime; }
-    void SetHideTime(float seconds) { _hideTime = seconds; }
-
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
