@@ -9,6 +9,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/ISceneChanger.h"
+#include "tests/game/core/support/StubSceneChanger.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -96,27 +97,16 @@ private:
     sqlite3_stmt* _delete = nullptr;
 };
 
-class FixedSceneChanger final : public engine::Object, public ISceneChanger
+// The save system's scene changer: one current scene, "Bench", that never changes.
+struct BenchScene
 {
-public:
-    FixedSceneChanger() { _scene.SetName("Bench"); }
-    engine::Ref<SceneData> PreviousScene() const override { return {}; }
-    engine::Ref<SceneData> CurrentScene() const override
+    SceneData scene;
+    QuorvaneTests::StubSceneChanger changer;
+    BenchScene()
     {
-        return engine::Ref<SceneData>(const_cast<SceneData&>(_scene));
+        QuorvaneTests::DescribeScene(scene, "Bench", "");
+        changer.current = engine::Ref<SceneData>(scene);
     }
-    int PreviousSceneExitIndex() const override { return 0; }
-    bool IsLoadingScene() const override { return false; }
-    engine::Event<const SceneData&>& RequestedToLoadNewScene() override { return _event; }
-    engine::Event<const SceneData&>& SceneUnloaded() override { return _event; }
-    engine::Event<const SceneData&>& StartedLoadingScene() override { return _event; }
-    engine::Event<const SceneData&>& SceneLoaded() override { return _event; }
-    void LoadScene(const SceneData&) override {}
-    void SetExitIndex(int) override {}
-
-private:
-    SceneData _scene;
-    engine::Event<const SceneData&> _event;
 };
 
 std::filesystem::path WorkFolder()
@@ -143,10 +133,10 @@ void BM_SaveSystem(benchmark::State& state)
 {
     auto backend = std::make_shared<engine::SqlitePrefsBackend>((WorkFolder() / "save.db").string());
     engine::testing::TestEngine engine(engine::EngineSettings{}, backend);
-    FixedSceneChanger changer;
+    BenchScene bench;
     auto& system =
         engine->Scenes().PersistentScene().CreateGameObject("SaveLoad").AddComponent<DefaultSaveLoadSystem>();
-    system.Construct(changer);
+    system.Construct(bench.changer);
     system.Initialize();
     FillScope(system.GlobalScope());
     system.ForceSave();
@@ -168,10 +158,10 @@ void BM_RawSqlite(benchmark::State& state)
     {
         auto memory = std::make_shared<engine::MemoryPrefsBackend>();
         engine::testing::TestEngine engine(engine::EngineSettings{}, memory);
-        FixedSceneChanger changer;
+        BenchScene bench;
         auto& system =
             engine->Scenes().PersistentScene().CreateGameObject("SaveLoad").AddComponent<DefaultSaveLoadSystem>();
-        system.Construct(changer);
+        system.Construct(bench.changer);
         system.Initialize();
         FillScope(system.GlobalScope());
         system.ForceSave();
