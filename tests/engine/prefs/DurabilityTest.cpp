@@ -1,3 +1,4 @@
+#include "IntegrityCheck.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
@@ -44,22 +45,6 @@ bool ReadReport(int fd, int& round)
     if (poll(&p, 1, 5000) <= 0)
         return false;
     return read(fd, &round, sizeof round) == static_cast<ssize_t>(sizeof round);
-}
-
-std::string IntegrityCheck(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    std::string verdict = "can't open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW)
-            verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        sqlite3_finalize(stmt);
-    }
-    sqlite3_close(db);
-    return verdict;
 }
 
 TEST(PrefsDurability, AKilledWriterLeavesItsLastCompletedSaveWhole)
