@@ -1,7 +1,5 @@
 #include "app/Backends.h"
 
-#include "engine/serialize/ProjectSettings.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/debug/DebugConsole.h"
@@ -10,6 +8,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/serialize/ProjectSettings.h"
 #include "engine/ui/UiSystem.h"
 
 #include <exception>

@@ -1,5 +1,9 @@
 #include "app/RenderSandboxScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -33,12 +33,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 namespace Quorvane::App
@@ -340,7 +339,8 @@ Transform& BuildWalker(Scene& scene, SandboxAssets& assets, AnimatorController* 
     Material& body = assets.Make("Tunic", Color{0.75f, 0.2f, 0.2f, 1.0f});
     Material& limbs = assets.Make("Sleeves", Color{0.9f, 0.8f, 0.6f, 1.0f});
     auto part = [&](const char* name, Transform& parent, Vector3 position, PrimitiveType type, Vector3 size,
-                    Vector3 offset, Material& material) -> Transform& {
+                    Vector3 offset, Material& material) -> Transform&
+    {
         GameObject& bone = scene.CreateGameObject(name, &parent);
         bone.GetTransform().SetLocalPosition(position);
         GameObject& look = CreatePrimitive(scene, type, std::string(name) + "Look", &bone.GetTransform());
@@ -349,7 +349,8 @@ Transform& BuildWalker(Scene& scene, SandboxAssets& assets, AnimatorController* 
         look.GetComponent<MeshRenderer>()->SetSharedMaterial(&material);
         return bone.GetTransform();
     };
-    Transform& hips = part("Hips", root.GetTransform(), {0, 1, 0}, PrimitiveType::Cube, {0.5f, 0.25f, 0.3f}, {0, 0, 0}, body);
+    Transform& hips =
+        part("Hips", root.GetTransform(), {0, 1, 0}, PrimitiveType::Cube, {0.5f, 0.25f, 0.3f}, {0, 0, 0}, body);
     part("LegL", hips, {-0.15f, 0, 0}, PrimitiveType::Cube, {0.18f, 0.9f, 0.18f}, {0, -0.45f, 0}, limbs);
     part("LegR", hips, {0.15f, 0, 0}, PrimitiveType::Cube, {0.18f, 0.9f, 0.18f}, {0, -0.45f, 0}, limbs);
     Transform& spine = part("Spine", hips, {0, 0.1f, 0}, PrimitiveType::Cube, {0.5f, 0.6f, 0.3f}, {0, 0.35f, 0}, body);
@@ -407,11 +408,14 @@ void BuildWalkerSandbox(Scene& scene)
 void RegisterRenderSandbox(engine::Engine& engine)
 {
     engine.Scenes().RegisterScene(std::string(WalkerSandboxSceneName), BuildWalkerSandbox);
-    engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName), [](engine::Scene& scene) {
-        SandboxAssets& assets = scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
-        BuildWorld(scene, assets);
-        BuildUi(scene, BuildWorldUi(scene, assets));
-    });
+    engine.Scenes().RegisterScene(std::string(RenderSandboxSceneName),
+                                  [](engine::Scene& scene)
+                                  {
+                                      SandboxAssets& assets =
+                                          scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
+                                      BuildWorld(scene, assets);
+                                      BuildUi(scene, BuildWorldUi(scene, assets));
+                                  });
 }
 
 } // namespace Quorvane::App

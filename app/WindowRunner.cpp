@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 
 namespace Quorvane::App

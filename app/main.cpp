@@ -3,7 +3,6 @@
 #include "app/EngineModules.h"
 #include "app/RenderSandboxScene.h"
 #include "app/WindowRunner.h"
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,7 +14,6 @@
 #include "game/boot/GameTypes.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>

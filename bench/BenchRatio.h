@@ -62,7 +62,8 @@ public:
     // Microseconds a step, for `steps` steps of each.
     void Report(benchmark::State& state, long steps) const
     {
-        if (steps <= 0) return;
+        if (steps <= 0)
+            return;
         state.counters["ours_us"] = _ours / static_cast<double>(steps) * 1e6;
         state.counters["raw_us"] = _raw / static_cast<double>(steps) * 1e6;
         state.counters["ratio"] = _raw > 0.0 ? _ours / _raw : 0.0;

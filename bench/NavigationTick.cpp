@@ -100,7 +100,8 @@ void BM_NavigationTick(benchmark::State& state)
                     crowd.update(Dt, nullptr);
             });
         steps += Chunk;
-        if (steps % RetargetEvery == 0) scene.Retarget(++round);
+        if (steps % RetargetEvery == 0)
+            scene.Retarget(++round);
     }
     timer.Report(state, steps);
     state.counters["agents"] = scene.world->PlacedAgentCount();

@@ -51,9 +51,12 @@ public:
         Check(sqlite3_exec(_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID", nullptr,
                            nullptr, nullptr),
               _db, "create");
-        Check(sqlite3_prepare_v2(_db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value", -1,
-                                 &_upsert, nullptr),
-              _db, "prepare");
+        Check(
+            sqlite3_prepare_v2(
+                _db,
+                "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                -1, &_upsert, nullptr),
+            _db, "prepare");
         Check(sqlite3_prepare_v2(_db, "DELETE FROM prefs WHERE key = ?1", -1, &_delete, nullptr), _db, "prepare");
     }
     ~Database()
@@ -74,7 +77,8 @@ public:
     }
     void Upsert(const std::string& key, const engine::PrefsValue& value)
     {
-        if (const auto* text = std::get_if<std::string>(&value)) return UpsertText(key, *text);
+        if (const auto* text = std::get_if<std::string>(&value))
+            return UpsertText(key, *text);
         sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const auto* i = std::get_if<int>(&value))
             sqlite3_bind_int(_upsert, 2, *i);
@@ -114,7 +118,8 @@ std::filesystem::path WorkFolder()
     static const std::filesystem::path folder = []
     {
         char pattern[] = "/tmp/quorvane_bench_XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("mkdtemp failed");
+        if (!mkdtemp(pattern))
+            throw std::runtime_error("mkdtemp failed");
         return std::filesystem::path(pattern);
     }();
     return folder;
@@ -188,7 +193,8 @@ public:
     void ReportRuns(const std::vector<Run>& reports) override
     {
         for (const Run& run : reports)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(reports);
     }
     std::map<std::string, double> times;

@@ -102,7 +102,8 @@ long CountOverlappingTriggerPairs(btDispatcher& dispatcher)
     {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const int flags = manifold->getBody0()->getCollisionFlags() | manifold->getBody1()->getCollisionFlags();
-        if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE)) continue;
+        if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+            continue;
         for (int c = 0; c < manifold->getNumContacts(); ++c)
             if (manifold->getContactPoint(c).getDistance() <= 0.0f)
             {

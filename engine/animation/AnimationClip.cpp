@@ -4,9 +4,8 @@
 #include "engine/math/Quat.h"
 #include "engine/serialize/FieldType.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine
 {
@@ -46,7 +45,10 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop) : Asset(
     SetLength(length);
 }
 
-void AnimationClip::SetLength(float seconds) { _length = seconds > 0.0f ? seconds : 0.0f; }
+void AnimationClip::SetLength(float seconds)
+{
+    _length = seconds > 0.0f ? seconds : 0.0f;
+}
 
 BoneCurve& AnimationClip::CurveFor(std::string_view path)
 {
@@ -77,7 +79,8 @@ void AnimationClip::AddEvent(float normalizedTime, std::string functionName, flo
                              std::string stringParameter)
 {
     _prepared = false;
-    _events.push_back({normalizedTime, std::move(functionName), floatParameter, intParameter, std::move(stringParameter)});
+    _events.push_back(
+        {normalizedTime, std::move(functionName), floatParameter, intParameter, std::move(stringParameter)});
 }
 
 const std::vector<BoneCurve>& AnimationClip::Curves() const
@@ -140,7 +143,8 @@ template <class Key> void FindSegment(const std::vector<Key>& keys, float time, 
         t = 0.0f;
         return;
     }
-    auto it = std::upper_bound(keys.begin(), keys.end(), time, [](float value, const Key& k) { return value < k._time; });
+    auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float value, const Key& k) { return value < k._time; });
     i = static_cast<std::size_t>(it - keys.begin()) - 1;
     const float span = keys[i + 1]._time - keys[i]._time;
     t = span > 0.0f ? (time - keys[i]._time) / span : 0.0f;
@@ -215,8 +219,8 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
                 for (const auto& k : *keys)
                 {
                     reader.CheckMembers(k, {"_time", "_position"}, where + " position key");
-                    curve._positionKeys.push_back({reader.Float(k, "_time", 0.0f, where),
-                                                   reader.Vec3(k, "_position", Vector3{0.0f}, where)});
+                    curve._positionKeys.push_back(
+                        {reader.Float(k, "_time", 0.0f, where), reader.Vec3(k, "_position", Vector3{0.0f}, where)});
                 }
             }
             if (const auto* keys = reader.Find(c, "_rotationKeys"))

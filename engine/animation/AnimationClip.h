@@ -3,9 +3,8 @@
 #include "engine/math/Vector.h"
 #include "engine/serialize/Asset.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,8 +67,8 @@ public:
     void AddPositionKey(std::string_view path, float time, const Vector3& position);
     void AddRotationKey(std::string_view path, float time, const Quaternion& rotation);
     void AddRotationKeyEuler(std::string_view path, float time, const Vector3& eulerDegrees);
-    void AddEvent(float normalizedTime, std::string functionName, float floatParameter = 0.0f,
-                  int intParameter = 0, std::string stringParameter = {});
+    void AddEvent(float normalizedTime, std::string functionName, float floatParameter = 0.0f, int intParameter = 0,
+                  std::string stringParameter = {});
 
     const std::vector<BoneCurve>& Curves() const;
     // Sorted by time.

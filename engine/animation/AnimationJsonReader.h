@@ -3,9 +3,8 @@
 #include "engine/math/Vector.h"
 #include "engine/serialize/FieldType.h"
 
-#include <nlohmann/json.hpp>
-
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -36,7 +35,8 @@ public:
     Vector2 Vec2(const nlohmann::json& object, std::string_view key, Vector2 fallback, std::string_view where) const;
     Vector3 Vec3(const nlohmann::json& object, std::string_view key, Vector3 fallback, std::string_view where) const;
     // An enum by the names of its EnumNames.
-    template <class E> E Enum(const nlohmann::json& object, std::string_view key, E fallback, std::string_view where) const
+    template <class E>
+    E Enum(const nlohmann::json& object, std::string_view key, E fallback, std::string_view where) const
     {
         const std::string name = String(object, key, "", where);
         if (name.empty())

@@ -28,12 +28,21 @@ void AnimationSystem::OnShutdown()
     _constraints.Clear();
 }
 
-void AnimationSystem::AddAnimator(Animator& animator) { _animators.Add(animator, animator._activeIndex); }
-void AnimationSystem::RemoveAnimator(Animator& animator) { _animators.Remove(animator._activeIndex); }
+void AnimationSystem::AddAnimator(Animator& animator)
+{
+    _animators.Add(animator, animator._activeIndex);
+}
+void AnimationSystem::RemoveAnimator(Animator& animator)
+{
+    _animators.Remove(animator._activeIndex);
+}
 void AnimationSystem::AddConstraint(TwoBoneIKConstraint& constraint)
 {
     _constraints.Add(constraint, constraint._activeIndex);
 }
-void AnimationSystem::RemoveConstraint(TwoBoneIKConstraint& constraint) { _constraints.Remove(constraint._activeIndex); }
+void AnimationSystem::RemoveConstraint(TwoBoneIKConstraint& constraint)
+{
+    _constraints.Remove(constraint._activeIndex);
+}
 
 } // namespace engine

@@ -21,7 +21,10 @@ namespace
 {
 constexpr int MaxLoopsPerStep = 16;
 
-bool Contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool Contains(const std::vector<int>& list, int value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 } // namespace
 
 Animator::Animator() = default;
@@ -33,7 +36,10 @@ void Animator::SetRuntimeAnimatorController(Ref<RuntimeAnimatorController> contr
     _bound = false;
 }
 
-bool Animator::HasController() const { return Controller() != nullptr; }
+bool Animator::HasController() const
+{
+    return Controller() != nullptr;
+}
 
 const AnimatorController* Animator::Controller() const
 {
@@ -48,7 +54,10 @@ void Animator::EnsureBound()
         Bind();
 }
 
-void Animator::Rebind() { Bind(); }
+void Animator::Rebind()
+{
+    Bind();
+}
 
 int Animator::AddClipBinding(const AnimationClip* clip, std::vector<unsigned char>& channels)
 {
@@ -465,10 +474,22 @@ void Animator::SetBool(int hash, bool value)
     if (const int i = ParameterIndex(hash); i >= 0)
         _parameters[static_cast<std::size_t>(i)].b = value;
 }
-void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
-void Animator::SetTrigger(int hash) { SetBool(hash, true); }
-void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
-void Animator::ResetTrigger(int hash) { SetBool(hash, false); }
+void Animator::SetTrigger(std::string_view name)
+{
+    SetBool(name, true);
+}
+void Animator::SetTrigger(int hash)
+{
+    SetBool(hash, true);
+}
+void Animator::ResetTrigger(std::string_view name)
+{
+    SetBool(name, false);
+}
+void Animator::ResetTrigger(int hash)
+{
+    SetBool(hash, false);
+}
 
 // --- State information ---
 
@@ -556,8 +577,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
     info.fullPathHash = cs.fullPathHash;
     info.normalizedTime = p.normalizedTime;
     info.speed = cs.definition->_speed;
-    info.speedMultiplier =
-        cs.speedParameter >= 0 ? _parameters[static_cast<std::size_t>(cs.speedParameter)].f : 1.0f;
+    info.speedMultiplier = cs.speedParameter >= 0 ? _parameters[static_cast<std::size_t>(cs.speedParameter)].f : 1.0f;
     const float speed = std::fabs(info.speed * info.speedMultiplier);
     const float length = StateLength(p.state);
     info.length = speed > 0.0f ? length / speed : length;
@@ -582,7 +602,8 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const
 bool Animator::IsInTransition(int layer) const
 {
     const_cast<Animator*>(this)->EnsureBound();
-    return layer >= 0 && layer < static_cast<int>(_layers.size()) && _layers[static_cast<std::size_t>(layer)].transitioning;
+    return layer >= 0 && layer < static_cast<int>(_layers.size()) &&
+           _layers[static_cast<std::size_t>(layer)].transitioning;
 }
 
 AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const
@@ -662,7 +683,8 @@ void Animator::CollectEvents(int state, float from, float to, bool includeStart)
     const auto& events = clip->Events();
     if (events.empty())
         return;
-    auto passes = [&](float position) { return (position > from || (includeStart && position >= from)) && position <= to; };
+    auto passes = [&](float position)
+    { return (position > from || (includeStart && position >= from)) && position <= to; };
     if (!StateLoops(state))
     {
         for (const AnimationEvent& e : events)
@@ -774,8 +796,8 @@ void Animator::SampleState(int state, float normalizedTime, float weight)
 {
     if (state < 0 || weight <= 0.0f)
         return;
-    const float phase = StateLoops(state) ? normalizedTime - std::floor(normalizedTime)
-                                          : std::clamp(normalizedTime, 0.0f, 1.0f);
+    const float phase =
+        StateLoops(state) ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
     const StateBinding& sb = _states[static_cast<std::size_t>(state)];
     if (sb.clip >= 0)
     {
@@ -867,7 +889,8 @@ void Animator::EvaluatePose()
                 {
                     const Vector3 p = _accumPosition[b] + _resultPosition[b] * std::max(0.0f, 1.0f - pw);
                     _layerPosition[base + b] = p;
-                    _resultPosition[b] = layerWeight >= 1.0f ? p : Vec::LerpUnclamped(_resultPosition[b], p, layerWeight);
+                    _resultPosition[b] =
+                        layerWeight >= 1.0f ? p : Vec::LerpUnclamped(_resultPosition[b], p, layerWeight);
                     has |= 1;
                 }
                 const float rw = _accumRotationWeight[b];

@@ -5,9 +5,8 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace engine
@@ -156,7 +155,8 @@ int AnimatorController::FindState(int layer, int shortNameHash) const
 
 void AnimatorController::Compile() const
 {
-    auto fail = [this](const std::string& what) {
+    auto fail = [this](const std::string& what)
+    {
         std::string message = "Animator controller '" + Name() + "': " + what;
         Log::Error(message);
         throw std::runtime_error(message);
@@ -176,14 +176,16 @@ void AnimatorController::Compile() const
         compiled->parameterHashes.push_back(hash);
     }
     std::sort(compiled->parameterByHash.begin(), compiled->parameterByHash.end());
-    auto parameterIndex = [&](const std::string& name) {
+    auto parameterIndex = [&](const std::string& name)
+    {
         const int hash = AnimatorHash(name);
         for (const auto& [h, index] : compiled->parameterByHash)
             if (h == hash)
                 return index;
         return -1;
     };
-    auto floatParameter = [&](const std::string& name, const std::string& where) {
+    auto floatParameter = [&](const std::string& name, const std::string& where)
+    {
         const int index = parameterIndex(name);
         if (index < 0)
             fail(where + " names unknown parameter '" + name + "'");
@@ -236,7 +238,8 @@ void AnimatorController::Compile() const
             cl.states.push_back(static_cast<int>(compiled->states.size()));
             compiled->states.push_back(cs);
         }
-        auto stateIndex = [&](const std::string& name) {
+        auto stateIndex = [&](const std::string& name)
+        {
             const int hash = AnimatorHash(name);
             for (int s : cl.states)
                 if (compiled->states[static_cast<std::size_t>(s)].shortNameHash == hash)
@@ -251,8 +254,8 @@ void AnimatorController::Compile() const
         }
         for (const AnimatorTransition& t : layer._transitions)
         {
-            const std::string where = layerName + " transition '" + (t._from.empty() ? "any state" : t._from) +
-                                      "' to '" + t._to + "'";
+            const std::string where =
+                layerName + " transition '" + (t._from.empty() ? "any state" : t._from) + "' to '" + t._to + "'";
             CompiledTransition ct;
             ct.definition = &t;
             ct.from = t._from.empty() ? -1 : stateIndex(t._from);
@@ -273,9 +276,9 @@ void AnimatorController::Compile() const
                 const auto type = _parameters[static_cast<std::size_t>(p)]._type;
                 const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
                 const bool flagMode = c._mode == AnimatorConditionMode::If || c._mode == AnimatorConditionMode::IfNot;
-                if (flag != flagMode || (type == AnimatorParameterType::Float &&
-                                         (c._mode == AnimatorConditionMode::Equals ||
-                                          c._mode == AnimatorConditionMode::NotEqual)))
+                if (flag != flagMode ||
+                    (type == AnimatorParameterType::Float &&
+                     (c._mode == AnimatorConditionMode::Equals || c._mode == AnimatorConditionMode::NotEqual)))
                     fail(where + " cannot test parameter '" + c._parameter + "' that way");
                 ct.conditions.push_back({p, c._mode, c._threshold});
             }
@@ -400,8 +403,9 @@ struct ControllerReader
             {
                 const Json& t = (*transitions)[i];
                 const std::string tw = where + " transition " + std::to_string(i);
-                reader.CheckMembers(t, {"_from", "_to", "_duration", "_fixedDuration", "_offset", "_hasExitTime",
-                                        "_exitTime", "_conditions"},
+                reader.CheckMembers(t,
+                                    {"_from", "_to", "_duration", "_fixedDuration", "_offset", "_hasExitTime",
+                                     "_exitTime", "_conditions"},
                                     tw);
                 AnimatorTransition transition;
                 transition._from = reader.String(t, "_from", "", tw);

@@ -5,10 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/serialize/FieldType.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

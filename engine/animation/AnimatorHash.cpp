@@ -1,8 +1,7 @@
 #include "engine/animation/AnimatorHash.h"
 
-#include <zlib.h>
-
 #include <cstdint>
+#include <zlib.h>
 
 namespace engine
 {

@@ -22,7 +22,10 @@ AnimatorOverrideController::AnimatorOverrideController(std::string name, Ref<Ani
 {
 }
 
-const AnimatorController* AnimatorOverrideController::Controller() const { return _controller.Get(); }
+const AnimatorController* AnimatorOverrideController::Controller() const
+{
+    return _controller.Get();
+}
 
 const AnimationClip* AnimatorOverrideController::ResolveClip(const AnimationClip* original) const
 {

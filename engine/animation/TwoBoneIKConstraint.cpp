@@ -10,7 +10,10 @@
 namespace engine
 {
 
-void TwoBoneIKConstraint::SetWeight(float weight) { _weight = Mathf::Clamp01(weight); }
+void TwoBoneIKConstraint::SetWeight(float weight)
+{
+    _weight = Mathf::Clamp01(weight);
+}
 
 void TwoBoneIKConstraint::SetBones(Ref<Transform> root, Ref<Transform> mid, Ref<Transform> tip)
 {

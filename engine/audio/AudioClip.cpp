@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,7 +24,8 @@ AudioClip::AudioClip() = default;
 AudioClip::AudioClip(std::string name) : Asset(std::move(name)) {}
 AudioClip::~AudioClip() = default;
 
-std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, int sampleRate, int channels, std::vector<float> samples)
+std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, int sampleRate, int channels,
+                                              std::vector<float> samples)
 {
     auto clip = std::make_unique<AudioClip>(std::move(name));
     auto pcm = std::make_shared<AudioPcm>();
@@ -48,7 +48,8 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
 {
     auto clip = std::make_unique<AudioClip>(std::move(name));
     clip->_pcm = EmptyPcm();
-    auto fail = [&](const char* why) {
+    auto fail = [&](const char* why)
+    {
         Log::Warning("Audio clip '" + clip->Name() + "': cannot read its WAV data (" + why + "); it stays silent");
         return std::move(clip);
     };
@@ -71,7 +72,8 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string name, std::span<const 
         SDL_FreeWAV(buffer);
         return fail(SDL_GetError());
     }
-    std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                            static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     std::memcpy(work.data(), buffer, length);
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
@@ -117,10 +119,22 @@ const std::shared_ptr<const AudioPcm>& AudioClip::Pcm() const
     return _pcm;
 }
 
-float AudioClip::Length() const { return Pcm()->Length(); }
-int AudioClip::Frequency() const { return Pcm()->sampleRate; }
-int AudioClip::Channels() const { return Pcm()->channels; }
-int AudioClip::FrameCount() const { return Pcm()->FrameCount(); }
+float AudioClip::Length() const
+{
+    return Pcm()->Length();
+}
+int AudioClip::Frequency() const
+{
+    return Pcm()->sampleRate;
+}
+int AudioClip::Channels() const
+{
+    return Pcm()->channels;
+}
+int AudioClip::FrameCount() const
+{
+    return Pcm()->FrameCount();
+}
 
 void AudioClip::SetTone(const ToneDescription& tone)
 {

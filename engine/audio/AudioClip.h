@@ -22,7 +22,8 @@ public:
     explicit AudioClip(std::string name);
     ~AudioClip() override;
 
-    static std::unique_ptr<AudioClip> FromPcm(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    static std::unique_ptr<AudioClip> FromPcm(std::string name, int sampleRate, int channels,
+                                              std::vector<float> samples);
     static std::unique_ptr<AudioClip> FromTone(std::string name, const ToneDescription& tone);
     // Decodes WAV bytes (any format SDL reads, to at most two channels). Bad data logs a warning naming the
     // clip and gives a clip without samples.

@@ -6,8 +6,14 @@
 namespace engine
 {
 
-float AudioListener::Volume() { return Engine::Current().Module<AudioSystem>().MasterVolume(); }
-void AudioListener::SetVolume(float volume) { Engine::Current().Module<AudioSystem>().SetMasterVolume(volume); }
+float AudioListener::Volume()
+{
+    return Engine::Current().Module<AudioSystem>().MasterVolume();
+}
+void AudioListener::SetVolume(float volume)
+{
+    Engine::Current().Module<AudioSystem>().SetMasterVolume(volume);
+}
 
 void AudioListener::OnEnable()
 {

@@ -16,9 +16,15 @@ AudioMixerGroup::AudioMixerGroup(std::string name, Ref<AudioMixerGroup> parent, 
     SetVolume(volume);
 }
 
-void AudioMixerGroup::SetVolume(float volume) { _volume = Mathf::Clamp01(volume); }
+void AudioMixerGroup::SetVolume(float volume)
+{
+    _volume = Mathf::Clamp01(volume);
+}
 
-float AudioMixerGroup::VolumeDecibels() const { return _volume <= 1e-4f ? -80.0f : 20.0f * std::log10(_volume); }
+float AudioMixerGroup::VolumeDecibels() const
+{
+    return _volume <= 1e-4f ? -80.0f : 20.0f * std::log10(_volume);
+}
 
 void AudioMixerGroup::SetVolumeDecibels(float decibels)
 {

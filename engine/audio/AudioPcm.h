@@ -13,7 +13,10 @@ struct AudioPcm
     std::vector<float> samples;
 
     int FrameCount() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
-    float Length() const { return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate) : 0.0f; }
+    float Length() const
+    {
+        return sampleRate > 0 ? static_cast<float>(FrameCount()) / static_cast<float>(sampleRate) : 0.0f;
+    }
 };
 
 } // namespace engine

@@ -23,9 +23,18 @@ AudioSystem* System()
 }
 } // namespace
 
-void AudioSource::SetVolume(float volume) { _volume = Mathf::Clamp01(volume); }
-void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, 0.0f, 3.0f); }
-void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = Mathf::Clamp01(blend); }
+void AudioSource::SetVolume(float volume)
+{
+    _volume = Mathf::Clamp01(volume);
+}
+void AudioSource::SetPitch(float pitch)
+{
+    _pitch = std::clamp(pitch, 0.0f, 3.0f);
+}
+void AudioSource::SetSpatialBlend(float blend)
+{
+    _spatialBlend = Mathf::Clamp01(blend);
+}
 
 void AudioSource::SetDistances(float minDistance, float maxDistance)
 {

@@ -23,9 +23,15 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend)
 
 AudioSystem::~AudioSystem() = default;
 
-void AudioSystem::SetMasterVolume(float volume) { _masterVolume = Mathf::Clamp01(volume); }
+void AudioSystem::SetMasterVolume(float volume)
+{
+    _masterVolume = Mathf::Clamp01(volume);
+}
 
-void AudioSystem::SetListener(AudioListener* listener) { _listener = Ref<AudioListener>(listener); }
+void AudioSystem::SetListener(AudioListener* listener)
+{
+    _listener = Ref<AudioListener>(listener);
+}
 
 void AudioSystem::ClearListener(AudioListener* listener)
 {

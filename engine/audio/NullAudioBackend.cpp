@@ -7,7 +7,10 @@
 namespace engine
 {
 
-NullAudioBackend::NullAudioBackend(int outputRate) : _mixer(outputRate) { _history.reserve(History); }
+NullAudioBackend::NullAudioBackend(int outputRate) : _mixer(outputRate)
+{
+    _history.reserve(History);
+}
 
 void NullAudioBackend::StartVoice(int voice, const AudioVoiceStart& start)
 {

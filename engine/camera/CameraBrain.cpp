@@ -1,7 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
-#include "engine/camera/ICameraLensTarget.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/camera/ICameraLensTarget.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

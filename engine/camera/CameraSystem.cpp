@@ -37,9 +37,21 @@ VirtualCamera* CameraSystem::LiveCamera() const
     return best;
 }
 
-void CameraSystem::AddCamera(VirtualCamera& camera) { _cameras.Add(camera, camera._activeIndex); }
-void CameraSystem::RemoveCamera(VirtualCamera& camera) { _cameras.Remove(camera._activeIndex); }
-void CameraSystem::AddBrain(CameraBrain& brain) { _brains.Add(brain, brain._activeIndex); }
-void CameraSystem::RemoveBrain(CameraBrain& brain) { _brains.Remove(brain._activeIndex); }
+void CameraSystem::AddCamera(VirtualCamera& camera)
+{
+    _cameras.Add(camera, camera._activeIndex);
+}
+void CameraSystem::RemoveCamera(VirtualCamera& camera)
+{
+    _cameras.Remove(camera._activeIndex);
+}
+void CameraSystem::AddBrain(CameraBrain& brain)
+{
+    _brains.Add(brain, brain._activeIndex);
+}
+void CameraSystem::RemoveBrain(CameraBrain& brain)
+{
+    _brains.Remove(brain._activeIndex);
+}
 
 } // namespace engine

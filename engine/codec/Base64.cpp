@@ -54,11 +54,10 @@ std::string Base64::Encode(std::string_view bytes)
 DecodeResult Base64::Decode(std::string_view text, std::size_t maxOutput)
 {
     if (text.size() % 4 != 0)
-        return DecodeResult::Failure(text.find_first_not_of(kAlphabet) == std::string_view::npos
-                                         ? DecodeStatus::Truncated
-                                         : DecodeStatus::InvalidInput,
-                                     "Base64 text of " + std::to_string(text.size()) +
-                                         " characters, not a multiple of four");
+        return DecodeResult::Failure(
+            text.find_first_not_of(kAlphabet) == std::string_view::npos ? DecodeStatus::Truncated
+                                                                        : DecodeStatus::InvalidInput,
+            "Base64 text of " + std::to_string(text.size()) + " characters, not a multiple of four");
     std::size_t padding = 0;
     if (!text.empty() && text.back() == '=')
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
@@ -77,9 +76,9 @@ DecodeResult Base64::Decode(std::string_view text, std::size_t maxOutput)
         const std::int8_t v = kDecode[static_cast<unsigned char>(text[i])];
         if (v < 0)
             return DecodeResult::Failure(DecodeStatus::InvalidInput,
-                                         text[i] == '=' ? "Base64 padding before the end at character " +
-                                                              std::to_string(i)
-                                                        : "not a Base64 character at " + std::to_string(i));
+                                         text[i] == '='
+                                             ? "Base64 padding before the end at character " + std::to_string(i)
+                                             : "not a Base64 character at " + std::to_string(i));
         buffer = (buffer << 6) | static_cast<std::uint32_t>(v);
         bits += 6;
         if (bits >= 8)

@@ -1,10 +1,9 @@
 #include "engine/codec/Gzip.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <zlib.h>
 
 namespace engine
 {
@@ -103,8 +102,9 @@ DecodeResult Gzip::Decompress(std::string_view gzip, std::size_t maxOutput)
             if (fed != stream.avail_in || produced > 0)
                 continue;
             // No progress: the input is used up before the stream's end.
-            result = DecodeResult::Failure(consumed == gzip.size() ? DecodeStatus::Truncated : DecodeStatus::InvalidInput,
-                                           "the gzip stream ends early");
+            result =
+                DecodeResult::Failure(consumed == gzip.size() ? DecodeStatus::Truncated : DecodeStatus::InvalidInput,
+                                      "the gzip stream ends early");
             break;
         }
         result = DecodeResult::Failure(DecodeStatus::InvalidInput,

@@ -29,9 +29,15 @@ void Clock::SetFixed(std::int64_t ticks)
     s.ticks = ticks;
 }
 
-void Clock::SetSystem() { Engine::Current().ClockState().fixed = false; }
+void Clock::SetSystem()
+{
+    Engine::Current().ClockState().fixed = false;
+}
 
-void Clock::AdvanceSeconds(double seconds) { AdvanceTicks(static_cast<std::int64_t>(seconds * TicksPerSecond)); }
+void Clock::AdvanceSeconds(double seconds)
+{
+    AdvanceTicks(static_cast<std::int64_t>(seconds * TicksPerSecond));
+}
 
 void Clock::AdvanceTicks(std::int64_t ticks)
 {

@@ -9,7 +9,10 @@ namespace engine
 Component::Component() = default;
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled)
 {
@@ -61,10 +64,19 @@ RoutineHandle Component::StartRoutine(Routine routine)
     return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle); }
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+void Component::StopRoutine(RoutineHandle handle)
+{
+    Engine::Current().Routines().Stop(handle);
+}
+void Component::StopAllRoutines()
+{
+    Engine::Current().Routines().StopAll(*this);
+}
 
-bool Component::OnMessage(std::string_view, const MessageArgs&) { return false; }
+bool Component::OnMessage(std::string_view, const MessageArgs&)
+{
+    return false;
+}
 void Component::Reflect(FieldVisitor&) {}
 void Component::OnTriggerEnter(Collider&) {}
 void Component::OnTriggerExit(Collider&) {}

@@ -101,13 +101,22 @@ private:
 
 namespace engine
 {
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const
+{
+    return _gameObject->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
-template <class T> void Component::GetComponents(std::vector<T*>& out) const { _gameObject->GetComponents<T>(out); }
+template <class T> T* Component::GetComponentInParent() const
+{
+    return _gameObject->GetComponentInParent<T>();
+}
+template <class T> void Component::GetComponents(std::vector<T*>& out) const
+{
+    _gameObject->GetComponents<T>(out);
+}
 template <class T> void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const
 {
     _gameObject->GetComponentsInChildren<T>(out, includeInactive);

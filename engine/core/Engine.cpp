@@ -55,7 +55,10 @@ Engine& Engine::Current()
     return *currentEngine;
 }
 
-Engine* Engine::CurrentOrNull() { return currentEngine; }
+Engine* Engine::CurrentOrNull()
+{
+    return currentEngine;
+}
 
 void Engine::AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module)
 {
@@ -231,7 +234,10 @@ void Engine::RunPendingStarts()
     }
 }
 
-void Engine::QueueDestroy(Object& object) { _destroyQueue.push_back(object.Handle()); }
+void Engine::QueueDestroy(Object& object)
+{
+    _destroyQueue.push_back(object.Handle());
+}
 
 void Engine::FlushDestroyed()
 {
@@ -320,9 +326,15 @@ void Engine::DestroyComponentImmediate(Component& component)
     std::erase_if(go._components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
 }
 
-void Engine::BeginBuild() { ++_buildDepth; }
+void Engine::BeginBuild()
+{
+    ++_buildDepth;
+}
 
-void Engine::NoteBuilt(GameObject& object) { _built.push_back(&object); }
+void Engine::NoteBuilt(GameObject& object)
+{
+    _built.push_back(&object);
+}
 
 void Engine::EndBuild()
 {
@@ -383,9 +395,15 @@ void Engine::NotifyFocus(bool focused)
     NotifyAllComponents([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
-void Engine::AddLogSink(ILogSink& sink) { _logSinks.push_back(&sink); }
+void Engine::AddLogSink(ILogSink& sink)
+{
+    _logSinks.push_back(&sink);
+}
 
-void Engine::RemoveLogSink(ILogSink& sink) { std::erase(_logSinks, &sink); }
+void Engine::RemoveLogSink(ILogSink& sink)
+{
+    std::erase(_logSinks, &sink);
+}
 
 void Engine::WriteLog(LogLevel level, std::string_view message, const Object* context)
 {

@@ -107,7 +107,8 @@ public:
 
     int Count() const
     {
-        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
+        return static_cast<int>(
+            std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.removed; }));
     }
     bool IsEmpty() const { return Count() == 0; }
 

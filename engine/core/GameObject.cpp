@@ -19,7 +19,10 @@ GameObject::GameObject(std::string name) : Object(std::move(name))
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsComponentDestroyed(const Component& c) { return c._destroyed; }
+bool GameObject::IsComponentDestroyed(const Component& c)
+{
+    return c._destroyed;
+}
 
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component)
 {

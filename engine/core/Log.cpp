@@ -15,7 +15,8 @@ ILogSink* fallbackSink = nullptr;
 
 std::shared_ptr<spdlog::logger> ConsoleLogger()
 {
-    static std::shared_ptr<spdlog::logger> logger = [] {
+    static std::shared_ptr<spdlog::logger> logger = []
+    {
         auto l = spdlog::stderr_color_mt("quorvane");
         l->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         l->set_level(spdlog::level::trace);
@@ -36,7 +37,10 @@ std::string_view ToString(LogLevel level)
     return "message";
 }
 
-ConsoleLogSink::ConsoleLogSink() { ConsoleLogger(); }
+ConsoleLogSink::ConsoleLogSink()
+{
+    ConsoleLogger();
+}
 
 void ConsoleLogSink::Write(LogLevel level, std::string_view message, const Object* context)
 {
@@ -81,9 +85,18 @@ int CapturingLogSink::Count(LogLevel level) const
     return n;
 }
 
-void Log::Message(std::string_view message, const Object* context) { Write(LogLevel::Message, message, context); }
-void Log::Warning(std::string_view message, const Object* context) { Write(LogLevel::Warning, message, context); }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Message(std::string_view message, const Object* context)
+{
+    Write(LogLevel::Message, message, context);
+}
+void Log::Warning(std::string_view message, const Object* context)
+{
+    Write(LogLevel::Warning, message, context);
+}
+void Log::Error(std::string_view message, const Object* context)
+{
+    Write(LogLevel::Error, message, context);
+}
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context)
 {
@@ -101,6 +114,9 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     console.Write(level, message, context);
 }
 
-void Log::SetFallbackSink(ILogSink* sink) { fallbackSink = sink; }
+void Log::SetFallbackSink(ILogSink* sink)
+{
+    fallbackSink = sink;
+}
 
 } // namespace engine

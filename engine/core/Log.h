@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <string_view>

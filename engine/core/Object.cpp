@@ -33,7 +33,10 @@ Object& Object::operator=(const Object& other)
     return *this;
 }
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object()
+{
+    ReleaseHandle();
+}
 
 void Object::ReleaseHandle()
 {

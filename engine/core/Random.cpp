@@ -10,10 +10,16 @@ namespace engine
 
 namespace
 {
-Random::Generator& G() { return Engine::Current().RandomGenerator(); }
+Random::Generator& G()
+{
+    return Engine::Current().RandomGenerator();
+}
 } // namespace
 
-void Random::InitState(std::uint32_t seed) { G().seed(seed); }
+void Random::InitState(std::uint32_t seed)
+{
+    G().seed(seed);
+}
 
 float Random::Value()
 {
@@ -22,7 +28,10 @@ float Random::Value()
     return static_cast<float>(bits) / static_cast<float>(0xFFFFFF);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max)
+{
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max)
 {

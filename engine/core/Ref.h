@@ -73,6 +73,9 @@ private:
     T* _pointer = nullptr;
 };
 
-template <class T> Ref<T> MakeRef(T* pointer) { return Ref<T>(pointer); }
+template <class T> Ref<T> MakeRef(T* pointer)
+{
+    return Ref<T>(pointer);
+}
 
 } // namespace engine

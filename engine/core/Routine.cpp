@@ -17,10 +17,22 @@ void Routine::await_suspend(Handle parent)
 
 namespace detail
 {
-void SetWait(Routine::Handle handle, RoutineWait wait) { handle.promise().state->wait = std::move(wait); }
-std::int64_t CurrentFrame() { return Engine::Current().TimeState().frameCount; }
-double CurrentScaledTime() { return Engine::Current().TimeState().time; }
-double CurrentUnscaledTime() { return Engine::Current().TimeState().unscaledTime; }
+void SetWait(Routine::Handle handle, RoutineWait wait)
+{
+    handle.promise().state->wait = std::move(wait);
+}
+std::int64_t CurrentFrame()
+{
+    return Engine::Current().TimeState().frameCount;
+}
+double CurrentScaledTime()
+{
+    return Engine::Current().TimeState().time;
+}
+double CurrentUnscaledTime()
+{
+    return Engine::Current().TimeState().unscaledTime;
+}
 } // namespace detail
 
 } // namespace engine

@@ -26,8 +26,8 @@ enum class RoutineWaitKind
 struct RoutineWait
 {
     RoutineWaitKind kind = RoutineWaitKind::None;
-    double until = 0.0;           // scaled or unscaled time at which the wait ends
-    std::int64_t startFrame = 0;  // the wait never ends in the frame it began
+    double until = 0.0;          // scaled or unscaled time at which the wait ends
+    std::int64_t startFrame = 0; // the wait never ends in the frame it began
     std::function<bool()> predicate;
 };
 
@@ -100,8 +100,8 @@ struct WaitForSeconds
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const
     {
-        detail::SetWait(h, {RoutineWaitKind::ScaledSeconds, detail::CurrentScaledTime() + seconds,
-                            detail::CurrentFrame(), {}});
+        detail::SetWait(
+            h, {RoutineWaitKind::ScaledSeconds, detail::CurrentScaledTime() + seconds, detail::CurrentFrame(), {}});
     }
     void await_resume() const noexcept {}
 };
@@ -113,8 +113,8 @@ struct WaitForSecondsRealtime
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const
     {
-        detail::SetWait(h, {RoutineWaitKind::RealSeconds, detail::CurrentUnscaledTime() + seconds,
-                            detail::CurrentFrame(), {}});
+        detail::SetWait(
+            h, {RoutineWaitKind::RealSeconds, detail::CurrentUnscaledTime() + seconds, detail::CurrentFrame(), {}});
     }
     void await_resume() const noexcept {}
 };

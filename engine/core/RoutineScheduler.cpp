@@ -9,7 +9,10 @@
 namespace engine
 {
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
 {
@@ -167,8 +170,8 @@ void RoutineScheduler::Compact()
 
 int RoutineScheduler::RunningCount() const
 {
-    return static_cast<int>(std::count_if(_routines.begin(), _routines.end(),
-                                          [](const auto& s) { return !s->stopped; }));
+    return static_cast<int>(
+        std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->stopped; }));
 }
 
 } // namespace engine

@@ -67,6 +67,9 @@ void Scene::AddRoot(GameObject& object)
         _roots.push_back(&object);
 }
 
-void Scene::RemoveRoot(GameObject& object) { std::erase(_roots, &object); }
+void Scene::RemoveRoot(GameObject& object)
+{
+    std::erase(_roots, &object);
+}
 
 } // namespace engine

@@ -26,17 +26,27 @@ void SceneManager::RegisterScene(std::string name, SceneFactory factory)
     _factories[std::move(name)] = std::move(factory);
 }
 
-bool SceneManager::HasScene(std::string_view name) const { return _factories.find(name) != _factories.end(); }
+bool SceneManager::HasScene(std::string_view name) const
+{
+    return _factories.find(name) != _factories.end();
+}
 
-std::vector<std::string> SceneManager::SceneNames() const { return _order; }
+std::vector<std::string> SceneManager::SceneNames() const
+{
+    return _order;
+}
 
-std::string SceneManager::ActiveSceneName() const { return _active ? _active->Name() : std::string{}; }
+std::string SceneManager::ActiveSceneName() const
+{
+    return _active ? _active->Name() : std::string{};
+}
 
 void SceneManager::LoadScene(std::string_view name)
 {
     if (!HasScene(name))
     {
-        std::string message = "Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings";
+        std::string message =
+            "Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings";
         Log::Error(message);
         throw std::runtime_error(message);
     }
@@ -48,7 +58,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 {
     if (!HasScene(name))
     {
-        Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
@@ -65,7 +76,8 @@ void SceneManager::Tick()
     if (p.framesLeft > 0)
     {
         --p.framesLeft;
-        p.operation->_progress = 0.9f * static_cast<float>(p.framesTotal - p.framesLeft) / static_cast<float>(p.framesTotal);
+        p.operation->_progress =
+            0.9f * static_cast<float>(p.framesTotal - p.framesLeft) / static_cast<float>(p.framesTotal);
         return;
     }
     if (!p.operation->_allowSceneActivation)

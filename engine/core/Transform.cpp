@@ -5,9 +5,8 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine
 {
@@ -55,8 +54,14 @@ void Transform::SetSiblingIndex(int index)
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling()
+{
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform& ancestor) const
 {
@@ -154,8 +159,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         self.RefreshActive();
 }
 
-Vector3 Transform::LocalEulerAngles() const { return Quat::ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quat::Euler(degrees); }
+Vector3 Transform::LocalEulerAngles() const
+{
+    return Quat::ToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const Vector3& degrees)
+{
+    _localRotation = Quat::Euler(degrees);
+}
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
@@ -164,7 +175,10 @@ Matrix4x4 Transform::LocalToWorldMatrix() const
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const
+{
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::Position() const
 {
@@ -178,18 +192,30 @@ Quaternion Transform::Rotation() const
     return _parent ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
-Vector3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+Vector3 Transform::LossyScale() const
+{
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
-Vector3 Transform::EulerAngles() const { return Quat::ToEuler(Rotation()); }
+Vector3 Transform::EulerAngles() const
+{
+    return Quat::ToEuler(Rotation());
+}
 
-void Transform::SetPosition(const Vector3& p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const Vector3& p)
+{
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+}
 
 void Transform::SetRotation(const Quaternion& r)
 {
     _localRotation = _parent ? Quat::Normalize(Quat::Inverse(_parent->Rotation()) * r) : r;
 }
 
-void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Quat::Euler(degrees)); }
+void Transform::SetEulerAngles(const Vector3& degrees)
+{
+    SetRotation(Quat::Euler(degrees));
+}
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
 {
@@ -197,10 +223,22 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& r)
     SetRotation(r);
 }
 
-Vector3 Transform::Forward() const { return Rotation() * Vec3::Forward; }
-Vector3 Transform::Right() const { return Rotation() * Vec3::Right; }
-Vector3 Transform::Up() const { return Rotation() * Vec3::Up; }
-void Transform::SetForward(const Vector3& forward) { SetRotation(Quat::LookRotation(forward)); }
+Vector3 Transform::Forward() const
+{
+    return Rotation() * Vec3::Forward;
+}
+Vector3 Transform::Right() const
+{
+    return Rotation() * Vec3::Right;
+}
+Vector3 Transform::Up() const
+{
+    return Rotation() * Vec3::Up;
+}
+void Transform::SetForward(const Vector3& forward)
+{
+    SetRotation(Quat::LookRotation(forward));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const
 {
@@ -217,8 +255,14 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const
             safeDiv(unrotated.z, _localScale.z)};
 }
 
-Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation() * d; }
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quat::Inverse(Rotation()) * d; }
+Vector3 Transform::TransformDirection(const Vector3& d) const
+{
+    return Rotation() * d;
+}
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const
+{
+    return Quat::Inverse(Rotation()) * d;
+}
 
 Vector3 Transform::TransformVector(const Vector3& v) const
 {

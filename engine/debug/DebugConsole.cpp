@@ -13,11 +13,10 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <algorithm>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
-
-#include <algorithm>
 #include <typeindex>
 
 namespace engine
@@ -74,14 +73,11 @@ bool DebugConsole::OnEvent(const SDL_Event& e)
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        return io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL: return io.WantCaptureMouse;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-        return io.WantCaptureKeyboard;
-    default:
-        return false;
+    case SDL_TEXTINPUT: return io.WantCaptureKeyboard;
+    default: return false;
     }
 }
 

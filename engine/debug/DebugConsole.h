@@ -6,7 +6,6 @@
 #include "engine/render/IRenderBackend.h"
 
 #include <SDL.h>
-
 #include <array>
 
 namespace engine

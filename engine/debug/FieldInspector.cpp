@@ -3,10 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/math/Quat.h"
 
+#include <cstdint>
 #include <imgui.h>
 #include <imgui_stdlib.h>
-
-#include <cstdint>
 #include <string>
 
 namespace engine
@@ -19,9 +18,7 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
     const char* label = _label.c_str();
     switch (type.kind)
     {
-    case FieldKind::Bool:
-        ImGui::Checkbox(label, static_cast<bool*>(field));
-        break;
+    case FieldKind::Bool: ImGui::Checkbox(label, static_cast<bool*>(field)); break;
     case FieldKind::Int:
         // Only plain ints are edited in place; other integer widths are shown.
         if (&type == &FieldTypeOf<int>())
@@ -29,18 +26,10 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
         else
             ImGui::LabelText(label, "(integer)");
         break;
-    case FieldKind::Int64:
-        ImGui::DragScalar(label, ImGuiDataType_S64, field);
-        break;
-    case FieldKind::Float:
-        ImGui::DragFloat(label, static_cast<float*>(field), 0.01f);
-        break;
-    case FieldKind::Double:
-        ImGui::DragScalar(label, ImGuiDataType_Double, field, 0.01f);
-        break;
-    case FieldKind::String:
-        ImGui::InputText(label, static_cast<std::string*>(field));
-        break;
+    case FieldKind::Int64: ImGui::DragScalar(label, ImGuiDataType_S64, field); break;
+    case FieldKind::Float: ImGui::DragFloat(label, static_cast<float*>(field), 0.01f); break;
+    case FieldKind::Double: ImGui::DragScalar(label, ImGuiDataType_Double, field, 0.01f); break;
+    case FieldKind::String: ImGui::InputText(label, static_cast<std::string*>(field)); break;
     case FieldKind::Enum:
     {
         const std::int64_t current = type.getEnum(field);
@@ -57,21 +46,11 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
         }
         break;
     }
-    case FieldKind::Vector2:
-        ImGui::DragFloat2(label, &static_cast<Vector2*>(field)->x, 0.01f);
-        break;
-    case FieldKind::Vector3:
-        ImGui::DragFloat3(label, &static_cast<Vector3*>(field)->x, 0.01f);
-        break;
-    case FieldKind::Vector4:
-        ImGui::DragFloat4(label, &static_cast<Vector4*>(field)->x, 0.01f);
-        break;
-    case FieldKind::Vector2Int:
-        ImGui::DragInt2(label, &static_cast<Vector2Int*>(field)->x);
-        break;
-    case FieldKind::Vector3Int:
-        ImGui::DragInt3(label, &static_cast<Vector3Int*>(field)->x);
-        break;
+    case FieldKind::Vector2: ImGui::DragFloat2(label, &static_cast<Vector2*>(field)->x, 0.01f); break;
+    case FieldKind::Vector3: ImGui::DragFloat3(label, &static_cast<Vector3*>(field)->x, 0.01f); break;
+    case FieldKind::Vector4: ImGui::DragFloat4(label, &static_cast<Vector4*>(field)->x, 0.01f); break;
+    case FieldKind::Vector2Int: ImGui::DragInt2(label, &static_cast<Vector2Int*>(field)->x); break;
+    case FieldKind::Vector3Int: ImGui::DragInt3(label, &static_cast<Vector3Int*>(field)->x); break;
     case FieldKind::Quaternion:
     {
         auto* q = static_cast<Quaternion*>(field);
@@ -80,15 +59,9 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
             *q = Quat::Euler(euler);
         break;
     }
-    case FieldKind::Color:
-        ImGui::ColorEdit4(label, &static_cast<Color*>(field)->r);
-        break;
-    case FieldKind::Rect:
-        ImGui::DragFloat4(label, &static_cast<Rect*>(field)->x, 0.01f);
-        break;
-    case FieldKind::Curve:
-        ImGui::LabelText(label, "(curve)");
-        break;
+    case FieldKind::Color: ImGui::ColorEdit4(label, &static_cast<Color*>(field)->r); break;
+    case FieldKind::Rect: ImGui::DragFloat4(label, &static_cast<Rect*>(field)->x, 0.01f); break;
+    case FieldKind::Curve: ImGui::LabelText(label, "(curve)"); break;
     case FieldKind::List:
     {
         const std::size_t count = type.size(field);

@@ -20,27 +20,13 @@ void InputDriver::Poll(InputSystem& input)
     {
         switch (e.kind)
         {
-        case Kind::Key:
-            input.OnKey(static_cast<KeyCode>(e.code), e.down);
-            break;
-        case Kind::MouseMove:
-            input.OnMouseMoved(e.position);
-            break;
-        case Kind::MouseButton:
-            input.OnMouseButton(e.code, e.down);
-            break;
-        case Kind::Scroll:
-            input.OnMouseWheel(e.position);
-            break;
-        case Kind::Touch:
-            input.OnTouch(e.code, e.phase, e.position);
-            break;
-        case Kind::GamepadAxis:
-            input.OnGamepadAxis(e.code, e.value);
-            break;
-        case Kind::Screen:
-            input.OnScreenChanged(e.screen);
-            break;
+        case Kind::Key: input.OnKey(static_cast<KeyCode>(e.code), e.down); break;
+        case Kind::MouseMove: input.OnMouseMoved(e.position); break;
+        case Kind::MouseButton: input.OnMouseButton(e.code, e.down); break;
+        case Kind::Scroll: input.OnMouseWheel(e.position); break;
+        case Kind::Touch: input.OnTouch(e.code, e.phase, e.position); break;
+        case Kind::GamepadAxis: input.OnGamepadAxis(e.code, e.value); break;
+        case Kind::Screen: input.OnScreenChanged(e.screen); break;
         }
     }
     _applying.clear();

@@ -46,7 +46,8 @@ InputSettings InputSettings::Defaults()
 
 InputSettings InputSettings::FromProject(const ProjectSettings& project)
 {
-    auto key = [](const InputAxisSettings& axis, const std::string& name) {
+    auto key = [](const InputAxisSettings& axis, const std::string& name)
+    {
         KeyCode code = KeyCode::None;
         if (!name.empty() && !TryParseKeyCode(name, code))
             Log::Warning("Input axis '" + axis.name + "' names the unknown key '" + name + "'; it stays unbound");

@@ -15,73 +15,40 @@ KeyCode FromSdl(SDL_Keycode k)
         return static_cast<KeyCode>(k);
     switch (k)
     {
-    case SDLK_BACKSPACE:
-        return KeyCode::Backspace;
-    case SDLK_TAB:
-        return KeyCode::Tab;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::Return;
-    case SDLK_ESCAPE:
-        return KeyCode::Escape;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_QUOTE:
-        return KeyCode::Quote;
-    case SDLK_COMMA:
-        return KeyCode::Comma;
-    case SDLK_MINUS:
-        return KeyCode::Minus;
-    case SDLK_PERIOD:
-        return KeyCode::Period;
-    case SDLK_SLASH:
-        return KeyCode::Slash;
-    case SDLK_SEMICOLON:
-        return KeyCode::Semicolon;
-    case SDLK_EQUALS:
-        return KeyCode::Equals;
-    case SDLK_LEFTBRACKET:
-        return KeyCode::LeftBracket;
-    case SDLK_BACKSLASH:
-        return KeyCode::Backslash;
-    case SDLK_RIGHTBRACKET:
-        return KeyCode::RightBracket;
-    case SDLK_BACKQUOTE:
-        return KeyCode::BackQuote;
-    case SDLK_DELETE:
-        return KeyCode::Delete;
-    case SDLK_UP:
-        return KeyCode::UpArrow;
-    case SDLK_DOWN:
-        return KeyCode::DownArrow;
-    case SDLK_RIGHT:
-        return KeyCode::RightArrow;
-    case SDLK_LEFT:
-        return KeyCode::LeftArrow;
-    case SDLK_INSERT:
-        return KeyCode::Insert;
-    case SDLK_HOME:
-        return KeyCode::Home;
-    case SDLK_END:
-        return KeyCode::End;
-    case SDLK_PAGEUP:
-        return KeyCode::PageUp;
-    case SDLK_PAGEDOWN:
-        return KeyCode::PageDown;
-    case SDLK_RSHIFT:
-        return KeyCode::RightShift;
-    case SDLK_LSHIFT:
-        return KeyCode::LeftShift;
-    case SDLK_RCTRL:
-        return KeyCode::RightControl;
-    case SDLK_LCTRL:
-        return KeyCode::LeftControl;
-    case SDLK_RALT:
-        return KeyCode::RightAlt;
-    case SDLK_LALT:
-        return KeyCode::LeftAlt;
-    default:
-        break;
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_QUOTE: return KeyCode::Quote;
+    case SDLK_COMMA: return KeyCode::Comma;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_PERIOD: return KeyCode::Period;
+    case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_SEMICOLON: return KeyCode::Semicolon;
+    case SDLK_EQUALS: return KeyCode::Equals;
+    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
+    case SDLK_BACKSLASH: return KeyCode::Backslash;
+    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_INSERT: return KeyCode::Insert;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    default: break;
     }
     if (k >= SDLK_F1 && k <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
@@ -92,14 +59,10 @@ int MouseButtonIndex(Uint8 button)
 {
     switch (button)
     {
-    case SDL_BUTTON_LEFT:
-        return 0;
-    case SDL_BUTTON_RIGHT:
-        return 1;
-    case SDL_BUTTON_MIDDLE:
-        return 2;
-    default:
-        return -1;
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
     }
 }
 
@@ -107,16 +70,11 @@ int StickAxis(Uint8 axis)
 {
     switch (axis)
     {
-    case SDL_CONTROLLER_AXIS_LEFTX:
-        return 0;
-    case SDL_CONTROLLER_AXIS_LEFTY:
-        return 1;
-    case SDL_CONTROLLER_AXIS_RIGHTX:
-        return 3;
-    case SDL_CONTROLLER_AXIS_RIGHTY:
-        return 4;
-    default:
-        return -1;
+    case SDL_CONTROLLER_AXIS_LEFTX: return 0;
+    case SDL_CONTROLLER_AXIS_LEFTY: return 1;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return 3;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return 4;
+    default: return -1;
     }
 }
 } // namespace
@@ -168,30 +126,17 @@ void SdlInputSource::Poll(InputSystem& input)
             continue;
         switch (e.type)
         {
-        case SDL_QUIT:
-            Engine::Current().RequestQuit();
-            break;
+        case SDL_QUIT: Engine::Current().RequestQuit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event)
             {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-                ReportScreen(input);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                Engine::Current().NotifyFocus(true);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                Engine::Current().NotifyFocus(false);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                Engine::Current().NotifyPause(true);
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-                Engine::Current().NotifyPause(false);
-                break;
-            default:
-                break;
+            case SDL_WINDOWEVENT_RESIZED: ReportScreen(input); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Current().NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Current().NotifyFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().NotifyPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: Engine::Current().NotifyPause(false); break;
+            default: break;
             }
             break;
         case SDL_KEYDOWN:
@@ -276,8 +221,7 @@ void SdlInputSource::Poll(InputSystem& input)
             input.OnGamepadAxis(axis, v);
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/math/Vector.h"
 
 #include <SDL.h>
-
 #include <array>
 #include <functional>
 #include <map>

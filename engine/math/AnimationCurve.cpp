@@ -6,14 +6,18 @@
 namespace engine
 {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
+{
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd)
 {
     if (timeStart == timeEnd)
         return AnimationCurve({Keyframe{timeStart, valueStart, 0, 0}});
     float tangent = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve({Keyframe{timeStart, valueStart, tangent, tangent}, Keyframe{timeEnd, valueEnd, tangent, tangent}});
+    return AnimationCurve(
+        {Keyframe{timeStart, valueStart, tangent, tangent}, Keyframe{timeEnd, valueEnd, tangent, tangent}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd)
@@ -36,13 +40,16 @@ void AnimationCurve::SetKeys(std::vector<Keyframe> keys)
 
 int AnimationCurve::AddKey(const Keyframe& key)
 {
-    auto it = std::upper_bound(_keys.begin(), _keys.end(), key.time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+    auto it =
+        std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
     it = _keys.insert(it, key);
     return static_cast<int>(it - _keys.begin());
 }
 
-float AnimationCurve::Duration() const { return _keys.empty() ? 0.0f : _keys.back().time; }
+float AnimationCurve::Duration() const
+{
+    return _keys.empty() ? 0.0f : _keys.back().time;
+}
 
 float AnimationCurve::Evaluate(float time) const
 {

@@ -11,7 +11,10 @@ void Bounds::SetMinMax(const Vector3& min, const Vector3& max)
     center = min + extents;
 }
 
-void Bounds::Encapsulate(const Vector3& point) { SetMinMax(glm::min(Min(), point), glm::max(Max(), point)); }
+void Bounds::Encapsulate(const Vector3& point)
+{
+    SetMinMax(glm::min(Min(), point), glm::max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& other)
 {
@@ -19,7 +22,10 @@ void Bounds::Encapsulate(const Bounds& other)
     Encapsulate(other.center + other.extents);
 }
 
-void Bounds::Expand(float amount) { extents += Vector3{amount * 0.5f}; }
+void Bounds::Expand(float amount)
+{
+    extents += Vector3{amount * 0.5f};
+}
 
 bool Bounds::Contains(const Vector3& p) const
 {
@@ -33,7 +39,10 @@ bool Bounds::Intersects(const Bounds& o) const
     return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
 }
 
-Vector3 Bounds::ClosestPoint(const Vector3& p) const { return glm::clamp(p, Min(), Max()); }
+Vector3 Bounds::ClosestPoint(const Vector3& p) const
+{
+    return glm::clamp(p, Min(), Max());
+}
 
 float Bounds::SqrDistance(const Vector3& p) const
 {

@@ -9,7 +9,10 @@
 namespace engine
 {
 
-Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(const Color& a, const Color& b, float t)
+{
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color Color::LerpUnclamped(const Color& a, const Color& b, float t)
 {
@@ -61,7 +64,8 @@ bool Color::TryParseHtml(std::string_view text, Color& out)
 {
     if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9))
         return false;
-    auto hex = [](char c) -> int {
+    auto hex = [](char c) -> int
+    {
         if (c >= '0' && c <= '9')
             return c - '0';
         if (c >= 'a' && c <= 'f')

@@ -6,11 +6,26 @@
 namespace engine
 {
 
-float Mathf::Clamp(float value, float min, float max) { return value < min ? min : (value > max ? max : value); }
-int Mathf::Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
-float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-float Mathf::Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-float Mathf::LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Mathf::Clamp(float value, float min, float max)
+{
+    return value < min ? min : (value > max ? max : value);
+}
+int Mathf::Clamp(int value, int min, int max)
+{
+    return value < min ? min : (value > max ? max : value);
+}
+float Mathf::Clamp01(float value)
+{
+    return Clamp(value, 0.0f, 1.0f);
+}
+float Mathf::Lerp(float a, float b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
+float Mathf::LerpUnclamped(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 
 float Mathf::InverseLerp(float a, float b, float value)
 {
@@ -66,7 +81,10 @@ float Mathf::MoveTowardsAngle(float current, float target, float maxDelta)
     return MoveTowards(current, current + delta, maxDelta);
 }
 
-float Mathf::Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
+float Mathf::Sign(float value)
+{
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
 
 float Mathf::SmoothStep(float from, float to, float t)
 {
@@ -75,13 +93,24 @@ float Mathf::SmoothStep(float from, float to, float t)
     return to * t + from * (1.0f - t);
 }
 
-float Mathf::Round(float value) { return std::nearbyint(value); }
-int Mathf::RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-int Mathf::FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
-int Mathf::CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+float Mathf::Round(float value)
+{
+    return std::nearbyint(value);
+}
+int Mathf::RoundToInt(float value)
+{
+    return static_cast<int>(std::nearbyint(value));
+}
+int Mathf::FloorToInt(float value)
+{
+    return static_cast<int>(std::floor(value));
+}
+int Mathf::CeilToInt(float value)
+{
+    return static_cast<int>(std::ceil(value));
+}
 
-float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                        float maxSpeed)
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
 {
     if (deltaTime <= 0.0f)
         return current;

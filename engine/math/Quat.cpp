@@ -3,15 +3,17 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
 
-#include <glm/gtx/quaternion.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtx/quaternion.hpp>
 
 namespace engine
 {
 
-Quaternion Quat::Euler(const Vector3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quaternion Quat::Euler(const Vector3& degrees)
+{
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Quaternion Quat::Euler(float x, float y, float z)
 {
@@ -38,7 +40,8 @@ Vector3 Quat::ToEuler(const Quaternion& q)
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0.0f;
     }
-    auto wrap = [](float radians) {
+    auto wrap = [](float radians)
+    {
         float d = radians * Mathf::Rad2Deg;
         d = std::fmod(d, 360.0f);
         if (d < 0.0f)
@@ -83,13 +86,22 @@ Quaternion Quat::FromToRotation(const Vector3& from, const Vector3& to)
     return glm::rotation(a, b);
 }
 
-Quaternion Quat::Inverse(const Quaternion& q) { return glm::inverse(q); }
-Quaternion Quat::Normalize(const Quaternion& q) { return glm::normalize(q); }
+Quaternion Quat::Inverse(const Quaternion& q)
+{
+    return glm::inverse(q);
+}
+Quaternion Quat::Normalize(const Quaternion& q)
+{
+    return glm::normalize(q);
+}
 Quaternion Quat::Slerp(const Quaternion& a, const Quaternion& b, float t)
 {
     return glm::slerp(a, b, Mathf::Clamp01(t));
 }
-Quaternion Quat::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, t); }
+Quaternion Quat::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
+{
+    return glm::slerp(a, b, t);
+}
 
 Quaternion Quat::Lerp(const Quaternion& a, const Quaternion& b, float t)
 {
@@ -99,8 +111,8 @@ Quaternion Quat::Lerp(const Quaternion& a, const Quaternion& b, float t)
 Quaternion Quat::LerpUnclamped(const Quaternion& a, const Quaternion& b, float t)
 {
     Quaternion target = Dot(a, b) < 0.0f ? -b : b;
-    return glm::normalize(Quaternion{a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t,
-                                     a.y + (target.y - a.y) * t, a.z + (target.z - a.z) * t});
+    return glm::normalize(Quaternion{a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
+                                     a.z + (target.z - a.z) * t});
 }
 
 Quaternion Quat::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta)
@@ -117,6 +129,9 @@ float Quat::Angle(const Quaternion& a, const Quaternion& b)
     return dot > 1.0f - 1e-6f ? 0.0f : std::acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-float Quat::Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+float Quat::Dot(const Quaternion& a, const Quaternion& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
 
 } // namespace engine

@@ -23,10 +23,7 @@ struct Rect
     Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
-    bool Overlaps(const Rect& o) const
-    {
-        return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax();
-    }
+    bool Overlaps(const Rect& o) const { return o.XMax() > x && o.x < XMax() && o.YMax() > y && o.y < YMax(); }
     bool operator==(const Rect& o) const = default;
 };
 

@@ -6,10 +6,22 @@
 namespace engine
 {
 
-float Vec::Magnitude(const Vector3& v) { return std::sqrt(SqrMagnitude(v)); }
-float Vec::SqrMagnitude(const Vector3& v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-float Vec::Magnitude(const Vector2& v) { return std::sqrt(SqrMagnitude(v)); }
-float Vec::SqrMagnitude(const Vector2& v) { return v.x * v.x + v.y * v.y; }
+float Vec::Magnitude(const Vector3& v)
+{
+    return std::sqrt(SqrMagnitude(v));
+}
+float Vec::SqrMagnitude(const Vector3& v)
+{
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+float Vec::Magnitude(const Vector2& v)
+{
+    return std::sqrt(SqrMagnitude(v));
+}
+float Vec::SqrMagnitude(const Vector2& v)
+{
+    return v.x * v.x + v.y * v.y;
+}
 
 Vector3 Vec::Normalized(const Vector3& v)
 {
@@ -23,16 +35,34 @@ Vector2 Vec::Normalized(const Vector2& v)
     return m > 1e-5f ? v / m : Vector2{0.0f};
 }
 
-float Vec::Distance(const Vector3& a, const Vector3& b) { return Magnitude(a - b); }
-float Vec::Distance(const Vector2& a, const Vector2& b) { return Magnitude(a - b); }
-float Vec::Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float Vec::Distance(const Vector3& a, const Vector3& b)
+{
+    return Magnitude(a - b);
+}
+float Vec::Distance(const Vector2& a, const Vector2& b)
+{
+    return Magnitude(a - b);
+}
+float Vec::Dot(const Vector3& a, const Vector3& b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 Vector3 Vec::Cross(const Vector3& a, const Vector3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-Vector3 Vec::Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
-Vector3 Vec::LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-Vector2 Vec::Lerp(const Vector2& a, const Vector2& b, float t) { return a + (b - a) * Mathf::Clamp01(t); }
+Vector3 Vec::Lerp(const Vector3& a, const Vector3& b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
+Vector3 Vec::LerpUnclamped(const Vector3& a, const Vector3& b, float t)
+{
+    return a + (b - a) * t;
+}
+Vector2 Vec::Lerp(const Vector2& a, const Vector2& b, float t)
+{
+    return a + (b - a) * Mathf::Clamp01(t);
+}
 
 Vector3 Vec::Slerp(const Vector3& a, const Vector3& b, float t)
 {
@@ -113,8 +143,14 @@ Vector3 Vec::Project(const Vector3& v, const Vector3& onNormal)
     return onNormal * (Dot(v, onNormal) / sq);
 }
 
-Vector3 Vec::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
-Vector3 Vec::Scale(const Vector3& a, const Vector3& b) { return a * b; }
+Vector3 Vec::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal)
+{
+    return v - Project(v, planeNormal);
+}
+Vector3 Vec::Scale(const Vector3& a, const Vector3& b)
+{
+    return a * b;
+}
 
 float Vec::Angle(const Vector3& from, const Vector3& to)
 {

@@ -25,7 +25,8 @@ void NavMeshAgent::OnEnable()
 
 void NavMeshAgent::OnDisable()
 {
-    if (_world) _world->RemoveAgent(*this);
+    if (_world)
+        _world->RemoveAgent(*this);
 }
 
 bool NavMeshAgent::SetDestination(const Vector3& target)
@@ -42,7 +43,8 @@ void NavMeshAgent::ResetPath()
 {
     _hasDestination = false;
     _arrived = false;
-    if (_world && _world->CrowdAgent(*this)) _world->Crowd()->resetMoveTarget(_crowdIndex);
+    if (_world && _world->CrowdAgent(*this))
+        _world->Crowd()->resetMoveTarget(_crowdIndex);
 }
 
 void NavMeshAgent::SetSpeed(float speed)
@@ -71,7 +73,8 @@ void NavMeshAgent::SetHeight(float height)
 
 void NavMeshAgent::ParametersChanged()
 {
-    if (_world) _world->ApplyAgentParameters(*this);
+    if (_world)
+        _world->ApplyAgentParameters(*this);
 }
 
 bool NavMeshAgent::IsOnNavMesh() const
@@ -89,7 +92,8 @@ Vector3 NavMeshAgent::Velocity() const
 bool NavMeshAgent::PathPending() const
 {
     const dtCrowdAgent* agent = _world ? _world->CrowdAgent(*this) : nullptr;
-    if (!agent || !_hasDestination || _arrived) return false;
+    if (!agent || !_hasDestination || _arrived)
+        return false;
     return agent->targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            agent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -108,7 +112,8 @@ float NavMeshAgent::RemainingDistance() const
 
 void NavMeshAgent::Move(const Vector3& offset)
 {
-    if (_world) _world->MoveAgent(*this, offset);
+    if (_world)
+        _world->MoveAgent(*this, offset);
 }
 
 bool NavMeshAgent::Warp(const Vector3& position)

@@ -51,7 +51,8 @@ bool NavMeshBuilder::BuildTile(const std::vector<float>& vertices, const std::ve
     polygonCount = 0;
     const int vertexCount = static_cast<int>(vertices.size() / 3);
     const int triangleCount = static_cast<int>(triangles.size() / 3);
-    if (triangleCount == 0) return false;
+    if (triangleCount == 0)
+        return false;
 
     rcConfig config{};
     config.cs = _settings.cellSize;
@@ -83,7 +84,8 @@ bool NavMeshBuilder::BuildTile(const std::vector<float>& vertices, const std::ve
     const float walkableY = std::cos(_settings.agentMaxSlope / 180.0f * 3.14159265f);
     for (int t = 0; t < triangleCount; ++t)
     {
-        if (!walkable[static_cast<std::size_t>(t)]) continue;
+        if (!walkable[static_cast<std::size_t>(t)])
+            continue;
         const float* a = &vertices[static_cast<std::size_t>(triangles[static_cast<std::size_t>(t) * 3]) * 3];
         const float* b = &vertices[static_cast<std::size_t>(triangles[static_cast<std::size_t>(t) * 3 + 1]) * 3];
         const float* c = &vertices[static_cast<std::size_t>(triangles[static_cast<std::size_t>(t) * 3 + 2]) * 3];
@@ -92,7 +94,8 @@ bool NavMeshBuilder::BuildTile(const std::vector<float>& vertices, const std::ve
         rcVsub(e1, c, a);
         rcVcross(n, e0, e1);
         const float length = std::sqrt(rcVdot(n, n));
-        if (length > 0.0f && n[1] / length > walkableY) _areas[static_cast<std::size_t>(t)] = RC_WALKABLE_AREA;
+        if (length > 0.0f && n[1] / length > walkableY)
+            _areas[static_cast<std::size_t>(t)] = RC_WALKABLE_AREA;
     }
 
     TileScratch scratch;
@@ -121,7 +124,8 @@ bool NavMeshBuilder::BuildTile(const std::vector<float>& vertices, const std::ve
     if (!scratch.contours || !rcBuildContours(_context.get(), *scratch.compact, config.maxSimplificationError,
                                               config.maxEdgeLen, *scratch.contours))
         return false;
-    if (scratch.contours->nconts == 0) return false;
+    if (scratch.contours->nconts == 0)
+        return false;
     scratch.mesh = rcAllocPolyMesh();
     if (!scratch.mesh || !rcBuildPolyMesh(_context.get(), *scratch.contours, config.maxVertsPerPoly, *scratch.mesh))
         return false;
@@ -130,7 +134,8 @@ bool NavMeshBuilder::BuildTile(const std::vector<float>& vertices, const std::ve
         !rcBuildPolyMeshDetail(_context.get(), *scratch.mesh, *scratch.compact, config.detailSampleDist,
                                config.detailSampleMaxError, *scratch.detail))
         return false;
-    if (scratch.mesh->nverts == 0 || scratch.mesh->npolys == 0) return false;
+    if (scratch.mesh->nverts == 0 || scratch.mesh->npolys == 0)
+        return false;
 
     // Every polygon is of the one walkable area (0) and can be walked (flag 1).
     for (int i = 0; i < scratch.mesh->npolys; ++i)

@@ -14,7 +14,8 @@ void NavMeshSettings::Validate() const
 {
     auto require = [](bool ok, const char* what)
     {
-        if (ok) return;
+        if (ok)
+            return;
         const std::string message = std::string("Navigation settings: ") + what;
         Log::Error(message);
         throw std::invalid_argument(message);

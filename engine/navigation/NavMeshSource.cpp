@@ -35,12 +35,14 @@ void NavMeshSource::OnEnable()
 
 void NavMeshSource::OnDisable()
 {
-    if (_world) _world->RemoveSource(*this);
+    if (_world)
+        _world->RemoveSource(*this);
 }
 
 void NavMeshSource::Changed()
 {
-    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : WorldBounds());
+    if (_world)
+        _world->SourceChanged(*this, _built ? _builtBounds : WorldBounds());
 }
 
 void NavMeshSource::SetWalkable(bool walkable)
@@ -55,7 +57,8 @@ void NavMeshSource::SetBox(const Vector3& center, const Vector3& size)
     _shape = NavMeshSourceShape::Box;
     _center = center;
     _size = size;
-    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : before);
+    if (_world)
+        _world->SourceChanged(*this, _built ? _builtBounds : before);
 }
 
 void NavMeshSource::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles)
@@ -64,7 +67,8 @@ void NavMeshSource::SetMesh(std::vector<Vector3> vertices, std::vector<int> tria
     _shape = NavMeshSourceShape::Mesh;
     _vertices = std::move(vertices);
     _triangles = std::move(triangles);
-    if (_world) _world->SourceChanged(*this, _built ? _builtBounds : before);
+    if (_world)
+        _world->SourceChanged(*this, _built ? _builtBounds : before);
 }
 
 Bounds NavMeshSource::WorldBounds() const
@@ -87,7 +91,8 @@ Bounds NavMeshSource::WorldBounds() const
     else
         for (const Vector3& vertex : _vertices)
             add(vertex);
-    if (first) bounds = Bounds(transform.Position(), Vector3{0.0f});
+    if (first)
+        bounds = Bounds(transform.Position(), Vector3{0.0f});
     return bounds;
 }
 
@@ -119,7 +124,8 @@ void NavMeshSource::AppendTriangles(std::vector<float>& vertices, std::vector<in
             for (int half = 0; half < 2; ++half)
             {
                 int a = face[0], b = face[half + 1], c = face[half + 2];
-                if (Vec::Dot(Vec::Cross(at(b) - at(a), at(c) - at(a)), faceMiddle - middle) < 0.0f) std::swap(b, c);
+                if (Vec::Dot(Vec::Cross(at(b) - at(a), at(c) - at(a)), faceMiddle - middle) < 0.0f)
+                    std::swap(b, c);
                 triangles.insert(triangles.end(), {base + a, base + b, base + c});
             }
         }

@@ -119,18 +119,21 @@ void NavigationWorld::OnShutdown()
 
 void NavigationWorld::OnPhase(FramePhase phase)
 {
-    if (phase != FramePhase::Update || _shutDown) return;
+    if (phase != FramePhase::Update || _shutDown)
+        return;
     RebuildDirty();
     Tick(Time::DeltaTime());
 }
 
 int NavigationWorld::TileCount() const
 {
-    if (!_mesh) return 0;
+    if (!_mesh)
+        return 0;
     const dtNavMesh* mesh = _mesh.get();
     int count = 0;
     for (int i = 0; i < mesh->getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header) ++count;
+        if (const dtMeshTile* tile = mesh->getTile(i); tile && tile->header)
+            ++count;
     return count;
 }
 
@@ -138,7 +141,8 @@ int NavigationWorld::PlacedAgentCount() const
 {
     int count = 0;
     for (const NavMeshAgent* agent : _agents)
-        if (CrowdAgent(*agent)) ++count;
+        if (CrowdAgent(*agent))
+            ++count;
     return count;
 }
 
@@ -234,7 +238,8 @@ void NavigationWorld::RebuildRegion(const Bounds& bounds)
 
 void NavigationWorld::MarkDirty(const Bounds& bounds)
 {
-    if (!_built) return; // the build at scene load will include it
+    if (!_built)
+        return; // the build at scene load will include it
     if (!_mesh)
     {
         _fullBuildPending = true;
@@ -258,7 +263,8 @@ void NavigationWorld::RebuildDirty()
         Build();
         return;
     }
-    if (_dirtyTiles.empty()) return;
+    if (_dirtyTiles.empty())
+        return;
     for (const auto& [x, z] : _dirtyTiles)
         BuildTile(x, z);
     _dirtyTiles.clear();
@@ -284,7 +290,8 @@ void NavigationWorld::BuildTile(int tileX, int tileY)
     for (const NavMeshSource* source : _sources)
     {
         const Bounds bounds = source->WorldBounds();
-        if (!OverlapsXZ(bounds, tileMin, tileMax, border)) continue;
+        if (!OverlapsXZ(bounds, tileMin, tileMax, border))
+            continue;
         const std::size_t before = _triangles.size();
         source->AppendTriangles(_vertices, _triangles);
         _walkable.resize(_triangles.size() / 3, source->Walkable() ? 1 : 0);
@@ -295,8 +302,10 @@ void NavigationWorld::BuildTile(int tileX, int tileY)
         }
     }
 
-    if (const dtTileRef existing = _mesh->getTileRefAt(tileX, tileY, 0)) _mesh->removeTile(existing, nullptr, nullptr);
-    if (_triangles.empty()) return;
+    if (const dtTileRef existing = _mesh->getTileRefAt(tileX, tileY, 0))
+        _mesh->removeTile(existing, nullptr, nullptr);
+    if (_triangles.empty())
+        return;
     tileMin[1] = lowest;
     tileMax[1] = highest;
     unsigned char* data = nullptr;
@@ -326,10 +335,12 @@ void NavigationWorld::AfterMeshChange(bool crowdRecreated)
         if (!CrowdAgent(*agent))
         {
             agent->_crowdIndex = -1;
-            if (!PlaceAgent(*agent, agent->GetTransform().Position(), crowdRecreated)) continue;
+            if (!PlaceAgent(*agent, agent->GetTransform().Position(), crowdRecreated))
+                continue;
         }
         // Paths may run differently now (a passage opened, an obstacle went): ask again.
-        if (agent->_hasDestination && !agent->_arrived) RequestDestination(*agent, agent->_destination);
+        if (agent->_hasDestination && !agent->_arrived)
+            RequestDestination(*agent, agent->_destination);
     }
 }
 
@@ -348,7 +359,8 @@ void NavigationWorld::RemoveSource(NavMeshSource& source)
     std::erase(_sources, &source);
     source._world = nullptr;
     Bounds bounds = source.WorldBounds();
-    if (source._built) bounds.Encapsulate(source._builtBounds);
+    if (source._built)
+        bounds.Encapsulate(source._builtBounds);
     source._built = false;
     MarkDirty(bounds);
 }
@@ -369,7 +381,8 @@ void NavigationWorld::AddAgent(NavMeshAgent& agent)
     agent._hasDestination = false;
     agent._arrived = false;
     _agents.push_back(&agent);
-    if (_crowd) PlaceAgent(agent, agent.GetTransform().Position(), true);
+    if (_crowd)
+        PlaceAgent(agent, agent.GetTransform().Position(), true);
 }
 
 void NavigationWorld::RemoveAgent(NavMeshAgent& agent)
@@ -393,7 +406,8 @@ dtCrowdAgent* NavigationWorld::CrowdAgent(const NavMeshAgent& agent) const
 
 bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, const Vector3& position, bool logFailure)
 {
-    if (!_crowd) return false;
+    if (!_crowd)
+        return false;
     const float reach = std::max(agent.Radius() * 2.0f, 1.0f);
     const float extents[3] = {reach, std::max(agent.Height(), 1.0f), reach};
     dtPolyRef polygon = 0;
@@ -401,7 +415,8 @@ bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, const Vector3& position, b
     _query->findNearestPoly(&position.x, extents, _filter.get(), &polygon, nearest);
     if (!polygon)
     {
-        if (logFailure) Log::Warning("Failed to create agent because it is not close enough to the NavMesh", &agent);
+        if (logFailure)
+            Log::Warning("Failed to create agent because it is not close enough to the NavMesh", &agent);
         return false;
     }
     dtCrowdAgentParams params = ParametersOf(agent, _settings.maxAgentRadius);
@@ -429,7 +444,8 @@ bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, const Vector3& position, b
 void NavigationWorld::UnplaceAgent(NavMeshAgent& agent)
 {
     const int index = agent._crowdIndex;
-    if (CrowdAgent(agent)) _crowd->removeAgent(index);
+    if (CrowdAgent(agent))
+        _crowd->removeAgent(index);
     if (index >= 0 && index < static_cast<int>(_agentsByIndex.size()) &&
         _agentsByIndex[static_cast<std::size_t>(index)] == &agent)
         _agentsByIndex[static_cast<std::size_t>(index)] = nullptr;
@@ -439,7 +455,8 @@ void NavigationWorld::UnplaceAgent(NavMeshAgent& agent)
 void NavigationWorld::ApplyAgentParameters(NavMeshAgent& agent)
 {
     dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-    if (!crowdAgent) return;
+    if (!crowdAgent)
+        return;
     dtCrowdAgentParams params = ParametersOf(agent, _settings.maxAgentRadius);
     params.updateFlags |= crowdAgent->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = crowdAgent->params.obstacleAvoidanceType;
@@ -449,13 +466,15 @@ void NavigationWorld::ApplyAgentParameters(NavMeshAgent& agent)
 bool NavigationWorld::RequestDestination(NavMeshAgent& agent, const Vector3& target)
 {
     dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-    if (!crowdAgent) return false;
+    if (!crowdAgent)
+        return false;
     const float extents[3] = {DestinationSearch, DestinationSearch, DestinationSearch};
     dtPolyRef polygon = 0;
     float nearest[3];
     _query->findNearestPoly(&target.x, extents, _crowd->getFilter(crowdAgent->params.queryFilterType), &polygon,
                             nearest);
-    if (!polygon || !_crowd->requestMoveTarget(agent._crowdIndex, polygon, nearest)) return false;
+    if (!polygon || !_crowd->requestMoveTarget(agent._crowdIndex, polygon, nearest))
+        return false;
     agent._destination = target;
     agent._pathEnd = FromDt(nearest);
     agent._hasDestination = true;
@@ -466,7 +485,8 @@ bool NavigationWorld::RequestDestination(NavMeshAgent& agent, const Vector3& tar
 void NavigationWorld::MoveAgent(NavMeshAgent& agent, const Vector3& offset)
 {
     dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-    if (!crowdAgent) return;
+    if (!crowdAgent)
+        return;
     const Vector3 target = FromDt(crowdAgent->npos) + offset;
     crowdAgent->corridor.movePosition(&target.x, _query.get(), _crowd->getFilter(crowdAgent->params.queryFilterType));
     dtVcopy(crowdAgent->npos, crowdAgent->corridor.getPos());
@@ -478,13 +498,15 @@ void NavigationWorld::MoveAgent(NavMeshAgent& agent, const Vector3& offset)
 
 bool NavigationWorld::WarpAgent(NavMeshAgent& agent, const Vector3& position)
 {
-    if (!_query) return false;
+    if (!_query)
+        return false;
     const float reach = std::max(agent.Radius() * 2.0f, 1.0f);
     const float extents[3] = {reach, std::max(agent.Height(), 1.0f), reach};
     dtPolyRef polygon = 0;
     float nearest[3];
     _query->findNearestPoly(&position.x, extents, _filter.get(), &polygon, nearest);
-    if (!polygon) return false;
+    if (!polygon)
+        return false;
     UnplaceAgent(agent);
     agent._hasDestination = false;
     agent._arrived = false;
@@ -493,12 +515,16 @@ bool NavigationWorld::WarpAgent(NavMeshAgent& agent, const Vector3& position)
 
 float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const
 {
-    if (!agent._hasDestination) return 0.0f;
+    if (!agent._hasDestination)
+        return 0.0f;
     const dtCrowdAgent* crowdAgent = CrowdAgent(agent);
-    if (!crowdAgent) return Mathf::Infinity;
+    if (!crowdAgent)
+        return Mathf::Infinity;
     const Vector3 position = FromDt(crowdAgent->npos);
-    if (agent._arrived) return Vec::Distance(position, agent._pathEnd);
-    if (crowdAgent->targetState != DT_CROWDAGENT_TARGET_VALID) return Mathf::Infinity;
+    if (agent._arrived)
+        return Vec::Distance(position, agent._pathEnd);
+    if (crowdAgent->targetState != DT_CROWDAGENT_TARGET_VALID)
+        return Mathf::Infinity;
     const dtPathCorridor& corridor = crowdAgent->corridor;
     int count = 0;
     NavMeshPath& path = _scratchPath;
@@ -521,17 +547,21 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& agent) const
 
 void NavigationWorld::Tick(float deltaTime)
 {
-    if (!_crowd || !(deltaTime > 0.0f)) return;
+    if (!_crowd || !(deltaTime > 0.0f))
+        return;
     for (NavMeshAgent* agent : _agents)
     {
-        if (!CrowdAgent(*agent)) continue;
+        if (!CrowdAgent(*agent))
+            continue;
         // Code moved the object: the agent follows along the surface.
         const Vector3 position = agent->GetTransform().Position();
-        if (position != agent->_lastWritten) MoveAgent(*agent, position - agent->_lastWritten);
+        if (position != agent->_lastWritten)
+            MoveAgent(*agent, position - agent->_lastWritten);
     }
     _crowd->update(deltaTime, nullptr);
     for (NavMeshAgent* agent : _agents)
-        if (dtCrowdAgent* crowdAgent = CrowdAgent(*agent)) UpdateAgentAfterStep(*agent, *crowdAgent, deltaTime);
+        if (dtCrowdAgent* crowdAgent = CrowdAgent(*agent))
+            UpdateAgentAfterStep(*agent, *crowdAgent, deltaTime);
 }
 
 void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float deltaTime)
@@ -561,7 +591,8 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
         remaining += dtVdist(previous, corner);
         previous = corner;
     }
-    if (remaining > agent._stoppingDistance) return;
+    if (remaining > agent._stoppingDistance)
+        return;
     agent._arrived = true;
     agent._pathEnd = FromDt(&crowdAgent.cornerVerts[(crowdAgent.ncorners - 1) * 3]);
     _crowd->resetMoveTarget(agent._crowdIndex);
@@ -572,15 +603,18 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
 bool NavigationWorld::SamplePosition(const Vector3& position, float maxDistance, int areaMask, NavMeshHit& hit) const
 {
     hit = NavMeshHit{};
-    if (!_query || !(maxDistance > 0.0f)) return false;
+    if (!_query || !(maxDistance > 0.0f))
+        return false;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef polygon = 0;
     float nearest[3];
     _query->findNearestPoly(&position.x, extents, &filter, &polygon, nearest);
-    if (!polygon) return false;
+    if (!polygon)
+        return false;
     const float distance = Vec::Distance(position, FromDt(nearest));
-    if (distance > maxDistance) return false;
+    if (distance > maxDistance)
+        return false;
     hit.position = FromDt(nearest);
     hit.distance = distance;
     hit.hit = true;
@@ -590,7 +624,8 @@ bool NavigationWorld::SamplePosition(const Vector3& position, float maxDistance,
 bool NavigationWorld::CalculatePath(const Vector3& source, const Vector3& target, int areaMask, NavMeshPath& path) const
 {
     path.ClearCorners();
-    if (!_query) return false;
+    if (!_query)
+        return false;
     const float reach = _settings.agentRadius * 2.0f + 1.0f;
     const float extents[3] = {reach, _settings.agentHeight, reach};
     const dtQueryFilter filter = FilterFor(areaMask);
@@ -598,7 +633,8 @@ bool NavigationWorld::CalculatePath(const Vector3& source, const Vector3& target
     float startPoint[3], endPoint[3];
     _query->findNearestPoly(&source.x, extents, &filter, &start, startPoint);
     _query->findNearestPoly(&target.x, extents, &filter, &end, endPoint);
-    if (!start || !end) return false;
+    if (!start || !end)
+        return false;
     int polygons = 0;
     if (dtStatusFailed(_query->findPath(start, end, startPoint, endPoint, &filter, path._polygons.data(), &polygons,
                                         path._maxPolygons)) ||
@@ -621,10 +657,13 @@ bool NavigationWorld::CalculatePath(const Vector3& source, const Vector3& target
 int NavigationWorld::CalculatePathCorners(const Vector3& source, const Vector3& target, int areaMask,
                                           std::span<Vector3> corners)
 {
-    if (CalculatePath(source, target, areaMask, _scratchPath)) return _scratchPath.GetCorners(corners);
+    if (CalculatePath(source, target, areaMask, _scratchPath))
+        return _scratchPath.GetCorners(corners);
     int count = 0;
-    if (count < static_cast<int>(corners.size())) corners[static_cast<std::size_t>(count++)] = source;
-    if (count < static_cast<int>(corners.size())) corners[static_cast<std::size_t>(count++)] = target;
+    if (count < static_cast<int>(corners.size()))
+        corners[static_cast<std::size_t>(count++)] = source;
+    if (count < static_cast<int>(corners.size()))
+        corners[static_cast<std::size_t>(count++)] = target;
     return count;
 }
 

@@ -46,12 +46,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& sca
     const float cylinder = std::max(height - 2.0f * radius, 0.0f);
     switch (axis)
     {
-    case 0:
-        return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-    case 2:
-        return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-    default:
-        return std::make_unique<btCapsuleShape>(radius, cylinder);
+    case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
+    case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+    default: return std::make_unique<btCapsuleShape>(radius, cylinder);
     }
 }
 

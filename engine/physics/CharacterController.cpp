@@ -83,7 +83,8 @@ int CharacterController::Move(const Vector3& motion)
         Log::Warning("CharacterController.Move called on inactive controller", this);
         return CollisionFlags::None;
     }
-    if (Vec::Magnitude(motion) < _minMoveDistance) return _collisionFlags;
+    if (Vec::Magnitude(motion) < _minMoveDistance)
+        return _collisionFlags;
 
     const Vector3 start = WorldCenter();
     Vector3 position = start;
@@ -93,7 +94,8 @@ int CharacterController::Move(const Vector3& motion)
                              false, &GetTransform()};
     _object->setWorldTransform(bullet::ToBt(position, Quaternion{1.0f, 0.0f, 0.0f, 0.0f}));
     Vector3 push;
-    if (_world->Queries().ComputePushOut(*_object, filter, push)) position += push;
+    if (_world->Queries().ComputePushOut(*_object, filter, push))
+        position += push;
 
     const Vector3 horizontal{motion.x, 0.0f, motion.z};
     const bool stepping = _isGrounded && motion.y <= 0.0f && Vec::SqrMagnitude(horizontal) > 1e-12f;
@@ -155,7 +157,8 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
         if (sweep(position, Up, rise, hit))
         {
             risen = std::clamp(hit.distance - _skinWidth, 0.0f, rise);
-            if (motion.y > 0.0f && risen < rise) flags |= CollisionFlags::Above;
+            if (motion.y > 0.0f && risen < rise)
+                flags |= CollisionFlags::Above;
         }
         position += Up * risen;
     }
@@ -169,7 +172,8 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
     for (int i = 0; i < MaxSlides; ++i)
     {
         const float distance = Vec::Magnitude(remaining);
-        if (distance < 1e-6f) break;
+        if (distance < 1e-6f)
+            break;
         const Vector3 direction = remaining / distance;
         RaycastHit hit;
         if (!sweep(position, direction, distance, hit))
@@ -189,12 +193,14 @@ void CharacterController::RunPasses(Vector3& position, const Vector3& motion, fl
             across = Vec::SqrMagnitude(across) > 1e-12f ? Vec::Normalized(across) : hit.normal;
             left -= across * Vec::Dot(left, across); // along a wall, level
         }
-        if (Vec::Dot(left, horizontal) <= 0.0f) break;
+        if (Vec::Dot(left, horizontal) <= 0.0f)
+            break;
         remaining = left;
     }
 
     // Down: the fall of the motion plus the step back down, which also keeps the capsule on slopes going down.
-    if (motion.y > 0.0f && stepRisen <= 0.0f) return;
+    if (motion.y > 0.0f && stepRisen <= 0.0f)
+        return;
     const float drop = std::max(-motion.y, 0.0f) + stepRisen;
     RaycastHit hit;
     if (sweep(position, -Up, drop, hit))

@@ -15,20 +15,24 @@ Collider::Collider() = default;
 
 Collider::~Collider()
 {
-    if (_world) _world->Unregister(*this);
+    if (_world)
+        _world->Unregister(*this);
 }
 
 void Collider::SetIsTrigger(bool isTrigger)
 {
-    if (_isTrigger == isTrigger) return;
+    if (_isTrigger == isTrigger)
+        return;
     _isTrigger = isTrigger;
-    if (_world) _world->Reinsert(*this);
+    if (_world)
+        _world->Reinsert(*this);
 }
 
 void Collider::SetCenter(const Vector3& center)
 {
     _center = center;
-    if (_world) _world->PlaceNow(*this);
+    if (_world)
+        _world->PlaceNow(*this);
 }
 
 Rigidbody* Collider::AttachedRigidbody() const
@@ -39,7 +43,8 @@ Rigidbody* Collider::AttachedRigidbody() const
 
 void Collider::ShapeChanged()
 {
-    if (_world) _world->RebuildShape(*this, _syncedScale);
+    if (_world)
+        _world->RebuildShape(*this, _syncedScale);
 }
 
 void Collider::Reflect(FieldVisitor& visitor)
@@ -64,7 +69,8 @@ void Collider::OnEnable()
 
 void Collider::OnDisable()
 {
-    if (_world) _world->Unregister(*this);
+    if (_world)
+        _world->Unregister(*this);
 }
 
 } // namespace engine

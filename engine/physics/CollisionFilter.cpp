@@ -14,9 +14,12 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
     const auto* object1 = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
     const auto* a = static_cast<const Collider*>(object0->getUserPointer());
     const auto* b = static_cast<const Collider*>(object1->getUserPointer());
-    if (!a || !b || a == b) return false;
-    if (&a->GetGameObject() == &b->GetGameObject()) return false;
-    if (!_settings.LayersCollide(a->_layer, b->_layer)) return false;
+    if (!a || !b || a == b)
+        return false;
+    if (&a->GetGameObject() == &b->GetGameObject())
+        return false;
+    if (!_settings.LayersCollide(a->_layer, b->_layer))
+        return false;
     return a->_isTrigger || b->_isTrigger || a->_body || b->_body;
 }
 

@@ -14,7 +14,8 @@ const PhysicsSettings& CurrentSettings()
 {
     static const PhysicsSettings defaults;
     if (Engine* engine = Engine::CurrentOrNull())
-        if (PhysicsWorld* world = engine->FindModule<PhysicsWorld>()) return world->Settings();
+        if (PhysicsWorld* world = engine->FindModule<PhysicsWorld>())
+            return world->Settings();
     return defaults;
 }
 } // namespace

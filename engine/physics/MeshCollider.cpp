@@ -52,15 +52,18 @@ void MeshCollider::BuildMesh() const
                          " triangles with vertex indices outside its " + std::to_string(vertexCount) + " vertices" +
                          (_triangles.size() % 3 != 0 ? " and a trailing partial triangle" : ""),
                      this);
-    if (mesh->getNumTriangles() == 0) return;
+    if (mesh->getNumTriangles() == 0)
+        return;
     _mesh = std::move(mesh);
     _meshShape = std::make_unique<btBvhTriangleMeshShape>(_mesh.get(), true);
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const
 {
-    if (!_meshShape) BuildMesh();
-    if (!_meshShape) return std::make_unique<btEmptyShape>();
+    if (!_meshShape)
+        BuildMesh();
+    if (!_meshShape)
+        return std::make_unique<btEmptyShape>();
     return std::make_unique<btScaledBvhTriangleMeshShape>(_meshShape.get(), bullet::ToBt(scale));
 }
 

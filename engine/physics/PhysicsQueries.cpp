@@ -32,7 +32,8 @@ void InsertHit(RaycastHit* hits, int capacity, int& count, const RaycastHit& hit
     for (int i = 0; i < count; ++i)
         if (hits[i].collider == hit.collider)
         {
-            if (hit.distance < hits[i].distance) hits[i] = hit;
+            if (hit.distance < hits[i].distance)
+                hits[i] = hit;
             return;
         }
     if (count < capacity)
@@ -42,8 +43,10 @@ void InsertHit(RaycastHit* hits, int capacity, int& count, const RaycastHit& hit
     }
     int farthest = -1;
     for (int i = 0; i < count; ++i)
-        if (farthest < 0 || hits[i].distance > hits[farthest].distance) farthest = i;
-    if (farthest >= 0 && hit.distance < hits[farthest].distance) hits[farthest] = hit;
+        if (farthest < 0 || hits[i].distance > hits[farthest].distance)
+            farthest = i;
+    if (farthest >= 0 && hit.distance < hits[farthest].distance)
+        hits[farthest] = hit;
 }
 
 void SortByDistance(RaycastHit* hits, int count)
@@ -60,16 +63,21 @@ Vector3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bo
 bool PhysicsQueries::Accepts(const btCollisionObject* object, const QueryFilter& filter)
 {
     const Collider* collider = ColliderOf(object);
-    if (!collider) return false;
-    if (!((static_cast<unsigned>(filter.layerMask) >> collider->_layer) & 1u)) return false;
-    if (collider->_isTrigger && !filter.hitTriggers) return false;
-    if (filter.ignoreRoot && collider->GetTransform().IsChildOf(*filter.ignoreRoot)) return false;
+    if (!collider)
+        return false;
+    if (!((static_cast<unsigned>(filter.layerMask) >> collider->_layer) & 1u))
+        return false;
+    if (collider->_isTrigger && !filter.hitTriggers)
+        return false;
+    if (filter.ignoreRoot && collider->GetTransform().IsChildOf(*filter.ignoreRoot))
+        return false;
     return true;
 }
 
 bool PhysicsQueries::Mark(Collider& collider, std::uint32_t stamp)
 {
-    if (collider._queryStamp == stamp) return false;
+    if (collider._queryStamp == stamp)
+        return false;
     collider._queryStamp = stamp;
     return true;
 }
@@ -137,7 +145,8 @@ struct PhysicsQueries::SweepCallback final : btCollisionWorld::ConvexResultCallb
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, filter)) return false;
+        if (!Accepts(object, filter))
+            return false;
         return skipStamp == 0 || !Marked(*ColliderOf(object), skipStamp);
     }
 
@@ -183,25 +192,31 @@ struct PhysicsQueries::OverlapCallback final : btCollisionWorld::ContactResultCa
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == probe || !Accepts(object, filter)) return false;
+        if (object == probe || !Accepts(object, filter))
+            return false;
         // A collider buffer stops the query once full; the hit buffer of a sweep's start marks everything, so
         // that the sweep leaves out every collider it starts in.
-        if (colliders && count >= capacity) return false;
+        if (colliders && count >= capacity)
+            return false;
         return !Marked(*ColliderOf(object), stamp);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
                              const btCollisionObjectWrapper* wrapper1, int, int) override
     {
-        if (point.getDistance() > 0.0f) return 0.0f;
+        if (point.getDistance() > 0.0f)
+            return 0.0f;
         const btCollisionObject* other =
             wrapper0->getCollisionObject() == probe ? wrapper1->getCollisionObject() : wrapper0->getCollisionObject();
         Collider* collider = ColliderOf(other);
-        if (!collider || !Mark(*collider, stamp)) return 0.0f;
+        if (!collider || !Mark(*collider, stamp))
+            return 0.0f;
         if (count < capacity)
         {
-            if (colliders) colliders[count] = collider;
-            if (hits) hits[count] = RaycastHit{collider, Vector3{0.0f}, initialNormal, 0.0f};
+            if (colliders)
+                colliders[count] = collider;
+            if (hits)
+                hits[count] = RaycastHit{collider, Vector3{0.0f}, initialNormal, 0.0f};
             ++count;
         }
         return 0.0f;
@@ -231,10 +246,12 @@ struct PhysicsQueries::PushOutCallback final : btCollisionWorld::ContactResultCa
                              const btCollisionObjectWrapper*, int, int) override
     {
         const float distance = point.getDistance();
-        if (distance >= -1e-4f || -distance <= deepest) return 0.0f;
+        if (distance >= -1e-4f || -distance <= deepest)
+            return 0.0f;
         // The normal points from the second object toward the first.
         btVector3 normal = point.m_normalWorldOnB;
-        if (wrapper0->getCollisionObject() != probe) normal = -normal;
+        if (wrapper0->getCollisionObject() != probe)
+            normal = -normal;
         deepest = -distance;
         push = normal * deepest;
         return 0.0f;
@@ -257,7 +274,8 @@ PhysicsQueries::~PhysicsQueries() = default;
 
 std::uint32_t PhysicsQueries::NextStamp()
 {
-    if (++_stamp == 0) _stamp = 1;
+    if (++_stamp == 0)
+        _stamp = 1;
     return _stamp;
 }
 
@@ -265,7 +283,8 @@ bool PhysicsQueries::Raycast(const Vector3& origin, const Vector3& direction, fl
                              const QueryFilter& filter, RaycastHit& hit)
 {
     const Vector3 dir = Vec::Normalized(direction);
-    if (dir == Vector3{0.0f} || !(maxDistance > 0.0f)) return false;
+    if (dir == Vector3{0.0f} || !(maxDistance > 0.0f))
+        return false;
     const float length = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCallback callback(filter, from, to, length, &hit, 1, false);
@@ -277,7 +296,8 @@ int PhysicsQueries::RaycastAll(const Vector3& origin, const Vector3& direction, 
                                const QueryFilter& filter, std::span<RaycastHit> hits)
 {
     const Vector3 dir = Vec::Normalized(direction);
-    if (hits.empty() || dir == Vector3{0.0f} || !(maxDistance > 0.0f)) return 0;
+    if (hits.empty() || dir == Vector3{0.0f} || !(maxDistance > 0.0f))
+        return 0;
     const float length = std::min(maxDistance, MaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
     RayCallback callback(filter, from, to, length, hits.data(), static_cast<int>(hits.size()), true);
@@ -290,7 +310,8 @@ bool PhysicsQueries::SphereCast(const Vector3& origin, float radius, const Vecto
                                 const QueryFilter& filter, RaycastHit& hit)
 {
     const Vector3 dir = Vec::Normalized(direction);
-    if (dir == Vector3{0.0f} || !(maxDistance > 0.0f)) return false;
+    if (dir == Vector3{0.0f} || !(maxDistance > 0.0f))
+        return false;
     const std::uint32_t stamp = NextStamp();
     _sphere->setUnscaledRadius(std::max(radius, 1e-4f));
     _probe->setCollisionShape(_sphere.get());
@@ -308,7 +329,8 @@ bool PhysicsQueries::SphereCast(const Vector3& origin, float radius, const Vecto
 int PhysicsQueries::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                                   const QueryFilter& filter, std::span<RaycastHit> hits)
 {
-    if (hits.empty()) return 0;
+    if (hits.empty())
+        return 0;
     const Vector3 dir = Vec::Normalized(direction);
     const std::uint32_t stamp = NextStamp();
     _sphere->setUnscaledRadius(std::max(radius, 1e-4f));
@@ -332,7 +354,8 @@ int PhysicsQueries::SphereCastAll(const Vector3& origin, float radius, const Vec
 
 int PhysicsQueries::CollectOverlaps(btCollisionObject& probe, const QueryFilter& filter, std::span<Collider*> results)
 {
-    if (results.empty()) return 0;
+    if (results.empty())
+        return 0;
     OverlapCallback callback(filter, &probe, NextStamp(), results.data(), nullptr, static_cast<int>(results.size()),
                              Vector3{0.0f});
     _world.BulletWorld().contactTest(&probe, callback);
@@ -364,7 +387,8 @@ bool PhysicsQueries::SweepBlocking(const btConvexShape& shape, const Vector3& fr
 {
     const Vector3 motion = to - from;
     const float length = Vec::Magnitude(motion);
-    if (length < 1e-6f) return false;
+    if (length < 1e-6f)
+        return false;
     SweepCallback callback(filter, 0, motion / length, length, &hit, 1, 0, SweepCallback::Mode::Blocking);
     _world.BulletWorld().convexSweepTest(&shape, ToBt(from, Quaternion{1.0f, 0.0f, 0.0f, 0.0f}),
                                          ToBt(to, Quaternion{1.0f, 0.0f, 0.0f, 0.0f}), callback);
@@ -380,7 +404,8 @@ bool PhysicsQueries::ComputePushOut(btCollisionObject& probe, const QueryFilter&
     {
         PushOutCallback callback(filter, &probe);
         _world.BulletWorld().contactTest(&probe, callback);
-        if (callback.deepest <= 0.0f) break;
+        if (callback.deepest <= 0.0f)
+            break;
         const btVector3 step = callback.push + callback.push.normalized() * 1e-3f;
         pose.setOrigin(pose.getOrigin() + step);
         probe.setWorldTransform(pose);

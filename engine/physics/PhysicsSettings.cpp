@@ -18,27 +18,32 @@ std::array<std::uint32_t, PhysicsSettings::LayerCount> PhysicsSettings::AllColli
 
 int PhysicsSettings::NameToLayer(std::string_view name) const
 {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     for (int i = 0; i < LayerCount; ++i)
-        if (layerNames[static_cast<std::size_t>(i)] == name) return i;
+        if (layerNames[static_cast<std::size_t>(i)] == name)
+            return i;
     return -1;
 }
 
 std::string_view PhysicsSettings::LayerToName(int layer) const
 {
-    if (layer < 0 || layer >= LayerCount) return {};
+    if (layer < 0 || layer >= LayerCount)
+        return {};
     return layerNames[static_cast<std::size_t>(layer)];
 }
 
 bool PhysicsSettings::LayersCollide(int a, int b) const
 {
-    if (a < 0 || a >= LayerCount || b < 0 || b >= LayerCount) return false;
+    if (a < 0 || a >= LayerCount || b < 0 || b >= LayerCount)
+        return false;
     return (collisionMatrix[static_cast<std::size_t>(a)] >> b) & 1u;
 }
 
 void PhysicsSettings::SetLayersCollide(int a, int b, bool collide)
 {
-    if (a < 0 || a >= LayerCount || b < 0 || b >= LayerCount) return;
+    if (a < 0 || a >= LayerCount || b < 0 || b >= LayerCount)
+        return;
     auto set = [collide](std::uint32_t& row, int bit)
     {
         if (collide)
@@ -60,7 +65,8 @@ void PhysicsSettings::Validate() const
     for (int i = 0; i < LayerCount; ++i)
     {
         const std::string& name = layerNames[static_cast<std::size_t>(i)];
-        if (name.empty()) continue;
+        if (name.empty())
+            continue;
         for (int j = i + 1; j < LayerCount; ++j)
             if (layerNames[static_cast<std::size_t>(j)] == name)
                 fail("Physics layer name '" + name + "' is used by layers " + std::to_string(i) + " and " +

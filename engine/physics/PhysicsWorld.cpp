@@ -40,8 +40,10 @@ btTransform ShapePose(const Collider& collider, const Vector3& position, const Q
 int FlagsOf(const Collider& collider)
 {
     int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (collider.IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (dynamic_cast<const CharacterController*>(&collider)) flags |= btCollisionObject::CF_CHARACTER_OBJECT;
+    if (collider.IsTrigger())
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (dynamic_cast<const CharacterController*>(&collider))
+        flags |= btCollisionObject::CF_CHARACTER_OBJECT;
     return flags;
 }
 } // namespace
@@ -81,7 +83,8 @@ PhysicsWorld::~PhysicsWorld()
     while (!_colliders.empty())
     {
         Collider& collider = *_colliders.back();
-        if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
+        if (collider._inWorld)
+            _world->removeCollisionObject(collider._inWorld);
         collider._inWorld = nullptr;
         collider._object.reset();
         collider._shape.reset();
@@ -95,7 +98,8 @@ PhysicsWorld::~PhysicsWorld()
 
 void PhysicsWorld::OnPhase(FramePhase phase)
 {
-    if (phase == FramePhase::FixedStep) Simulate(Time::FixedDeltaTime());
+    if (phase == FramePhase::FixedStep)
+        Simulate(Time::FixedDeltaTime());
 }
 
 void PhysicsWorld::OnShutdown()
@@ -116,12 +120,9 @@ bool PhysicsWorld::QueriesHitTriggers(QueryTriggerInteraction interaction) const
 {
     switch (interaction)
     {
-    case QueryTriggerInteraction::Ignore:
-        return false;
-    case QueryTriggerInteraction::Collide:
-        return true;
-    default:
-        return _settings.queriesHitTriggers;
+    case QueryTriggerInteraction::Ignore: return false;
+    case QueryTriggerInteraction::Collide: return true;
+    default: return _settings.queriesHitTriggers;
     }
 }
 
@@ -138,7 +139,8 @@ int PhysicsWorld::GroupOf(const Collider& collider) const
 
 void PhysicsWorld::Simulate(float step)
 {
-    if (_shutDown || !(step > 0.0f)) return;
+    if (_shutDown || !(step > 0.0f))
+        return;
     ++_stepCount;
     SyncBodies();
     SyncColliders();
@@ -157,16 +159,19 @@ void PhysicsWorld::Wake(Collider& collider)
         collider._awake = true;
         _awake.push_back(&collider);
     }
-    if (collider._inWorld && !collider._body) collider._inWorld->forceActivationState(ACTIVE_TAG);
+    if (collider._inWorld && !collider._body)
+        collider._inWorld->forceActivationState(ACTIVE_TAG);
 }
 
 void PhysicsWorld::Register(Collider& collider)
 {
-    if (collider._world) return;
+    if (collider._world)
+        return;
     const Transform& transform = collider.GetTransform();
     collider._world = this;
     collider._id = _nextId++;
-    if (_nextId == 0) _nextId = 1;
+    if (_nextId == 0)
+        _nextId = 1;
     collider._layer = collider.GetGameObject().Layer();
     collider._syncedPosition = transform.Position();
     collider._syncedRotation = transform.Rotation();
@@ -190,10 +195,13 @@ void PhysicsWorld::Register(Collider& collider)
 
 void PhysicsWorld::Unregister(Collider& collider)
 {
-    if (collider._world != this) return;
+    if (collider._world != this)
+        return;
     collider._world = nullptr; // no longer a candidate for its body
-    if (Rigidbody* body = collider._body) RefreshBody(*body);
-    if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
+    if (Rigidbody* body = collider._body)
+        RefreshBody(*body);
+    if (collider._inWorld)
+        _world->removeCollisionObject(collider._inWorld);
     collider._inWorld = nullptr;
     const int index = collider._index;
     if (index >= 0 && index < static_cast<int>(_colliders.size()))
@@ -219,9 +227,11 @@ void PhysicsWorld::Unregister(Collider& collider)
 void PhysicsWorld::RebuildShape(Collider& collider, const Vector3& scale)
 {
     Rigidbody* body = collider._body;
-    if (body) ReleaseBody(*body, true); // the collider is back in the world as its own object
+    if (body)
+        ReleaseBody(*body, true); // the collider is back in the world as its own object
     collider._syncedScale = scale;
-    if (collider._inWorld) _world->removeCollisionObject(collider._inWorld);
+    if (collider._inWorld)
+        _world->removeCollisionObject(collider._inWorld);
     collider._shape = collider.BuildShape(glm::abs(scale));
     collider._object->setCollisionShape(collider._shape.get());
     collider._object->setWorldTransform(
@@ -230,7 +240,8 @@ void PhysicsWorld::RebuildShape(Collider& collider, const Vector3& scale)
     collider._inWorld = collider._object.get();
     collider._movedAt = _stepCount + 1;
     Wake(collider);
-    if (body) RefreshBody(*body);
+    if (body)
+        RefreshBody(*body);
 }
 
 void PhysicsWorld::Reinsert(Collider& collider)
@@ -259,7 +270,8 @@ void PhysicsWorld::PlaceNow(Collider& collider)
         TeleportBody(*body);
         return;
     }
-    if (!collider._inWorld) return;
+    if (!collider._inWorld)
+        return;
     const Transform& transform = collider.GetTransform();
     collider._inWorld->setWorldTransform(ShapePose(collider, transform.Position(), transform.Rotation(),
                                                    transform.LossyScale(), collider.IgnoresRotation()));
@@ -271,7 +283,8 @@ void PhysicsWorld::PlaceNow(Collider& collider)
 
 void PhysicsWorld::AttachBody(Rigidbody& body)
 {
-    if (body._world) return;
+    if (body._world)
+        return;
     body._world = this;
     body._index = static_cast<int>(_bodies.size());
     _bodies.push_back(&body);
@@ -280,7 +293,8 @@ void PhysicsWorld::AttachBody(Rigidbody& body)
 
 void PhysicsWorld::DetachBody(Rigidbody& body)
 {
-    if (body._world != this) return;
+    if (body._world != this)
+        return;
     ReleaseBody(body, true);
     const int index = body._index;
     if (index >= 0 && index < static_cast<int>(_bodies.size()))
@@ -296,7 +310,8 @@ void PhysicsWorld::DetachBody(Rigidbody& body)
 
 void PhysicsWorld::RefreshBody(Rigidbody& body)
 {
-    if (body._world != this) return;
+    if (body._world != this)
+        return;
     if (body._isKinematic)
     {
         ReleaseBody(body, true);
@@ -311,7 +326,8 @@ void PhysicsWorld::RefreshBody(Rigidbody& body)
             primary = collider;
             break;
         }
-    if (body._rigidBody && body._primary == primary) return;
+    if (body._rigidBody && body._primary == primary)
+        return;
     ReleaseBody(body, true);
     BuildBody(body, primary);
 }
@@ -328,7 +344,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
     }
     else
     {
-        if (!body._emptyShape) body._emptyShape = std::make_unique<btEmptyShape>();
+        if (!body._emptyShape)
+            body._emptyShape = std::make_unique<btEmptyShape>();
         shape = body._emptyShape.get();
         inertia.setValue(mass * 0.1f, mass * 0.1f, mass * 0.1f);
     }
@@ -343,7 +360,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
     body._rigidBody->setInterpolationWorldTransform(pose);
     if (primary)
     {
-        if (primary->_inWorld) _world->removeCollisionObject(primary->_inWorld);
+        if (primary->_inWorld)
+            _world->removeCollisionObject(primary->_inWorld);
         if (primary->_awake)
         {
             std::erase(_awake, primary);
@@ -364,7 +382,8 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
 
 void PhysicsWorld::ReleaseBody(Rigidbody& body, bool keepVelocity)
 {
-    if (!body._rigidBody) return;
+    if (!body._rigidBody)
+        return;
     if (keepVelocity)
     {
         body._pendingVelocity = FromBt(body._rigidBody->getLinearVelocity());
@@ -395,7 +414,8 @@ void PhysicsWorld::ReleaseBody(Rigidbody& body, bool keepVelocity)
 
 void PhysicsWorld::TeleportBody(Rigidbody& body)
 {
-    if (!body._rigidBody) return;
+    if (!body._rigidBody)
+        return;
     const Transform& transform = body.GetTransform();
     const btTransform pose = body._primary ? ShapePose(*body._primary, transform.Position(), transform.Rotation(),
                                                        transform.LossyScale(), false)
@@ -412,7 +432,8 @@ void PhysicsWorld::SyncBodies()
 {
     for (Rigidbody* body : _bodies)
     {
-        if (!body->_rigidBody) continue;
+        if (!body->_rigidBody)
+            continue;
         const Transform& transform = body->GetTransform();
         if (Collider* primary = body->_primary; primary && transform.LossyScale() != primary->_syncedScale)
         {
@@ -430,13 +451,15 @@ void PhysicsWorld::SyncColliders()
     for (std::size_t i = 0; i < _colliders.size(); ++i)
     {
         Collider& collider = *_colliders[i];
-        if (collider._body) continue;
+        if (collider._body)
+            continue;
         const int layer = collider.GetGameObject().Layer();
         if (layer != collider._layer)
         {
             collider._layer = layer;
             Reinsert(collider);
-            if (collider._body) continue;
+            if (collider._body)
+                continue;
         }
         const Transform& transform = collider.GetTransform();
         const Vector3 position = transform.Position();
@@ -447,8 +470,10 @@ void PhysicsWorld::SyncColliders()
             continue;
         collider._syncedPosition = position;
         collider._syncedRotation = rotation;
-        if (scale != collider._syncedScale) RebuildShape(collider, scale);
-        if (collider._body || !collider._inWorld) continue;
+        if (scale != collider._syncedScale)
+            RebuildShape(collider, scale);
+        if (collider._body || !collider._inWorld)
+            continue;
         collider._inWorld->setWorldTransform(
             ShapePose(collider, position, rotation, scale, collider.IgnoresRotation()));
         collider._movedAt = _stepCount;
@@ -465,7 +490,8 @@ void PhysicsWorld::SyncColliders()
             continue;
         }
         collider->_awake = false;
-        if (collider->_inWorld && !collider->_body) collider->_inWorld->forceActivationState(ISLAND_SLEEPING);
+        if (collider->_inWorld && !collider->_body)
+            collider->_inWorld->forceActivationState(ISLAND_SLEEPING);
     }
     _awake.resize(kept);
 }
@@ -475,7 +501,8 @@ void PhysicsWorld::WriteBackBodies()
     for (Rigidbody* body : _bodies)
     {
         btRigidBody* rigidBody = body->_rigidBody.get();
-        if (!rigidBody || !rigidBody->isActive()) continue;
+        if (!rigidBody || !rigidBody->isActive())
+            continue;
         const btTransform& pose = rigidBody->getWorldTransform();
         const Quaternion rotation = FromBt(pose.getRotation());
         Vector3 position = FromBt(pose.getOrigin());

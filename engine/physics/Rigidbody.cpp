@@ -20,7 +20,8 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody()
 {
-    if (_world) _world->DetachBody(*this);
+    if (_world)
+        _world->DetachBody(*this);
 }
 
 void Rigidbody::OnEnable()
@@ -38,16 +39,19 @@ void Rigidbody::OnEnable()
 
 void Rigidbody::OnDisable()
 {
-    if (_world) _world->DetachBody(*this);
+    if (_world)
+        _world->DetachBody(*this);
 }
 
 void Rigidbody::SetMass(float mass)
 {
     _mass = mass;
-    if (!_rigidBody) return;
+    if (!_rigidBody)
+        return;
     const float used = std::max(_mass, 1e-4f);
     btVector3 inertia(used * 0.1f, used * 0.1f, used * 0.1f);
-    if (_primary) _rigidBody->getCollisionShape()->calculateLocalInertia(used, inertia);
+    if (_primary)
+        _rigidBody->getCollisionShape()->calculateLocalInertia(used, inertia);
     _rigidBody->setMassProps(used, inertia);
     _rigidBody->updateInertiaTensor();
     ApplyParameters(); // setMassProps resets the gravity force
@@ -73,14 +77,16 @@ void Rigidbody::SetUseGravity(bool useGravity)
 
 void Rigidbody::SetIsKinematic(bool isKinematic)
 {
-    if (_isKinematic == isKinematic) return;
+    if (_isKinematic == isKinematic)
+        return;
     _isKinematic = isKinematic;
     if (_isKinematic)
     {
         _pendingVelocity = Vector3{0.0f};
         _pendingAngularVelocity = Vector3{0.0f};
     }
-    if (_world) _world->RefreshBody(*this);
+    if (_world)
+        _world->RefreshBody(*this);
     if (_isKinematic)
     {
         _pendingVelocity = Vector3{0.0f};
@@ -96,7 +102,8 @@ void Rigidbody::SetConstraints(int constraints)
 
 void Rigidbody::ApplyParameters()
 {
-    if (!_rigidBody) return;
+    if (!_rigidBody)
+        return;
     // Drag as a per-second fraction kept: the same slowing over any step length.
     const float linear = 1.0f - std::exp(-std::max(_drag, 0.0f));
     const float angular = 1.0f - std::exp(-std::max(_angularDrag, 0.0f));
@@ -123,13 +130,15 @@ void Rigidbody::ApplyParameters()
 
 Vector3 Rigidbody::Velocity() const
 {
-    if (_rigidBody) return FromBt(_rigidBody->getLinearVelocity());
+    if (_rigidBody)
+        return FromBt(_rigidBody->getLinearVelocity());
     return _isKinematic ? Vector3{0.0f} : _pendingVelocity;
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity)
 {
-    if (_isKinematic) return;
+    if (_isKinematic)
+        return;
     _pendingVelocity = velocity;
     if (_rigidBody)
     {
@@ -140,13 +149,15 @@ void Rigidbody::SetVelocity(const Vector3& velocity)
 
 Vector3 Rigidbody::AngularVelocity() const
 {
-    if (_rigidBody) return FromBt(_rigidBody->getAngularVelocity());
+    if (_rigidBody)
+        return FromBt(_rigidBody->getAngularVelocity());
     return _isKinematic ? Vector3{0.0f} : _pendingAngularVelocity;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity)
 {
-    if (_isKinematic) return;
+    if (_isKinematic)
+        return;
     _pendingAngularVelocity = angularVelocity;
     if (_rigidBody)
     {
@@ -157,7 +168,8 @@ void Rigidbody::SetAngularVelocity(const Vector3& angularVelocity)
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
 {
-    if (_isKinematic) return;
+    if (_isKinematic)
+        return;
     const float mass = std::max(_mass, 1e-4f);
     if (!_rigidBody)
     {
@@ -170,15 +182,9 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
     }
     switch (mode)
     {
-    case ForceMode::Force:
-        _rigidBody->applyCentralForce(ToBt(force));
-        break;
-    case ForceMode::Acceleration:
-        _rigidBody->applyCentralForce(ToBt(force * mass));
-        break;
-    case ForceMode::Impulse:
-        _rigidBody->applyCentralImpulse(ToBt(force));
-        break;
+    case ForceMode::Force: _rigidBody->applyCentralForce(ToBt(force)); break;
+    case ForceMode::Acceleration: _rigidBody->applyCentralForce(ToBt(force * mass)); break;
+    case ForceMode::Impulse: _rigidBody->applyCentralImpulse(ToBt(force)); break;
     case ForceMode::VelocityChange:
         _rigidBody->setLinearVelocity(_rigidBody->getLinearVelocity() + ToBt(force) * _rigidBody->getLinearFactor());
         break;
@@ -188,19 +194,14 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode)
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode)
 {
-    if (_isKinematic || !_rigidBody) return;
+    if (_isKinematic || !_rigidBody)
+        return;
     const btVector3 t = ToBt(torque);
     switch (mode)
     {
-    case ForceMode::Force:
-        _rigidBody->applyTorque(t);
-        break;
-    case ForceMode::Acceleration:
-        _rigidBody->applyTorque(_rigidBody->getInvInertiaTensorWorld().inverse() * t);
-        break;
-    case ForceMode::Impulse:
-        _rigidBody->applyTorqueImpulse(t);
-        break;
+    case ForceMode::Force: _rigidBody->applyTorque(t); break;
+    case ForceMode::Acceleration: _rigidBody->applyTorque(_rigidBody->getInvInertiaTensorWorld().inverse() * t); break;
+    case ForceMode::Impulse: _rigidBody->applyTorqueImpulse(t); break;
     case ForceMode::VelocityChange:
         _rigidBody->setAngularVelocity(_rigidBody->getAngularVelocity() + t * _rigidBody->getAngularFactor());
         break;
@@ -220,13 +221,15 @@ Quaternion Rigidbody::Rotation() const
 void Rigidbody::SetPosition(const Vector3& position)
 {
     GetTransform().SetPosition(position);
-    if (_world) _world->TeleportBody(*this);
+    if (_world)
+        _world->TeleportBody(*this);
 }
 
 void Rigidbody::SetRotation(const Quaternion& rotation)
 {
     GetTransform().SetRotation(rotation);
-    if (_world) _world->TeleportBody(*this);
+    if (_world)
+        _world->TeleportBody(*this);
 }
 
 void Rigidbody::MovePosition(const Vector3& position)
@@ -245,7 +248,8 @@ bool Rigidbody::IsSleeping() const
 
 void Rigidbody::WakeUp()
 {
-    if (_rigidBody) _rigidBody->activate(true);
+    if (_rigidBody)
+        _rigidBody->activate(true);
 }
 
 void Rigidbody::Reflect(FieldVisitor& visitor)

@@ -24,7 +24,8 @@ std::uint64_t PairKey(std::uint32_t idA, std::uint32_t idB)
 bool Overlapping(const btPersistentManifold& manifold)
 {
     for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (manifold.getContactPoint(i).getDistance() <= 0.0f) return true;
+        if (manifold.getContactPoint(i).getDistance() <= 0.0f)
+            return true;
     return false;
 }
 } // namespace
@@ -54,9 +55,11 @@ void TriggerDispatcher::Update()
         const btPersistentManifold* manifold = _dispatcher.getManifoldByIndexInternal(i);
         auto* a = static_cast<Collider*>(manifold->getBody0()->getUserPointer());
         auto* b = static_cast<Collider*>(manifold->getBody1()->getUserPointer());
-        if (!a || !b || !(a->_isTrigger || b->_isTrigger) || !Overlapping(*manifold)) continue;
+        if (!a || !b || !(a->_isTrigger || b->_isTrigger) || !Overlapping(*manifold))
+            continue;
         // The trigger goes first; between two triggers, the one that joined the world first.
-        if (!a->_isTrigger || (b->_isTrigger && b->_id < a->_id)) std::swap(a, b);
+        if (!a->_isTrigger || (b->_isTrigger && b->_id < a->_id))
+            std::swap(a, b);
         _current.push_back(Pair{PairKey(a->_id, b->_id), a, b, false});
     }
     std::sort(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
@@ -75,7 +78,8 @@ void TriggerDispatcher::Update()
             Pair& ended = _active[i++];
             --ended.first->_pairCount;
             --ended.second->_pairCount;
-            if (ended.entered) _exits.push_back(Exit{Ref<Collider>(ended.first), Ref<Collider>(ended.second)});
+            if (ended.entered)
+                _exits.push_back(Exit{Ref<Collider>(ended.first), Ref<Collider>(ended.second)});
         }
         else if (i == _active.size() || _current[j].key < _active[i].key)
         {
@@ -103,7 +107,8 @@ void TriggerDispatcher::Update()
     {
         // A handler may have taken one of the two out of the world meanwhile: then the pair is gone.
         Pair* pair = Find(_enters[k]);
-        if (!pair) continue;
+        if (!pair)
+            continue;
         pair->entered = true;
         DeliverEnter(pair->key, *pair->first, *pair->second);
     }
@@ -112,14 +117,16 @@ void TriggerDispatcher::Update()
 
 void TriggerDispatcher::RemoveCollider(Collider& collider)
 {
-    if (collider._pairCount == 0) return;
+    if (collider._pairCount == 0)
+        return;
     const std::size_t start = _removed.size();
     for (const Pair& p : _active)
         if (p.first == &collider || p.second == &collider)
         {
             Collider* other = p.first == &collider ? p.second : p.first;
             --other->_pairCount;
-            if (p.entered) _removed.push_back(Exit{Ref<Collider>(p.first), Ref<Collider>(p.second)});
+            if (p.entered)
+                _removed.push_back(Exit{Ref<Collider>(p.first), Ref<Collider>(p.second)});
         }
     collider._pairCount = 0;
     std::erase_if(_active, [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
@@ -135,35 +142,42 @@ void TriggerDispatcher::RemoveCollider(Collider& collider)
 void TriggerDispatcher::DeliverEnter(std::uint64_t key, Collider& first, Collider& second)
 {
     Notify(first.GetGameObject(), second, true);
-    if (!Find(key)) return; // the first side's handlers ended the pair, and its exit went out already
+    if (!Find(key))
+        return; // the first side's handlers ended the pair, and its exit went out already
     Notify(second.GetGameObject(), first, true);
 }
 
 void TriggerDispatcher::DeliverExit(const Exit& exit)
 {
-    if (!exit.first || !exit.second) return;
+    if (!exit.first || !exit.second)
+        return;
     Notify(exit.first->GetGameObject(), *exit.second, false);
-    if (!exit.first || !exit.second) return;
+    if (!exit.first || !exit.second)
+        return;
     Notify(exit.second->GetGameObject(), *exit.first, false);
 }
 
 void TriggerDispatcher::Notify(GameObject& object, Collider& other, bool enter) const
 {
-    if (_silent || !object.ActiveInHierarchy() || object.IsDestroyed()) return;
+    if (_silent || !object.ActiveInHierarchy() || object.IsDestroyed())
+        return;
     // Objects of a scene being torn down hear nothing (the scene manager no longer names it active).
     SceneManager& scenes = Engine::Current().Scenes();
     const Scene* scene = object.GetScene();
-    if (scene != scenes.ActiveScene() && scene != &scenes.PersistentScene()) return;
+    if (scene != scenes.ActiveScene() && scene != &scenes.PersistentScene())
+        return;
     const auto& components = object.Components();
     for (std::size_t i = 0; i < components.size(); ++i)
     {
         Component* component = components[i].get();
-        if (!component->IsActiveAndEnabled()) continue;
+        if (!component->IsActiveAndEnabled())
+            continue;
         if (enter)
             component->OnTriggerEnter(other);
         else
             component->OnTriggerExit(other);
-        if (!object.ActiveInHierarchy()) return;
+        if (!object.ActiveInHierarchy())
+            return;
     }
 }
 

@@ -12,8 +12,14 @@ std::atomic<bool> enabled{true};
 std::array<std::size_t, PatternCount> played{};
 } // namespace
 
-bool Haptics::Enabled() { return enabled.load(); }
-void Haptics::SetEnabled(bool on) { enabled.store(on); }
+bool Haptics::Enabled()
+{
+    return enabled.load();
+}
+void Haptics::SetEnabled(bool on)
+{
+    enabled.store(on);
+}
 
 bool Haptics::Play(HapticPattern pattern)
 {
@@ -23,7 +29,13 @@ bool Haptics::Play(HapticPattern pattern)
     return true;
 }
 
-std::size_t Haptics::PlayedCount(HapticPattern pattern) { return played[static_cast<std::size_t>(pattern)]; }
-void Haptics::ResetCounts() { played.fill(0); }
+std::size_t Haptics::PlayedCount(HapticPattern pattern)
+{
+    return played[static_cast<std::size_t>(pattern)];
+}
+void Haptics::ResetCounts()
+{
+    played.fill(0);
+}
 
 } // namespace engine

@@ -25,7 +25,10 @@ PrefsStore::~PrefsStore()
         Save();
 }
 
-void PrefsStore::OnShutdown() { Save(); }
+void PrefsStore::OnShutdown()
+{
+    Save();
+}
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
@@ -60,11 +63,23 @@ void PrefsStore::Set(std::string_view key, PrefsValue value)
     _changed.insert_or_assign(std::string(key), true);
 }
 
-void PrefsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
-void PrefsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PrefsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PrefsStore::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
+void PrefsStore::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+void PrefsStore::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
 
-bool PrefsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool PrefsStore::HasKey(std::string_view key) const
+{
+    return _values.find(key) != _values.end();
+}
 
 void PrefsStore::DeleteKey(std::string_view key)
 {

@@ -3,12 +3,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
-#include <sqlite3.h>
-
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <sqlite3.h>
 
 namespace engine
 {
@@ -48,9 +47,15 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : _path(std::move(path)
     }
 }
 
-SqlitePrefsBackend::~SqlitePrefsBackend() { Close(); }
+SqlitePrefsBackend::~SqlitePrefsBackend()
+{
+    Close();
+}
 
-void SqlitePrefsBackend::Warn(const std::string& what) const { Log::Warning(what); }
+void SqlitePrefsBackend::Warn(const std::string& what) const
+{
+    Log::Warning(what);
+}
 
 bool SqlitePrefsBackend::Execute(const char* sql)
 {
@@ -60,7 +65,8 @@ bool SqlitePrefsBackend::Execute(const char* sql)
 SqlitePrefsBackend::OpenResult SqlitePrefsBackend::TryOpen(std::string& error)
 {
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [&](int code) {
+    auto fail = [&](int code)
+    {
         error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
         return IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
     };
@@ -208,7 +214,8 @@ bool SqlitePrefsBackend::Commit(const std::vector<PrefsChange>& changes, bool de
 {
     if (!_db)
         return false;
-    auto failed = [&](const char* step) {
+    auto failed = [&](const char* step)
+    {
         Warn("Preferences store '" + _path + "' couldn't save (" + step + ": " + sqlite3_errmsg(_db) + ")");
         sqlite3_reset(_upsert);
         sqlite3_reset(_delete);

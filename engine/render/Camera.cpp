@@ -10,10 +10,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/FieldType.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine
 {

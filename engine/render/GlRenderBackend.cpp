@@ -7,11 +7,10 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
-
 #include <algorithm>
 #include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -260,7 +259,8 @@ void GlRenderBackend::DeleteAll()
     for (auto& [id, t] : _textures)
         glDeleteTextures(1, &t.texture);
     _textures.clear();
-    auto deleteTarget = [](GpuTarget& t) {
+    auto deleteTarget = [](GpuTarget& t)
+    {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
@@ -541,11 +541,8 @@ void GlRenderBackend::DrawPass(const RenderFrame& frame, const CameraPass& pass)
         glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case CameraClearFlags::Depth:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClearFlags::Nothing:
-        break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
     }
     glDisable(GL_SCISSOR_TEST);
 

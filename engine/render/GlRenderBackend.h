@@ -3,9 +3,8 @@
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/SdlWindow.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
+#include <epoxy/gl.h>
 #include <memory>
 #include <unordered_map>
 

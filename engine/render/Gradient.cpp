@@ -73,9 +73,10 @@ Value Sample(const std::vector<Key>& keys, float t, GradientMode mode, Value fal
 Color Gradient::Evaluate(float time) const
 {
     const float t = Mathf::Clamp01(time);
-    const Vector3 rgb = Sample(_colorKeys, t, _mode, Vector3{1.0f}, [](const GradientColorKey& k) {
-        return Vector3{k.color.r, k.color.g, k.color.b};
-    });
+    const Vector3 rgb = Sample(_colorKeys, t, _mode, Vector3{1.0f},
+                               [](const GradientColorKey& k) {
+                                   return Vector3{k.color.r, k.color.g, k.color.b};
+                               });
     const float a = Sample(_alphaKeys, t, _mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return Color{rgb.x, rgb.y, rgb.z, a};
 }

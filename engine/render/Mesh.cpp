@@ -232,32 +232,38 @@ std::unique_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type)
     }
     case PrimitiveType::Sphere:
         name = "Sphere";
-        b.Revolve(segments, 16, [](float t, Vector3& shape, Vector3& normal) {
-            const float phi = (t - 0.5f) * Mathf::PI;
-            shape = Vector3{std::cos(phi) * 0.5f, std::sin(phi) * 0.5f, 0.0f};
-            normal = Vector3{std::cos(phi), std::sin(phi), 0.0f};
-        });
+        b.Revolve(segments, 16,
+                  [](float t, Vector3& shape, Vector3& normal)
+                  {
+                      const float phi = (t - 0.5f) * Mathf::PI;
+                      shape = Vector3{std::cos(phi) * 0.5f, std::sin(phi) * 0.5f, 0.0f};
+                      normal = Vector3{std::cos(phi), std::sin(phi), 0.0f};
+                  });
         break;
     case PrimitiveType::Cylinder:
         name = "Cylinder";
-        b.Revolve(segments, 1, [](float t, Vector3& shape, Vector3& normal) {
-            shape = Vector3{0.5f, t * 2.0f - 1.0f, 0.0f};
-            normal = Vector3{1.0f, 0.0f, 0.0f};
-        });
+        b.Revolve(segments, 1,
+                  [](float t, Vector3& shape, Vector3& normal)
+                  {
+                      shape = Vector3{0.5f, t * 2.0f - 1.0f, 0.0f};
+                      normal = Vector3{1.0f, 0.0f, 0.0f};
+                  });
         b.Disc(1.0f, 0.5f, segments, 1.0f);
         b.Disc(-1.0f, 0.5f, segments, -1.0f);
         break;
     case PrimitiveType::Capsule:
         name = "Capsule";
         // Two hemispheres joined by the straight part: rings 0..8 the bottom cap, 9..17 the top one.
-        b.Revolve(segments, 17, [](float t, Vector3& shape, Vector3& normal) {
-            const int ring = static_cast<int>(std::lround(t * 17.0f));
-            const bool top = ring > 8;
-            const float local = top ? static_cast<float>(ring - 9) / 8.0f : static_cast<float>(ring) / 8.0f;
-            const float phi = top ? local * 0.5f * Mathf::PI : (local - 1.0f) * 0.5f * Mathf::PI;
-            shape = Vector3{std::cos(phi) * 0.5f, std::sin(phi) * 0.5f + (top ? 0.5f : -0.5f), 0.0f};
-            normal = Vector3{std::cos(phi), std::sin(phi), 0.0f};
-        });
+        b.Revolve(segments, 17,
+                  [](float t, Vector3& shape, Vector3& normal)
+                  {
+                      const int ring = static_cast<int>(std::lround(t * 17.0f));
+                      const bool top = ring > 8;
+                      const float local = top ? static_cast<float>(ring - 9) / 8.0f : static_cast<float>(ring) / 8.0f;
+                      const float phi = top ? local * 0.5f * Mathf::PI : (local - 1.0f) * 0.5f * Mathf::PI;
+                      shape = Vector3{std::cos(phi) * 0.5f, std::sin(phi) * 0.5f + (top ? 0.5f : -0.5f), 0.0f};
+                      normal = Vector3{std::cos(phi), std::sin(phi), 0.0f};
+                  });
         break;
     }
     auto mesh = std::make_unique<Mesh>(name);

@@ -8,7 +8,6 @@
 #include "engine/serialize/FieldType.h"
 
 #include <array>
-
 #include <memory>
 #include <span>
 #include <vector>
@@ -28,8 +27,8 @@ enum class PrimitiveType
 
 template <> struct EnumNames<PrimitiveType>
 {
-    static constexpr std::array values{EnumValue{"Sphere", 0},   EnumValue{"Capsule", 1}, EnumValue{"Cylinder", 2},
-                                       EnumValue{"Cube", 3},     EnumValue{"Plane", 4},   EnumValue{"Quad", 5}};
+    static constexpr std::array values{EnumValue{"Sphere", 0}, EnumValue{"Capsule", 1}, EnumValue{"Cylinder", 2},
+                                       EnumValue{"Cube", 3},   EnumValue{"Plane", 4},   EnumValue{"Quad", 5}};
 };
 
 // Triangles with positions, normals, uvs and colours. Front faces wind clockwise seen from the front.

@@ -105,7 +105,8 @@ void ParticleSystem::Restart()
 
 void ParticleSystem::Play(bool withChildren)
 {
-    auto play = [](ParticleSystem& ps) {
+    auto play = [](ParticleSystem& ps)
+    {
         if (ps._paused)
         {
             ps._paused = false;
@@ -122,7 +123,8 @@ void ParticleSystem::Play(bool withChildren)
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior)
 {
-    auto stop = [behavior](ParticleSystem& ps) {
+    auto stop = [behavior](ParticleSystem& ps)
+    {
         ps._emitting = false;
         ps._paused = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear)
@@ -135,7 +137,8 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 
 void ParticleSystem::Pause(bool withChildren)
 {
-    auto pause = [](ParticleSystem& ps) {
+    auto pause = [](ParticleSystem& ps)
+    {
         if (ps._playing)
             ps._paused = true;
     };

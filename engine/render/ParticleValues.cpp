@@ -22,12 +22,9 @@ float MinMaxCurve::Evaluate(float time, float lerp) const
 {
     switch (mode)
     {
-    case ParticleSystemCurveMode::Constant:
-        return constantMax;
-    case ParticleSystemCurveMode::TwoConstants:
-        return Mathf::LerpUnclamped(constantMin, constantMax, lerp);
-    case ParticleSystemCurveMode::Curve:
-        return curveMax.Evaluate(time) * curveMultiplier;
+    case ParticleSystemCurveMode::Constant: return constantMax;
+    case ParticleSystemCurveMode::TwoConstants: return Mathf::LerpUnclamped(constantMin, constantMax, lerp);
+    case ParticleSystemCurveMode::Curve: return curveMax.Evaluate(time) * curveMultiplier;
     case ParticleSystemCurveMode::TwoCurves:
         return Mathf::LerpUnclamped(curveMin.Evaluate(time), curveMax.Evaluate(time), lerp) * curveMultiplier;
     }
@@ -48,16 +45,12 @@ Color MinMaxGradient::Evaluate(float time, float lerp) const
 {
     switch (mode)
     {
-    case ParticleSystemGradientMode::Color:
-        return colorMax;
-    case ParticleSystemGradientMode::TwoColors:
-        return Color::LerpUnclamped(colorMin, colorMax, lerp);
-    case ParticleSystemGradientMode::Gradient:
-        return gradientMax.Evaluate(time);
+    case ParticleSystemGradientMode::Color: return colorMax;
+    case ParticleSystemGradientMode::TwoColors: return Color::LerpUnclamped(colorMin, colorMax, lerp);
+    case ParticleSystemGradientMode::Gradient: return gradientMax.Evaluate(time);
     case ParticleSystemGradientMode::TwoGradients:
         return Color::LerpUnclamped(gradientMin.Evaluate(time), gradientMax.Evaluate(time), lerp);
-    case ParticleSystemGradientMode::RandomColor:
-        return gradientMax.Evaluate(lerp);
+    case ParticleSystemGradientMode::RandomColor: return gradientMax.Evaluate(lerp);
     }
     return colorMax;
 }

@@ -14,10 +14,9 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <cmath>
+#include <stb_image_write.h>
 
 namespace engine
 {
@@ -311,7 +310,8 @@ void RenderSystem::BuildFrame()
     // Cameras that draw into textures go first, so that the screen's cameras and the UI can show them. A few
     // cameras: an insertion sort keeps equal ones in order and allocates nothing.
     _sortedCameras.assign(_cameras.begin(), _cameras.end());
-    auto before = [](const Camera* a, const Camera* b) {
+    auto before = [](const Camera* a, const Camera* b)
+    {
         const bool ta = a->TargetTexture() != nullptr, tb = b->TargetTexture() != nullptr;
         if (ta != tb)
             return ta;
@@ -323,9 +323,9 @@ void RenderSystem::BuildFrame()
     for (Camera* camera : _sortedCameras)
         BuildPass(*camera);
 
-    std::sort(_frame.uiLists.begin(), _frame.uiLists.end(), [](const UiList& a, const UiList& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
-    });
+    std::sort(_frame.uiLists.begin(), _frame.uiLists.end(),
+              [](const UiList& a, const UiList& b)
+              { return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence; });
 }
 
 void RenderSystem::BuildPass(Camera& camera)
@@ -358,26 +358,28 @@ void RenderSystem::BuildPass(Camera& camera)
     }
 
     auto begin = _frame.items.begin() + pass.firstItem;
-    std::sort(begin, _frame.items.end(), [](const DrawItem& a, const DrawItem& b) {
-        const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
-        if (ta != tb)
-            return tb; // opaque first
-        if (a.queue != b.queue)
-            return a.queue < b.queue;
-        if (!ta)
-        {
-            if (a.material != b.material)
-                return a.material < b.material;
-            if (a.depth != b.depth)
-                return a.depth < b.depth; // front to back
-            return a.sequence < b.sequence;
-        }
-        if (a.sortingOrder != b.sortingOrder)
-            return a.sortingOrder < b.sortingOrder;
-        if (a.depth != b.depth)
-            return a.depth > b.depth; // back to front
-        return a.sequence < b.sequence;
-    });
+    std::sort(begin, _frame.items.end(),
+              [](const DrawItem& a, const DrawItem& b)
+              {
+                  const bool ta = a.queue >= 2500, tb = b.queue >= 2500;
+                  if (ta != tb)
+                      return tb; // opaque first
+                  if (a.queue != b.queue)
+                      return a.queue < b.queue;
+                  if (!ta)
+                  {
+                      if (a.material != b.material)
+                          return a.material < b.material;
+                      if (a.depth != b.depth)
+                          return a.depth < b.depth; // front to back
+                      return a.sequence < b.sequence;
+                  }
+                  if (a.sortingOrder != b.sortingOrder)
+                      return a.sortingOrder < b.sortingOrder;
+                  if (a.depth != b.depth)
+                      return a.depth > b.depth; // back to front
+                  return a.sequence < b.sequence;
+              });
     pass.itemCount = static_cast<int>(_frame.items.size()) - pass.firstItem;
     _frame.passes.push_back(pass);
 }

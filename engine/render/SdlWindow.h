@@ -3,7 +3,6 @@
 #include "engine/math/Vector.h"
 
 #include <SDL.h>
-
 #include <string>
 
 namespace engine

@@ -3,10 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cstring>
+#include <stb_image.h>
 
 namespace engine
 {

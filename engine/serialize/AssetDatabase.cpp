@@ -34,7 +34,10 @@ AssetDatabase::~AssetDatabase()
     _assets.clear();
 }
 
-AssetDatabase& AssetDatabase::Current() { return Engine::Current().Module<AssetDatabase>(); }
+AssetDatabase& AssetDatabase::Current()
+{
+    return Engine::Current().Module<AssetDatabase>();
+}
 
 AssetDatabase& AssetDatabase::Mount(Engine& engine, std::string contentRoot)
 {
@@ -53,13 +56,15 @@ AssetDatabase& AssetDatabase::Mount(Engine& engine, std::string contentRoot)
         if (!IsContentPath(scene.file))
             ContentError::Throw(projectFile, "", field, "the path '" + scene.file + "' must be relative, without '..'");
         if (!database->Exists(scene.file))
-            ContentError::Throw(projectFile, "", field, "no file '" + scene.file + "' for the scene '" + scene.name + "'");
+            ContentError::Throw(projectFile, "", field,
+                                "no file '" + scene.file + "' for the scene '" + scene.name + "'");
     }
     engine.Project() = std::move(settings);
     for (const SceneSettings& scene : engine.Project().Scenes())
-        engine.Scenes().RegisterScene(scene.name, [file = scene.file](Scene& target) {
-            SceneReader::ReadScene(AssetDatabase::Current().ReadFile(file), file, target);
-        });
+        engine.Scenes().RegisterScene(scene.name,
+                                      [file = scene.file](Scene& target) {
+                                          SceneReader::ReadScene(AssetDatabase::Current().ReadFile(file), file, target);
+                                      });
     return *database;
 }
 

@@ -52,8 +52,14 @@ void ComponentRegistry::AddType(SerializableType type)
     _types.emplace(std::move(key), std::move(type));
 }
 
-bool ComponentRegistry::Has(std::string_view name) const { return _byName.find(name) != _byName.end(); }
-bool ComponentRegistry::Has(std::type_index type) const { return _names.count(type) > 0; }
+bool ComponentRegistry::Has(std::string_view name) const
+{
+    return _byName.find(name) != _byName.end();
+}
+bool ComponentRegistry::Has(std::type_index type) const
+{
+    return _names.count(type) > 0;
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const
 {
@@ -67,9 +73,15 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::type_index type) const
     return it == _names.end() ? nullptr : Create(it->second);
 }
 
-std::string_view ComponentRegistry::NameOf(std::type_index type) const { return Lookup(_names, type); }
+std::string_view ComponentRegistry::NameOf(std::type_index type) const
+{
+    return Lookup(_names, type);
+}
 
-bool ComponentRegistry::HasAsset(std::string_view name) const { return _assets.find(name) != _assets.end(); }
+bool ComponentRegistry::HasAsset(std::string_view name) const
+{
+    return _assets.find(name) != _assets.end();
+}
 
 std::unique_ptr<Asset> ComponentRegistry::CreateAsset(std::string_view name) const
 {
@@ -77,7 +89,10 @@ std::unique_ptr<Asset> ComponentRegistry::CreateAsset(std::string_view name) con
     return it == _assets.end() ? nullptr : it->second.factory();
 }
 
-std::string_view ComponentRegistry::AssetNameOf(std::type_index type) const { return Lookup(_assetNames, type); }
+std::string_view ComponentRegistry::AssetNameOf(std::type_index type) const
+{
+    return Lookup(_assetNames, type);
+}
 
 const ComponentRegistry::SerializableType* ComponentRegistry::FindType(std::string_view name) const
 {
@@ -85,6 +100,9 @@ const ComponentRegistry::SerializableType* ComponentRegistry::FindType(std::stri
     return it == _types.end() ? nullptr : &it->second;
 }
 
-std::string_view ComponentRegistry::TypeNameOf(std::type_index type) const { return Lookup(_typeNames, type); }
+std::string_view ComponentRegistry::TypeNameOf(std::type_index type) const
+{
+    return Lookup(_typeNames, type);
+}
 
 } // namespace engine

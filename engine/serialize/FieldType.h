@@ -43,7 +43,7 @@ enum class FieldKind
     Color,
     Rect,
     Curve,
-    List,  // std::vector<T> or std::array<T, N> (fixed size)
+    List,       // std::vector<T> or std::array<T, N> (fixed size)
     Ref,        // Ref<T> to a game object, component, interface, asset or prefab
     Struct,     // a plain type with its own Reflect(FieldVisitor&)
     Map,        // SerializableMap<K, V>: key-value pairs in order
@@ -107,26 +107,48 @@ template <class T> const FieldType& FieldTypeOf();
 
 namespace detail
 {
-template <class T> void CopyAssign(void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); }
+template <class T> void CopyAssign(void* d, const void* s)
+{
+    *static_cast<T*>(d) = *static_cast<const T*>(s);
+}
 
-template <class T> struct IsVector : std::false_type {};
-template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
-template <class T> struct IsStdArray : std::false_type {};
+template <class T> struct IsVector : std::false_type
+{
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type
+{
+    using Element = T;
+};
+template <class T> struct IsStdArray : std::false_type
+{
+};
 template <class T, std::size_t N> struct IsStdArray<std::array<T, N>> : std::true_type
 {
     using Element = T;
     static constexpr std::size_t Size = N;
 };
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
-template <class T> struct IsMap : std::false_type {};
+template <class T> struct IsRef : std::false_type
+{
+};
+template <class T> struct IsRef<Ref<T>> : std::true_type
+{
+    using Target = T;
+};
+template <class T> struct IsMap : std::false_type
+{
+};
 template <class K, class V> struct IsMap<SerializableMap<K, V>> : std::true_type
 {
     using Key = K;
     using Value = V;
 };
-template <class T> struct IsPolymorphic : std::false_type {};
-template <class T> struct IsPolymorphic<Polymorphic<T>> : std::true_type { using Base = T; };
+template <class T> struct IsPolymorphic : std::false_type
+{
+};
+template <class T> struct IsPolymorphic<Polymorphic<T>> : std::true_type
+{
+    using Base = T;
+};
 
 template <class T> void SetIntRange(FieldType& t)
 {
@@ -139,7 +161,9 @@ template <class T> void SetIntRange(FieldType& t)
         t.intMax = static_cast<std::int64_t>(std::numeric_limits<T>::max());
 }
 
-template <class T, class = void> struct HasReflect : std::false_type {};
+template <class T, class = void> struct HasReflect : std::false_type
+{
+};
 template <class T>
 struct HasReflect<T, std::void_t<decltype(std::declval<T&>().Reflect(std::declval<FieldVisitor&>()))>> : std::true_type
 {
@@ -217,7 +241,8 @@ template <class T> FieldType MakeFieldType()
         using Target = typename IsRef<T>::Target;
         t.kind = FieldKind::Ref;
         t.refTypeName = typeid(Target).name();
-        t.getRef = [](const void* p) -> Object* {
+        t.getRef = [](const void* p) -> Object*
+        {
             Target* target = static_cast<const T*>(p)->Get();
             if (!target)
                 return nullptr;
@@ -226,7 +251,8 @@ template <class T> FieldType MakeFieldType()
             else
                 return dynamic_cast<Object*>(target);
         };
-        t.setRef = [](void* p, Object* o) {
+        t.setRef = [](void* p, Object* o)
+        {
             if (!o)
             {
                 static_cast<T*>(p)->Reset();
@@ -250,7 +276,8 @@ template <class T> FieldType MakeFieldType()
         t.resize = [](void* p, std::size_t n) { static_cast<T*>(p)->Items().resize(n); };
         t.at = [](void* p, std::size_t i) -> void* { return &static_cast<T*>(p)->Items()[i].value; };
         t.keyAt = [](void* p, std::size_t i) -> void* { return &static_cast<T*>(p)->Items()[i].key; };
-        t.keysEqual = [](const void* p, std::size_t a, std::size_t b) {
+        t.keysEqual = [](const void* p, std::size_t a, std::size_t b)
+        {
             const auto& items = static_cast<const T*>(p)->Items();
             return items[a].key == items[b].key;
         };
@@ -261,9 +288,8 @@ template <class T> FieldType MakeFieldType()
         t.kind = FieldKind::Polymorphic;
         t.refTypeName = typeid(Base).name();
         t.getObject = [](const void* p) -> Serializable* { return static_cast<const T*>(p)->Get(); };
-        t.adoptObject = [](void* p, std::unique_ptr<Serializable> o, SerializableCloneFunction clone) {
-            return static_cast<T*>(p)->Adopt(std::move(o), clone);
-        };
+        t.adoptObject = [](void* p, std::unique_ptr<Serializable> o, SerializableCloneFunction clone)
+        { return static_cast<T*>(p)->Adopt(std::move(o), clone); };
     }
     else
     {

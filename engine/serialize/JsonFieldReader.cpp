@@ -35,7 +35,10 @@ std::string Join(std::string_view path, std::string_view name)
     return out;
 }
 
-std::string Index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+std::string Index(const std::string& path, std::size_t i)
+{
+    return path + "[" + std::to_string(i) + "]";
+}
 
 std::string Quoted(std::string_view text)
 {
@@ -95,7 +98,8 @@ JsonFieldReader::JsonFieldReader(std::string file, const ILocalReferences* local
 Json JsonFieldReader::Parse(std::string_view text, std::string_view file)
 {
     std::vector<std::set<std::string, std::less<>>> keys;
-    auto callback = [&keys](int, Json::parse_event_t event, Json& parsed) {
+    auto callback = [&keys](int, Json::parse_event_t event, Json& parsed)
+    {
         switch (event)
         {
         case Json::parse_event_t::object_start: keys.emplace_back(); break;
@@ -163,7 +167,7 @@ void JsonFieldReader::ReadFields(const Json& object, const FieldCollector& field
             for (const auto& e : fields.Entries())
                 known += (known.empty() ? "" : ", ") + e.name;
             Fail(Join(path, name), "unknown field" + (known.empty() ? std::string(" (this type has no fields)")
-                                                                     : " (fields: " + known + ")"));
+                                                                    : " (fields: " + known + ")"));
         }
         ReadField(*entry->type, entry->field, value, Join(path, name));
     }
@@ -175,7 +179,8 @@ void JsonFieldReader::ReadField(const FieldType& type, void* field, const Json& 
     if (_depth > MaxDepth)
         Fail(path, "values nested deeper than " + std::to_string(MaxDepth) + " levels");
 
-    auto expect = [&](bool ok, std::string_view what) {
+    auto expect = [&](bool ok, std::string_view what)
+    {
         if (!ok)
             Fail(path, "expected " + std::string(what) + ", got " + std::string(KindOf(value)));
     };
@@ -201,12 +206,8 @@ void JsonFieldReader::ReadField(const FieldType& type, void* field, const Json& 
     case FieldKind::Vector2: *static_cast<Vector2*>(field) = ReadVector<Vector2, 2>(value, path, false); break;
     case FieldKind::Vector3: *static_cast<Vector3*>(field) = ReadVector<Vector3, 3>(value, path, false); break;
     case FieldKind::Vector4: *static_cast<Vector4*>(field) = ReadVector<Vector4, 4>(value, path, false); break;
-    case FieldKind::Vector2Int:
-        *static_cast<Vector2Int*>(field) = ReadVector<Vector2Int, 2>(value, path, true);
-        break;
-    case FieldKind::Vector3Int:
-        *static_cast<Vector3Int*>(field) = ReadVector<Vector3Int, 3>(value, path, true);
-        break;
+    case FieldKind::Vector2Int: *static_cast<Vector2Int*>(field) = ReadVector<Vector2Int, 2>(value, path, true); break;
+    case FieldKind::Vector3Int: *static_cast<Vector3Int*>(field) = ReadVector<Vector3Int, 3>(value, path, true); break;
     case FieldKind::Quaternion:
         // Designers write rotations as Euler degrees.
         *static_cast<Quaternion*>(field) = Quat::Euler(ReadVector<Vector3, 3>(value, path, false));
@@ -374,8 +375,8 @@ void JsonFieldReader::ReadMap(const FieldType& type, void* field, const Json& va
         return;
     }
     if (!value.is_array())
-        Fail(path, std::string("expected an array of {\"key\", \"value\"} pairs") +
-                       (namedKeys ? " or an object" : "") + ", got " + std::string(KindOf(value)));
+        Fail(path, std::string("expected an array of {\"key\", \"value\"} pairs") + (namedKeys ? " or an object" : "") +
+                       ", got " + std::string(KindOf(value)));
     type.resize(field, 0);
     type.resize(field, value.size());
     for (std::size_t i = 0; i < value.size(); ++i)
@@ -481,8 +482,8 @@ void JsonFieldReader::ReadPolymorphic(const FieldType& type, void* field, const 
         Fail(path, "expected null or an object with \"$type\", got " + std::string(KindOf(value)));
     auto typeIt = value.find("$type");
     if (typeIt == value.end() || !typeIt->is_string())
-        Fail(path, "expected a \"$type\" naming one of the types a " + ReadableTypeName(type.refTypeName) +
-                       " field holds");
+        Fail(path,
+             "expected a \"$type\" naming one of the types a " + ReadableTypeName(type.refTypeName) + " field holds");
     const std::string& name = typeIt->get_ref<const std::string&>();
     const ComponentRegistry::SerializableType* registered = Engine::Current().Components().FindType(name);
     if (!registered)

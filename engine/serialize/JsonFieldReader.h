@@ -3,7 +3,6 @@
 #include "engine/serialize/FieldType.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +62,7 @@ public:
 
     // Reads each member of `object` (a JSON object) into the field of that name that target.Reflect lists.
     // `path` prefixes the field names in messages; members named in `skip` are left to the caller.
-    template <class T>
-    void ReadObject(const Json& object, T& target, std::string_view path, std::string_view skip = {})
+    template <class T> void ReadObject(const Json& object, T& target, std::string_view path, std::string_view skip = {})
     {
         FieldCollector fields;
         target.Reflect(fields);
@@ -92,8 +90,7 @@ private:
     void ReadRef(const FieldType& type, void* field, const Json& value, const std::string& path);
     void ReadPolymorphic(const FieldType& type, void* field, const Json& value, const std::string& path);
     void ReadStruct(const FieldType& type, void* field, const Json& value, const std::string& path);
-    void AssignRef(const FieldType& type, void* field, Object& target, std::string_view what,
-                   const std::string& path);
+    void AssignRef(const FieldType& type, void* field, Object& target, std::string_view what, const std::string& path);
 
     std::string _file;
     std::string _objectPath;

@@ -47,7 +47,8 @@ public:
     // Takes an object made elsewhere (the content reader); false, keeping nothing, when it is not a Base.
     bool Adopt(std::unique_ptr<Serializable> value, SerializableCloneFunction clone)
     {
-        static_assert(std::is_base_of_v<Serializable, Base>, "Polymorphic<T> needs T derived from engine::Serializable");
+        static_assert(std::is_base_of_v<Serializable, Base>,
+                      "Polymorphic<T> needs T derived from engine::Serializable");
         if (!value)
         {
             Reset();

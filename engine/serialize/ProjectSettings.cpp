@@ -31,9 +31,15 @@ void NavAgentSettings::Reflect(FieldVisitor& v)
     v("slope", slope);
 }
 
-ProjectSettings::ProjectSettings() { _collisionMasks.fill(0xFFFFFFFFu); }
+ProjectSettings::ProjectSettings()
+{
+    _collisionMasks.fill(0xFFFFFFFFu);
+}
 
-ProjectSettings& ProjectSettings::Current() { return Engine::Current().Project(); }
+ProjectSettings& ProjectSettings::Current()
+{
+    return Engine::Current().Project();
+}
 
 void ProjectSettings::Reflect(FieldVisitor& v)
 {
@@ -64,7 +70,8 @@ void ProjectSettings::Validate(const JsonFieldReader& reader)
     if (_layers.empty())
         reader.Fail("layers", "the project needs at least the layer \"Default\"");
     if (_layers.size() > static_cast<std::size_t>(MaxLayers))
-        reader.Fail("layers", "at most " + std::to_string(MaxLayers) + " layers, got " + std::to_string(_layers.size()));
+        reader.Fail("layers",
+                    "at most " + std::to_string(MaxLayers) + " layers, got " + std::to_string(_layers.size()));
     for (std::size_t i = 0; i < _layers.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (!_layers[i].empty() && _layers[i] == _layers[j])
@@ -174,7 +181,8 @@ void ProjectSettings::SetLayersCollide(int a, int b, bool collide)
 {
     if (a < 0 || a >= MaxLayers || b < 0 || b >= MaxLayers)
         return;
-    auto set = [collide](std::uint32_t& mask, int bit) {
+    auto set = [collide](std::uint32_t& mask, int bit)
+    {
         if (collide)
             mask |= 1u << bit;
         else

@@ -20,8 +20,7 @@ namespace
 class TreeBuilder final : public ILocalReferences
 {
 public:
-    TreeBuilder(const std::string& file, Scene& scene)
-        : _engine(Engine::Current()), _scene(scene), _reader(file, this)
+    TreeBuilder(const std::string& file, Scene& scene) : _engine(Engine::Current()), _scene(scene), _reader(file, this)
     {
     }
 
@@ -40,8 +39,8 @@ public:
         if (!node.is_object())
             _reader.Fail("", "expected an object, got " + std::string(JsonFieldReader::KindOf(node)));
         if (depth > SceneReader::MaxTreeDepth)
-            _reader.Fail("children", "objects nested deeper than " + std::to_string(SceneReader::MaxTreeDepth) +
-                                         " levels");
+            _reader.Fail("children",
+                         "objects nested deeper than " + std::to_string(SceneReader::MaxTreeDepth) + " levels");
 
         std::string name = "GameObject";
         if (auto it = node.find("name"); it != node.end())
@@ -224,8 +223,8 @@ void SceneReader::ReadScene(std::string_view json, const std::string& file, Scen
         if (auto objects = document.find("objects"); objects != document.end())
         {
             if (!objects->is_array())
-                builder.Reader().Fail("objects", "expected an array, got " +
-                                                     std::string(JsonFieldReader::KindOf(*objects)));
+                builder.Reader().Fail("objects",
+                                      "expected an array, got " + std::string(JsonFieldReader::KindOf(*objects)));
             for (const Json& node : *objects)
                 builder.Build(node, nullptr, "", 0);
         }

@@ -2,7 +2,6 @@
 
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
-
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -26,14 +25,19 @@ void* CountedLibraryAlloc(std::size_t size)
     allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size);
 }
-void* CountedDetourAlloc(std::size_t size, dtAllocHint) { return CountedLibraryAlloc(size); }
-void LibraryFree(void* p) { std::free(p); }
+void* CountedDetourAlloc(std::size_t size, dtAllocHint)
+{
+    return CountedLibraryAlloc(size);
+}
+void LibraryFree(void* p)
+{
+    std::free(p);
+}
 
 // Bullet and Detour allocate through hooks of their own; counting those too shows the physics and navigation
 // frames allocate nothing either. Installed before main, so that every block goes through one malloc and free.
-const bool libraryHooksInstalled =
-    (btAlignedAllocSetCustom(&CountedLibraryAlloc, &LibraryFree), dtAllocSetCustom(&CountedDetourAlloc, &LibraryFree),
-     true);
+const bool libraryHooksInstalled = (btAlignedAllocSetCustom(&CountedLibraryAlloc, &LibraryFree),
+                                    dtAllocSetCustom(&CountedDetourAlloc, &LibraryFree), true);
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
@@ -47,10 +51,22 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 } // namespace
 
 // Every test program links this library, so these replace the global allocation functions there.
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateAligned(size, a); }
+void* operator new(std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return Allocate(size);
+}
+void* operator new(std::size_t size, std::align_val_t a)
+{
+    return AllocateAligned(size, a);
+}
+void* operator new[](std::size_t size, std::align_val_t a)
+{
+    return AllocateAligned(size, a);
+}
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     try
@@ -62,7 +78,10 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
         return nullptr;
     }
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept
 {
     try
@@ -78,22 +97,61 @@ void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&
 {
     return operator new(size, a, tag);
 }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
+{
+    std::free(p);
+}
 
 namespace engine::testing
 {
 
-std::size_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::size_t AllocationCount()
+{
+    return allocations.load(std::memory_order_relaxed);
+}
 
 } // namespace engine::testing

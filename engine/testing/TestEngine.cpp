@@ -60,16 +60,20 @@ std::vector<std::string> TestEngine::Messages(LogLevel level) const
     return out;
 }
 
-void TestEngine::LoadScene(std::string_view name) { _engine.Scenes().LoadScene(name); }
+void TestEngine::LoadScene(std::string_view name)
+{
+    _engine.Scenes().LoadScene(name);
+}
 
-void TestEngine::MountContent(const std::string& contentRoot) { AssetDatabase::Mount(_engine, contentRoot); }
+void TestEngine::MountContent(const std::string& contentRoot)
+{
+    AssetDatabase::Mount(_engine, contentRoot);
+}
 
 Scene& TestEngine::LoadSceneFromJson(std::string_view json, std::string_view name, std::string_view file)
 {
-    _engine.Scenes().RegisterScene(std::string(name),
-                                   [text = std::string(json), path = std::string(file)](Scene& scene) {
-                                       SceneReader::ReadScene(text, path, scene);
-                                   });
+    _engine.Scenes().RegisterScene(std::string(name), [text = std::string(json), path = std::string(file)](Scene& scene)
+                                   { SceneReader::ReadScene(text, path, scene); });
     _engine.Scenes().LoadScene(name);
     return *_engine.Scenes().ActiveScene();
 }

@@ -105,7 +105,8 @@ float EvaluateEase(Ease ease, float t, float s)
     }
     case Ease::InElastic:
         return -std::pow(2.0f, 10.0f * (t - 1.0f)) * std::sin((t - 1.075f) * (2.0f * Mathf::PI) / 0.3f);
-    case Ease::OutElastic: return std::pow(2.0f, -10.0f * t) * std::sin((t - 0.075f) * (2.0f * Mathf::PI) / 0.3f) + 1.0f;
+    case Ease::OutElastic:
+        return std::pow(2.0f, -10.0f * t) * std::sin((t - 0.075f) * (2.0f * Mathf::PI) / 0.3f) + 1.0f;
     case Ease::InOutElastic:
     {
         const float u = 2.0f * t - 1.0f;
@@ -131,7 +132,8 @@ float EvaluateEase(Ease ease, float t, float s)
     }
     case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
+    case Ease::InOutBounce:
+        return t < 0.5f ? 0.5f * (1.0f - OutBounce(1.0f - 2.0f * t)) : 0.5f * OutBounce(2.0f * t - 1.0f) + 0.5f;
     }
     return t;
 }

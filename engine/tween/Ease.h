@@ -44,16 +44,16 @@ enum class Ease
 template <> struct EnumNames<Ease>
 {
     static constexpr std::array values{
-        EnumValue{"Linear", 0},      EnumValue{"InSine", 1},       EnumValue{"OutSine", 2},
-        EnumValue{"InOutSine", 3},   EnumValue{"InQuad", 4},       EnumValue{"OutQuad", 5},
-        EnumValue{"InOutQuad", 6},   EnumValue{"InCubic", 7},      EnumValue{"OutCubic", 8},
-        EnumValue{"InOutCubic", 9},  EnumValue{"InQuart", 10},     EnumValue{"OutQuart", 11},
-        EnumValue{"InOutQuart", 12}, EnumValue{"InQuint", 13},     EnumValue{"OutQuint", 14},
-        EnumValue{"InOutQuint", 15}, EnumValue{"InExpo", 16},      EnumValue{"OutExpo", 17},
-        EnumValue{"InOutExpo", 18},  EnumValue{"InCirc", 19},      EnumValue{"OutCirc", 20},
-        EnumValue{"InOutCirc", 21},  EnumValue{"InElastic", 22},   EnumValue{"OutElastic", 23},
+        EnumValue{"Linear", 0},        EnumValue{"InSine", 1},     EnumValue{"OutSine", 2},
+        EnumValue{"InOutSine", 3},     EnumValue{"InQuad", 4},     EnumValue{"OutQuad", 5},
+        EnumValue{"InOutQuad", 6},     EnumValue{"InCubic", 7},    EnumValue{"OutCubic", 8},
+        EnumValue{"InOutCubic", 9},    EnumValue{"InQuart", 10},   EnumValue{"OutQuart", 11},
+        EnumValue{"InOutQuart", 12},   EnumValue{"InQuint", 13},   EnumValue{"OutQuint", 14},
+        EnumValue{"InOutQuint", 15},   EnumValue{"InExpo", 16},    EnumValue{"OutExpo", 17},
+        EnumValue{"InOutExpo", 18},    EnumValue{"InCirc", 19},    EnumValue{"OutCirc", 20},
+        EnumValue{"InOutCirc", 21},    EnumValue{"InElastic", 22}, EnumValue{"OutElastic", 23},
         EnumValue{"InOutElastic", 24}, EnumValue{"InBack", 25},    EnumValue{"OutBack", 26},
-        EnumValue{"InOutBack", 27},  EnumValue{"InBounce", 28},    EnumValue{"OutBounce", 29},
+        EnumValue{"InOutBack", 27},    EnumValue{"InBounce", 28},  EnumValue{"OutBounce", 29},
         EnumValue{"InOutBounce", 30}};
 };
 

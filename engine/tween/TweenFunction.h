@@ -48,7 +48,10 @@ public:
     }
 
     explicit operator bool() const { return _ops != nullptr; }
-    R operator()(Args... args) const { return _ops->invoke(const_cast<unsigned char*>(_storage), std::forward<Args>(args)...); }
+    R operator()(Args... args) const
+    {
+        return _ops->invoke(const_cast<unsigned char*>(_storage), std::forward<Args>(args)...);
+    }
 
     void Reset()
     {
@@ -67,27 +70,30 @@ private:
         void (*destroy)(void*);
     };
 
-    template <class F> static constexpr bool FitsInline =
-        sizeof(F) <= Capacity && alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
+    template <class F>
+    static constexpr bool
+        FitsInline = sizeof(F) <= Capacity &&
+                     alignof(F) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<F>;
 
     template <class F> static const Ops* InlineOps()
     {
-        static const Ops ops{
-            [](void* p, Args&&... args) -> R { return (*static_cast<F*>(p))(std::forward<Args>(args)...); },
-            [](void* d, void* s) {
-                new (d) F(std::move(*static_cast<F*>(s)));
-                static_cast<F*>(s)->~F();
-            },
-            [](void* p) { static_cast<F*>(p)->~F(); }};
+        static const Ops ops{[](void* p, Args&&... args) -> R
+                             { return (*static_cast<F*>(p))(std::forward<Args>(args)...); },
+                             [](void* d, void* s)
+                             {
+                                 new (d) F(std::move(*static_cast<F*>(s)));
+                                 static_cast<F*>(s)->~F();
+                             },
+                             [](void* p) { static_cast<F*>(p)->~F(); }};
         return &ops;
     }
 
     template <class F> static const Ops* HeapOps()
     {
-        static const Ops ops{
-            [](void* p, Args&&... args) -> R { return (**static_cast<F**>(p))(std::forward<Args>(args)...); },
-            [](void* d, void* s) { *static_cast<F**>(d) = *static_cast<F**>(s); },
-            [](void* p) { delete *static_cast<F**>(p); }};
+        static const Ops ops{[](void* p, Args&&... args) -> R
+                             { return (**static_cast<F**>(p))(std::forward<Args>(args)...); },
+                             [](void* d, void* s) { *static_cast<F**>(d) = *static_cast<F**>(s); },
+                             [](void* p) { delete *static_cast<F**>(p); }};
         return &ops;
     }
 

@@ -23,7 +23,10 @@ TweenRecord* TweenHandle::Record() const
     return manager ? manager->Resolve(_index, _generation) : nullptr;
 }
 
-bool TweenHandle::IsActive() const { return Record() != nullptr; }
+bool TweenHandle::IsActive() const
+{
+    return Record() != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const
 {

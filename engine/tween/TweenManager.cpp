@@ -22,9 +22,18 @@ using Kind = TweenRecord::Kind;
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-Vector4 ToVector(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion ToQuaternion(const Vector4& v) { return Quaternion{v.w, v.x, v.y, v.z}; }
-Vector4 ToVector(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Vector4 ToVector(const Quaternion& q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion ToQuaternion(const Vector4& v)
+{
+    return Quaternion{v.w, v.x, v.y, v.z};
+}
+Vector4 ToVector(const Color& c)
+{
+    return {c.r, c.g, c.b, c.a};
+}
 
 bool IsTransformKind(Kind kind)
 {
@@ -149,10 +158,12 @@ void TweenManager::Recycle()
 {
     if (_busy > 0 || _killed.empty())
         return;
-    std::erase_if(_active, [this](std::uint32_t i) {
-        const TweenRecord& r = *_pool[i];
-        return !r.inUse || r.killed || r.nested;
-    });
+    std::erase_if(_active,
+                  [this](std::uint32_t i)
+                  {
+                      const TweenRecord& r = *_pool[i];
+                      return !r.inUse || r.killed || r.nested;
+                  });
     for (std::size_t i = 0; i < _killed.size(); ++i)
         Release(_killed[i]);
     _killed.clear();
@@ -168,8 +179,7 @@ TweenRecord* TweenManager::Resolve(std::uint32_t index, std::uint32_t generation
 
 // --- Making tweens ---
 
-TweenHandle TweenManager::To(TweenRecord::Getter getter, TweenRecord::Setter setter, const Vector4& end,
-                             float duration)
+TweenHandle TweenManager::To(TweenRecord::Getter getter, TweenRecord::Setter setter, const Vector4& end, float duration)
 {
     const std::uint32_t index = Acquire(Kind::Value, duration);
     TweenRecord& r = *_pool[index];
@@ -347,7 +357,9 @@ void TweenManager::Apply(TweenRecord& r, float eased, int increments)
     {
         switch (r.rotateMode)
         {
-        case RotateMode::Fast: q = Quat::SlerpUnclamped(ToQuaternion(r.startValue), ToQuaternion(r.endValue), eased); break;
+        case RotateMode::Fast:
+            q = Quat::SlerpUnclamped(ToQuaternion(r.startValue), ToQuaternion(r.endValue), eased);
+            break;
         case RotateMode::FastBeyond360: q = Quat::Euler(Vector3{value}); break;
         case RotateMode::LocalAxisAdd:
             q = Quat::Normalize(ToQuaternion(r.startValue) * Quat::Euler(Vector3{r.changeValue * k}));
@@ -361,7 +373,9 @@ void TweenManager::Apply(TweenRecord& r, float eased, int increments)
             r.setter(value);
         break;
     case Kind::Position: r.transform->SetPosition(Masked(r.transform->Position(), value, r.axisMask)); break;
-    case Kind::LocalPosition: r.transform->SetLocalPosition(Masked(r.transform->LocalPosition(), value, r.axisMask)); break;
+    case Kind::LocalPosition:
+        r.transform->SetLocalPosition(Masked(r.transform->LocalPosition(), value, r.axisMask));
+        break;
     case Kind::LocalScale: r.transform->SetLocalScale(Masked(r.transform->LocalScale(), value, r.axisMask)); break;
     case Kind::Rotation: r.transform->SetRotation(q); break;
     case Kind::LocalRotation: r.transform->SetLocalRotation(q); break;

@@ -10,8 +10,14 @@ namespace engine
 namespace
 {
 using Kind = TweenRecord::Kind;
-TweenManager& Manager() { return Engine::Current().Module<TweenManager>(); }
-Vector4 QuaternionValue(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+TweenManager& Manager()
+{
+    return Engine::Current().Module<TweenManager>();
+}
+Vector4 QuaternionValue(const Quaternion& q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
 Vector4 RotationValue(const Vector3& euler, RotateMode mode)
 {
     return mode == RotateMode::Fast ? QuaternionValue(Quat::Euler(euler)) : Vector4{euler, 0.0f};
@@ -20,35 +26,48 @@ Vector4 RotationValue(const Vector3& euler, RotateMode mode)
 
 TweenHandle Tweens::To(TweenFunction<float()> getter, TweenFunction<void(float)> setter, float end, float duration)
 {
-    return Manager().To([g = std::move(getter)] { return Vector4{g(), 0.0f, 0.0f, 0.0f}; },
-                        [s = std::move(setter)](const Vector4& v) { s(v.x); }, Vector4{end, 0.0f, 0.0f, 0.0f},
-                        duration);
+    return Manager().To(
+        [g = std::move(getter)] {
+            return Vector4{g(), 0.0f, 0.0f, 0.0f};
+        },
+        [s = std::move(setter)](const Vector4& v) { s(v.x); }, Vector4{end, 0.0f, 0.0f, 0.0f}, duration);
 }
 
 TweenHandle Tweens::To(TweenFunction<Vector2()> getter, TweenFunction<void(const Vector2&)> setter, const Vector2& end,
                        float duration)
 {
-    return Manager().To([g = std::move(getter)] { return Vector4{g(), 0.0f, 0.0f}; },
-                        [s = std::move(setter)](const Vector4& v) { s(Vector2{v.x, v.y}); },
-                        Vector4{end, 0.0f, 0.0f}, duration);
+    return Manager().To(
+        [g = std::move(getter)] {
+            return Vector4{g(), 0.0f, 0.0f};
+        },
+        [s = std::move(setter)](const Vector4& v) {
+            s(Vector2{v.x, v.y});
+        },
+        Vector4{end, 0.0f, 0.0f}, duration);
 }
 
 TweenHandle Tweens::To(TweenFunction<Vector3()> getter, TweenFunction<void(const Vector3&)> setter, const Vector3& end,
                        float duration)
 {
-    return Manager().To([g = std::move(getter)] { return Vector4{g(), 0.0f}; },
-                        [s = std::move(setter)](const Vector4& v) { s(Vector3{v}); }, Vector4{end, 0.0f}, duration);
+    return Manager().To(
+        [g = std::move(getter)] {
+            return Vector4{g(), 0.0f};
+        },
+        [s = std::move(setter)](const Vector4& v) { s(Vector3{v}); }, Vector4{end, 0.0f}, duration);
 }
 
 TweenHandle Tweens::To(TweenFunction<engine::Color()> getter, TweenFunction<void(const engine::Color&)> setter,
                        const engine::Color& end, float duration)
 {
     return Manager().To(
-        [g = std::move(getter)] {
+        [g = std::move(getter)]
+        {
             const engine::Color c = g();
             return Vector4{c.r, c.g, c.b, c.a};
         },
-        [s = std::move(setter)](const Vector4& v) { s(engine::Color{v.x, v.y, v.z, v.w}); },
+        [s = std::move(setter)](const Vector4& v) {
+            s(engine::Color{v.x, v.y, v.z, v.w});
+        },
         Vector4{end.r, end.g, end.b, end.a}, duration);
 }
 
@@ -92,7 +111,10 @@ TweenHandle Tweens::Scale(Transform& t, const Vector3& end, float d)
 {
     return Manager().TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f}, d);
 }
-TweenHandle Tweens::Scale(Transform& t, float end, float d) { return Scale(t, Vector3{end}, d); }
+TweenHandle Tweens::Scale(Transform& t, float end, float d)
+{
+    return Scale(t, Vector3{end}, d);
+}
 TweenHandle Tweens::ScaleX(Transform& t, float end, float d)
 {
     return Manager().TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f, 0.0f, 0.0f}, d, RotateMode::Fast, 1);
@@ -118,16 +140,31 @@ TweenHandle Tweens::Fade(ITweenAlphaTarget& target, float endAlpha, float d)
 {
     return Manager().AlphaTween(target, endAlpha, d);
 }
-TweenHandle Tweens::FillAmount(ITweenFillTarget& target, float end, float d) { return Manager().FillTween(target, end, d); }
+TweenHandle Tweens::FillAmount(ITweenFillTarget& target, float end, float d)
+{
+    return Manager().FillTween(target, end, d);
+}
 
 TweenHandle Tweens::DelayedCall(float delay, TweenCallback callback)
 {
     return Manager().DelayedCall(delay, std::move(callback));
 }
-Sequence Tweens::Sequence() { return Manager().MakeSequence(); }
+Sequence Tweens::Sequence()
+{
+    return Manager().MakeSequence();
+}
 
-int Tweens::Kill(const Object& target, bool complete) { return Manager().Kill(target, complete); }
-int Tweens::KillAll(bool complete) { return Manager().KillAll(complete); }
-bool Tweens::IsTweening(const Object& target) { return Manager().IsTweening(target); }
+int Tweens::Kill(const Object& target, bool complete)
+{
+    return Manager().Kill(target, complete);
+}
+int Tweens::KillAll(bool complete)
+{
+    return Manager().KillAll(complete);
+}
+bool Tweens::IsTweening(const Object& target)
+{
+    return Manager().IsTweening(target);
+}
 
 } // namespace engine

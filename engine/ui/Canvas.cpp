@@ -66,11 +66,9 @@ Camera* Canvas::EventCamera() const
 {
     switch (GetRenderMode())
     {
-    case RenderMode::ScreenSpaceOverlay:
-        return nullptr;
+    case RenderMode::ScreenSpaceOverlay: return nullptr;
     // Camera canvases are laid out in screen pixels like overlays, so pointers meet them the same way.
-    case RenderMode::ScreenSpaceCamera:
-        return nullptr;
+    case RenderMode::ScreenSpaceCamera: return nullptr;
     case RenderMode::WorldSpace:
         if (Camera* c = WorldCamera())
             return c;

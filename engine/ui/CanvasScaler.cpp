@@ -25,10 +25,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight, fl
 {
     switch (_uiScaleMode)
     {
-    case ScaleMode::ConstantPixelSize:
-        return _scaleFactor;
-    case ScaleMode::ConstantPhysicalSize:
-        return (dpi > 0.0f ? dpi : _defaultDpi) / _defaultDpi;
+    case ScaleMode::ConstantPixelSize: return _scaleFactor;
+    case ScaleMode::ConstantPhysicalSize: return (dpi > 0.0f ? dpi : _defaultDpi) / _defaultDpi;
     case ScaleMode::ScaleWithScreenSize:
     {
         const float rw = std::max(_referenceResolution.x, 1.0f), rh = std::max(_referenceResolution.y, 1.0f);
@@ -41,10 +39,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight, fl
             const float logH = std::log2(std::max(screenHeight, 1.0f) / rh);
             return std::exp2(Mathf::Lerp(logW, logH, _matchWidthOrHeight));
         }
-        case ScreenMatchMode::Expand:
-            return std::min(screenWidth / rw, screenHeight / rh);
-        case ScreenMatchMode::Shrink:
-            return std::max(screenWidth / rw, screenHeight / rh);
+        case ScreenMatchMode::Expand: return std::min(screenWidth / rw, screenHeight / rh);
+        case ScreenMatchMode::Shrink: return std::max(screenWidth / rw, screenHeight / rh);
         }
         return 1.0f;
     }

@@ -3,11 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <stb_truetype.h>
 
 namespace engine
 {

@@ -115,7 +115,8 @@ LayoutSizes GridLayoutGroup::GetLayoutSizes(int axis)
                 static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
         else
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-        const auto width = [&](int columns) {
+        const auto width = [&](int columns)
+        {
             return static_cast<float>(_padding.Horizontal()) +
                    (_cellSize.x + _spacing.x) * static_cast<float>(columns) - _spacing.x;
         };

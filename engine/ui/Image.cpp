@@ -144,16 +144,10 @@ void Image::PopulateMesh(UiGeometry& geometry, const Rect& rectIn)
     }
     switch (_type)
     {
-    case ImageType::Sliced:
-        PopulateSliced(geometry, rect, uv, color);
-        return;
-    case ImageType::Filled:
-        PopulateFilled(geometry, rect, uv, color);
-        return;
+    case ImageType::Sliced: PopulateSliced(geometry, rect, uv, color); return;
+    case ImageType::Filled: PopulateFilled(geometry, rect, uv, color); return;
     case ImageType::Simple:
-    case ImageType::Tiled:
-        geometry.AddQuad(rect.Position(), rect.Position() + rect.Size(), uv, color);
-        return;
+    case ImageType::Tiled: geometry.AddQuad(rect.Position(), rect.Position() + rect.Size(), uv, color); return;
     }
 }
 

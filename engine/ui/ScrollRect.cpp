@@ -187,7 +187,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
             MoveContent(target + offset);
         else if (_movementType == ScrollMovementType::Elastic)
         {
-            auto rubber = [](float overStretching, float viewSize) {
+            auto rubber = [](float overStretching, float viewSize)
+            {
                 return (1.0f - 1.0f / (std::abs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
                        Mathf::Sign(overStretching);
             };

@@ -23,10 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace engine
 {
@@ -158,12 +157,14 @@ void UiSystem::OnPhase(FramePhase phase)
         for (std::size_t i = 0; i < _scrolling.size(); ++i)
             if (ScrollRect* s = _scrolling[i].Get())
                 s->Step(dt);
-        std::erase_if(_scrolling, [](const Ref<ScrollRect>& s) {
-            ScrollRect* r = s.Get();
-            if (r && !r->_moving)
-                return true;
-            return r == nullptr;
-        });
+        std::erase_if(_scrolling,
+                      [](const Ref<ScrollRect>& s)
+                      {
+                          ScrollRect* r = s.Get();
+                          if (r && !r->_moving)
+                              return true;
+                          return r == nullptr;
+                      });
         break;
     }
     case FramePhase::Render:
@@ -174,8 +175,7 @@ void UiSystem::OnPhase(FramePhase phase)
             BuildGeometry();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -328,9 +328,7 @@ void UiSystem::UpdateLayout()
         list.layer = canvas.GetGameObject().Layer();
         switch (canvas._renderMode)
         {
-        case RenderMode::ScreenSpaceOverlay:
-            list.space = UiSpace::Overlay;
-            break;
+        case RenderMode::ScreenSpaceOverlay: list.space = UiSpace::Overlay; break;
         case RenderMode::ScreenSpaceCamera:
             list.camera = canvas.WorldCamera();
             list.space = list.camera ? UiSpace::Camera : UiSpace::Overlay;
@@ -465,7 +463,8 @@ void UiSystem::SortHitOrder()
     _hitOrder.clear();
     for (std::size_t i = 0; i < _lists.size(); ++i)
         _hitOrder.push_back(static_cast<int>(i));
-    auto before = [this](int a, int b) {
+    auto before = [this](int a, int b)
+    {
         const List& la = _lists[static_cast<std::size_t>(a)];
         const List& lb = _lists[static_cast<std::size_t>(b)];
         const bool oa = la.space != UiSpace::World, ob = lb.space != UiSpace::World;
@@ -558,20 +557,11 @@ void UiSystem::ProcessPointers()
         p.overUi = hit.IsValid();
         switch (touch.phase)
         {
-        case TouchPhase::Began:
-            Press(p);
-            break;
-        case TouchPhase::Moved:
-            Drag(p);
-            break;
-        case TouchPhase::Stationary:
-            break;
-        case TouchPhase::Ended:
-            Release(p, false);
-            break;
-        case TouchPhase::Canceled:
-            Release(p, true);
-            break;
+        case TouchPhase::Began: Press(p); break;
+        case TouchPhase::Moved: Drag(p); break;
+        case TouchPhase::Stationary: break;
+        case TouchPhase::Ended: Release(p, false); break;
+        case TouchPhase::Canceled: Release(p, true); break;
         }
     }
 }

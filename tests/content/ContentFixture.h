@@ -11,7 +11,6 @@
 #include "game/core/SceneChanger/GlobalGameData.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace QuorvaneTests

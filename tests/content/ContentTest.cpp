@@ -10,7 +10,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace

@@ -16,7 +16,6 @@
 #include "game/core/Triggers/PlayerTrigger.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <variant>
 #include <vector>
@@ -80,7 +79,8 @@ TEST_F(SandboxScenesTest, TheHeroThroughTheLookoutFadesItsPanelOutAndIn)
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "shown while the hero is away";
 
     std::vector<float> alphas;
-    auto stepRecording = [&](int frames) {
+    auto stepRecording = [&](int frames)
+    {
         for (int i = 0; i < frames; ++i)
         {
             t.Step();
@@ -127,27 +127,33 @@ TEST_F(SandboxScenesTest, TheGateLoadsSandbox2BehindTheFaderSavingFirst)
     std::vector<std::string> journal;
     std::string storedWhenStarted;
     int newScopeWhenStarted = -1;
-    changer->RequestedToLoadNewScene().Subscribe([&](const SceneData& s) {
-        journal.push_back("requested " + s.SceneName() + " overlay=" + std::to_string(overlay->GetGameObject().ActiveSelf()));
-    });
-    changer->StartedLoadingScene().Subscribe([&](const SceneData& s) {
-        journal.push_back("started " + s.SceneName());
-        const auto stored = t.PrefsBackend()->LoadAll();
-        if (auto it = stored.find("SBX_INT_DATA"); it != stored.end() && std::holds_alternative<std::string>(it->second))
-            storedWhenStarted = std::get<std::string>(it->second);
-        newScopeWhenStarted = save->SceneScope().GetInt("visits", 0);
-    });
-    changer->SceneLoaded().Subscribe([&](const SceneData& s) {
-        journal.push_back("loaded " + s.SceneName() + " active=" + t->Scenes().ActiveSceneName());
-    });
+    changer->RequestedToLoadNewScene().Subscribe(
+        [&](const SceneData& s)
+        {
+            journal.push_back("requested " + s.SceneName() +
+                              " overlay=" + std::to_string(overlay->GetGameObject().ActiveSelf()));
+        });
+    changer->StartedLoadingScene().Subscribe(
+        [&](const SceneData& s)
+        {
+            journal.push_back("started " + s.SceneName());
+            const auto stored = t.PrefsBackend()->LoadAll();
+            if (auto it = stored.find("SBX_INT_DATA");
+                it != stored.end() && std::holds_alternative<std::string>(it->second))
+                storedWhenStarted = std::get<std::string>(it->second);
+            newScopeWhenStarted = save->SceneScope().GetInt("visits", 0);
+        });
+    changer->SceneLoaded().Subscribe(
+        [&](const SceneData& s)
+        { journal.push_back("loaded " + s.SceneName() + " active=" + t->Scenes().ActiveSceneName()); });
 
     Hero().SetPosition(engine::Vector3{5.0f, 1.0f, -3.0f});
     bool sawHiddenOverlay = false;
     for (int i = 0; i < 300 && !sawHiddenOverlay; ++i)
     {
         t.Step();
-        sawHiddenOverlay = !journal.empty() && journal.back().rfind("loaded", 0) == 0 &&
-                           !overlay->GetGameObject().ActiveSelf();
+        sawHiddenOverlay =
+            !journal.empty() && journal.back().rfind("loaded", 0) == 0 && !overlay->GetGameObject().ActiveSelf();
     }
     ASSERT_TRUE(sawHiddenOverlay) << t.DumpLogs();
     EXPECT_EQ(journal, (std::vector<std::string>{"requested Sandbox2 overlay=1", "started Sandbox2",

@@ -36,11 +36,20 @@ void CurvedAnimationT::UpdateAnimation(float passedTime)
     _passedTime += passedTime;
 }
 
-float CurvedAnimationT::PassedTRaw() const { return _passedTime / _animationTime; }
+float CurvedAnimationT::PassedTRaw() const
+{
+    return _passedTime / _animationTime;
+}
 
-float CurvedAnimationT::PassedTRawClamped() const { return engine::Mathf::Clamp01(PassedTRaw()); }
+float CurvedAnimationT::PassedTRawClamped() const
+{
+    return engine::Mathf::Clamp01(PassedTRaw());
+}
 
-float CurvedAnimationT::PassedTCurved() const { return _animationCurve.Evaluate(PassedTRawClamped()); }
+float CurvedAnimationT::PassedTCurved() const
+{
+    return _animationCurve.Evaluate(PassedTRawClamped());
+}
 
 void CurvedAnimationT::Reflect(engine::FieldVisitor& visitor)
 {

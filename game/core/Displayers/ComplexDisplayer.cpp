@@ -5,7 +5,10 @@
 namespace Quorvane::Displayer
 {
 
-void ComplexDisplayer::Start() { Initialize(); }
+void ComplexDisplayer::Start()
+{
+    Initialize();
+}
 
 void ComplexDisplayer::Initialize()
 {
@@ -59,9 +62,15 @@ void ComplexDisplayer::OnShowImmediate()
             child->ShowImmediate();
 }
 
-void ComplexDisplayer::OnMainShowCompleted() { RaiseShowCompleted(); }
+void ComplexDisplayer::OnMainShowCompleted()
+{
+    RaiseShowCompleted();
+}
 
-void ComplexDisplayer::OnMainHideCompleted() { RaiseHideCompleted(); }
+void ComplexDisplayer::OnMainHideCompleted()
+{
+    RaiseHideCompleted();
+}
 
 void ComplexDisplayer::Reflect(engine::FieldVisitor& visitor)
 {

@@ -24,9 +24,15 @@ void SimpleDisplayer::OnShowStarted()
     RaiseShowCompleted();
 }
 
-void SimpleDisplayer::OnHideImmediate() { SetContentActive(false); }
+void SimpleDisplayer::OnHideImmediate()
+{
+    SetContentActive(false);
+}
 
-void SimpleDisplayer::OnShowImmediate() { SetContentActive(true); }
+void SimpleDisplayer::OnShowImmediate()
+{
+    SetContentActive(true);
+}
 
 void SimpleDisplayer::SetContentActive(bool active)
 {

@@ -52,7 +52,8 @@ public:
     {
         for (int i = static_cast<int>(_actions.size()) - 1; i >= 0; --i)
         {
-            if (i >= static_cast<int>(_actions.size())) continue;
+            if (i >= static_cast<int>(_actions.size()))
+                continue;
             const ActionType action = _actions[static_cast<std::size_t>(i)];
             action(args...);
         }

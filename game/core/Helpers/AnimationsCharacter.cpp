@@ -77,7 +77,10 @@ bool AnimationsCharacter::IsIdleOrNone(int animationHash)
            animationHash == IdlePushing;
 }
 
-bool AnimationsCharacter::IsIdleOrNone(std::string_view animationName) { return IsIdleOrNone(GetHash(animationName)); }
+bool AnimationsCharacter::IsIdleOrNone(std::string_view animationName)
+{
+    return IsIdleOrNone(GetHash(animationName));
+}
 
 bool AnimationsCharacter::IsAnimationMoving(int animationHash)
 {
@@ -85,7 +88,10 @@ bool AnimationsCharacter::IsAnimationMoving(int animationHash)
            animationHash == MovingPushing;
 }
 
-int AnimationsCharacter::GetHash(std::string_view animationName) { return engine::AnimatorHash(animationName); }
+int AnimationsCharacter::GetHash(std::string_view animationName)
+{
+    return engine::AnimatorHash(animationName);
+}
 
 int AnimationsCharacter::GetComboAnimationName(int comboAttackIndex)
 {

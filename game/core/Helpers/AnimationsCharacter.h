@@ -30,8 +30,9 @@ public:
 
     static constexpr std::array<std::string_view, 2> RestAnimations{"Rest_Standing_1", "Rest_Leaning_1"};
     static constexpr std::array<std::string_view, 10> JobAnimations{
-        "None",    "TreeCut",          "RotateRightHandWork", "RotateSmallRightHandWork", "MagicWorkCast",
-        "FishingRod_Throw", "FishingRod_Idle", "FishingRod_End", "TurnValve", "OvenBakeBread"};
+        "None",          "TreeCut",          "RotateRightHandWork", "RotateSmallRightHandWork",
+        "MagicWorkCast", "FishingRod_Throw", "FishingRod_Idle",     "FishingRod_End",
+        "TurnValve",     "OvenBakeBread"};
     static constexpr std::array<std::string_view, 2> JobBodyTopAnimations{"None", "TreeCut"};
     static constexpr std::array<std::string_view, 4> CustomAnimations{"None", "Waving", "KnockedOut", "GetUp"};
     static constexpr std::array<std::string_view, 3> DeathForwardAnimations{"Death_Forward_1", "Death_Forward_2",

@@ -20,7 +20,8 @@ engine::Vector2 CanvasUtils::ConvertPixelPositionToCanvas(const engine::Vector2&
     const float height = canvasRect.height;
     const float screenWidth = static_cast<float>(engine::Screen::Width());
     const float screenHeight = static_cast<float>(engine::Screen::Height());
-    return {width * pixelPosition.x / screenWidth - width * 0.5f, height * pixelPosition.y / screenHeight - height * 0.5f};
+    return {width * pixelPosition.x / screenWidth - width * 0.5f,
+            height * pixelPosition.y / screenHeight - height * 0.5f};
 }
 
 } // namespace Quorvane::Helpers

@@ -16,7 +16,8 @@ public:
     template <class T, class U> static bool Contains(std::span<const T> array, const U& item)
     {
         for (const T& element : array)
-            if (element == item) return true;
+            if (element == item)
+                return true;
         return false;
     }
     template <class T, class U> static bool Contains(const std::vector<T>& array, const U& item)
@@ -28,7 +29,8 @@ public:
     template <class T, class U> static bool ContainsBackwards(const std::vector<T>& list, const U& item)
     {
         for (std::size_t i = list.size(); i-- > 0;)
-            if (list[i] == item) return true;
+            if (list[i] == item)
+                return true;
         return false;
     }
 
@@ -37,7 +39,8 @@ public:
     template <class T, class U> static int IndexOf(const std::vector<T>& list, const U& item)
     {
         for (std::size_t i = list.size(); i-- > 0;)
-            if (list[i] == item) return static_cast<int>(i);
+            if (list[i] == item)
+                return static_cast<int>(i);
         return -1;
     }
 
@@ -75,8 +78,10 @@ public:
     // end; every exchange of two keys exchanges the items at the same indexes.
     template <class TKey, class TItem> static void Sort(std::vector<TKey>& keys, std::vector<TItem>& items)
     {
-        if (keys.size() != items.size()) throw ArgumentException("The lengths of keys and items must be the same.");
-        if (keys.size() > 1) QuickSort(keys, items, 0, static_cast<std::ptrdiff_t>(keys.size()) - 1);
+        if (keys.size() != items.size())
+            throw ArgumentException("The lengths of keys and items must be the same.");
+        if (keys.size() > 1)
+            QuickSort(keys, items, 0, static_cast<std::ptrdiff_t>(keys.size()) - 1);
     }
 
 private:

@@ -22,7 +22,8 @@ public:
     const std::string& GetFullKey(const T& item)
     {
         auto it = _keys.find(item);
-        if (it == _keys.end()) it = _keys.emplace(item, _keyStart + _getOriginalKey(item) + _keyEnd).first;
+        if (it == _keys.end())
+            it = _keys.emplace(item, _keyStart + _getOriginalKey(item) + _keyEnd).first;
         return it->second;
     }
 

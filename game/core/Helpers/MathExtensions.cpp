@@ -53,7 +53,8 @@ float MathExtensions::AngleDifferenceXZ(const engine::Vector3& oldDirection, con
 int MathExtensions::GetDirectionForAngle(float current, float target, float threshold)
 {
     const float d = (current < target ? current + MAX_CIRCLE_ANGLE_DEG : current) - target;
-    if (d < threshold) return 0;
+    if (d < threshold)
+        return 0;
     return d > 180.0f ? 1 : -1;
 }
 

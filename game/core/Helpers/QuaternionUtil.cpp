@@ -32,17 +32,20 @@ engine::Quaternion QuaternionUtil::SmoothDamp(const engine::Quaternion& current,
                                               engine::Vector4& velocity, float smoothTime)
 {
     const float deltaTime = engine::Time::DeltaTime();
-    if (deltaTime < engine::Mathf::Epsilon) return current;
+    if (deltaTime < engine::Mathf::Epsilon)
+        return current;
     const engine::Vector4 c = AsVector(current);
     engine::Vector4 t = AsVector(target);
-    if (!(glm::dot(c, t) > 0.0f)) t = -t; // the shorter arc
+    if (!(glm::dot(c, t) > 0.0f))
+        t = -t; // the shorter arc
     engine::Vector4 damped;
     for (int i = 0; i < 4; ++i)
         damped[i] = engine::Mathf::SmoothDamp(c[i], t[i], velocity[i], smoothTime, deltaTime);
     const engine::Vector4 result = Normalized4(damped);
     // Keep the velocity tangent to the rotation.
     const float lengthSquared = glm::dot(result, result);
-    if (lengthSquared > 0.0f) velocity -= result * (glm::dot(velocity, result) / lengthSquared);
+    if (lengthSquared > 0.0f)
+        velocity -= result * (glm::dot(velocity, result) / lengthSquared);
     return AsQuaternion(result);
 }
 
@@ -61,7 +64,8 @@ engine::Vector3 QuaternionUtil::DerivToAngVel(const engine::Quaternion& current,
 engine::Quaternion QuaternionUtil::IntegrateRotation(const engine::Quaternion& rotation,
                                                      const engine::Vector3& angularVelocity, float deltaTime)
 {
-    if (deltaTime < engine::Mathf::Epsilon) return rotation;
+    if (deltaTime < engine::Mathf::Epsilon)
+        return rotation;
     const engine::Vector4 deriv = AngVelToDeriv(rotation, angularVelocity);
     return AsQuaternion(Normalized4(AsVector(rotation) + deriv * deltaTime));
 }

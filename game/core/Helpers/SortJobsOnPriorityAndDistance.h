@@ -18,7 +18,8 @@ public:
     {
         const auto px = x.TotalPriority();
         const auto py = y.TotalPriority();
-        if (px != py) return px > py ? -1 : 1;
+        if (px != py)
+            return px > py ? -1 : 1;
         const float dx = Helpers::VectorExtensions::SquareDistance(x.GetTransform().Position(), _origin);
         const float dy = Helpers::VectorExtensions::SquareDistance(y.GetTransform().Position(), _origin);
         return (dx > dy) - (dx < dy);

@@ -44,7 +44,8 @@ TimeFields Split(int totalSeconds, TimeViewFormat format)
 
 void AppendField(std::string& out, int value, bool pad)
 {
-    if (pad && value < 10) out += '0';
+    if (pad && value < 10)
+        out += '0';
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     out.append(digits, result.ptr);
@@ -59,7 +60,8 @@ void StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::str
     for (int i = f.first; i < 4; ++i)
     {
         AppendField(stringBuilder, f.values[i], pad);
-        if (i < 3) stringBuilder += ':';
+        if (i < 3)
+            stringBuilder += ':';
     }
 }
 
@@ -73,7 +75,8 @@ void StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::str
     {
         AppendField(stringBuilder, f.values[i], pad);
         stringBuilder += Units[i];
-        if (i < 3) stringBuilder += ' ';
+        if (i < 3)
+            stringBuilder += ' ';
     }
 }
 

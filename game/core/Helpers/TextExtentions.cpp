@@ -65,7 +65,8 @@ std::string_view FormatFloat(TFloat number, std::string_view prefix, std::string
                 digit = static_cast<int>(fraction);
             fraction -= static_cast<TFloat>(digit);
             out += static_cast<char>('0' + digit);
-            if (digit != 0) lastNonZero = out.size();
+            if (digit != 0)
+                lastNonZero = out.size();
         }
         out.resize(lastNonZero != 0 ? lastNonZero : pointAt);
     }

@@ -34,8 +34,10 @@ int TimeUtilities::PassedTimeSince(std::int64_t savedTime)
     }
     // Both instants are valid, so the difference fits; the seconds are clamped to what an int holds.
     const std::int64_t seconds = (CurrentTimeLong() - savedTime) / engine::Clock::TicksPerSecond;
-    if (seconds > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (seconds < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (seconds > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (seconds < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
     return static_cast<int>(seconds);
 }
 

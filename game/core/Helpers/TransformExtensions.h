@@ -19,7 +19,8 @@ public:
     {
         std::vector<T*> found;
         for (engine::Transform* child : transform.Children())
-            if (T* component = child->GetGameObject().GetComponent<T>()) found.push_back(component);
+            if (T* component = child->GetGameObject().GetComponent<T>())
+                found.push_back(component);
         return found;
     }
 };

@@ -12,7 +12,8 @@ engine::Vector3 VectorExtensions::RandomDirectionXZ()
     const engine::Vector3 onSphere = engine::Random::OnUnitSphere();
     const engine::Vector3 flat{onSphere.x, 0.0f, onSphere.y};
     const float length = std::sqrt(flat.x * flat.x + flat.z * flat.z);
-    if (!(length > 0.00001f)) return engine::Vector3{0.0f};
+    if (!(length > 0.00001f))
+        return engine::Vector3{0.0f};
     return flat / length;
 }
 

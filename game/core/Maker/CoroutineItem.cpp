@@ -3,7 +3,8 @@
 CoroutineItem::CoroutineItem(engine::Component& host, RoutineFactory routine, bool start)
     : _host(host), _routine(std::move(routine))
 {
-    if (start) Start();
+    if (start)
+        Start();
 }
 
 CoroutineItem::CoroutineItem(const CoroutineItem& coroutineItem)
@@ -13,11 +14,14 @@ CoroutineItem::CoroutineItem(const CoroutineItem& coroutineItem)
 
 void CoroutineItem::Start()
 {
-    if (engine::Component* host = _host.Get(); host && _routine) _coroutine = host->StartRoutine(_routine());
+    if (engine::Component* host = _host.Get(); host && _routine)
+        _coroutine = host->StartRoutine(_routine());
 }
 
 void CoroutineItem::Stop()
 {
-    if (!_coroutine) return;
-    if (engine::Component* host = _host.Get()) host->StopRoutine(_coroutine);
+    if (!_coroutine)
+        return;
+    if (engine::Component* host = _host.Get())
+        host->StopRoutine(_coroutine);
 }

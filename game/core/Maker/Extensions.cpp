@@ -1,9 +1,8 @@
 #include "game/core/Maker/Extensions.h"
 
-#include "engine/ui/RectTransform.h"
-
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 
@@ -20,7 +19,8 @@ public:
     EndCounter& operator=(EndCounter&&) = delete;
     ~EndCounter()
     {
-        if (_left) --*_left;
+        if (_left)
+            --*_left;
     }
 
 private:
@@ -37,7 +37,8 @@ engine::Routine WaitForAll(std::shared_ptr<int> left)
 {
     // A named awaiter: GCC 12 destroys a temporary one holding a lambda twice.
     engine::WaitUntil allEnded{[left] { return *left <= 0; }};
-    if (*left > 0) co_await allEnded;
+    if (*left > 0)
+        co_await allEnded;
 }
 } // namespace
 

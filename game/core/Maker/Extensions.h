@@ -16,7 +16,7 @@ namespace engine
 {
 class Transform;
 class RectTransform;
-}
+} // namespace engine
 
 // Small operations on vectors, colours, transforms, components and collections.
 class Extensions

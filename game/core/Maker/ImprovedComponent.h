@@ -15,7 +15,8 @@ public:
     {
         const std::type_index type(typeid(T));
         if (auto it = cachedComponents.find(type); it != cachedComponents.end())
-            if (engine::Component* cached = it->second.Get()) return dynamic_cast<T*>(cached);
+            if (engine::Component* cached = it->second.Get())
+                return dynamic_cast<T*>(cached);
         T* found = GetComponent<T>();
         if (found)
             cachedComponents.insert_or_assign(type,

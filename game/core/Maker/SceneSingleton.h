@@ -14,7 +14,8 @@ template <class T> class SceneSingleton : public engine::Component
 public:
     static T* Instance()
     {
-        if (T* current = instance.Get()) return current;
+        if (T* current = instance.Get())
+            return current;
         if (T* found = engine::Engine::Current().Scenes().template FindObjectOfType<T>())
         {
             instance = engine::Ref<T>(found);

@@ -63,7 +63,8 @@ public:
                       "a stack pool's items are components that can be reset and released");
         _factory = std::move(factory);
         _self = std::make_shared<ComponentStackPool*>(this);
-        _onReleasedAction = [self = _self](T& item) {
+        _onReleasedAction = [self = _self](T& item)
+        {
             if (*self)
                 (*self)->ReturnItem(item);
         };

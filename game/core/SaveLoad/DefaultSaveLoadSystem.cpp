@@ -57,7 +57,8 @@ void DefaultSaveLoadSystem::LoadNewSceneData(const SceneData& sceneToLoad)
 
 void DefaultSaveLoadSystem::SaveData()
 {
-    if (!_needSave) return;
+    if (!_needSave)
+        return;
     _sceneData.SaveAllData();
     _globalData.SaveAllData();
     // One commit per batch: once this returns, the written state survives a crash.
@@ -93,12 +94,14 @@ void DefaultSaveLoadSystem::OnApplicationQuit()
 
 void DefaultSaveLoadSystem::OnApplicationPause(bool paused)
 {
-    if (paused) SaveData();
+    if (paused)
+        SaveData();
 }
 
 void DefaultSaveLoadSystem::OnApplicationFocus(bool focused)
 {
-    if (!focused) SaveData();
+    if (!focused)
+        SaveData();
 }
 
 } // namespace Quorvane::Core::SaveLoad

@@ -20,7 +20,8 @@ const std::string& LocalScopeData::EntryName(std::string_view suffix)
 
 bool LocalScopeData::CheckLoaded() const
 {
-    if (!_loaded) engine::Log::Error("A save scope was used before its data was loaded");
+    if (!_loaded)
+        engine::Log::Error("A save scope was used before its data was loaded");
     return _loaded;
 }
 
@@ -58,12 +59,14 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
     if (text.starts_with(JSON_START_STRING))
     {
         read = StoredDictionaryJson::Read<T>(text);
-        if (!read) problem = "its JSON does not parse";
+        if (!read)
+            problem = "its JSON does not parse";
     }
     else if (std::optional<std::string> json = Compression::DecompressBase64String(text))
     {
         read = StoredDictionaryJson::Read<T>(*json);
-        if (!read) problem = "its decompressed JSON does not parse";
+        if (!read)
+            problem = "its decompressed JSON does not parse";
     }
     else
         problem = "it is neither JSON nor Base64 of a gzip stream";
@@ -85,7 +88,8 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
 
 void LocalScopeData::SaveAllData()
 {
-    if (!_canSaveData || !_loaded) return;
+    if (!_canSaveData || !_loaded)
+        return;
     SaveData(_ints, SaveLoadConstants::INT_DATA_KEY);
     SaveData(_longs, SaveLoadConstants::LONG_DATA_KEY);
     SaveData(_bools, SaveLoadConstants::BOOL_DATA_KEY);
@@ -99,7 +103,8 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
     // An empty dictionary is written only over an existing entry, so that removed items don't come back.
     if (dictionary.Count() == 0)
     {
-        if (engine::PlayerPrefs::HasKey(name)) engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
+        if (engine::PlayerPrefs::HasKey(name))
+            engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
         return;
     }
     StoredDictionaryJson::Write(dictionary, _writeBuffer);
@@ -109,16 +114,19 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
 template <class T, class V>
 void LocalScopeData::SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value)
 {
-    if (!_canSaveData || !CheckLoaded()) return;
+    if (!_canSaveData || !CheckLoaded())
+        return;
     dictionary.Set(key, std::forward<V>(value));
     BecameNeedToSave.Raise(*this);
 }
 
 template <class T> void LocalScopeData::RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key)
 {
-    if (!CheckLoaded()) return;
+    if (!CheckLoaded())
+        return;
     // A removal must reach the store like a write, or the value returns after a restart.
-    if (dictionary.Remove(key)) BecameNeedToSave.Raise(*this);
+    if (dictionary.Remove(key))
+        BecameNeedToSave.Raise(*this);
 }
 
 void LocalScopeData::SaveInt(std::string_view key, int value)
@@ -178,7 +186,8 @@ void LocalScopeData::RemoveString(std::string_view key)
 
 void LocalScopeData::ClearAllData()
 {
-    if (!CheckLoaded()) return;
+    if (!CheckLoaded())
+        return;
     _ints = {};
     _longs = {};
     _bools = {};

@@ -51,7 +51,8 @@ public:
     {
         (void)forceSave;
         auto it = std::find(items.begin(), items.end(), item);
-        if (it == items.end()) return false;
+        if (it == items.end())
+            return false;
         items.erase(it);
         OnCollectionChanged.Raise(items);
         return true;

@@ -38,7 +38,8 @@ public:
     template <class K> const TValue& operator[](const K& key) const
     {
         const int index = IndexOf(key);
-        if (index < 0) throw std::out_of_range("The given key was not present in the dictionary.");
+        if (index < 0)
+            throw std::out_of_range("The given key was not present in the dictionary.");
         return _items[static_cast<std::size_t>(index)].Value;
     }
 
@@ -55,7 +56,8 @@ public:
     template <class K> bool TryGetValue(const K& key, TValue& value) const
     {
         const int index = IndexOf(key);
-        if (index < 0) return false;
+        if (index < 0)
+            return false;
         value = _items[static_cast<std::size_t>(index)].Value;
         return true;
     }
@@ -71,7 +73,8 @@ public:
     template <class K> bool Remove(const K& key)
     {
         const int index = IndexOf(key);
-        if (index < 0) return false;
+        if (index < 0)
+            return false;
         _items.erase(_items.begin() + index);
         return true;
     }
@@ -81,7 +84,8 @@ public:
     bool ContainsValue(const TValue& value) const
     {
         for (const auto& item : _items)
-            if (item.Value == value) return true;
+            if (item.Value == value)
+                return true;
         return false;
     }
     int Count() const { return static_cast<int>(_items.size()); }
@@ -122,7 +126,8 @@ private:
     template <class K> int IndexOf(const K& key) const
     {
         for (std::size_t i = 0; i < _items.size(); ++i)
-            if (_items[i].Key == key) return static_cast<int>(i);
+            if (_items[i].Key == key)
+                return static_cast<int>(i);
         return -1;
     }
 

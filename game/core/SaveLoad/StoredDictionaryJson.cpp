@@ -35,20 +35,26 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i)
     const unsigned char b0 = byte(i);
     const std::size_t left = s.size() - i;
     const auto continuation = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    if (b0 < 0x80) return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF) return left >= 2 && continuation(i + 1) ? 2 : 0;
+    if (b0 < 0x80)
+        return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return left >= 2 && continuation(i + 1) ? 2 : 0;
     if (b0 >= 0xE0 && b0 <= 0xEF)
     {
-        if (left < 3 || !continuation(i + 1) || !continuation(i + 2)) return 0;
+        if (left < 3 || !continuation(i + 1) || !continuation(i + 2))
+            return 0;
         const unsigned char b1 = byte(i + 1);
-        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F)) return 0;
+        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
+            return 0;
         return 3;
     }
     if (b0 >= 0xF0 && b0 <= 0xF4)
     {
-        if (left < 4 || !continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3)) return 0;
+        if (left < 4 || !continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3))
+            return 0;
         const unsigned char b1 = byte(i + 1);
-        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F)) return 0;
+        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
+            return 0;
         return 4;
     }
     return 0;
@@ -75,13 +81,15 @@ template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value
 {
     if constexpr (std::is_same_v<TValue, bool>)
     {
-        if (!json.is_boolean()) return false;
+        if (!json.is_boolean())
+            return false;
         value = json.get<bool>();
         return true;
     }
     else if constexpr (std::is_same_v<TValue, std::string>)
     {
-        if (!json.is_string()) return false;
+        if (!json.is_string())
+            return false;
         value = json.get_ref<const std::string&>();
         return true;
     }
@@ -90,7 +98,8 @@ template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value
         if (json.is_number_unsigned())
         {
             const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<TValue>::max())) return false;
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<TValue>::max()))
+                return false;
             value = static_cast<TValue>(v);
             return true;
         }
@@ -120,7 +129,8 @@ void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
     {
         while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
             ++i;
-        if (i == text.size()) break;
+        if (i == text.size())
+            break;
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80)
         {
@@ -137,27 +147,13 @@ void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
             flush();
             switch (c)
             {
-            case '"':
-                out.append("\\\"");
-                break;
-            case '\\':
-                out.append("\\\\");
-                break;
-            case '\b':
-                out.append("\\b");
-                break;
-            case '\f':
-                out.append("\\f");
-                break;
-            case '\n':
-                out.append("\\n");
-                break;
-            case '\r':
-                out.append("\\r");
-                break;
-            case '\t':
-                out.append("\\t");
-                break;
+            case '"': out.append("\\\""); break;
+            case '\\': out.append("\\\\"); break;
+            case '\b': out.append("\\b"); break;
+            case '\f': out.append("\\f"); break;
+            case '\n': out.append("\\n"); break;
+            case '\r': out.append("\\r"); break;
+            case '\t': out.append("\\t"); break;
             default:
                 out.append("\\u00");
                 out += Hex[c >> 4];
@@ -179,7 +175,8 @@ void StoredDictionaryJson::Write(const StoredDictionary<std::string, TValue>& di
     bool first = true;
     for (const auto& item : dictionary)
     {
-        if (!first) out += ',';
+        if (!first)
+            out += ',';
         first = false;
         out.append(KeyStart);
         AppendString(out, item.Key);
@@ -194,21 +191,27 @@ template <class TValue>
 std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text)
 {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) return std::nullopt;
+    if (!root.is_object())
+        return std::nullopt;
     using Dictionary = StoredDictionary<std::string, TValue>;
     std::vector<typename Dictionary::KeyValuePair> items;
     const auto list = root.find("_items");
-    if (list == root.end()) return Dictionary{}; // a record without the list holds no items
-    if (!list->is_array()) return std::nullopt;
+    if (list == root.end())
+        return Dictionary{}; // a record without the list holds no items
+    if (!list->is_array())
+        return std::nullopt;
     items.reserve(list->size());
     for (const nlohmann::json& item : *list)
     {
-        if (!item.is_object()) return std::nullopt;
+        if (!item.is_object())
+            return std::nullopt;
         const auto key = item.find("Key");
         const auto value = item.find("Value");
-        if (key == item.end() || !key->is_string() || value == item.end()) return std::nullopt;
+        if (key == item.end() || !key->is_string() || value == item.end())
+            return std::nullopt;
         TValue parsed{};
-        if (!ReadValue(*value, parsed)) return std::nullopt;
+        if (!ReadValue(*value, parsed))
+            return std::nullopt;
         items.emplace_back(key->get<std::string>(), std::move(parsed));
     }
     return Dictionary(std::move(items));

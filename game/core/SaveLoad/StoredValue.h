@@ -19,7 +19,8 @@ public:
     // An equal value changes nothing.
     void SetValue(T newValue)
     {
-        if (value == newValue) return;
+        if (value == newValue)
+            return;
         value = std::move(newValue);
         OnValueChanged.Raise(value);
     }

@@ -10,7 +10,8 @@ engine::Ref<LevelServices> LevelServices::_instance;
 
 bool LevelServices::InitializeLocator()
 {
-    if (_instance) throw std::runtime_error(std::string(MoreThanOneMessage));
+    if (_instance)
+        throw std::runtime_error(std::string(MoreThanOneMessage));
     _instance = engine::Ref<LevelServices>(this);
     return true;
 }

@@ -22,7 +22,8 @@ public:
     // Null after an error log when the service (or the scene's level locator) is missing.
     template <class T> static T* GetService()
     {
-        if (LevelServices* instance = _instance.Get()) return instance->Get<T>();
+        if (LevelServices* instance = _instance.Get())
+            return instance->Get<T>();
         engine::Log::Error("Trying To Get Service Of Type " + Helpers::TypeNames::SimpleName<T>() +
                            ", But No LevelServices Is Alive In This Scene!");
         return nullptr;
@@ -32,7 +33,8 @@ public:
     template <class T> static T* GetServiceOrDefault()
     {
         T* result = nullptr;
-        if (LevelServices* instance = _instance.Get()) instance->TryGet<T>(result);
+        if (LevelServices* instance = _instance.Get())
+            instance->TryGet<T>(result);
         return result;
     }
 

@@ -17,7 +17,8 @@ public:
     // Null after an error log when the service (or any project locator) is missing.
     template <class T> static T* GetService()
     {
-        if (ProjectServices* instance = _instance.Get()) return instance->Get<T>();
+        if (ProjectServices* instance = _instance.Get())
+            return instance->Get<T>();
         engine::Log::Error("Trying To Get Service Of Type " + Helpers::TypeNames::SimpleName<T>() +
                            ", But No ProjectServices Was Initialized!");
         return nullptr;

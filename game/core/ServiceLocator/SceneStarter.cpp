@@ -31,10 +31,12 @@ void SceneStarter::Reflect(engine::FieldVisitor& visitor)
 void SceneStarter::Awake()
 {
     ProjectServices* projectServices = _projectServices.Get();
-    if (!projectServices) ThrowMisconfigured(*this, "has no _projectServices");
+    if (!projectServices)
+        ThrowMisconfigured(*this, "has no _projectServices");
     projectServices->Initialize();
 
-    if (LevelServices* levelServices = _levelServices.Get()) levelServices->Initialize();
+    if (LevelServices* levelServices = _levelServices.Get())
+        levelServices->Initialize();
 
     for (std::size_t i = 0; i < _bootsprappers.size(); ++i)
     {

@@ -58,7 +58,8 @@ public:
     // The service registered under exactly T; null after an error log when there is none.
     template <class T> T* Get() const
     {
-        if (T* service = Find<T>()) return service;
+        if (T* service = Find<T>())
+            return service;
         engine::Log::Error(GetGameObject().Name() + ". Trying To Get Service Of Type " +
                                Helpers::TypeNames::SimpleName<T>() + ", But Service Locator Has No Instance Of It!",
                            this);
@@ -93,7 +94,8 @@ private:
     {
         static_assert(std::is_base_of_v<ServiceScope, T>, "only services of this locator's scope are registered here");
         auto it = _services.find(std::type_index(typeid(T)));
-        if (it == _services.end() || !it->second.handle || !it->second.handle->object) return nullptr;
+        if (it == _services.end() || !it->second.handle || !it->second.handle->object)
+            return nullptr;
         return static_cast<T*>(it->second.service);
     }
 
@@ -112,7 +114,8 @@ template <class ServiceScope> void ServiceLocator<ServiceScope>::Initialize()
 {
     const std::string& name = GetGameObject().Name();
     engine::Log::Message("Service Locator Initialize: " + name);
-    if (!InitializeLocator()) return;
+    if (!InitializeLocator())
+        return;
     engine::Log::Message("Service Locator '" + name + "' BindAllStart");
     for (std::size_t i = 0; i < _serviceBinders.size(); ++i)
     {

@@ -38,7 +38,8 @@ int SaveableTimer::RoundPassedSeconds(float passedTime)
     const float rounded = std::nearbyint(passedTime); // the default rounding mode: halves to even
     if (!(rounded > static_cast<float>(std::numeric_limits<int>::min())))
         return std::isnan(rounded) ? 0 : std::numeric_limits<int>::min();
-    if (rounded >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (rounded >= static_cast<float>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
     return static_cast<int>(rounded);
 }
 

@@ -40,23 +40,20 @@ void InstancedParticle::PlayColored(const engine::Vector3& position, const engin
                                     const engine::Vector3& scale, const engine::Color& color)
 {
     StopEmitting();
-    const std::size_t count = std::min({_allParticles.size(), _tintedColors.size(),
-                                        _defaultColors ? _defaultColors->size() : std::size_t{0}});
+    const std::size_t count = std::min(
+        {_allParticles.size(), _tintedColors.size(), _defaultColors ? _defaultColors->size() : std::size_t{0}});
     for (std::size_t i = 0; i < count; ++i)
     {
         engine::MinMaxGradient& tinted = _tintedColors[i];
         tinted = (*_defaultColors)[i];
         switch (tinted.mode)
         {
-        case engine::ParticleSystemGradientMode::Color:
-            tinted.colorMax = tinted.colorMax * color;
-            break;
+        case engine::ParticleSystemGradientMode::Color: tinted.colorMax = tinted.colorMax * color; break;
         case engine::ParticleSystemGradientMode::TwoColors:
             tinted.colorMin = tinted.colorMin * color;
             tinted.colorMax = tinted.colorMax * color;
             break;
-        default:
-            break;
+        default: break;
         }
         _allParticles[i]->SetStartColor(tinted);
     }

@@ -25,8 +25,8 @@ public:
 
     void Play(const engine::Vector3& position, const engine::Quaternion& rotation, const engine::Vector3& scale);
     // Single and two-colour start colours are multiplied by the colour; gradients keep the template's.
-    void PlayColored(const engine::Vector3& position, const engine::Quaternion& rotation,
-                     const engine::Vector3& scale, const engine::Color& color);
+    void PlayColored(const engine::Vector3& position, const engine::Quaternion& rotation, const engine::Vector3& scale,
+                     const engine::Color& color);
 
     engine::ParticleSystem* Particles() const { return _particles.Get(); }
 

@@ -13,7 +13,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +45,8 @@ public:
     }
     int Count(std::string_view name) const
     {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; }));
+        return static_cast<int>(
+            std::count_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; }));
     }
 };
 

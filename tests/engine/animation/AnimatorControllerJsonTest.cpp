@@ -63,10 +63,11 @@ TEST(AnimatorControllerJsonTest, ReadsLayersStatesBlendTreesAndClips)
 TEST(AnimatorControllerJsonTest, ClipsNotListedComeFromTheResolver)
 {
     AnimationClip shared("Shared", 1.0f, true);
-    const Json json = Json::parse(R"({"_layers": [{"_name": "Base", "_states": [{"_name": "A", "_clip": "Shared"}]}]})");
-    auto controller = AnimatorController::FromJson(json, "Props", [&](std::string_view name) {
-        return name == "Shared" ? Ref<AnimationClip>(&shared) : Ref<AnimationClip>();
-    });
+    const Json json =
+        Json::parse(R"({"_layers": [{"_name": "Base", "_states": [{"_name": "A", "_clip": "Shared"}]}]})");
+    auto controller = AnimatorController::FromJson(
+        json, "Props",
+        [&](std::string_view name) { return name == "Shared" ? Ref<AnimationClip>(&shared) : Ref<AnimationClip>(); });
     EXPECT_EQ(controller->Name(), "Props");
     EXPECT_EQ(controller->Layers()[0]._states[0]._clip.Get(), &shared);
 }

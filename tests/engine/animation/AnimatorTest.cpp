@@ -1,5 +1,4 @@
 #include "AnimationTestRig.h"
-
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/testing/AllocationCounter.h"
 
@@ -170,18 +169,18 @@ TEST_P(AnimatorEventTest, EventsFireOnceEachTimeTheirTimeIsPassed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timing, AnimatorEventTest,
-    ::testing::Values(EventCase{"once", false, 1.0f, 1.0f, 2.5, {0.5f}},
-                      EventCase{"looping", true, 1.0f, 1.0f, 2.6, {0.5f, 1.5f, 2.5f}},
-                      EventCase{"state speed 2", true, 2.0f, 1.0f, 1.1, {0.25f, 0.75f}},
-                      EventCase{"animator speed 2", false, 1.0f, 2.0f, 1.1, {0.25f}},
-                      EventCase{"before its time", true, 1.0f, 1.0f, 0.4, {}}),
-    [](const ::testing::TestParamInfo<EventCase>& info) {
-        std::string name = info.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Timing, AnimatorEventTest,
+                         ::testing::Values(EventCase{"once", false, 1.0f, 1.0f, 2.5, {0.5f}},
+                                           EventCase{"looping", true, 1.0f, 1.0f, 2.6, {0.5f, 1.5f, 2.5f}},
+                                           EventCase{"state speed 2", true, 2.0f, 1.0f, 1.1, {0.25f, 0.75f}},
+                                           EventCase{"animator speed 2", false, 1.0f, 2.0f, 1.1, {0.25f}},
+                                           EventCase{"before its time", true, 1.0f, 1.0f, 0.4, {}}),
+                         [](const ::testing::TestParamInfo<EventCase>& info)
+                         {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(AnimatorTest, EventAtTheStartFiresWhenTheStateIsEntered)
 {
@@ -335,8 +334,9 @@ TEST_F(AnimatorTest, LocomotionBlendTreeFollowsVelocityParameters)
         Vector2 position;
         float x;
     };
-    for (const Child& child : {Child{"Idle", {0, 0}, 0.0f}, Child{"Forward", {0, 1}, 1.0f}, Child{"Right", {1, 0}, 2.0f},
-                               Child{"Left", {-1, 0}, 3.0f}, Child{"Back", {0, -1}, 4.0f}})
+    for (const Child& child :
+         {Child{"Idle", {0, 0}, 0.0f}, Child{"Forward", {0, 1}, 1.0f}, Child{"Right", {1, 0}, 2.0f},
+          Child{"Left", {-1, 0}, 3.0f}, Child{"Back", {0, -1}, 4.0f}})
         tree._children.push_back({&PoseClip(child.clip, "Hips", child.x), 0.0f, child.position, 1.0f});
     c.AddBlendState(c.AddLayer("Base"), "Moving", tree);
     rig = &MakeRig();
@@ -347,8 +347,8 @@ TEST_F(AnimatorTest, LocomotionBlendTreeFollowsVelocityParameters)
     {
         float vx, vz, x;
     };
-    for (const Sample s : {Sample{0, 0, 0.0f}, Sample{0, 1, 1.0f}, Sample{1, 0, 2.0f}, Sample{0, 0.5f, 0.5f},
-                           Sample{0, 2, 1.0f}})
+    for (const Sample s :
+         {Sample{0, 0, 0.0f}, Sample{0, 1, 1.0f}, Sample{1, 0, 2.0f}, Sample{0, 0.5f, 0.5f}, Sample{0, 2, 1.0f}})
     {
         animator.SetFloat("VelocityX", s.vx);
         animator.SetFloat("VelocityZ", s.vz);
@@ -468,8 +468,9 @@ TEST_F(AnimatorTest, CullingWhileInvisible)
         bool posed;
         int ticks;
     };
-    for (const Case k : {Case{AnimatorCullingMode::AlwaysAnimate, true, 1}, Case{AnimatorCullingMode::CullUpdateTransforms, false, 1},
-                         Case{AnimatorCullingMode::CullCompletely, false, 0}})
+    for (const Case k :
+         {Case{AnimatorCullingMode::AlwaysAnimate, true, 1}, Case{AnimatorCullingMode::CullUpdateTransforms, false, 1},
+          Case{AnimatorCullingMode::CullCompletely, false, 0}})
     {
         GameObject& r = MakeRig();
         auto& recorder = r.AddComponent<EventRecorder>();

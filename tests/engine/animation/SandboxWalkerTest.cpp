@@ -1,15 +1,13 @@
 #include "AnimationTestRig.h"
-
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace engine::testing
 {
@@ -60,11 +58,23 @@ protected:
         GameObject& root = ActiveScene().CreateGameObject("Walker");
         GameObject& hips = ActiveScene().CreateGameObject("Hips", &root.GetTransform());
         hips.GetTransform().SetLocalPosition(Vector3{0, 1, 0});
-        ActiveScene().CreateGameObject("LegL", &hips.GetTransform()).GetTransform().SetLocalPosition(Vector3{-0.2f, 0, 0});
-        ActiveScene().CreateGameObject("LegR", &hips.GetTransform()).GetTransform().SetLocalPosition(Vector3{0.2f, 0, 0});
+        ActiveScene()
+            .CreateGameObject("LegL", &hips.GetTransform())
+            .GetTransform()
+            .SetLocalPosition(Vector3{-0.2f, 0, 0});
+        ActiveScene()
+            .CreateGameObject("LegR", &hips.GetTransform())
+            .GetTransform()
+            .SetLocalPosition(Vector3{0.2f, 0, 0});
         GameObject& spine = ActiveScene().CreateGameObject("Spine", &hips.GetTransform());
-        ActiveScene().CreateGameObject("ArmL", &spine.GetTransform()).GetTransform().SetLocalPosition(Vector3{-0.4f, 0.6f, 0});
-        ActiveScene().CreateGameObject("ArmR", &spine.GetTransform()).GetTransform().SetLocalPosition(Vector3{0.4f, 0.6f, 0});
+        ActiveScene()
+            .CreateGameObject("ArmL", &spine.GetTransform())
+            .GetTransform()
+            .SetLocalPosition(Vector3{-0.4f, 0.6f, 0});
+        ActiveScene()
+            .CreateGameObject("ArmR", &spine.GetTransform())
+            .GetTransform()
+            .SetLocalPosition(Vector3{0.4f, 0.6f, 0});
         steps = &root.AddComponent<EventRecorder>();
         root.AddComponent<Animator>().SetRuntimeAnimatorController(controller.get());
         root.AddComponent<LoopWalker>();
@@ -135,7 +145,8 @@ TEST_F(SandboxWalkerTest, TheCameraFollowsTheWalker)
     {
         engine.StepSeconds(1.0);
         const Vector3 camera = brain->GetTransform().Position();
-        EXPECT_LT(Vec::Distance(camera, walker->Position() + Vector3{0, 6, -8}), 0.5f) << "after " << second + 1 << " s";
+        EXPECT_LT(Vec::Distance(camera, walker->Position() + Vector3{0, 6, -8}), 0.5f)
+            << "after " << second + 1 << " s";
         EXPECT_LT(Vec::Angle(brain->GetTransform().Forward(), walker->Position() - camera), 1.0f);
     }
 }

@@ -1,6 +1,6 @@
-#include "AnimationTestRig.h"
-
 #include "engine/animation/TwoBoneIK.h"
+
+#include "AnimationTestRig.h"
 #include "engine/animation/TwoBoneIKConstraint.h"
 #include "engine/math/Vec.h"
 

@@ -13,10 +13,9 @@
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -39,8 +38,8 @@ protected:
 
     AudioClip& Clip(const char* name, float seconds, float value = 0.5f, int rate = 1000)
     {
-        clips.push_back(AudioClip::FromPcm(name, rate, 1,
-                                           std::vector<float>(static_cast<std::size_t>(seconds * rate), value)));
+        clips.push_back(
+            AudioClip::FromPcm(name, rate, 1, std::vector<float>(static_cast<std::size_t>(seconds * rate), value)));
         return *clips.back();
     }
     AudioSource& Source(const char* name = "Source")
@@ -264,9 +263,9 @@ TEST(ToneTest, SynthesizesTheDescribedTone)
     EXPECT_EQ(clip->Frequency(), 22050);
     EXPECT_NEAR(clip->Length(), 0.5f, 1e-4f);
     const auto& s = clip->Pcm()->samples;
-    EXPECT_FLOAT_EQ(s[0], 0.0f);                        // the attack starts silent
-    EXPECT_NEAR(std::fabs(s[5000]), 0.4f, 1e-5f);       // full volume in the middle
-    EXPECT_LT(std::fabs(s.back()), 0.01f);              // the release ends silent
+    EXPECT_FLOAT_EQ(s[0], 0.0f);                         // the attack starts silent
+    EXPECT_NEAR(std::fabs(s[5000]), 0.4f, 1e-5f);        // full volume in the middle
+    EXPECT_LT(std::fabs(s.back()), 0.01f);               // the release ends silent
     EXPECT_NEAR(std::fabs(s[1102]), 0.4f * 0.5f, 0.01f); // halfway through the attack
 
     ToneDescription sweep;
@@ -286,11 +285,13 @@ TEST(ToneTest, SynthesizesTheDescribedTone)
 std::vector<std::uint8_t> Wav16(int rate, int channels, const std::vector<std::int16_t>& samples)
 {
     std::vector<std::uint8_t> out;
-    auto put32 = [&](std::uint32_t v) {
+    auto put32 = [&](std::uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     };
-    auto put16 = [&](std::uint16_t v) {
+    auto put16 = [&](std::uint16_t v)
+    {
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
@@ -351,7 +352,8 @@ TEST_F(AudioTest, SteadyStatePlayingAllocatesNothing)
     theme.SetLoop(true);
     theme.Play();
     int next = 0;
-    auto frame = [&] {
+    auto frame = [&]
+    {
         for (int k = 0; k < 3; ++k)
         {
             AudioSource& s = *ring[static_cast<std::size_t>(next)];

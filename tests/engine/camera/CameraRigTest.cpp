@@ -250,7 +250,8 @@ TEST_F(CameraRigTest, LookAtTurnsTheCameraTowardItsTarget)
 
 TEST_F(CameraRigTest, NoiseShakesTheOutputByItsAmplitudeGain)
 {
-    auto shaken = [&](const char* name, float gain) -> VirtualCamera& {
+    auto shaken = [&](const char* name, float gain) -> VirtualCamera&
+    {
         VirtualCamera& c = Camera(name, Vector3{0, 0, 0});
         CameraNoise& noise = c.GetGameObject().AddComponent<CameraNoise>();
         noise.SetAmplitudeGain(gain);

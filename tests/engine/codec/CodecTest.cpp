@@ -1,9 +1,8 @@
 #include "engine/codec/Base64.h"
 #include "engine/codec/Gzip.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 
@@ -98,7 +97,10 @@ struct BadInput
     DecodeStatus status;
 };
 
-std::string Truncated(const std::string& s, std::size_t keep) { return s.substr(0, keep); }
+std::string Truncated(const std::string& s, std::size_t keep)
+{
+    return s.substr(0, keep);
+}
 
 std::string Flipped(std::string s, std::size_t at)
 {

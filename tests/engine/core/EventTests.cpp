@@ -1,7 +1,6 @@
 #include "engine/core/Event.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 using namespace engine;
@@ -42,11 +41,13 @@ TEST(EventTest, ChangesDuringARaise)
     EventToken second;
     // The first handler removes the second and adds a third: the second is skipped at once, the third
     // waits for the next raise.
-    e.Subscribe([&] {
-        trace.push_back(1);
-        e.Unsubscribe(second);
-        e.Subscribe([&] { trace.push_back(3); });
-    });
+    e.Subscribe(
+        [&]
+        {
+            trace.push_back(1);
+            e.Unsubscribe(second);
+            e.Subscribe([&] { trace.push_back(3); });
+        });
     second = e.Subscribe([&] { trace.push_back(2); });
     e.Raise();
     EXPECT_EQ(trace, (std::vector<int>{1}));
@@ -60,12 +61,14 @@ TEST(EventTest, HandlerRemovingItselfAndRaisingAgainInside)
     std::vector<int> trace;
     Event<int> e;
     EventToken self;
-    self = e.Subscribe([&](int depth) {
-        trace.push_back(depth);
-        if (depth == 0)
-            e.Raise(1); // nested raise sees the handler still subscribed
-        e.Unsubscribe(self);
-    });
+    self = e.Subscribe(
+        [&](int depth)
+        {
+            trace.push_back(depth);
+            if (depth == 0)
+                e.Raise(1); // nested raise sees the handler still subscribed
+            e.Unsubscribe(self);
+        });
     e.Subscribe([&](int depth) { trace.push_back(10 + depth); });
     e.Raise(0);
     EXPECT_EQ(trace, (std::vector<int>{0, 1, 11, 10}));

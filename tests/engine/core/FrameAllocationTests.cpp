@@ -47,16 +47,18 @@ protected:
 TEST(FrameAllocationTest, SteadyStateFramesOfABusySceneAllocateNothing)
 {
     TestEngine t;
-    t->Scenes().RegisterScene("Busy", [](Scene& scene) {
-        for (int i = 0; i < 200; ++i)
-        {
-            GameObject& go = scene.CreateGameObject("Spinner");
-            go.AddComponent<Spinner>();
-            scene.CreateGameObject("Child", &go.GetTransform());
-            if (i % 4 == 0)
-                go.AddComponent<Pulser>();
-        }
-    });
+    t->Scenes().RegisterScene("Busy",
+                              [](Scene& scene)
+                              {
+                                  for (int i = 0; i < 200; ++i)
+                                  {
+                                      GameObject& go = scene.CreateGameObject("Spinner");
+                                      go.AddComponent<Spinner>();
+                                      scene.CreateGameObject("Child", &go.GetTransform());
+                                      if (i % 4 == 0)
+                                          go.AddComponent<Pulser>();
+                                  }
+                              });
     t.LoadScene("Busy");
     t.Step(30); // warm up: starts, first routine frames, list growth
 

@@ -4,8 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/serialize/FieldType.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/FieldType.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/TestEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -135,12 +134,14 @@ TEST_F(LifecycleTest, SceneBuildWakesEveryObjectAfterTheWholeTreeExists)
                 *seen = &c->GetGameObject();
         }
     };
-    t->Scenes().RegisterScene("Built", [&](Scene& scene) {
-        GameObject& root = scene.CreateGameObject("Root");
-        root.AddComponent<Finder>().seen = &childSeen;
-        root.AddComponent<Recorder>();
-        scene.CreateGameObject("Child", &root.GetTransform()).AddComponent<Recorder>();
-    });
+    t->Scenes().RegisterScene("Built",
+                              [&](Scene& scene)
+                              {
+                                  GameObject& root = scene.CreateGameObject("Root");
+                                  root.AddComponent<Finder>().seen = &childSeen;
+                                  root.AddComponent<Recorder>();
+                                  scene.CreateGameObject("Child", &root.GetTransform()).AddComponent<Recorder>();
+                              });
     t.LoadScene("Built");
     ASSERT_NE(childSeen, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable"}));
@@ -153,7 +154,8 @@ TEST_F(LifecycleTest, EnableInsideDisableConverges)
     auto& first = go.AddComponent<Recorder>();
     auto& second = go.AddComponent<Recorder>();
     bool reenabled = false;
-    first.onDisable = [&] {
+    first.onDisable = [&]
+    {
         if (!reenabled)
         {
             reenabled = true;
@@ -220,7 +222,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame)
     log.clear();
 
     Object::Destroy(go);
-    EXPECT_TRUE(ref); // still there until the frame ends
+    EXPECT_TRUE(ref);    // still there until the frame ends
     Object::Destroy(go); // twice: no-op
     t.Step();
     EXPECT_FALSE(ref);
@@ -257,7 +259,8 @@ TEST(RefTest, RefToAnInterfaceReadsEmptyAfterDestroyEvenAcrossEngines)
     Ref<IThing> outer;
     {
         TestEngine t;
-        t->Scenes().RegisterScene("S", [&](Scene& s) { outer = Ref<IThing>(&s.CreateGameObject("X").AddComponent<Thing>()); });
+        t->Scenes().RegisterScene("S", [&](Scene& s)
+                                  { outer = Ref<IThing>(&s.CreateGameObject("X").AddComponent<Thing>()); });
         t.LoadScene("S");
         ASSERT_TRUE(outer);
         EXPECT_EQ(outer->Value(), 7);

@@ -4,7 +4,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 using namespace engine;

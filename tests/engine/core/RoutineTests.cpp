@@ -7,7 +7,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
@@ -163,11 +162,13 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame)
 {
     bool flag = false;
     int until = 0, endOfFrame = 0;
-    auto waitUntil = [&]() -> Routine {
+    auto waitUntil = [&]() -> Routine
+    {
         co_await WaitUntil{[&] { return flag; }};
         ++until;
     };
-    auto atEnd = [&]() -> Routine {
+    auto atEnd = [&]() -> Routine
+    {
         co_await EndOfFrame{};
         ++endOfFrame;
     };

@@ -7,7 +7,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -56,10 +55,12 @@ TEST_F(SceneManagerTest, AsyncLoadUnloadsTheOldSceneBeforeCreatingTheNewOne)
     auto op = t->Scenes().LoadSceneAsync("Two");
     ASSERT_TRUE(op);
     bool completed = false;
-    op->Completed.Subscribe([&](AsyncOperation&) {
-        completed = true;
-        events.push_back("completed");
-    });
+    op->Completed.Subscribe(
+        [&](AsyncOperation&)
+        {
+            completed = true;
+            events.push_back("completed");
+        });
     std::vector<float> progress;
     for (int i = 0; i < 10 && !op->IsDone(); ++i)
     {
@@ -71,7 +72,8 @@ TEST_F(SceneManagerTest, AsyncLoadUnloadsTheOldSceneBeforeCreatingTheNewOne)
     for (std::size_t i = 1; i < progress.size(); ++i)
         EXPECT_GE(progress[i], progress[i - 1]);
     EXPECT_FLOAT_EQ(progress.back(), 1.0f);
-    EXPECT_EQ(events, (std::vector<std::string>{"destroy One", "unloaded One", "awake Two", "loaded Two", "completed"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"destroy One", "unloaded One", "awake Two", "loaded Two", "completed"}));
     EXPECT_EQ(t->Scenes().ActiveSceneName(), "Two");
 }
 

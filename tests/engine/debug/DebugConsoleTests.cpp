@@ -9,9 +9,8 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Text.h"
 
-#include <imgui.h>
-
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 namespace
 {

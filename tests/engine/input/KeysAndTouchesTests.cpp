@@ -5,9 +5,7 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
-
 #include <stdexcept>
 #include <string>
 

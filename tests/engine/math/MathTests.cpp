@@ -4,9 +4,8 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace engine;
 

@@ -46,7 +46,8 @@ protected:
             {
                 GameObject& floor = scene.CreateGameObject("Floor");
                 floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.0f});
-                if (extra) extra(scene);
+                if (extra)
+                    extra(scene);
             });
         engine.LoadScene("Nav");
     }
@@ -95,7 +96,8 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDist
     {
         engine.Step(1);
         const Vector3 p = agent->GetTransform().Position();
-        if (std::abs(p.x) < 2.0f && std::abs(p.z) < 2.0f) longestInside += 1.0f;
+        if (std::abs(p.x) < 2.0f && std::abs(p.z) < 2.0f)
+            longestInside += 1.0f;
     }
     EXPECT_EQ(longestInside, 0.0f) << "walked through the obstacle";
     const Vector3 end = agent->GetTransform().Position();
@@ -155,7 +157,8 @@ TEST_F(NavigationTest, SamplingFindsTheNearestMeshPointWithinTheDistance)
         NavMeshHit hit;
         ASSERT_EQ(NavMesh::SamplePosition(c.from, hit, c.maxDistance), c.found) << c.name;
         EXPECT_EQ(hit.hit, c.found) << c.name;
-        if (!c.found) continue;
+        if (!c.found)
+            continue;
         EXPECT_LT(Vec::Distance(hit.position, c.expected), 0.4f) << c.name; // voxels round the mesh's edges
         EXPECT_NEAR(hit.distance, Vec::Distance(c.from, hit.position), 1e-4f) << c.name;
         EXPECT_LE(hit.distance, c.maxDistance) << c.name;

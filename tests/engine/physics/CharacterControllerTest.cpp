@@ -30,7 +30,8 @@ protected:
                 hero.GetTransform().SetPosition(Vector3{0.0f, 0.1f, 0.0f});
                 controller = &hero.AddComponent<CharacterController>();
                 controller->SetCenter(Vector3{0.0f, 1.0f, 0.0f});
-                if (extra) extra(scene);
+                if (extra)
+                    extra(scene);
             });
         physics.engine.Step(1);
         Walk(Vector3{0.0f}, 10); // settle onto the floor

@@ -24,7 +24,8 @@ public:
     void OnTriggerEnter(Collider& other) override
     {
         log.push_back("enter:" + other.GetGameObject().Name());
-        if (onEnter) onEnter(other);
+        if (onEnter)
+            onEnter(other);
     }
     void OnTriggerExit(Collider& other) override { log.push_back("exit:" + other.GetGameObject().Name()); }
 

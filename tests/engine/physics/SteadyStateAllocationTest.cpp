@@ -1,4 +1,3 @@
-#include "engine/testing/AllocationCounter.h"
 #include "PhysicsTestScene.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -7,6 +6,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/testing/AllocationCounter.h"
 
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
@@ -85,7 +85,8 @@ TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
                 const float angle = static_cast<float>(i) * 0.314159f;
                 GameObject& zone = PhysicsFixture::Box(
                     scene, "Zone", Vector3{std::cos(angle) * 6.0f, 0.5f, std::sin(angle) * 6.0f}, Vector3{1.0f}, true);
-                if (!counts) counts = &zone.AddComponent<CountsTriggers>();
+                if (!counts)
+                    counts = &zone.AddComponent<CountsTriggers>();
             }
             for (int i = 0; i < 8; ++i)
                 PhysicsFixture::Sphere(scene, "Probe", Vector3{0.0f}, 0.3f).AddComponent<Prober>().phase =
@@ -114,7 +115,8 @@ protected:
     void Update() override
     {
         _wait -= Time::DeltaTime();
-        if (_wait > 0.0f) return;
+        if (_wait > 0.0f)
+            return;
         _wait = 2.0f;
         ++index;
         const float x = (index % 2) ? 8.0f : -8.0f, z = (index % 4) < 2 ? 8.0f : -8.0f;

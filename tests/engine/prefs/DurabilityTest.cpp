@@ -2,15 +2,13 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 namespace
 {
@@ -30,7 +28,8 @@ constexpr int kKeys = 8;
         for (int k = 0; k < kKeys; ++k)
             store.SetInt("key" + std::to_string(k), round);
         store.SetFloat("half", static_cast<float>(round) * 0.5f);
-        store.SetString("text", "round " + std::to_string(round) + std::string(static_cast<std::size_t>(round % 97), '.'));
+        store.SetString("text",
+                        "round " + std::to_string(round) + std::string(static_cast<std::size_t>(round % 97), '.'));
         if (!store.Save())
             _exit(3);
         if (write(reportFd, &round, sizeof round) != static_cast<ssize_t>(sizeof round))

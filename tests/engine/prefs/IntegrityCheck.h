@@ -1,7 +1,6 @@
 #pragma once
 
 #include <sqlite3.h>
-
 #include <string>
 
 // SQLite's own verdict on a store file: "ok" for a sound one.

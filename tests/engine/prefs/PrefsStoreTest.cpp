@@ -1,5 +1,6 @@
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,10 @@ namespace
 using namespace engine;
 using engine::testing::TestEngine;
 
-MemoryPrefsBackend& Memory(TestEngine& engine) { return static_cast<MemoryPrefsBackend&>(*engine.PrefsBackend()); }
+MemoryPrefsBackend& Memory(TestEngine& engine)
+{
+    return static_cast<MemoryPrefsBackend&>(*engine.PrefsBackend());
+}
 
 TEST(PlayerPrefs, SetsChangeMemoryAtOnceAndSaveWritesOneBatch)
 {

@@ -1,14 +1,14 @@
+#include "engine/prefs/SqlitePrefsBackend.h"
+
 #include "IntegrityCheck.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
-#include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/testing/TestEngine.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sstream>
 
 namespace
@@ -31,9 +31,8 @@ class SqlitePrefsTest : public ::testing::Test
 protected:
     SqlitePrefsTest()
     {
-        folder = fs::temp_directory_path() /
-                 ("quorvane-prefs-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("quorvane-prefs-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "prefs.sqlite").string();
@@ -103,7 +102,8 @@ TEST_F(SqlitePrefsTest, DatedNamesComeFromTheClock)
 {
     EXPECT_EQ(SqlitePrefsBackend::DatedName("/d/prefs.sqlite", TestEngine::DefaultClockTicks),
               "/d/prefs.sqlite.corrupt-20250101-000000");
-    const std::int64_t later = TestEngine::DefaultClockTicks + (((31 + 28) * 24 + 13) * 3600LL + 4 * 60 + 5) * 10'000'000LL;
+    const std::int64_t later =
+        TestEngine::DefaultClockTicks + (((31 + 28) * 24 + 13) * 3600LL + 4 * 60 + 5) * 10'000'000LL;
     EXPECT_EQ(SqlitePrefsBackend::DatedName("p", later), "p.corrupt-20250301-130405");
 }
 

@@ -12,7 +12,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace
@@ -143,9 +142,8 @@ TEST_P(Primitive, FacesWindClockwiseSeenFromOutside)
 INSTANTIATE_TEST_SUITE_P(All, Primitive,
                          ::testing::Values(PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule,
                                            PrimitiveType::Cylinder, PrimitiveType::Plane, PrimitiveType::Quad),
-                         [](const ::testing::TestParamInfo<PrimitiveType>& info) {
-                             return std::string(PrimitiveNames[static_cast<int>(info.param)]);
-                         });
+                         [](const ::testing::TestParamInfo<PrimitiveType>& info)
+                         { return std::string(PrimitiveNames[static_cast<int>(info.param)]); });
 
 TEST(MeshData, PrimitiveSizes)
 {

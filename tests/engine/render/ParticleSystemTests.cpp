@@ -7,7 +7,6 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace
@@ -79,9 +78,7 @@ TEST_P(StartColour, EveryParticleGetsAColourOfTheMode)
     {
         switch (c.mode)
         {
-        case ParticleSystemGradientMode::Color:
-            EXPECT_EQ(p.color, c.colorMax);
-            break;
+        case ParticleSystemGradientMode::Color: EXPECT_EQ(p.color, c.colorMax); break;
         case ParticleSystemGradientMode::TwoColors:
             EXPECT_GE(p.color.r, std::min(c.colorMin.r, c.colorMax.r) - 1e-5f);
             EXPECT_LE(p.color.r, std::max(c.colorMin.r, c.colorMax.r) + 1e-5f);
@@ -93,8 +90,7 @@ TEST_P(StartColour, EveryParticleGetsAColourOfTheMode)
             EXPECT_GE(p.color.r, 0.85f);
             EXPECT_LE(p.color.g, 0.15f);
             break;
-        default:
-            break;
+        default: break;
         }
         differ = differ || !(p.color == first);
     }

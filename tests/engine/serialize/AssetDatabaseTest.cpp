@@ -1,8 +1,8 @@
-#include "TestTypes.h"
+#include "engine/serialize/AssetDatabase.h"
 
+#include "TestTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ContentError.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"

@@ -1,5 +1,4 @@
 #include "TestTypes.h"
-
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -240,12 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "AllKinds._moodFactors[1].key", "the key appears twice"},
         FieldErrorCase{R"({"_moodFactors": [{"key": "Sad", "value": 1}]})", "AllKinds._moodFactors[0].key",
                        "unknown value 'Sad'"},
-        FieldErrorCase{R"({"_slots": {"2": null}})", "AllKinds._slots", "expected an array of {\"key\", \"value\"} pairs"},
+        FieldErrorCase{R"({"_slots": {"2": null}})", "AllKinds._slots",
+                       "expected an array of {\"key\", \"value\"} pairs"},
         FieldErrorCase{R"({"_object": {"ref": "ghost"}})", "AllKinds._object",
                        "no object or component with the id 'ghost' in this file"},
         FieldErrorCase{R"({"_greeter": {"ref": "root"}})", "AllKinds._greeter",
                        "is not a SerializeTests::Greeter and has no component of that type"},
-        FieldErrorCase{R"({"_anyGreeter": {"ref": "all"}})", "AllKinds._anyGreeter", "is not a SerializeTests::IGreeter"},
+        FieldErrorCase{R"({"_anyGreeter": {"ref": "all"}})", "AllKinds._anyGreeter",
+                       "is not a SerializeTests::IGreeter"},
         FieldErrorCase{R"({"_object": "child"})", "AllKinds._object", "expected null, {\"ref\": \"id\"}"},
         FieldErrorCase{R"({"_object": {"link": "child"}})", "AllKinds._object", "unknown reference kind 'link'"},
         FieldErrorCase{R"({"_condition": {"$type": "Missing"}})", "AllKinds._condition", "unknown type 'Missing'"},
@@ -306,14 +307,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "needs the name of its type"},
         SceneErrorCase{R"({"objects": [{"name": "A", "components": [{"type": "Greeter", "field": {}}]}]})", "A",
                        "components[0].field", "unknown member of a component"},
-        SceneErrorCase{R"({"objects": [{"name": "A", "colour": "red"}]})", "A", "colour", "unknown member of an object"},
+        SceneErrorCase{R"({"objects": [{"name": "A", "colour": "red"}]})", "A", "colour",
+                       "unknown member of an object"},
         SceneErrorCase{R"({"objects": [{"name": "A", "layer": "Water"}]})", "A", "layer", "unknown layer 'Water'"},
         SceneErrorCase{R"({"objects": [{"name": "A", "tag": "Enemy"}]})", "A", "tag", "unknown tag 'Enemy'"},
         SceneErrorCase{R"({"objects": [{"name": "A", "active": "yes"}]})", "A", "active", "expected true or false"},
         SceneErrorCase{R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})", "B", "id",
                        "the id 'x' is used twice"},
-        SceneErrorCase{R"({"objects": [{"name": "A", "id": "x", "components": [{"type": "Greeter", "id": "x"}]}]})", "A",
-                       "components[0].id", "the id 'x' is used twice"},
+        SceneErrorCase{R"({"objects": [{"name": "A", "id": "x", "components": [{"type": "Greeter", "id": "x"}]}]})",
+                       "A", "components[0].id", "the id 'x' is used twice"},
         SceneErrorCase{R"({"objects": [{"name": "A", "transform": {"pos": [0, 0, 0]}}]})", "A", "transform.pos",
                        "unknown member of a transform"},
         SceneErrorCase{R"({"objects": [{"name": "A", "transform": {"scale": [1, 1]}}]})", "A", "transform.scale",

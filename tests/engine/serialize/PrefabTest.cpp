@@ -1,5 +1,4 @@
 #include "TestTypes.h"
-
 #include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -1,12 +1,12 @@
+#include "engine/serialize/ProjectSettings.h"
+
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ContentError.h"
-#include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -108,25 +108,25 @@ TEST_P(ProjectSettingsErrors, NameTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectSettingsErrors,
-    ::testing::Values(
-        SettingsErrorCase{R"({"layers": ["Default", "A", "A"]})", "layers[2]", "named twice"},
-        SettingsErrorCase{R"({"layers": []})", "layers", "at least the layer"},
-        SettingsErrorCase{R"({"ignoredLayerCollisions": [["Default", "Ghost"]]})", "ignoredLayerCollisions[0][1]",
-                          "unknown layer 'Ghost'"},
-        SettingsErrorCase{R"({"ignoredLayerCollisions": [["Default"]]})", "ignoredLayerCollisions[0]",
-                          "expected exactly 2 elements"},
-        SettingsErrorCase{R"({"tags": ["Player", "Player"]})", "tags[1]", "named twice"},
-        SettingsErrorCase{R"({"scenes": [{"name": "A", "file": "a.json"}], "firstScene": "B"})", "firstScene",
-                          "not in the scene list"},
-        SettingsErrorCase{R"({"scenes": [{"name": "A"}]})", "scenes[0].file", "needs a file"},
-        SettingsErrorCase{R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})", "scenes[1].name",
-                          "listed twice"},
-        SettingsErrorCase{R"({"inputAxes": [{"name": "H", "type": "Wheel"}]})", "inputAxes[0].type",
-                          "unknown value 'Wheel'"},
-        SettingsErrorCase{R"({"inputAxes": [{"name": "H", "deadZone": 1.5}]})", "inputAxes[0].deadZone", "[0, 1)"},
-        SettingsErrorCase{R"({"navAgent": {"slope": 95}})", "navAgent.slope", "[0, 90)"},
-        SettingsErrorCase{R"({"gravity": [0, -9.81]})", "gravity", "expected an array of 3 numbers"},
-        SettingsErrorCase{R"({"layer": ["Default"]})", "layer", "unknown field"}));
+    ::testing::Values(SettingsErrorCase{R"({"layers": ["Default", "A", "A"]})", "layers[2]", "named twice"},
+                      SettingsErrorCase{R"({"layers": []})", "layers", "at least the layer"},
+                      SettingsErrorCase{R"({"ignoredLayerCollisions": [["Default", "Ghost"]]})",
+                                        "ignoredLayerCollisions[0][1]", "unknown layer 'Ghost'"},
+                      SettingsErrorCase{R"({"ignoredLayerCollisions": [["Default"]]})", "ignoredLayerCollisions[0]",
+                                        "expected exactly 2 elements"},
+                      SettingsErrorCase{R"({"tags": ["Player", "Player"]})", "tags[1]", "named twice"},
+                      SettingsErrorCase{R"({"scenes": [{"name": "A", "file": "a.json"}], "firstScene": "B"})",
+                                        "firstScene", "not in the scene list"},
+                      SettingsErrorCase{R"({"scenes": [{"name": "A"}]})", "scenes[0].file", "needs a file"},
+                      SettingsErrorCase{R"({"scenes": [{"name": "A", "file": "a"}, {"name": "A", "file": "b"}]})",
+                                        "scenes[1].name", "listed twice"},
+                      SettingsErrorCase{R"({"inputAxes": [{"name": "H", "type": "Wheel"}]})", "inputAxes[0].type",
+                                        "unknown value 'Wheel'"},
+                      SettingsErrorCase{R"({"inputAxes": [{"name": "H", "deadZone": 1.5}]})", "inputAxes[0].deadZone",
+                                        "[0, 1)"},
+                      SettingsErrorCase{R"({"navAgent": {"slope": 95}})", "navAgent.slope", "[0, 90)"},
+                      SettingsErrorCase{R"({"gravity": [0, -9.81]})", "gravity", "expected an array of 3 numbers"},
+                      SettingsErrorCase{R"({"layer": ["Default"]})", "layer", "unknown field"}));
 
 TEST(ProjectSettings, MountingChecksThatEverySceneFileExists)
 {

@@ -1,3 +1,5 @@
+#include "engine/testing/TestEngine.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +10,6 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/ContentError.h"
 #include "engine/serialize/FieldType.h"
-#include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +94,8 @@ TEST(TestEngine, LoadsASceneFromAJsonText)
     EXPECT_EQ(engine->Scenes().ActiveScene(), &scene);
     engine.Step(3);
     EXPECT_EQ(scene.FindRoot("A")->GetComponent<Counter>()->total, 6);
-    EXPECT_THROW(engine.LoadSceneFromJson(R"({"objects": [{"name": "B", "components": [{"type": "Nope"}]}]})",
-                                          "Broken", "Broken.json"),
+    EXPECT_THROW(engine.LoadSceneFromJson(R"({"objects": [{"name": "B", "components": [{"type": "Nope"}]}]})", "Broken",
+                                          "Broken.json"),
                  ContentError);
     EXPECT_TRUE(engine.HasLogContaining(LogLevel::Error, "Content error in 'Broken.json', object 'B'"));
 }

@@ -15,7 +15,6 @@
 #include "engine/tween/Tweens.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,14 +132,15 @@ TEST_P(EaseTest, MatchesTheEquation)
     EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EaseTest,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
-                                           EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
-                                           EaseCase{Ease::InCubic, 0.5f, 0.125f}, EaseCase{Ease::OutCubic, 0.5f, 0.875f},
-                                           EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::OutSine, 1.0f / 3.0f, 0.5f},
-                                           EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                                           EaseCase{Ease::InBack, 0.5f, -0.0876975f},
-                                           EaseCase{Ease::OutBack, 0.5f, 1.0876975f}, EaseCase{Ease::InOutCirc, 0.5f, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, EaseTest,
+    ::testing::Values(EaseCase{Ease::Linear, 0.3f, 0.3f}, EaseCase{Ease::InQuad, 0.5f, 0.25f},
+                      EaseCase{Ease::OutQuad, 0.5f, 0.75f}, EaseCase{Ease::InOutQuad, 0.25f, 0.125f},
+                      EaseCase{Ease::InCubic, 0.5f, 0.125f}, EaseCase{Ease::OutCubic, 0.5f, 0.875f},
+                      EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::OutSine, 1.0f / 3.0f, 0.5f},
+                      EaseCase{Ease::InExpo, 0.5f, 0.03125f}, EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
+                      EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::OutBack, 0.5f, 1.0876975f},
+                      EaseCase{Ease::InOutCirc, 0.5f, 0.5f}));
 
 TEST(EaseEndsTest, EveryEaseStartsAtZeroAndEndsAtOne)
 {
@@ -299,7 +299,7 @@ TEST_F(TweenTest, TweensOfDestroyedTargetsEndWithoutTouchingThem)
     s.Append(Linear(other, 1.0f, 0.5f));
     engine.StepSeconds(0.25);
     Object::Destroy(go);
-    engine.Step(); // destroyed at the end of this frame
+    engine.Step();           // destroyed at the end of this frame
     engine.StepSeconds(1.0); // ASan reports any touch of the freed objects
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(fade.IsActive());
@@ -478,7 +478,8 @@ TEST_F(TweenTest, SteadyStateTweeningAllocatesNothing)
     int done = 0;
     float value = 0.0f;
     AnimationCurve curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    auto burst = [&](int frame) {
+    auto burst = [&](int frame)
+    {
         for (std::size_t i = 0; i < items.size(); ++i)
         {
             Transform* t = items[i];

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/core/Time.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"

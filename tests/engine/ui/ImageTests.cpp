@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiGeometry.h"

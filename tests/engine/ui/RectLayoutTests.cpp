@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"

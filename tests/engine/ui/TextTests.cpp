@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"

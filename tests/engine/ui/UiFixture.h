@@ -17,7 +17,6 @@
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

@@ -1,14 +1,12 @@
-#include <stb_image.h>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <set>
+#include <stb_image.h>
 #include <string>
+#include <unistd.h>
 
 namespace
 {
@@ -142,7 +140,6 @@ TEST(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
     EXPECT_GT(ground.g, ground.r) << "green ground";
     EXPECT_GT(ground.g, ground.b);
     EXPECT_FALSE(near(ground, panel, 20));
-
 }
 
 // The game's own first scene from content, after 60 frames: the sandbox world and its panel.

@@ -31,8 +31,8 @@ void SimpleSmoothMovement::UpdateMovement(float deltaTime)
         return;
     const engine::Vector3 position =
         engine::Vec::SmoothDamp(transform->Position(), _targetPosition, _velocity, _moveSmoothTime, deltaTime);
-    const engine::Quaternion rotation =
-        Helpers::QuaternionUtil::SmoothDamp(transform->Rotation(), _targetRotation, _rotationVelocity, _rotateSmoothTime);
+    const engine::Quaternion rotation = Helpers::QuaternionUtil::SmoothDamp(transform->Rotation(), _targetRotation,
+                                                                            _rotationVelocity, _rotateSmoothTime);
     transform->SetPositionAndRotation(position, rotation);
 }
 

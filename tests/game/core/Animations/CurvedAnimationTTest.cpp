@@ -30,7 +30,10 @@ struct DurationCase
     float expected;
 };
 
-void PrintTo(const DurationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DurationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CurvedAnimationTDuration : public ::testing::TestWithParam<DurationCase>
 {
@@ -45,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CurvedAnimationTDuration,
     ::testing::Values(DurationCase{"ConstructorWithZero", [] { return CurvedAnimationT(0.0f, 0.0f, Linear); }, 0.01f},
                       DurationCase{"SetDataWithNegative",
-                                   [] {
+                                   []
+                                   {
                                        CurvedAnimationT c;
                                        c.SetAnimationData(0.0f, -1.0f, Linear);
                                        return c;
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    0.01f},
                       DurationCase{"ConstructorWithTwo", [] { return CurvedAnimationT(0.0f, 2.0f, Linear); }, 2.0f},
                       DurationCase{"PropertyStoresZero",
-                                   [] {
+                                   []
+                                   {
                                        CurvedAnimationT c;
                                        c.SetAnimationTime(0.0f);
                                        return c;

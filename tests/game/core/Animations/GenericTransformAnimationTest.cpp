@@ -22,10 +22,12 @@ protected:
     GenericTransformAnimationTest()
         : _object(Create("Popper")), _animation(_object.AddComponent<GenericTransformAnimation>())
     {
-        _animation.AnimationEnded.Subscribe([this](GenericAnimation& ended) {
-            EXPECT_EQ(&ended, &_animation);
-            ++_endedCount;
-        });
+        _animation.AnimationEnded.Subscribe(
+            [this](GenericAnimation& ended)
+            {
+                EXPECT_EQ(&ended, &_animation);
+                ++_endedCount;
+            });
         for (float duration : {0.2f, 0.5f, 0.3f})
         {
             engine::GameObject& part = Create("Part", &_object.GetTransform());
@@ -113,10 +115,12 @@ TEST_F(GenericTransformAnimationTest, StopRaisesNothingAndAPlayRestartsFromTheSt
 
 TEST_F(GenericTransformAnimationTest, PlayingAgainFromItsEndLoops)
 {
-    _animation.AnimationEnded.Subscribe([this](GenericAnimation&) {
-        if (_endedCount < 2)
-            _animation.Play();
-    });
+    _animation.AnimationEnded.Subscribe(
+        [this](GenericAnimation&)
+        {
+            if (_endedCount < 2)
+                _animation.Play();
+        });
     _animation.Initialize();
     _animation.Play();
     _engine.StepSeconds(0.55);
@@ -193,7 +197,10 @@ struct UninitialisedCase
     std::function<void(GenericAnimation&)> use;
 };
 
-void PrintTo(const UninitialisedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UninitialisedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GenericTransformAnimationUninitialised : public GenericTransformAnimationTest,
                                                public ::testing::WithParamInterface<UninitialisedCase>

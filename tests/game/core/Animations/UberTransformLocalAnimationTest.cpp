@@ -21,10 +21,12 @@ protected:
     UberTransformLocalAnimationTest() : _target(Create("Target"))
     {
         _tween.SetTransformTarget(&_target.GetTransform());
-        _tween.SetOnAnimationEndedAction([this](UberTransformLocalAnimation& ended) {
-            EXPECT_EQ(&ended, &_tween);
-            ++_endCalls;
-        });
+        _tween.SetOnAnimationEndedAction(
+            [this](UberTransformLocalAnimation& ended)
+            {
+                EXPECT_EQ(&ended, &_tween);
+                ++_endCalls;
+            });
     }
 
     engine::Transform& Target() { return _target.GetTransform(); }
@@ -220,7 +222,10 @@ struct ActivationCase
     bool activeAtEnd;
 };
 
-void PrintTo(const ActivationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ActivationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UberTransformLocalAnimationActivation : public UberTransformLocalAnimationTest,
                                               public ::testing::WithParamInterface<ActivationCase>

@@ -1,6 +1,5 @@
-#include "tests/game/core/Displayers/DisplayersFixture.h"
-
 #include "engine/core/Log.h"
+#include "tests/game/core/Displayers/DisplayersFixture.h"
 
 #include <stdexcept>
 #include <vector>
@@ -207,7 +206,7 @@ TEST_F(DisplayersTest, APanelLoadedFromASceneFadesOutAndIn)
           ]}
         ]}
     ]})",
-                                                   "PanelScene", "PanelScene.json");
+                                               "PanelScene", "PanelScene.json");
     engine::GameObject& panel = scene.FindRoot("Canvas")->GetTransform().GetChild(0)->GetGameObject();
     auto* displayer = panel.GetComponent<CanvasGroupDisplayer>();
     auto* group = panel.GetComponent<engine::CanvasGroup>();

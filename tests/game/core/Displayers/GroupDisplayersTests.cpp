@@ -1,10 +1,9 @@
-#include "tests/game/core/Displayers/DisplayersFixture.h"
-
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Displayers/ComplexDisplayer.h"
 #include "game/core/Displayers/ScaleDisplayer.h"
 #include "game/core/Displayers/SimpleDisplayer.h"
 #include "game/core/Displayers/SpriteDisplayer.h"
+#include "tests/game/core/Displayers/DisplayersFixture.h"
 
 #include <algorithm>
 #include <vector>

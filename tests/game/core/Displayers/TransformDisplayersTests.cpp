@@ -1,8 +1,7 @@
-#include "tests/game/core/Displayers/DisplayersFixture.h"
-
 #include "game/core/Displayers/PositionDisplayer.h"
 #include "game/core/Displayers/RectTransformSizeDisplayer.h"
 #include "game/core/Displayers/ScaleDisplayer.h"
+#include "tests/game/core/Displayers/DisplayersFixture.h"
 
 #include <functional>
 #include <string>
@@ -122,31 +121,32 @@ TEST_P(ShownEqualsHiddenTest, ShowsCompleteAsShowsAndHidesAsHides)
 
 INSTANTIATE_TEST_SUITE_P(
     Displayers, ShownEqualsHiddenTest,
-    ::testing::Values(
-        EqualValuesCase{"Position",
-                        [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
-                        {
-                            auto& displayer = target.AddComponent<PositionDisplayer>();
-                            QuorvaneTests::SetField(displayer, "_target",
-                                                    engine::Ref<engine::Transform>(target.GetTransform()));
-                            return displayer;
-                        }},
-        EqualValuesCase{"Size",
-                        [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
-                        {
-                            auto& rect = target.AddComponent<engine::RectTransform>();
-                            auto& displayer = target.AddComponent<RectTransformSizeDisplayer>();
-                            QuorvaneTests::SetField(displayer, "_content", engine::Ref<engine::RectTransform>(rect));
-                            return displayer;
-                        }},
-        EqualValuesCase{"Scale",
-                        [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
-                        {
-                            auto& displayer = target.AddComponent<ScaleDisplayer>();
-                            displayer.SetTarget(&target.GetTransform());
-                            displayer.SetHiddenScale(displayer.ShowedScale());
-                            return displayer;
-                        }}),
+    ::testing::Values(EqualValuesCase{"Position",
+                                      [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
+                                      {
+                                          auto& displayer = target.AddComponent<PositionDisplayer>();
+                                          QuorvaneTests::SetField(
+                                              displayer, "_target",
+                                              engine::Ref<engine::Transform>(target.GetTransform()));
+                                          return displayer;
+                                      }},
+                      EqualValuesCase{"Size",
+                                      [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
+                                      {
+                                          auto& rect = target.AddComponent<engine::RectTransform>();
+                                          auto& displayer = target.AddComponent<RectTransformSizeDisplayer>();
+                                          QuorvaneTests::SetField(displayer, "_content",
+                                                                  engine::Ref<engine::RectTransform>(rect));
+                                          return displayer;
+                                      }},
+                      EqualValuesCase{"Scale",
+                                      [](DisplayersTest&, engine::GameObject& target) -> BaseDisplayer&
+                                      {
+                                          auto& displayer = target.AddComponent<ScaleDisplayer>();
+                                          displayer.SetTarget(&target.GetTransform());
+                                          displayer.SetHiddenScale(displayer.ShowedScale());
+                                          return displayer;
+                                      }}),
     [](const ::testing::TestParamInfo<EqualValuesCase>& info) { return info.param.name; });
 
 TEST_F(DisplayersTest, ASizeDisplayerWidensItsContentOverItsShowTime)

@@ -21,7 +21,8 @@ struct Listener
     void OnRaised(int value)
     {
         journal->push_back(name + std::to_string(value));
-        if (during) during();
+        if (during)
+            during();
     }
     void OnPlain() { journal->push_back(name); }
 };
@@ -96,7 +97,8 @@ TEST_F(NonAllocEventTest, ACallbackAddedDuringARaiseWaitsForTheNextOne)
     Listener& late = Make("Late");
     a.during = [&]
     {
-        if (event.SubscribersCount() == 1) Add(late);
+        if (event.SubscribersCount() == 1)
+            Add(late);
     };
     Add(a);
     event.Invoke(1);

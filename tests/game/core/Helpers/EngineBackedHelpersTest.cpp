@@ -1,24 +1,24 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/core/GameObject.h"
-#include "engine/math/Vec.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Vec.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/Helpers/AnimationsCharacter.h"
+#include "game/core/Helpers/CanvasUtils.h"
 #include "game/core/Helpers/Layers.h"
 #include "game/core/Helpers/NavMeshExtensions.h"
 #include "game/core/Helpers/NavMeshUtils.h"
-#include "game/core/Helpers/CanvasUtils.h"
 #include "game/core/Helpers/TextExtentions.h"
 #include "game/core/Maker/Extensions.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -71,14 +71,17 @@ TEST(NavMeshHelpersTest, ClosestPositionAndReachedDestination)
     TestEngine t;
     t->AddModule<engine::NavigationWorld>();
     engine::NavMeshAgent* agent = nullptr;
-    t->Scenes().RegisterScene("Floor", [&](engine::Scene& scene) {
-        auto& floor = scene.CreateGameObject("Floor");
-        auto& source = floor.AddComponent<engine::NavMeshSource>();
-        source.SetBox(engine::Vector3{0.0f, -0.1f, 0.0f}, engine::Vector3{20.0f, 0.2f, 20.0f});
-        auto& walker = scene.CreateGameObject("Walker");
-        walker.GetTransform().SetPosition({0, 0.1f, 0});
-        agent = &walker.AddComponent<engine::NavMeshAgent>();
-    });
+    t->Scenes().RegisterScene(
+        "Floor",
+        [&](engine::Scene& scene)
+        {
+            auto& floor = scene.CreateGameObject("Floor");
+            auto& source = floor.AddComponent<engine::NavMeshSource>();
+            source.SetBox(engine::Vector3{0.0f, -0.1f, 0.0f}, engine::Vector3{20.0f, 0.2f, 20.0f});
+            auto& walker = scene.CreateGameObject("Walker");
+            walker.GetTransform().SetPosition({0, 0.1f, 0});
+            agent = &walker.AddComponent<engine::NavMeshAgent>();
+        });
     t.LoadScene("Floor");
     t.Step(2);
 

@@ -1,5 +1,6 @@
-#include "engine/platform/Haptics.h"
 #include "game/core/Maker/Taptic.h"
+
+#include "engine/platform/Haptics.h"
 
 #include <gtest/gtest.h>
 

@@ -153,10 +153,13 @@ TEST_F(ComponentStackPoolTest, RunsTheConstructCallbackBeforeEachCopysInitialize
 {
     std::vector<std::string> calls;
     _template->onInitialize = nullptr;
-    auto pool = Pool::CreateInitializableFast(_template, 2, _parent, true, [&](TestPooledItem& item) {
-        calls.push_back("construct");
-        item.onInitialize = [&](TestPooledItem&) { calls.push_back("initialize"); };
-    });
+    auto pool =
+        Pool::CreateInitializableFast(_template, 2, _parent, true,
+                                      [&](TestPooledItem& item)
+                                      {
+                                          calls.push_back("construct");
+                                          item.onInitialize = [&](TestPooledItem&) { calls.push_back("initialize"); };
+                                      });
     EXPECT_EQ(calls, (std::vector<std::string>{"construct", "initialize", "construct", "initialize"}));
     pool->GetItem();
     pool->GetItem();

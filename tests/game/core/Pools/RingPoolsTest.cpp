@@ -32,7 +32,10 @@ struct RingKind
     std::function<Ring(IFactory<TestPooledItem>&, int count)> make;
 };
 
-void PrintTo(const RingKind& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RingKind& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RingPoolsTest : public PoolsFixture, public ::testing::WithParamInterface<RingKind>
 {
@@ -78,18 +81,19 @@ TEST_P(RingPoolsTest, AnEmptyRingHandsOutNothingWithAnError)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RingPoolsTest,
                          ::testing::Values(RingKind{"ChainPool",
-                                                    [](IFactory<TestPooledItem>& factory, int count) {
+                                                    [](IFactory<TestPooledItem>& factory, int count)
+                                                    {
                                                         auto pool = std::make_shared<ChainPool<TestPooledItem>>(count);
                                                         Ring ring;
-                                                        pool->Initialize(factory, [&ring](TestPooledItem& item) {
-                                                            ring.items.push_back(&item);
-                                                        });
+                                                        pool->Initialize(factory, [&ring](TestPooledItem& item)
+                                                                         { ring.items.push_back(&item); });
                                                         ring.get = [pool] { return pool->GetItem(); };
                                                         ring.skip = [pool] { pool->IncreaseIndex(); };
                                                         return ring;
                                                     }},
                                            RingKind{"ChainPoolCached",
-                                                    [](IFactory<TestPooledItem>& factory, int count) {
+                                                    [](IFactory<TestPooledItem>& factory, int count)
+                                                    {
                                                         Ring ring;
                                                         std::vector<engine::Ref<TestPooledItem>> items;
                                                         for (int i = 0; i < count; ++i)

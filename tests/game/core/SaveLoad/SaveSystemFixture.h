@@ -52,8 +52,10 @@ protected:
     std::optional<std::string> Committed(const std::string& name) const
     {
         auto it = backend->Entries().find(name);
-        if (it == backend->Entries().end()) return std::nullopt;
-        if (const auto* text = std::get_if<std::string>(&it->second)) return *text;
+        if (it == backend->Entries().end())
+            return std::nullopt;
+        if (const auto* text = std::get_if<std::string>(&it->second))
+            return *text;
         return std::nullopt;
     }
 

@@ -178,7 +178,8 @@ protected:
     {
         std::vector<std::string> out;
         for (const auto& e : engine.Logs().Entries())
-            if (e.level == LogLevel::Message) out.push_back(e.message);
+            if (e.level == LogLevel::Message)
+                out.push_back(e.message);
         return out;
     }
 

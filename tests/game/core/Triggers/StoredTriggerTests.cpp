@@ -167,7 +167,10 @@ struct SwitchOffCase
     bool raisesLogicBecameDisabled;
 };
 
-void PrintTo(const SwitchOffCase& switchOffCase, std::ostream* out) { *out << switchOffCase.name; }
+void PrintTo(const SwitchOffCase& switchOffCase, std::ostream* out)
+{
+    *out << switchOffCase.name;
+}
 
 class TriggerSwitchOffTest : public StoredTriggerTest, public ::testing::WithParamInterface<SwitchOffCase>
 {

@@ -98,7 +98,10 @@ struct SquadCase
     Journal expected;
 };
 
-void PrintTo(const SquadCase& squadCase, std::ostream* out) { *out << squadCase.name; }
+void PrintTo(const SquadCase& squadCase, std::ostream* out)
+{
+    *out << squadCase.name;
+}
 
 class WholeSquadTriggerTableTest : public WholeSquadTriggerTest, public ::testing::WithParamInterface<SquadCase>
 {

@@ -215,8 +215,9 @@ TEST_F(InstancedParticlesTest, ATypeListedTwiceIsAConfigurationError)
 {
     data.AllParticlesData().push_back({ParticlesType::SimpleSmokePoof, Ref<ParticleSystem>(*smokeTemplate), 1});
     EXPECT_THROW(player->Initialize(), std::logic_error);
-    EXPECT_TRUE(t.HasLog(engine::LogLevel::Error,
-                         "GlobalInstancedParticlesPlayer 'Particles Player' lists the particles type SimpleSmokePoof twice"));
+    EXPECT_TRUE(
+        t.HasLog(engine::LogLevel::Error,
+                 "GlobalInstancedParticlesPlayer 'Particles Player' lists the particles type SimpleSmokePoof twice"));
 }
 
 TEST_F(InstancedParticlesTest, AnInstancedParticleSystemPlaysThroughTheLevelServicesAtItsPose)

@@ -19,7 +19,8 @@ template <class TObject, class TValue> void SetField(TObject& object, std::strin
         bool found = false;
         void Visit(std::string_view fieldName, const engine::FieldType& type, void* field) override
         {
-            if (fieldName != name) return;
+            if (fieldName != name)
+                return;
             if (&type != &engine::FieldTypeOf<TValue>())
                 throw std::logic_error("field '" + std::string(name) + "' has another type");
             type.copy(field, value);
@@ -29,7 +30,8 @@ template <class TObject, class TValue> void SetField(TObject& object, std::strin
     setter.name = name;
     setter.value = &value;
     object.Reflect(setter);
-    if (!setter.found) throw std::logic_error("no field '" + std::string(name) + "'");
+    if (!setter.found)
+        throw std::logic_error("no field '" + std::string(name) + "'");
 }
 
 } // namespace QuorvaneTests

@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
+using engine::LogLevel;
+using engine::Ref;
 using Quorvane::Displayer::CanvasGroupDisplayer;
 using Quorvane::UI::Transitions::BaseSceneFaderAnimation;
 using Quorvane::UI::Transitions::MedievalTransitionAnimation;
-using engine::LogLevel;
-using engine::Ref;
 using QuorvaneTests::SetField;
 
 namespace

@@ -42,7 +42,10 @@ template <class T> void SetField(T& target, std::string_view name, float value)
     ASSERT_TRUE(setter.found) << name;
 }
 
-float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b) { return engine::Quat::Angle(a, b); }
+float AngleBetween(const engine::Quaternion& a, const engine::Quaternion& b)
+{
+    return engine::Quat::Angle(a, b);
+}
 
 class SimpleMovementTest : public ::testing::Test
 {
