@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: run test deps build bench fuzz clean
+.PHONY: run test deps build bench fuzz clean format-check
 
 deps:
 	@bash scripts/install-deps
@@ -20,7 +20,11 @@ run: build
 	  ./build/release/app/quorvane --headless --frames 600 $(RUN_ARGS); \
 	fi
 
-test: deps
+# Unformatted sources fail the run before anything builds.
+format-check: deps
+	@bash scripts/check-format
+
+test: deps format-check
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test
