@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
-#include "game/core/SceneChanger/SceneData.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 
 namespace Quorvane::Core
 {
