@@ -24,7 +24,13 @@ run: build
 format-check: deps
 	@bash scripts/check-format
 
-test: deps format-check
+# An include that points up the layers (docs/architecture.md) fails the run too; the checker tests itself first.
+.PHONY: layers-check
+layers-check:
+	@python3 scripts/check-layers --self-test
+	@python3 scripts/check-layers
+
+test: deps format-check layers-check
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test

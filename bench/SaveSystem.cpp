@@ -8,7 +8,7 @@
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "tests/game/core/support/StubSceneChanger.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/boot/ProjectServicesBinder.h"
-#include "game/boot/SandboxLookout.h"
-#include "game/characters/Player/Player.h"
+#include "game/boot/Sandbox/SandboxLookout.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/ui/UiRegistration.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
-#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/SceneChanger/SceneChanger.h"
 #include "game/core/SceneChanger/TransitionUI.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Binders/ServiceBinder.h"
-#include "game/core/ServiceLocator/IProjectService.h"
+#include "game/core/ServiceLocator/Contracts/IProjectService.h"
 
 #include <memory>
 

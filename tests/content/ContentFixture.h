@@ -8,7 +8,6 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameTypes.h"
-#include "game/core/SceneChanger/GlobalGameData.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,8 +22,6 @@ class ContentFixture : public ::testing::Test
 protected:
     ContentFixture()
     {
-        // The flag stays set once an earlier test's engine has quit.
-        Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
         engine::RegisterEngineTypes(t->Components());
         Quorvane::Boot::RegisterGameTypes(t->Components());
         t.MountContent(QUORVANE_CONTENT_DIR);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/core/Pools/IInitializable.h"
+#include "game/core/Pools/Contracts/IInitializable.h"
 
 namespace Quorvane::Core::Animations
 {

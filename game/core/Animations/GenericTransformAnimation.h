@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/Animations/Contracts/IUberTransformLocalAnimationProvider.h"
 #include "game/core/Animations/GenericAnimation.h"
-#include "game/core/Animations/IUberTransformLocalAnimationProvider.h"
 #include "game/core/Animations/UberTransformLocalAnimation.h"
 
 #include <vector>

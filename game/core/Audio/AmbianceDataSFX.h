@@ -3,8 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/SerializableMap.h"
-#include "game/core/Audio/AmbientSoundType.h"
-#include "game/core/Audio/MusicType.h"
+#include "game/core/Audio/Contracts/AmbientSoundType.h"
+#include "game/core/Audio/Contracts/MusicType.h"
 #include "game/core/Audio/Sounds/SoundData.h"
 
 #include <vector>

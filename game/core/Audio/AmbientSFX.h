@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/Audio/AmbianceDataSFX.h"
+#include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/core/Audio/DynamicAudioSources/FadeableAudio.h"
-#include "game/core/Audio/IAmbientSFXPlayer.h"
 
 #include <memory>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "game/core/Audio/AudioExtensions.h"
 #include "game/core/Audio/Sounds/GlobalSoundsContainer.h"
 #include "game/core/Audio/Sounds/SoundData.h"
-#include "game/core/Camera/IMainCameraProvider.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/Audio/IGlobalAudioPlayer.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
-#include "game/characters/Movement/CharacterMovementBase.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/core/Maker/Extensions.h"
 
 #include <stdexcept>

@@ -5,10 +5,10 @@
 #include "engine/core/Ref.h"
 #include "game/core/Camera/CameraGhostTarget.h"
 #include "game/core/Camera/CameraShake.h"
+#include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/Camera/FieldOfViewUpdater.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
-#include "game/core/Camera/ICameraController.h"
 #include "game/core/Events/Action.h"
 
 #include <array>

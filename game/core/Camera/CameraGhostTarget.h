@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/characters/Movement/CharacterMovementBase.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 
 namespace Quorvane::CameraStuff
 {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/core/Camera/IMainCameraProvider.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
 
 namespace engine
 {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/Pools/ChainPoolCached.h"
-#include "game/core/Pools/IFactory.h"
-#include "game/core/Pools/IPool.h"
+#include "game/core/Pools/Contracts/IFactory.h"
+#include "game/core/Pools/Contracts/IPool.h"
 
 #include <functional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
-#include "game/core/Pools/IPool.h"
+#include "game/core/Pools/Contracts/IPool.h"
 
 #include <utility>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/core/Pools/IFactory.h"
-#include "game/core/Pools/IInitializable.h"
+#include "game/core/Pools/Contracts/IFactory.h"
+#include "game/core/Pools/Contracts/IInitializable.h"
 #include "game/core/Pools/MissingTemplate.h"
 
 #include <concepts>

@@ -6,10 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/core/Pools/ComponentInitializableFactory.h"
-#include "game/core/Pools/IFactory.h"
-#include "game/core/Pools/IInitializable.h"
-#include "game/core/Pools/IReleaseable.h"
-#include "game/core/Pools/IResetable.h"
+#include "game/core/Pools/Contracts/IFactory.h"
+#include "game/core/Pools/Contracts/IInitializable.h"
+#include "game/core/Pools/Contracts/IReleaseable.h"
+#include "game/core/Pools/Contracts/IResetable.h"
 
 #include <concepts>
 #include <functional>

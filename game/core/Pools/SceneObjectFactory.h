@@ -4,7 +4,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/core/Pools/IFactory.h"
+#include "game/core/Pools/Contracts/IFactory.h"
 #include "game/core/Pools/MissingTemplate.h"
 
 #include <concepts>

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/SaveLoad/ISaveLoadSystem.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/LocalScopeData.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 
 namespace Quorvane::Core::SaveLoad
 {

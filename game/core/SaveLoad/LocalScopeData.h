@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/core/SaveLoad/IScopeData.h"
+#include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/SaveLoad/StoredDictionary.h"
 
 #include <cstdint>

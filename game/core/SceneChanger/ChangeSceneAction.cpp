@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/Misconfigured.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 
 namespace Quorvane::Core

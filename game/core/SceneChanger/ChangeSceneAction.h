@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneChanger/SceneData.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 
 namespace Quorvane::Core

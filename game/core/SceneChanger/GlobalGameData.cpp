@@ -2,13 +2,29 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "game/core/SceneChanger/SceneUnloadingState.h"
 
 namespace Quorvane::Core
 {
 
+bool GlobalGameData::IsUnloadingScene()
+{
+    const engine::Engine* running = engine::Engine::CurrentOrNull();
+    const SceneUnloadingState* state = running ? SceneUnloadingState::Find(*running) : nullptr;
+    return state && state->IsUnloading();
+}
+
+void GlobalGameData::SetIsUnloadingScene(bool unloading)
+{
+    if (engine::Engine* running = engine::Engine::CurrentOrNull())
+        SceneUnloadingState::Of(*running).SetUnloading(unloading);
+}
+
 GlobalGameData::GlobalGameData(ISceneChanger& sceneChanger)
     : engine::Object("GlobalGameData"), _sceneChanger(sceneChanger)
 {
+    // Made here, before any frame's modules run, so no later set adds a module while they are being stepped.
+    SceneUnloadingState::Of(engine::Engine::Current());
 }
 
 GlobalGameData::~GlobalGameData()
@@ -34,21 +50,21 @@ void GlobalGameData::Initialize()
         [gameData = engine::Ref<GlobalGameData>(this)]
         {
             if (gameData)
-                _isUnloadingScene = true;
+                SetIsUnloadingScene(true);
         });
-    _isUnloadingScene = false;
+    SetIsUnloadingScene(false);
 }
 
 void GlobalGameData::OnStartedLoadingScene(const SceneData&)
 {
-    _isUnloadingScene = true;
+    SetIsUnloadingScene(true);
 }
 
 void GlobalGameData::OnSceneUnloaded(const SceneData&)
 {
     // Scenes torn down while the application quits keep the flag set.
     if (!engine::Application::IsQuitting())
-        _isUnloadingScene = false;
+        SetIsUnloadingScene(false);
 }
 
 } // namespace Quorvane::Core

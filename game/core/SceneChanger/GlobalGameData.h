@@ -2,13 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
-#include "game/core/SceneChanger/SceneData.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 
 namespace Quorvane::Core
 {
 
-// The game-wide flag that components read while scenes change. Registered nowhere: read the static property.
+// The game-wide flag that components read while scenes change. Registered nowhere: read the static property,
+// which reads the running engine's state, so every engine starts with the flag clear.
 class GlobalGameData final : public engine::Object
 {
 public:
@@ -23,16 +24,15 @@ public:
     // True while the old scene is torn down (from StartedLoadingScene until the engine reports it unloaded) and
     // for good once the application quits: components skip their teardown work (saving scene data, switching
     // logic off) while it is set.
-    static bool IsUnloadingScene() { return _isUnloadingScene; }
-    // The flag is process-wide, as the game reads it statically; tests that run several engines set it
-    // to the state they start from.
-    static void SetIsUnloadingScene(bool unloading) { _isUnloadingScene = unloading; }
+    // Reads clear when no engine runs.
+    static bool IsUnloadingScene();
+    // Sets the running engine's flag, for tests that start from a given state.
+    static void SetIsUnloadingScene(bool unloading);
 
 private:
     void OnStartedLoadingScene(const SceneData& sceneData);
     void OnSceneUnloaded(const SceneData& sceneData);
 
-    static inline bool _isUnloadingScene = false;
     engine::Ref<ISceneChanger> _sceneChanger;
     bool _initialized = false;
 };

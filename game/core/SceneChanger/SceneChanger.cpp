@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "game/ui/Transitions/BaseSceneFaderAnimation.h"
+#include "game/ui/Transitions/Contracts/BaseSceneFaderAnimation.h"
 
 #include <stdexcept>
 #include <string>

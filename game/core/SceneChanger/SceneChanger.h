@@ -3,9 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
-#include "game/core/SceneChanger/SceneData.h"
+#include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/core/SceneChanger/TransitionUI.h"
 
 #include <memory>

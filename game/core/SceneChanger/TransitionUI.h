@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/SceneChanger/FadeAnimationType.h"
-#include "game/core/ServiceLocator/IProjectService.h"
-#include "game/ui/Transitions/BaseSceneFaderAnimation.h"
+#include "game/core/ServiceLocator/Contracts/IProjectService.h"
+#include "game/ui/Transitions/Contracts/BaseSceneFaderAnimation.h"
 
 #include <cstdint>
 #include <memory>

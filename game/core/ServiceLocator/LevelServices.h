@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/core/Helpers/TypeNames.h"
-#include "game/core/ServiceLocator/ILevelService.h"
+#include "game/core/ServiceLocator/Contracts/ILevelService.h"
 #include "game/core/ServiceLocator/ServiceLocator.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "game/core/Helpers/TypeNames.h"
-#include "game/core/ServiceLocator/IProjectService.h"
+#include "game/core/ServiceLocator/Contracts/IProjectService.h"
 #include "game/core/ServiceLocator/ServiceLocator.h"
 
 namespace Quorvane::Core

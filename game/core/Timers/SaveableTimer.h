@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/SaveLoad/ISaveLoadSystem.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 
 #include <string>
 

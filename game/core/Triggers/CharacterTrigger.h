@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/Characters/Character.h"
+#include "game/characters/Characters/Contracts/Character.h"
 #include "game/core/Triggers/StoredTriggerT.h"
 
 namespace Quorvane::Triggers

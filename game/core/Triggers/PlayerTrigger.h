@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/characters/Player/Player.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/core/Triggers/StoredTriggerT.h"
 
 namespace Quorvane::Triggers

@@ -8,7 +8,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/Triggers/BaseTrigger.h"
-#include "game/core/Triggers/ILogicEnableableDisableable.h"
+#include "game/core/Triggers/Contracts/ILogicEnableableDisableable.h"
 
 #include <cassert>
 #include <concepts>

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/core/Triggers/BaseTrigger.h"
-#include "game/level/Interactions/InteractionActivationData.h"
+#include "game/level/Interactions/Contracts/InteractionActivationData.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
-#include "game/combat/Combat/CharacterCombat.h"
-#include "game/combat/Squad/CombatSquad.h"
+#include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/core/Helpers/Misconfigured.h"
 
 namespace Quorvane::Triggers

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Triggers/StoredTriggerT.h"
-#include "game/economy/WorldResources/WorldResource.h"
+#include "game/economy/WorldResources/Contracts/WorldResource.h"
 
 namespace Quorvane::Triggers
 {

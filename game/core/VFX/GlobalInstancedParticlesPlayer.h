@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/core/Pools/ChainPoolCached.h"
-#include "game/core/VFX/IInstancedParticlesPlayer.h"
+#include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 #include "game/core/VFX/InstancedParticle.h"
 #include "game/core/VFX/StaticGameParticlesData.h"
 

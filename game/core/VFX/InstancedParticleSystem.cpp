@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/ServiceLocator/LevelServices.h"
-#include "game/core/VFX/IInstancedParticlesPlayer.h"
+#include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 
 namespace Quorvane::Core::VFX
 {

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "game/core/VFX/ParticlesType.h"
+#include "game/core/VFX/Contracts/ParticlesType.h"
 
 #include <vector>
 

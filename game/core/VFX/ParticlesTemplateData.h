@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/serialize/FieldType.h"
-#include "game/core/VFX/ParticlesType.h"
+#include "game/core/VFX/Contracts/ParticlesType.h"
 
 namespace Quorvane::Core::VFX
 {

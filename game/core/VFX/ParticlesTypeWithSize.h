@@ -2,8 +2,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/serialize/FieldType.h"
-#include "game/core/Helpers/LocalTransformData.h"
-#include "game/core/VFX/ParticlesType.h"
+#include "game/core/Helpers/Contracts/LocalTransformData.h"
+#include "game/core/VFX/Contracts/ParticlesType.h"
 
 namespace Quorvane::Core::VFX
 {

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "game/core/Displayers/CanvasGroupDisplayer.h"
-#include "game/ui/Transitions/BaseSceneFaderAnimation.h"
+#include "game/ui/Transitions/Contracts/BaseSceneFaderAnimation.h"
 
 #include <memory>
 

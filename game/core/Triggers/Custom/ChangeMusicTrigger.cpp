@@ -1,7 +1,7 @@
 #include "game/core/Triggers/Custom/ChangeMusicTrigger.h"
 
 #include "engine/serialize/FieldType.h"
-#include "game/core/Audio/IAmbientSFXPlayer.h"
+#include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/Audio/MusicType.h"
+#include "game/core/Audio/Contracts/MusicType.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 
 namespace Quorvane::Triggers::Custom

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/TestEngine.h"
-#include "game/characters/Movement/CharacterMovementBase.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/core/Camera/CameraController.h"
 #include "game/core/Camera/CameraGhostTarget.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"

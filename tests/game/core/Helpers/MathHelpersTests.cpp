@@ -6,7 +6,7 @@
 #include "engine/math/Quat.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/Helpers/CanvasUtils.h"
-#include "game/core/Helpers/LocalTransformData.h"
+#include "game/core/Helpers/Contracts/LocalTransformData.h"
 #include "game/core/Helpers/MathExtensions.h"
 #include "game/core/Helpers/QuaternionUtil.h"
 #include "game/core/Helpers/RangeFloat.h"

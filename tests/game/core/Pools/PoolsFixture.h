@@ -7,9 +7,9 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/testing/TestEngine.h"
-#include "game/core/Pools/IInitializable.h"
-#include "game/core/Pools/IReleaseable.h"
-#include "game/core/Pools/IResetable.h"
+#include "game/core/Pools/Contracts/IInitializable.h"
+#include "game/core/Pools/Contracts/IReleaseable.h"
+#include "game/core/Pools/Contracts/IResetable.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,10 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/TestEngine.h"
+#include "game/characters/Characters/Contracts/Character.h"
 #include "tests/game/core/SceneChanger/SceneChangeFixture.h"
+#include "tests/game/core/support/StubSceneChanger.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,31 @@ TEST_F(GlobalGameDataTest, QuittingSetsTheFlagForGoodAndInitializeClearsIt)
     GlobalGameData nextRun(*changer);
     nextRun.Initialize();
     EXPECT_FALSE(GlobalGameData::IsUnloadingScene());
+}
+
+// The flag belongs to one run: the next engine starts with it clear, so its characters switch their logic off
+// when disabled, as in any run.
+TEST(GlobalGameDataRunsTest, ASecondEngineStartsWithTheFlagClearAfterTheFirstQuit)
+{
+    {
+        engine::testing::TestEngine first;
+        QuorvaneTests::StubSceneChanger changer;
+        GlobalGameData gameData(changer);
+        gameData.Initialize();
+        first->NotifyQuit();
+        ASSERT_TRUE(GlobalGameData::IsUnloadingScene());
+    }
+    EXPECT_FALSE(GlobalGameData::IsUnloadingScene()) << "no engine runs";
+
+    engine::testing::TestEngine second;
+    EXPECT_FALSE(GlobalGameData::IsUnloadingScene());
+    second->Scenes().RegisterScene("Test", [](engine::Scene&) {});
+    second.LoadScene("Test");
+    auto& character =
+        second->Scenes().ActiveScene()->CreateGameObject("Worker").AddComponent<Quorvane::Characters::Character>();
+    ASSERT_TRUE(character.IsLogicEnabled());
+    character.GetGameObject().SetActive(false);
+    EXPECT_FALSE(character.IsLogicEnabled());
 }
 
 TEST_F(GlobalGameDataTest, SecondInitializeAddsNoListeners)

@@ -8,11 +8,11 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
-#include "game/core/SceneChanger/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/SceneChanger/SceneChanger.h"
 #include "game/core/SceneChanger/TransitionUI.h"
-#include "game/ui/Transitions/BaseSceneFaderAnimation.h"
+#include "game/ui/Transitions/Contracts/BaseSceneFaderAnimation.h"
 #include "tests/game/core/support/Fields.h"
 #include "tests/game/core/support/StubSceneChanger.h"
 

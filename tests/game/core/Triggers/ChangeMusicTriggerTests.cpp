@@ -1,6 +1,6 @@
 #include "TriggersFixture.h"
-#include "game/characters/Player/Player.h"
-#include "game/core/Audio/IAmbientSFXPlayer.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/core/Triggers/Custom/ChangeMusicTrigger.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 

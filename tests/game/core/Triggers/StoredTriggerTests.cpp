@@ -1,13 +1,13 @@
 #include "TriggersFixture.h"
 #include "engine/core/Object.h"
 #include "engine/testing/AllocationCounter.h"
-#include "game/characters/Characters/Character.h"
-#include "game/characters/Player/Player.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/core/Triggers/WorldResourceTrigger.h"
-#include "game/economy/WorldResources/WorldResource.h"
+#include "game/economy/WorldResources/Contracts/WorldResource.h"
 
 #include <functional>
 #include <gtest/gtest.h>

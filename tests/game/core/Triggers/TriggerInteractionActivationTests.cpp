@@ -1,9 +1,9 @@
 #include "TriggersFixture.h"
 #include "game/core/Triggers/TriggerInteractionActivation.h"
 #include "game/core/Triggers/WorldResourceTrigger.h"
-#include "game/economy/WorldResources/WorldResource.h"
-#include "game/level/Interactions/Interaction.h"
-#include "game/level/Interactions/InteractionActivationData.h"
+#include "game/economy/WorldResources/Contracts/WorldResource.h"
+#include "game/level/Interactions/Contracts/Interaction.h"
+#include "game/level/Interactions/Contracts/InteractionActivationData.h"
 
 #include <gtest/gtest.h>
 #include <string>

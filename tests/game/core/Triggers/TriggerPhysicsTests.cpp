@@ -4,10 +4,10 @@
 #include "TriggersFixture.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/EngineTypes.h"
-#include "game/characters/Player/Player.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/Triggers/PlayerTrigger.h"
-#include "game/economy/WorldResources/WorldResource.h"
+#include "game/economy/WorldResources/Contracts/WorldResource.h"
 
 #include <gtest/gtest.h>
 #include <memory>

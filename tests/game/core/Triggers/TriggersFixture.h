@@ -76,7 +76,6 @@ class TriggersTest : public ::testing::Test
 protected:
     TriggersTest()
     {
-        Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
         engine->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings{});
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine->Scenes().RegisterScene("Other", [](engine::Scene&) {});

@@ -1,7 +1,7 @@
 #include "TriggersFixture.h"
-#include "game/characters/Characters/Character.h"
-#include "game/combat/Combat/CharacterCombat.h"
-#include "game/combat/Squad/CombatSquad.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/core/Triggers/WholeSquadTrigger.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/core/SceneChanger/ISceneChanger.h"
-#include "game/core/SceneChanger/SceneData.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <string>
