@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -90,6 +91,22 @@ private:
         StartRoutine(NextFrameThen(fired));
     }
 };
+
+const char* NameOf(InFrameStarter::From from)
+{
+    switch (from)
+    {
+    case InFrameStarter::From::Start: return "FromStart";
+    case InFrameStarter::From::Update: return "FromUpdate";
+    case InFrameStarter::From::OnEnable: return "FromOnEnable";
+    }
+    return "Unknown";
+}
+
+void PrintTo(InFrameStarter::From from, std::ostream* out)
+{
+    *out << NameOf(from);
+}
 
 // Enables its target from its Update, so that the target's OnEnable runs inside a frame.
 class Enabler : public Component
@@ -175,16 +192,7 @@ TEST_P(NextFrameInsideAFrameTest, ResumesInTheFollowingFrameOnly)
 INSTANTIATE_TEST_SUITE_P(LifecycleCalls, NextFrameInsideAFrameTest,
                          ::testing::Values(InFrameStarter::From::Start, InFrameStarter::From::Update,
                                            InFrameStarter::From::OnEnable),
-                         [](const ::testing::TestParamInfo<InFrameStarter::From>& info)
-                         {
-                             switch (info.param)
-                             {
-                             case InFrameStarter::From::Start: return "FromStart";
-                             case InFrameStarter::From::Update: return "FromUpdate";
-                             case InFrameStarter::From::OnEnable: return "FromOnEnable";
-                             }
-                             return "Unknown";
-                         });
+                         [](const ::testing::TestParamInfo<InFrameStarter::From>& info) { return NameOf(info.param); });
 
 TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostEndsItsRoutines)
 {
