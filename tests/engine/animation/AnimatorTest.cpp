@@ -70,11 +70,26 @@ TEST_F(AnimatorTest, CrossFadeInFixedTimeBlendsLinearlyOverItsDuration)
 
 TEST_F(AnimatorTest, NormalisedCrossFadeLastsAFractionOfTheSourceLength)
 {
-    Animator& animator = TwoStateAnimator();
+    // The source lasts 2 s and the target 0.5 s, so that a fade timed by the target, or in seconds, shows.
+    AnimatorController& c = NewController();
+    const int layer = c.AddLayer("Base");
+    c.AddState(layer, "A", PoseClip("ClipA", "Hips", 0.0f, 2.0f));
+    c.AddState(layer, "B", PoseClip("ClipB", "Hips", 1.0f, 0.5f));
+    rig = &MakeRig();
+    Animator& animator = rig->AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(&c);
     engine.Step();
-    animator.CrossFade("B", 0.25f); // a quarter of A's 1 s
+    animator.CrossFade("B", 0.25f); // a quarter of A's 2 s: 0.5 s, 30 frames
     engine.Step(15);
+    EXPECT_TRUE(animator.IsInTransition(0));
+    EXPECT_NEAR(HipsX(), 0.5f, 1e-4f);
+    EXPECT_NEAR(animator.GetAnimatorTransitionInfo(0).normalizedTime, 0.5f, 1e-4f);
+    engine.Step(12);
+    EXPECT_TRUE(animator.IsInTransition(0));
+    EXPECT_NEAR(HipsX(), 0.9f, 1e-4f);
+    engine.Step(3);
     EXPECT_FALSE(animator.IsInTransition(0));
+    EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("B"));
     EXPECT_NEAR(HipsX(), 1.0f, 1e-5f);
 }
 

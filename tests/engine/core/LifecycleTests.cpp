@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/TestEngine.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -61,6 +62,35 @@ protected:
         Note("Update");
     }
     void LateUpdate() override { ++lateUpdates; }
+};
+
+// Has no per-frame work of its own: each phase function is the base version, counted on its way through.
+class Idle : public Component
+{
+public:
+    std::array<int, 4> calls{}; // Update, LateUpdate, FixedUpdate, AfterAnimationUpdate
+
+protected:
+    void Update() override
+    {
+        ++calls[0];
+        Component::Update();
+    }
+    void LateUpdate() override
+    {
+        ++calls[1];
+        Component::LateUpdate();
+    }
+    void FixedUpdate() override
+    {
+        ++calls[2];
+        Component::FixedUpdate();
+    }
+    void AfterAnimationUpdate() override
+    {
+        ++calls[3];
+        Component::AfterAnimationUpdate();
+    }
 };
 
 class LifecycleTest : public ::testing::Test
@@ -197,16 +227,29 @@ TEST_F(LifecycleTest, ParentDeactivatedWhileChildDisableDeactivatesSibling)
 TEST_F(LifecycleTest, ComponentsWithoutUpdateAreNotOnTheUpdateList)
 {
     Scene& scene = NewScene();
+    std::vector<Idle*> idle;
     for (int i = 0; i < 50; ++i)
-        scene.CreateGameObject("Idle").AddComponent<Recorder>();
+        idle.push_back(&scene.CreateGameObject("Idle").AddComponent<Idle>());
     auto& ticker = scene.CreateGameObject("T").AddComponent<Ticker>();
-    t.Step(3);
+    t.Step(3); // three frames, two fixed steps
     EXPECT_EQ(ticker.updates, 3);
-    // Nothing to observe directly but the counts; the idle ones must not break or duplicate anything.
+    // The one call of each base version took the idle ones off every list, all in the first frame.
+    for (Idle* component : idle)
+        ASSERT_EQ(component->calls, (std::array<int, 4>{1, 1, 1, 1}));
+
+    // Enabling again does not put them back; the ticker is on its lists once, not twice.
+    for (Idle* component : idle)
+    {
+        component->SetEnabled(false);
+        component->SetEnabled(true);
+    }
     ticker.SetEnabled(false);
     ticker.SetEnabled(true);
-    t.Step();
-    EXPECT_EQ(ticker.updates, 4);
+    t.Step(3);
+    EXPECT_EQ(ticker.updates, 6);
+    EXPECT_EQ(ticker.lateUpdates, 6);
+    for (Idle* component : idle)
+        ASSERT_EQ(component->calls, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame)
@@ -237,12 +280,27 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject)
     Scene& scene = NewScene();
     GameObject& go = scene.CreateGameObject("A");
     auto& ticker = go.AddComponent<Ticker>();
+    scene.CreateGameObject("B", &go.GetTransform()).AddComponent<Recorder>();
     Ref<Ticker> ref(ticker);
+    t.Step();
+    log.clear();
+
     Object::Destroy(ticker);
     t.Step();
     EXPECT_FALSE(ref);
     EXPECT_EQ(go.GetComponent<Ticker>(), nullptr);
     EXPECT_TRUE(go.ActiveInHierarchy());
+    // An enabled component hears OnDisable before OnDestroy (its subscriptions and trigger contents end there);
+    // the object and its child hear nothing.
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "A.OnDisable", "A.OnDestroy"}));
+
+    // A disabled one has heard its OnDisable already and does not hear it twice.
+    auto& disabled = go.AddComponent<Recorder>();
+    disabled.SetEnabled(false);
+    log.clear();
+    Object::Destroy(disabled);
+    t.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.OnDestroy"}));
 }
 
 TEST(RefTest, RefToAnInterfaceReadsEmptyAfterDestroyEvenAcrossEngines)

@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/testing/TestEngine.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +53,75 @@ Routine Throws()
     throw std::runtime_error("boom");
 }
 
+// Starts a next-frame routine from inside a frame, from the lifecycle call it is told to, and notes the frames.
+class InFrameStarter : public Component
+{
+public:
+    enum class From
+    {
+        Start,
+        Update,
+        OnEnable,
+    };
+    From from = From::Update;
+    int fired = 0;
+    std::int64_t startedInFrame = -1;
+
+protected:
+    void OnEnable() override
+    {
+        if (from == From::OnEnable)
+            Begin();
+    }
+    void Start() override
+    {
+        if (from == From::Start)
+            Begin();
+    }
+    void Update() override
+    {
+        if (from == From::Update && startedInFrame < 0)
+            Begin();
+    }
+
+private:
+    void Begin()
+    {
+        startedInFrame = Time::FrameCount();
+        StartRoutine(NextFrameThen(fired));
+    }
+};
+
+const char* NameOf(InFrameStarter::From from)
+{
+    switch (from)
+    {
+    case InFrameStarter::From::Start: return "FromStart";
+    case InFrameStarter::From::Update: return "FromUpdate";
+    case InFrameStarter::From::OnEnable: return "FromOnEnable";
+    }
+    return "Unknown";
+}
+
+void PrintTo(InFrameStarter::From from, std::ostream* out)
+{
+    *out << NameOf(from);
+}
+
+// Enables its target from its Update, so that the target's OnEnable runs inside a frame.
+class Enabler : public Component
+{
+public:
+    Component* target = nullptr;
+
+protected:
+    void Update() override
+    {
+        if (target && !target->Enabled())
+            target->SetEnabled(true);
+    }
+};
+
 class RoutineTest : public ::testing::Test
 {
 protected:
@@ -91,6 +162,37 @@ TEST_F(RoutineTest, ScaledWaitFollowsScaledTimeAndNextFrameDoesNot)
     t.StepSeconds(0.2);
     EXPECT_EQ(waited, 1);
 }
+
+class NextFrameInsideAFrameTest : public RoutineTest, public ::testing::WithParamInterface<InFrameStarter::From>
+{
+};
+
+// Game code starts most routines from its own lifecycle calls, inside a frame: the wait still lasts until the
+// next frame, not until the routine pass later in the same one.
+TEST_P(NextFrameInsideAFrameTest, ResumesInTheFollowingFrameOnly)
+{
+    GameObject& object = t->Scenes().ActiveScene()->CreateGameObject("Starter");
+    auto& starter = object.AddComponent<InFrameStarter>();
+    starter.from = GetParam();
+    if (starter.from == InFrameStarter::From::OnEnable)
+    {
+        starter.SetEnabled(false);
+        object.AddComponent<Enabler>().target = &starter;
+    }
+    t.Step();
+    ASSERT_EQ(starter.startedInFrame, Time::FrameCount()) << "the routine was not started inside the frame";
+    EXPECT_EQ(starter.fired, 0) << "resumed in the frame it was started in";
+    t.Step();
+    EXPECT_EQ(starter.fired, 1);
+    t.Step(3);
+    EXPECT_EQ(starter.fired, 1);
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifecycleCalls, NextFrameInsideAFrameTest,
+                         ::testing::Values(InFrameStarter::From::Start, InFrameStarter::From::Update,
+                                           InFrameStarter::From::OnEnable),
+                         [](const ::testing::TestParamInfo<InFrameStarter::From>& info) { return NameOf(info.param); });
 
 TEST_F(RoutineTest, DeactivatingOrDestroyingTheHostEndsItsRoutines)
 {

@@ -83,7 +83,8 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDist
         {
             Obstacle(scene, "Rock", Vector3{0.0f, 1.0f, 0.0f}, Vector3{4.0f, 2.0f, 4.0f});
             agent = &Agent(scene, "Walker", Vector3{-8.0f, 0.0f, 0.0f});
-            agent->SetStoppingDistance(0.5f);
+            // Well beyond the crowd's own slow-down near the end, so that only braking stops it this far out.
+            agent->SetStoppingDistance(3.0f);
         });
     ASSERT_TRUE(World().HasMesh());
     ASSERT_TRUE(agent->IsOnNavMesh());
@@ -100,12 +101,16 @@ TEST_F(NavigationTest, AnAgentWalksAroundAnObstacleAndStopsWithinItsStoppingDist
             longestInside += 1.0f;
     }
     EXPECT_EQ(longestInside, 0.0f) << "walked through the obstacle";
+    // It brakes once within its stopping distance: it comes to rest inside it, but no nearer than the distance
+    // it takes to brake from full speed (3.5 m/s at 8 m/s2: 0.77 m).
     const Vector3 end = agent->GetTransform().Position();
-    EXPECT_LE(Vec::Distance(end, goal), 0.5f + 0.05f);
+    EXPECT_LE(Vec::Distance(end, goal), 3.0f + 0.05f);
+    EXPECT_GE(Vec::Distance(end, goal), 3.0f - 0.8f);
     EXPECT_NEAR(end.y, 0.0f, 0.2f);
     EXPECT_FALSE(agent->PathPending());
     EXPECT_TRUE(agent->HasPath());
-    EXPECT_LE(agent->RemainingDistance(), 0.55f);
+    EXPECT_LE(agent->RemainingDistance(), agent->StoppingDistance());
+    EXPECT_GE(agent->RemainingDistance(), 3.0f - 0.8f);
     EXPECT_LT(Vec::Magnitude(agent->Velocity()), 0.1f);
 }
 
@@ -328,12 +333,51 @@ TEST_F(SmallCrowdTest, AFullCrowdRefusesAnAgentUntilAPlaceIsFree)
     EXPECT_TRUE(agents[2]->SetDestination(Vector3{5.0f, 0.0f, 5.0f}));
 }
 
+// A floor, a rock on it and an agent, as content writes them, each designer field set away from its default.
+constexpr const char* NavigationContent = R"({"objects": [
+    {"name": "Floor", "components": [{"type": "NavMeshSource", "fields": {"_shape": "Box", "_walkable": true,
+        "_center": [0, -0.5, 0], "_size": [24, 1, 24]}}]},
+    {"name": "Rock", "transform": {"position": [0, 1, 0]}, "components": [{"type": "NavMeshSource", "fields": {
+        "_walkable": false, "_size": [4, 2, 4]}}]},
+    {"name": "Ramp", "active": false, "components": [{"type": "NavMeshSource", "fields": {"_shape": "Mesh",
+        "_vertices": [[0, 0, 0], [0, 0, 1], [1, 0, 1]], "_triangles": [0, 1, 2]}}]},
+    {"name": "Walker", "transform": {"position": [-8, 0, 0]}, "components": [{"type": "NavMeshAgent", "fields": {
+        "_speed": 5, "_angularSpeed": 240, "_acceleration": 20, "_stoppingDistance": 1.5, "_radius": 0.4,
+        "_height": 1.8, "_baseOffset": 0.25, "_updateRotation": false, "_obstacleAvoidance": "High"}}]}]})";
+
 TEST(NavigationRegistration, ComponentsAreRegisteredByName)
 {
     TestEngine engine;
+    engine->AddModule<NavigationWorld>(CoarseSettings());
     RegisterNavigationComponents(engine->Components());
-    EXPECT_NE(dynamic_cast<NavMeshSource*>(engine->Components().Create("NavMeshSource").get()), nullptr);
-    EXPECT_NE(dynamic_cast<NavMeshAgent*>(engine->Components().Create("NavMeshAgent").get()), nullptr);
+    Scene& scene = engine.LoadSceneFromJson(NavigationContent);
+
+    auto* ramp = scene.FindRoot("Ramp")->GetComponent<NavMeshSource>();
+    ASSERT_NE(ramp, nullptr);
+    EXPECT_EQ(ramp->Shape(), NavMeshSourceShape::Mesh);
+    auto* agent = scene.FindRoot("Walker")->GetComponent<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_FLOAT_EQ(agent->Speed(), 5.0f);
+    EXPECT_FLOAT_EQ(agent->AngularSpeed(), 240.0f);
+    EXPECT_FLOAT_EQ(agent->Acceleration(), 20.0f);
+    EXPECT_FLOAT_EQ(agent->StoppingDistance(), 1.5f);
+    EXPECT_FLOAT_EQ(agent->Radius(), 0.4f);
+    EXPECT_FLOAT_EQ(agent->Height(), 1.8f);
+    EXPECT_FLOAT_EQ(agent->BaseOffset(), 0.25f);
+    EXPECT_FALSE(agent->UpdateRotation());
+
+    // The sources built the mesh: walkable floor, no ground where the rock stands; the agent walks on it.
+    NavigationWorld& world = engine->Module<NavigationWorld>();
+    ASSERT_TRUE(world.HasMesh());
+    NavMeshHit hit;
+    EXPECT_TRUE(world.SamplePosition(Vector3{8.0f, 0.0f, 8.0f}, 0.5f, NavMesh::AllAreas, hit));
+    EXPECT_FALSE(world.SamplePosition(Vector3{0.0f, 0.0f, 0.0f}, 0.5f, NavMesh::AllAreas, hit));
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination(Vector3{8.0f, 0.0f, 0.0f}));
+    engine.StepSeconds(8.0);
+    const Vector3 end = agent->GetTransform().Position();
+    EXPECT_LE(Vec::Distance(Vector3{end.x, 0.0f, end.z}, Vector3{8.0f, 0.0f, 0.0f}), 1.5f + 0.05f);
+    EXPECT_NEAR(end.y, 0.25f, 0.2f) << "the base offset lifts the object above the mesh";
 }
 
 TEST(NavigationSettings, UnusableSettingsAreRefused)

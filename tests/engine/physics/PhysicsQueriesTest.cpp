@@ -223,35 +223,107 @@ TEST(PhysicsLayers, UnusableSettingsAreRefused)
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/ContentError.h"
 
 namespace engine::testing
 {
 namespace
 {
 
-// Lists the names a component's Reflect visits.
-class FieldNames final : public FieldVisitor
-{
-public:
-    void Visit(std::string_view name, const FieldType&, void*) override { names.emplace_back(name); }
-    std::vector<std::string> names;
-};
+// Every physics component named as content names it, each designer field set away from its default.
+constexpr const char* EveryPhysicsComponent = R"({"objects": [
+    {"name": "Crate", "transform": {"position": [0, 0, 5]}, "components": [
+        {"type": "BoxCollider", "fields": {"_isTrigger": true, "_center": [1, 0, 0], "_size": [2, 3, 4]}}]},
+    {"name": "Ball", "components": [
+        {"type": "SphereCollider", "fields": {"_isTrigger": false, "_center": [0, 1, 0], "_radius": 0.75}},
+        {"type": "Rigidbody", "fields": {"_mass": 2.5, "_drag": 0.5, "_angularDrag": 0.25, "_useGravity": false,
+            "_isKinematic": true, "_interpolation": "Interpolate", "_constraints": 112}}]},
+    {"name": "Pill", "components": [
+        {"type": "CapsuleCollider", "fields": {"_radius": 0.3, "_height": 1.5, "_direction": 2}}]},
+    {"name": "Ground", "components": [
+        {"type": "MeshCollider", "fields": {"_vertices": [[-10, -3, -10], [-10, -3, 10], [10, -3, 10], [10, -3, -10]],
+            "_triangles": [0, 1, 2, 0, 2, 3]}}]},
+    {"name": "Hero", "transform": {"position": [0, 0, -8]}, "components": [
+        {"type": "CharacterController", "fields": {"_center": [0, 1, 0], "_radius": 0.4, "_height": 1.8,
+            "_slopeLimit": 50, "_stepOffset": 0.4, "_skinWidth": 0.05, "_minMoveDistance": 0.01}}]}]})";
 
 TEST(PhysicsRegistration, ComponentsAreRegisteredByNameWithTheirDesignerFields)
 {
-    TestEngine engine;
-    RegisterPhysicsComponents(engine->Components());
-    for (const char* name :
-         {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider", "CharacterController", "Rigidbody"})
-        EXPECT_TRUE(engine->Components().Has(name)) << name;
-    auto box = engine->Components().Create("BoxCollider");
-    FieldNames fields;
-    box->Reflect(fields);
-    EXPECT_EQ(fields.names, (std::vector<std::string>{"_isTrigger", "_center", "_size"}));
-    auto body = engine->Components().Create("Rigidbody");
-    FieldNames bodyFields;
-    body->Reflect(bodyFields);
-    EXPECT_EQ(bodyFields.names.size(), 7u);
+    PhysicsFixture physics;
+    RegisterPhysicsComponents(physics.engine->Components());
+    Scene& scene = physics.engine.LoadSceneFromJson(EveryPhysicsComponent);
+    physics.engine.Step(1);
+
+    auto* box = scene.FindRoot("Crate")->GetComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsTrigger());
+    EXPECT_EQ(box->Center(), Vector3(1, 0, 0));
+    EXPECT_EQ(box->Size(), Vector3(2, 3, 4));
+
+    GameObject& ball = *scene.FindRoot("Ball");
+    auto* sphere = ball.GetComponent<SphereCollider>();
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_FALSE(sphere->IsTrigger());
+    EXPECT_EQ(sphere->Center(), Vector3(0, 1, 0));
+    EXPECT_FLOAT_EQ(sphere->Radius(), 0.75f);
+    auto* body = ball.GetComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->Mass(), 2.5f);
+    EXPECT_FLOAT_EQ(body->Drag(), 0.5f);
+    EXPECT_FLOAT_EQ(body->AngularDrag(), 0.25f);
+    EXPECT_FALSE(body->UseGravity());
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_EQ(body->Interpolation(), RigidbodyInterpolation::Interpolate);
+    EXPECT_EQ(body->Constraints(), 112);
+
+    auto* capsule = scene.FindRoot("Pill")->GetComponent<CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_FLOAT_EQ(capsule->Radius(), 0.3f);
+    EXPECT_FLOAT_EQ(capsule->Height(), 1.5f);
+    EXPECT_EQ(capsule->Direction(), 2);
+
+    auto* mesh = scene.FindRoot("Ground")->GetComponent<MeshCollider>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->Vertices().size(), 4u);
+    EXPECT_EQ(mesh->Triangles(), (std::vector<int>{0, 1, 2, 0, 2, 3}));
+
+    auto* controller = scene.FindRoot("Hero")->GetComponent<CharacterController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->Center(), Vector3(0, 1, 0));
+    EXPECT_FLOAT_EQ(controller->Radius(), 0.4f);
+    EXPECT_FLOAT_EQ(controller->Height(), 1.8f);
+    EXPECT_FLOAT_EQ(controller->SlopeLimit(), 50.0f);
+    EXPECT_FLOAT_EQ(controller->StepOffset(), 0.4f);
+    EXPECT_FLOAT_EQ(controller->SkinWidth(), 0.05f);
+
+    // The fields shape what is in the world: the mesh floor at y = -3, the trigger box around x 0..2 at z 5.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3{5.0f, 10.0f, 0.0f}, Vector3{0.0f, -1.0f, 0.0f}, hit));
+    EXPECT_EQ(hit.collider, mesh);
+    EXPECT_NEAR(hit.point.y, -3.0f, 1e-3f);
+    std::array<Collider*, 4> found{};
+    const auto collide = QueryTriggerInteraction::Collide;
+    ASSERT_EQ(Physics::OverlapSphere(Vector3{1.9f, 0.0f, 5.0f}, 0.05f, found, Physics::AllLayers, collide), 1);
+    EXPECT_EQ(found[0], box);
+    EXPECT_EQ(Physics::OverlapSphere(Vector3{-0.1f, 0.0f, 5.0f}, 0.05f, found, Physics::AllLayers, collide), 0);
+}
+
+TEST(PhysicsRegistration, AMisspeltFieldNamesTheComponentsFields)
+{
+    PhysicsFixture physics;
+    RegisterPhysicsComponents(physics.engine->Components());
+    try
+    {
+        physics.engine.LoadSceneFromJson(
+            R"({"objects": [{"name": "Crate", "components": [{"type": "BoxCollider", "fields": {"_sise": [1, 1, 1]}}]}]})",
+            "Misspelt", "Misspelt.json");
+        ADD_FAILURE() << "the misspelt field was read";
+    }
+    catch (const ContentError& e)
+    {
+        EXPECT_EQ(e.Field(), "BoxCollider._sise");
+        EXPECT_EQ(e.Problem(), "unknown field (fields: _isTrigger, _center, _size)");
+    }
 }
 
 } // namespace

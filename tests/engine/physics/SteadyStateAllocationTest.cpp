@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace engine::testing
 {
@@ -65,9 +66,33 @@ protected:
     }
 };
 
+// An optimiser may drop a new-expression whose storage nobody reads (`delete new int(1)`), but not a direct call
+// to an allocation function, and not one whose pointer is written to a volatile.
+void* volatile allocated = nullptr;
+
 TEST(SteadyStateAllocation, TheCounterSeesEveryKindOfAllocation)
 {
-    EXPECT_EQ(AllocationsDuring([] { delete new int(1); }), 1u);
+    EXPECT_EQ(AllocationsDuring(
+                  []
+                  {
+                      allocated = ::operator new(sizeof(int));
+                      ::operator delete(allocated);
+                  }),
+              1u);
+    EXPECT_EQ(AllocationsDuring(
+                  []
+                  {
+                      allocated = ::operator new[](16);
+                      ::operator delete[](allocated);
+                  }),
+              1u);
+    EXPECT_EQ(AllocationsDuring(
+                  []
+                  {
+                      allocated = ::operator new (64, std::align_val_t{64});
+                      ::operator delete (allocated, std::align_val_t{64});
+                  }),
+              1u);
     EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(64, 16)); }), 1u);
     EXPECT_EQ(AllocationsDuring([] { dtFree(dtAlloc(64, DT_ALLOC_TEMP)); }), 1u);
 }

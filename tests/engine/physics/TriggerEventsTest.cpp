@@ -55,6 +55,19 @@ TEST_F(TriggerEventsTest, PassingThroughRaisesEnterThenExitOnBothObjects)
     EXPECT_EQ(physics.World().TriggerPairCount(), 0);
 }
 
+TEST_F(TriggerEventsTest, MovingStraightFromOneTriggerIntoAnotherHearsTheExitFirst)
+{
+    GameObject& other =
+        PhysicsFixture::Box(physics.ActiveScene(), "Other", Vector3{5.0f, 0.0f, 0.0f}, Vector3{2.0f}, true);
+    auto& otherLog = other.AddComponent<TriggerRecorder>();
+    MoveBall(0.0f);
+    MoveBall(5.0f); // out of the zone and into the other one in the same step
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone", "exit:Zone", "enter:Other"}));
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(otherLog.log, (Log{"enter:Ball"}));
+    EXPECT_EQ(physics.World().TriggerPairCount(), 1);
+}
+
 TEST_F(TriggerEventsTest, StayingInsideRaisesNothingMore)
 {
     MoveBall(0.0f);

@@ -249,6 +249,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "is not a SerializeTests::IGreeter"},
         FieldErrorCase{R"({"_object": "child"})", "AllKinds._object", "expected null, {\"ref\": \"id\"}"},
         FieldErrorCase{R"({"_object": {"link": "child"}})", "AllKinds._object", "unknown reference kind 'link'"},
+        FieldErrorCase{
+            R"({"_object": {}})", "AllKinds._object",
+            "expected null, {\"ref\": \"id\"}, {\"asset\": \"path\"} or {\"prefab\": \"path\"}, got an object"},
+        FieldErrorCase{
+            R"({"_object": {"ref": "child", "prefab": "Crate"}})", "AllKinds._object",
+            "expected null, {\"ref\": \"id\"}, {\"asset\": \"path\"} or {\"prefab\": \"path\"}, got an object"},
         FieldErrorCase{R"({"_condition": {"$type": "Missing"}})", "AllKinds._condition", "unknown type 'Missing'"},
         FieldErrorCase{R"({"_condition": {"$type": "Unrelated"}})", "AllKinds._condition",
                        "the type 'Unrelated' is not a SerializeTests::Condition"},

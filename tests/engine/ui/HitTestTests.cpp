@@ -80,6 +80,11 @@ TEST_F(UiFixture, TheCanvasWithTheHigherOrderIsOnTop)
     high.SetSortingOrder(-1);
     driver.ClickAt({400.0f, 300.0f});
     EXPECT_EQ(lowClicks, 1);
+    // Of two canvases of the same order the later one is drawn over the earlier: it takes the touch.
+    high.SetSortingOrder(0);
+    driver.ClickAt({400.0f, 300.0f});
+    EXPECT_EQ(highClicks, 2);
+    EXPECT_EQ(lowClicks, 1);
 }
 
 TEST_F(UiFixture, NestedCanvasGroupsThatDoNotBlockRaycastsLetTouchesThrough)

@@ -118,8 +118,9 @@ TEST_F(CanvasGroupDisplayerTest, ImmediateVariantsRaiseBothEventsAndSwitchAtOnce
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
 }
 
-// A running show would otherwise bring the alpha back and complete as shown over hidden content.
-TEST_F(CanvasGroupDisplayerTest, AnImmediateHideEndsARunningShow)
+// A running show would otherwise bring the alpha back and complete as shown over hidden content; a running hide
+// would fade the content out again and switch it off after it was shown.
+TEST_F(CanvasGroupDisplayerTest, AnImmediateHideEndsARunningShowAndAnImmediateShowARunningHide)
 {
     displayer.HideImmediate();
     displayer.Show();
@@ -130,6 +131,18 @@ TEST_F(CanvasGroupDisplayerTest, AnImmediateHideEndsARunningShow)
     EXPECT_TRUE(displayer.IsHidden());
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(content->ActiveSelf());
+
+    displayer.ShowImmediate();
+    const int hidesCompleted = events.hideCompleted;
+    displayer.Hide();
+    t.Step(6); // past the delay, into the fade
+    ASSERT_LT(group->Alpha(), 1.0f);
+    displayer.ShowImmediate();
+    t.Step(30);
+    EXPECT_EQ(events.hideCompleted, hidesCompleted);
+    EXPECT_FALSE(displayer.IsHidden());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(content->ActiveSelf());
 }
 
 TEST_F(CanvasGroupDisplayerTest, DontDisableOnHideKeepsTheContentOn)
