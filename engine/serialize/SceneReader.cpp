@@ -3,13 +3,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/JsonFieldReader.h"
 #include "engine/serialize/ProjectSettings.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
+#include <typeindex>
 #include <vector>
 
 namespace engine
@@ -17,6 +22,18 @@ namespace engine
 
 namespace
 {
+// The prefab files whose trees are being read on this thread, outermost first: a prefab that instances itself,
+// directly or through others, would otherwise be read without end. Only ever set for the length of one read.
+thread_local std::vector<std::string> prefabsBeingRead;
+
+struct PrefabReadScope
+{
+    explicit PrefabReadScope(const std::string& file) { prefabsBeingRead.push_back(file); }
+    ~PrefabReadScope() { prefabsBeingRead.pop_back(); }
+    PrefabReadScope(const PrefabReadScope&) = delete;
+    PrefabReadScope& operator=(const PrefabReadScope&) = delete;
+};
+
 class TreeBuilder final : public ILocalReferences
 {
 public:
@@ -51,6 +68,8 @@ public:
         }
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         _reader.SetObjectPath(path);
+        if (node.contains("prefab"))
+            return BuildInstance(node, parent, parentPath, depth);
         for (const auto& [key, value] : node.items())
             if (key != "name" && key != "id" && key != "active" && key != "layer" && key != "tag" &&
                 key != "transform" && key != "components" && key != "children")
@@ -63,6 +82,22 @@ public:
 
         if (auto it = node.find("id"); it != node.end())
             AddId(*it, go, "id");
+        ReadObjectSettings(node, go);
+        if (auto it = node.find("components"); it != node.end())
+            BuildComponents(*it, go, path);
+        if (auto it = node.find("children"); it != node.end())
+        {
+            if (!it->is_array())
+                _reader.Fail("children", "expected an array, got " + std::string(JsonFieldReader::KindOf(*it)));
+            for (const Json& child : *it)
+                Build(child, &go.GetTransform(), path, depth + 1);
+        }
+        return go;
+    }
+
+    // The active flag, layer, tag and transform of an object or a prefab instance.
+    void ReadObjectSettings(const Json& node, GameObject& go)
+    {
         if (auto it = node.find("active"); it != node.end())
         {
             bool active = true;
@@ -88,16 +123,129 @@ public:
         }
         if (auto it = node.find("transform"); it != node.end())
             ReadTransform(*it, go.GetTransform());
-        if (auto it = node.find("components"); it != node.end())
-            BuildComponents(*it, go, path);
-        if (auto it = node.find("children"); it != node.end())
+    }
+
+    // {"name", "id", "active", "layer", "tag", "transform", "prefab": {"prefab": "path"}, "overrides": [...]}: a
+    // copy of the prefab's tree under this object's name (the prefab root's when none is given), with the members
+    // given set on its root and each override {"object": "Child/Path" (optional), "component": "Type",
+    // "field": "_name", "value": ...} read into that component's field once every id of the file is known. The
+    // instance's "id" names its root object.
+    GameObject& BuildInstance(const Json& node, Transform* parent, const std::string& parentPath, int depth)
+    {
+        for (const auto& [key, value] : node.items())
+            if (key != "name" && key != "id" && key != "active" && key != "layer" && key != "tag" &&
+                key != "transform" && key != "prefab" && key != "overrides")
+                _reader.Fail(key, "unknown member of a prefab instance (members: name, id, active, layer, tag, "
+                                  "transform, prefab, overrides; components and children come from the prefab)");
+        GameObject& prefab = LoadInstancedPrefab(node.at("prefab"));
+
+        // Copied under a holder of this file's scene, then moved to its place: a copy lands in its parent's scene.
+        GameObject& holder = _scene.CreateGameObject("PrefabInstance", parent);
+        GameObject* made = nullptr;
+        try
         {
-            if (!it->is_array())
-                _reader.Fail("children", "expected an array, got " + std::string(JsonFieldReader::KindOf(*it)));
-            for (const Json& child : *it)
-                Build(child, &go.GetTransform(), path, depth + 1);
+            made = &Instantiate(prefab, &holder.GetTransform(), false);
         }
+        catch (...)
+        {
+            _engine.DestroyImmediate(holder);
+            throw;
+        }
+        GameObject& go = *made;
+        go.GetTransform().SetParent(parent, false);
+        _engine.DestroyImmediate(holder);
+        if (depth == 0)
+            _roots.push_back(go);
+        // The copy keeps the template's active flag: the template sleeps only because its holder does.
+        if (node.contains("name"))
+            go.SetName(node["name"].get<std::string>());
+        const std::string path = parentPath.empty() ? go.Name() : parentPath + "/" + go.Name();
+        _reader.SetObjectPath(path);
+        if (auto it = node.find("id"); it != node.end())
+            AddId(*it, go, "id");
+        ReadObjectSettings(node, go);
+        if (auto it = node.find("overrides"); it != node.end())
+            ReadOverrides(*it, go, path);
         return go;
+    }
+
+    GameObject& LoadInstancedPrefab(const Json& value)
+    {
+        if (!value.is_object() || value.size() != 1 || !value.contains("prefab") || !value["prefab"].is_string())
+            _reader.Fail("prefab",
+                         "expected {\"prefab\": \"path\"}, got " + std::string(JsonFieldReader::KindOf(value)));
+        const std::string& target = value["prefab"].get_ref<const std::string&>();
+        AssetDatabase* database = _engine.FindModule<AssetDatabase>();
+        if (!database || database->ContentRoot().empty())
+            _reader.Fail("prefab", "no content folder is mounted to load the prefab '" + target + "'");
+        if (!AssetDatabase::IsContentPath(target))
+            _reader.Fail("prefab", "the prefab path '" + target + "' must be relative, without '..'");
+        const std::string file = AssetDatabase::PrefabFile(target);
+        if (!database->Exists(file))
+            _reader.Fail("prefab", "no prefab '" + target + "' (" + file + " not found)");
+        if (std::find(prefabsBeingRead.begin(), prefabsBeingRead.end(), file) != prefabsBeingRead.end())
+            _reader.Fail("prefab", "the prefab '" + target + "' instances itself (" + ChainTo(file) + ")");
+        return database->LoadPrefab(target);
+    }
+
+    static std::string ChainTo(const std::string& file)
+    {
+        std::string chain;
+        for (const std::string& reading : prefabsBeingRead)
+            chain += reading + " -> ";
+        return chain + file;
+    }
+
+    void ReadOverrides(const Json& list, GameObject& root, const std::string& path)
+    {
+        if (!list.is_array())
+            _reader.Fail("overrides", "expected an array, got " + std::string(JsonFieldReader::KindOf(list)));
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            const Json& node = list[i];
+            const std::string at = "overrides[" + std::to_string(i) + "]";
+            if (!node.is_object())
+                _reader.Fail(at, "expected an object, got " + std::string(JsonFieldReader::KindOf(node)));
+            for (const auto& [key, value] : node.items())
+                if (key != "object" && key != "component" && key != "field" && key != "value")
+                    _reader.Fail(at + "." + key,
+                                 "unknown member of an override (members: object, component, field, value)");
+            GameObject* target = &root;
+            std::string targetPath = path;
+            if (auto it = node.find("object"); it != node.end())
+            {
+                if (!it->is_string())
+                    _reader.Fail(at + ".object", "expected the path of an object below the instance's root");
+                const std::string& childPath = it->get_ref<const std::string&>();
+                Transform* child = root.GetTransform().Find(childPath);
+                if (!child)
+                    _reader.Fail(at + ".object", "the instance has no object '" + childPath + "'");
+                target = &child->GetGameObject();
+                targetPath = path + "/" + childPath;
+            }
+            auto component = node.find("component");
+            if (component == node.end() || !component->is_string())
+                _reader.Fail(at + ".component", "an override needs the type of the component it changes");
+            auto field = node.find("field");
+            if (field == node.end() || !field->is_string() || field->get_ref<const std::string&>().empty())
+                _reader.Fail(at + ".field", "an override needs the name of the field it changes");
+            auto value = node.find("value");
+            if (value == node.end())
+                _reader.Fail(at + ".value", "an override needs the value it sets");
+            const std::string& typeName = component->get_ref<const std::string&>();
+            Component* found = nullptr;
+            for (const auto& c : target->Components())
+                if (!c->IsDestroyed() && _engine.Components().NameOf(std::type_index(typeid(*c))) == typeName)
+                {
+                    found = c.get();
+                    break;
+                }
+            if (!found)
+                _reader.Fail(at + ".component", "'" + target->Name() + "' has no component '" + typeName + "'");
+            Json& fields = _overrideFields.emplace_back(Json::object());
+            fields[field->get<std::string>()] = *value;
+            _pending.push_back(Pending{Ref<Component>(*found), &fields, targetPath, typeName});
+        }
     }
 
     void ReadFields()
@@ -200,6 +348,8 @@ private:
     JsonFieldReader _reader;
     std::map<std::string, Object*, std::less<>> _ids;
     std::vector<Pending> _pending;
+    // The field objects of overrides, made here; a deque keeps them in place while more are added.
+    std::deque<Json> _overrideFields;
     std::vector<Ref<GameObject>> _roots;
 };
 
@@ -242,6 +392,7 @@ GameObject& SceneReader::ReadPrefab(std::string_view json, const std::string& fi
 {
     const Json document = JsonFieldReader::Parse(json, file);
     TreeBuilder builder(file, scene);
+    PrefabReadScope reading(file);
     try
     {
         GameObject& root = builder.Build(document, parent, "", 0);

@@ -5,6 +5,7 @@
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/core/CoreRegistration.h"
+#include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -13,6 +14,7 @@ namespace Quorvane::Boot
 void RegisterGameTypes(engine::ComponentRegistry& registry)
 {
     Core::CoreRegistration::RegisterComponents(registry);
+    Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     registry.Register<Characters::Player>("Player");
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");

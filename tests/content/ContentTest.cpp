@@ -8,9 +8,13 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
+#include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
+#include "game/economy/WorldResources/AllGameWorldResources.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -76,6 +80,65 @@ TEST_F(ContentTest, EveryAssetLoads)
         AssetDatabase::Current().LoadAsset(PathBelow(file, "assets"));
         ExpectQuiet(file);
     }
+}
+
+// Each name that more than one of `owners` carries, with who carries it ("wood: Wood Log").
+std::vector<std::string> SharedNames(const std::vector<std::pair<std::string, std::string>>& owners)
+{
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const auto& [name, owner] : owners)
+        byName[name].push_back(owner);
+    std::vector<std::string> shared;
+    for (const auto& [name, carriers] : byName)
+        if (carriers.size() > 1)
+        {
+            std::string line = name + ":";
+            for (const std::string& carrier : carriers)
+                line += " " + carrier;
+            shared.push_back(line);
+        }
+    return shared;
+}
+
+TEST_F(ContentTest, ResourceKindsHaveUniqueSaveNames)
+{
+    // Kinds that shared a short name would share their inventory counts and every other save key.
+    auto catalogue =
+        AssetDatabase::Current().Load<Quorvane::WorldResources::AllGameWorldResources>("economy/AllGameWorldResources");
+    ASSERT_GT(catalogue->ResourceTypesCount(), 0);
+    std::vector<std::pair<std::string, std::string>> owners;
+    for (const auto& kind : catalogue->AllResourcesAsSpan())
+    {
+        ASSERT_NE(kind.Get(), nullptr);
+        EXPECT_FALSE(kind->ShortNameForSaving().empty()) << kind->Path();
+        EXPECT_NE(kind->ResourceTemplate(), nullptr) << kind->Path() << " has no item template";
+        owners.emplace_back(kind->ShortNameForSaving(), kind->Path());
+    }
+    EXPECT_EQ(SharedNames(owners), std::vector<std::string>{});
+    ExpectQuiet("economy/AllGameWorldResources");
+}
+
+TEST_F(ContentTest, ScenesHaveUniqueSaveNames)
+{
+    // Scenes that shared a short name would share their save scope; only the empty name (scenes that keep their
+    // data in the one shared scope) may repeat.
+    auto scenes = AssetDatabase::Current().Load<Quorvane::Core::AllGameScenesDataContainer>("scenes/AllGameScenes");
+    ASSERT_FALSE(scenes->AllGameScenes().empty());
+    std::vector<std::pair<std::string, std::string>> owners;
+    for (const auto& scene : scenes->AllGameScenes())
+    {
+        ASSERT_NE(scene.Get(), nullptr);
+        if (!scene->ShortNameForSaving().empty())
+            owners.emplace_back(scene->ShortNameForSaving(), scene->Path());
+    }
+    EXPECT_EQ(SharedNames(owners), std::vector<std::string>{});
+}
+
+TEST(ContentSharedNames, NamesTheCarriersOfEachRepeatedName)
+{
+    EXPECT_EQ(SharedNames({{"wood", "Wood"}, {"stone", "Stone"}, {"wood", "Log"}}),
+              std::vector<std::string>{"wood: Wood Log"});
+    EXPECT_EQ(SharedNames({{"wood", "Wood"}, {"stone", "Stone"}}), std::vector<std::string>{});
 }
 
 } // namespace

@@ -1,23 +1,63 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "game/characters/Characters/Contracts/IPositionProvider.h"
+#include "game/core/Pools/Contracts/IReleaseable.h"
+#include "game/core/Pools/Contracts/IResetable.h"
 #include "game/core/Triggers/Contracts/ILogicEnableableDisableable.h"
+#include "game/economy/WorldResources/Contracts/OutlineType.h"
+
+#include <vector>
 
 namespace Quorvane::WorldResources
 {
 
-// One carriable unit of a resource in the world. This is the part the trigger volumes rely on: its logic
-// switch, which takes the item out of every trigger while it is held, flying or spent.
-class WorldResource : public engine::Component, public Triggers::ILogicEnableableDisableable
+class WorldResourceType;
+
+// One carriable unit of a resource in the world, pooled per kind. With its logic on it lies in the world and
+// trigger volumes see it (its collider is on); held, flying or spent, its logic is off, which also takes it out
+// of every trigger it was in. An item without a collider or a kind (a bare one in a test) switches all the same.
+class WorldResource final : public engine::Component,
+                            public Triggers::ILogicEnableableDisableable,
+                            public Core::Pools::IReleaseable<WorldResource>,
+                            public Core::Pools::IResetable,
+                            public Characters::IPositionProvider
 {
 public:
+    using OutlineType = WorldResources::OutlineType;
+
+    // Null for a bare item.
+    WorldResourceType* ResourceType() const { return _resourceType.Get(); }
+    engine::Vector3 Position() const override;
+
     Triggers::LogicSwitchEvent& LogicBecameEnabled() override { return _logicBecameEnabled; }
     Triggers::LogicSwitchEvent& LogicBecameDisabled() override { return _logicBecameDisabled; }
-    void EnableLogic() override { _logicBecameEnabled.Invoke(*this); }
-    void DisableLogic() override { _logicBecameDisabled.Invoke(*this); }
+    // Collider on, then LogicBecameEnabled; raised on every call.
+    void EnableLogic() override;
+    // Collider off, then LogicBecameDisabled; raised on every call.
+    void DisableLogic() override;
     void Initialize() override {}
 
+    Core::Pools::ReleasedEvent<WorldResource>& Released() override { return _released; }
+    // Logic off, object off, then Released, on which its pool takes it back.
+    void Release() override;
+    // Run by the pool when it hands the item out again: Default outline, logic on.
+    void ResetData() override;
+
+    // Gives every renderer the kind's material for the outline; nothing without renderers or a kind.
+    void SetOutlineType(OutlineType outlineType);
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
 private:
+    engine::Ref<WorldResourceType> _resourceType;
+    engine::Ref<engine::SphereCollider> _collider;
+    std::vector<engine::Ref<engine::Renderer>> _renderers;
+
+    Core::Pools::ReleasedEvent<WorldResource> _released;
     Triggers::LogicSwitchEvent _logicBecameEnabled;
     Triggers::LogicSwitchEvent _logicBecameDisabled;
 };
