@@ -127,6 +127,8 @@ struct UiScene
         scroll.SetContent(&content);
         while (elements + 3 <= 200)
             Row(scene, content.GetTransform(), elements);
+        while (elements < 200)
+            Element(scene, "Divider", content.GetTransform()).GetGameObject().AddComponent<Image>();
     }
 
     testing::TestEngine engine;

@@ -32,10 +32,16 @@ namespace engine
 
 namespace
 {
+// Translation * rotation * scale, composed without multiplying matrices.
 Matrix4x4 LocalMatrix(const Transform& t)
 {
-    return glm::translate(Matrix4x4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-           glm::scale(Matrix4x4(1.0f), t.LocalScale());
+    Matrix4x4 m = glm::mat4_cast(t.LocalRotation());
+    const Vector3& s = t.LocalScale();
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vector4{t.LocalPosition(), 1.0f};
+    return m;
 }
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -257,9 +263,9 @@ void UiSystem::LayoutAxis(RectTransform& rt, int axis)
 
 void UiSystem::Collect(RectTransform& rt, CanvasState& canvasState, const State& parent, bool isRoot)
 {
+    // Positions are synced by the layout: what moved since was marked and laid out.
     if (!rt.GetGameObject().ActiveInHierarchy())
         return;
-    rt.SyncWithTransform();
     const UiLinks& links = rt.Links();
     Transform& t = rt.GetTransform();
     State state = parent;
