@@ -52,6 +52,7 @@ void Transform::SetSiblingIndex(int index)
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    Changed(true);
 }
 
 void Transform::SetAsLastSibling()
@@ -155,6 +156,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         _localScale = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
                        safeDiv(scale.z, parentScale.z)};
     }
+    Changed(true);
     if (!self._constructing)
         self.RefreshActive();
 }
@@ -166,6 +168,7 @@ Vector3 Transform::LocalEulerAngles() const
 void Transform::SetLocalEulerAngles(const Vector3& degrees)
 {
     _localRotation = Quat::Euler(degrees);
+    Changed();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
@@ -205,11 +208,13 @@ Vector3 Transform::EulerAngles() const
 void Transform::SetPosition(const Vector3& p)
 {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    Changed();
 }
 
 void Transform::SetRotation(const Quaternion& r)
 {
     _localRotation = _parent ? Quat::Normalize(Quat::Inverse(_parent->Rotation()) * r) : r;
+    Changed();
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees)
@@ -291,7 +296,10 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 {
     Quaternion q = Quat::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
+    {
         _localRotation = Quat::Normalize(_localRotation * q);
+        Changed();
+    }
     else
         SetRotation(Quat::Normalize(q * Rotation()));
 }
@@ -299,7 +307,10 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo)
 {
     if (relativeTo == Space::Self)
+    {
         _localRotation = Quat::Normalize(_localRotation * Quat::AngleAxis(degrees, axis));
+        Changed();
+    }
     else
         SetRotation(Quat::Normalize(Quat::AngleAxis(degrees, axis) * Rotation()));
 }

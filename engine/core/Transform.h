@@ -14,6 +14,19 @@ enum class Space
     World,
 };
 
+// Told when a transform's local pose, its parent or its place among its siblings changes (a UI element's
+// rectangle listens to its own transform). One listener a transform, on the same object; it clears itself
+// before it goes.
+class ITransformListener
+{
+public:
+    // `hierarchy`: the parent or the sibling order changed, not only the pose.
+    virtual void OnTransformChanged(bool hierarchy) = 0;
+
+protected:
+    ~ITransformListener() = default;
+};
+
 // Position, rotation and scale in a parent's space; parent and children in sibling order.
 class Transform : public Component
 {
@@ -39,9 +52,21 @@ public:
     const Vector3& LocalPosition() const { return _localPosition; }
     const Quaternion& LocalRotation() const { return _localRotation; }
     const Vector3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
-    void SetLocalRotation(const Quaternion& r) { _localRotation = r; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalPosition(const Vector3& p)
+    {
+        _localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const Quaternion& r)
+    {
+        _localRotation = r;
+        Changed();
+    }
+    void SetLocalScale(const Vector3& s)
+    {
+        _localScale = s;
+        Changed();
+    }
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
@@ -73,17 +98,25 @@ public:
     void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3{0.0f, 1.0f, 0.0f});
 
+    void SetChangeListener(ITransformListener* listener) { _listener = listener; }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
     void DetachFromParent();
+    void Changed(bool hierarchy = false)
+    {
+        if (_listener)
+            _listener->OnTransformChanged(hierarchy);
+    }
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    ITransformListener* _listener = nullptr;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine
@@ -46,6 +47,7 @@ Camera* Canvas::WorldCamera() const
 void Canvas::SetWorldCamera(Camera* camera)
 {
     _worldCamera.Reset(camera);
+    RectTransform::MarkLayoutDirtyOf(*this);
 }
 
 float Canvas::ScaleFactor() const
@@ -81,12 +83,14 @@ void Canvas::OnEnable()
 {
     if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
         ui->Register(*this);
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 void Canvas::OnDisable()
 {
     if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
         ui->Unregister(*this);
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 void Canvas::Reflect(FieldVisitor& v)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -23,12 +24,24 @@ class Canvas final : public Component
 public:
     // The root canvas's mode for nested canvases.
     RenderMode GetRenderMode() const;
-    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(RenderMode mode)
+    {
+        _renderMode = mode;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order)
+    {
+        _sortingOrder = order;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     // A nested canvas that sorts itself by its own order.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool v) { _overrideSorting = v; }
+    void SetOverrideSorting(bool v)
+    {
+        _overrideSorting = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
     float PlaneDistance() const { return _planeDistance; }

@@ -8,7 +8,21 @@ namespace engine
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    _alpha = Mathf::Clamp01(alpha);
+    const float clamped = Mathf::Clamp01(alpha);
+    if (clamped == _alpha)
+        return;
+    _alpha = clamped;
+    RectTransform::MarkLayoutDirtyOf(*this);
+}
+
+void CanvasGroup::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
+void CanvasGroup::OnDisable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 void CanvasGroup::Reflect(FieldVisitor& v)

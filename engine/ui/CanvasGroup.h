@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -16,11 +17,23 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool v) { _interactable = v; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool v) { _blocksRaycasts = v; }
+    void SetBlocksRaycasts(bool v)
+    {
+        _blocksRaycasts = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool v) { _ignoreParentGroups = v; }
+    void SetIgnoreParentGroups(bool v)
+    {
+        _ignoreParentGroups = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
 
     void Reflect(FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float _alpha = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,16 @@ void CanvasScaler::Reflect(FieldVisitor& v)
     v("_matchWidthOrHeight", _matchWidthOrHeight);
     v("_referencePixelsPerUnit", _referencePixelsPerUnit);
     v("_defaultDpi", _defaultDpi);
+}
+
+void CanvasScaler::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
+void CanvasScaler::OnDisable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 } // namespace engine

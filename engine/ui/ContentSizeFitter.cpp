@@ -16,11 +16,18 @@ template <> struct EnumNames<FitMode>
 void ContentSizeFitter::Apply(int axis)
 {
     const FitMode mode = axis == 0 ? _horizontalFit : _verticalFit;
-    RectTransform* rt = GetComponent<RectTransform>();
-    if (!rt || mode == FitMode::Unconstrained)
+    if (mode == FitMode::Unconstrained)
         return;
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    RectTransform* rt = _rect.Get();
+    if (!rt)
+    {
+        rt = GetComponent<RectTransform>();
+        if (!rt)
+            return;
+        _rect.Reset(rt);
+    }
+    const LayoutSizes sizes = LayoutUtility::GetSizes(*rt, axis);
+    const float size = mode == FitMode::MinSize ? sizes.min : sizes.preferred;
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 
@@ -29,6 +36,16 @@ void ContentSizeFitter::Reflect(FieldVisitor& v)
     Component::Reflect(v);
     v("_horizontalFit", _horizontalFit);
     v("_verticalFit", _verticalFit);
+}
+
+void ContentSizeFitter::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
+void ContentSizeFitter::OnDisable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 } // namespace engine

@@ -4,8 +4,10 @@
 #include "engine/serialize/FieldType.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <stb_truetype.h>
 
 namespace engine
@@ -75,6 +77,8 @@ bool Font::LoadFromMemory(std::vector<std::uint8_t> bytes)
     _ascii.fill(nullptr);
     _asciiKnown.fill(false);
     _pending.clear();
+    _kerning.clear();
+    _asciiKerning.assign(128 * 128, std::numeric_limits<float>::quiet_NaN());
     _loadFailed = false;
     return true;
 }
@@ -171,7 +175,20 @@ float Font::Kerning(const Glyph& left, const Glyph& right) const
 {
     if (!_data)
         return 0.0f;
-    return static_cast<float>(stbtt_GetGlyphKernAdvance(&_data->info, left.index, right.index)) * _scale;
+    if (left.codepoint < 128 && right.codepoint < 128 && !_asciiKerning.empty())
+    {
+        float& cached = _asciiKerning[left.codepoint * 128 + right.codepoint];
+        if (std::isnan(cached))
+            cached = static_cast<float>(stbtt_GetGlyphKernAdvance(&_data->info, left.index, right.index)) * _scale;
+        return cached;
+    }
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(left.index)) << 32) |
+                              static_cast<std::uint32_t>(right.index);
+    if (const auto found = _kerning.find(key); found != _kerning.end())
+        return found->second;
+    const float kerning = static_cast<float>(stbtt_GetGlyphKernAdvance(&_data->info, left.index, right.index)) * _scale;
+    _kerning.emplace(key, kerning);
+    return kerning;
 }
 
 Texture2D& Font::Atlas()

@@ -80,6 +80,10 @@ private:
     std::array<const Glyph*, 128> _ascii{};
     std::array<bool, 128> _asciiKnown{};
     std::vector<std::uint32_t> _pending;
+    // Kerning pairs met so far (the file's kerning lookup is a search): a table for ASCII pairs, made at load so
+    // that a new pair of them allocates nothing (NaN: not asked yet); a map by glyph indices for the others.
+    mutable std::vector<float> _asciiKerning;
+    mutable std::unordered_map<std::uint64_t, float> _kerning;
     std::unique_ptr<FontAtlas> _atlas;
     int _shelfX = 1, _shelfY = 1, _shelfHeight = 0;
     bool _atlasFullWarned = false;

@@ -19,17 +19,34 @@ void Graphic::Awake()
         GetGameObject().AddComponent<RectTransform>();
 }
 
+void Graphic::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
 void Graphic::OnDisable()
 {
+    RectTransform::ComponentsChanged(GetGameObject());
     if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
         ui->ForgetLayout();
 }
 
+void Graphic::MarkLayoutDirty() const
+{
+    if (RectTransform* rt = _rect.Get())
+        rt->MarkLayoutDirty();
+    else
+        RectTransform::MarkLayoutDirtyOf(*this);
+}
+
 RectTransform& Graphic::GetRectTransform() const
 {
+    if (RectTransform* cached = _rect.Get())
+        return *cached;
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt)
         rt = &GetGameObject().AddComponent<RectTransform>();
+    _rect.Reset(rt);
     return *rt;
 }
 

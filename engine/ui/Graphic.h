@@ -44,7 +44,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
+    // A setting its element's layout reads changed (a text, a sprite).
+    void MarkLayoutDirty() const;
 
     Color _color = Color::White();
 
@@ -52,6 +55,7 @@ private:
     Color _rendererColor = Color::White();
     bool _raycastTarget = true;
     Ref<Material> _material;
+    mutable Ref<RectTransform> _rect;
 };
 
 } // namespace engine

@@ -32,15 +32,32 @@ class GridLayoutGroup final : public LayoutGroup
 {
 public:
     const Vector2& CellSize() const { return _cellSize; }
-    void SetCellSize(const Vector2& s) { _cellSize = s; }
+    void SetCellSize(const Vector2& s)
+    {
+        _cellSize = s;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     const Vector2& Spacing() const { return _spacing; }
-    void SetSpacing(const Vector2& s) { _spacing = s; }
-    void SetStartCorner(GridCorner c) { _startCorner = c; }
-    void SetStartAxis(GridAxis a) { _startAxis = a; }
+    void SetSpacing(const Vector2& s)
+    {
+        _spacing = s;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetStartCorner(GridCorner c)
+    {
+        _startCorner = c;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetStartAxis(GridAxis a)
+    {
+        _startAxis = a;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     void SetConstraint(GridConstraint c, int count)
     {
         _constraint = c;
         _constraintCount = count < 1 ? 1 : count;
+        RectTransform::MarkLayoutDirtyOf(*this);
     }
 
     void SetLayoutAxis(int axis) override;

@@ -23,9 +23,10 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
     }
     else
     {
-        min = LayoutUtility::GetMinSize(child, axis);
-        preferred = LayoutUtility::GetPreferredSize(child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutSizes s = LayoutUtility::GetSizes(child, axis);
+        min = s.min;
+        preferred = s.preferred;
+        flexible = s.flexible;
     }
     if (expand)
         flexible = std::max(flexible, 1.0f);

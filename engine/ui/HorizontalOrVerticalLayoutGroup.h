@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -11,16 +12,22 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup
 {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s)
+    {
+        _spacing = s;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     void SetChildControl(bool width, bool height)
     {
         _childControlWidth = width;
         _childControlHeight = height;
+        RectTransform::MarkLayoutDirtyOf(*this);
     }
     void SetChildForceExpand(bool width, bool height)
     {
         _childForceExpandWidth = width;
         _childForceExpandHeight = height;
+        RectTransform::MarkLayoutDirtyOf(*this);
     }
 
     void SetLayoutAxis(int axis) override { SetChildrenAlongAxis(axis); }

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElementSizes.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -31,11 +32,23 @@ class Image final : public Graphic, public ILayoutElement
 {
 public:
     Sprite* GetSprite() const { return _sprite.Get(); }
-    void SetSprite(Sprite* sprite) { _sprite.Reset(sprite); }
+    void SetSprite(Sprite* sprite)
+    {
+        _sprite.Reset(sprite);
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type)
+    {
+        _type = type;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool v) { _preserveAspect = v; }
+    void SetPreserveAspect(bool v)
+    {
+        _preserveAspect = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod m) { _fillMethod = m; }
     // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial90: 0 bottom-left, 1 top-left, 2 top-right,

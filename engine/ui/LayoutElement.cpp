@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -23,6 +24,16 @@ void LayoutElement::Reflect(FieldVisitor& v)
     v("_flexibleWidth", _flexibleWidth);
     v("_flexibleHeight", _flexibleHeight);
     v("_layoutPriority", _layoutPriority);
+}
+
+void LayoutElement::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
+void LayoutElement::OnDisable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutElementSizes.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -11,17 +12,50 @@ class LayoutElement final : public Component, public ILayoutElement
 {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
-    void SetMinWidth(float v) { _minWidth = v; }
-    void SetMinHeight(float v) { _minHeight = v; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetIgnoreLayout(bool v)
+    {
+        _ignoreLayout = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetMinWidth(float v)
+    {
+        _minWidth = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetMinHeight(float v)
+    {
+        _minHeight = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetPreferredWidth(float v)
+    {
+        _preferredWidth = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetPreferredHeight(float v)
+    {
+        _preferredHeight = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetFlexibleWidth(float v)
+    {
+        _flexibleWidth = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
+    void SetFlexibleHeight(float v)
+    {
+        _flexibleHeight = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
 
     LayoutSizes GetLayoutSizes(int axis) override;
     int LayoutPriority() const override { return _layoutPriority; }
     void Reflect(FieldVisitor& v) override;
+
+protected:
+    // Its element looks its UI components up again and is laid out again.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _ignoreLayout = false;

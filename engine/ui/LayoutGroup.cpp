@@ -17,24 +17,34 @@ void RectOffset::Reflect(FieldVisitor& v)
     v("bottom", bottom);
 }
 
+void LayoutGroup::OnEnable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
+void LayoutGroup::OnDisable()
+{
+    RectTransform::ComponentsChanged(GetGameObject());
+}
+
 RectTransform& LayoutGroup::Rect() const
 {
+    if (RectTransform* cached = _rect.Get())
+        return *cached;
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt)
         rt = &GetGameObject().AddComponent<RectTransform>();
+    _rect.Reset(rt);
     return *rt;
 }
 
 const std::vector<RectTransform*>& LayoutGroup::CollectChildren()
 {
     _children.clear();
-    for (Transform* child : GetTransform().Children())
+    for (const Ref<RectTransform>& ref : Rect().ChildRects())
     {
-        GameObject& go = child->GetGameObject();
-        if (!go.ActiveInHierarchy())
-            continue;
-        RectTransform* rt = go.GetComponent<RectTransform>();
-        if (rt && !LayoutUtility::IgnoresLayout(*rt))
+        RectTransform* rt = ref.Get();
+        if (rt && rt->GetGameObject().ActiveInHierarchy() && !LayoutUtility::IgnoresLayout(*rt))
             _children.push_back(rt);
     }
     return _children;

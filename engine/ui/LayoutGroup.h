@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutElementSizes.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 
 #include <vector>
@@ -29,9 +30,17 @@ class LayoutGroup : public Component, public ILayoutElement
 {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(const RectOffset& p) { _padding = p; }
+    void SetPadding(const RectOffset& p)
+    {
+        _padding = p;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    void SetChildAlignment(TextAnchor a)
+    {
+        _childAlignment = a;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
 
     // Places and sizes the children on one axis (0 horizontal, 1 vertical). The UI system does the horizontal
     // axis of a whole canvas first, then the vertical one, since heights (of wrapped text) follow widths.
@@ -45,6 +54,8 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     RectTransform& Rect() const;
     // The children taking part, in sibling order (reused buffer).
     const std::vector<RectTransform*>& CollectChildren();
@@ -58,6 +69,7 @@ protected:
 
 private:
     std::vector<RectTransform*> _children;
+    mutable Ref<RectTransform> _rect;
 };
 
 } // namespace engine

@@ -12,53 +12,58 @@ namespace engine
 
 namespace
 {
-// One of min (0), preferred (1) or flexible (2).
-float Property(RectTransform& rect, int axis, int which)
+// Each value from the highest priority that gives it (not negative), the largest among equals.
+void Offer(float value, int priority, float& best, int& bestPriority)
 {
-    float best = 0.0f;
-    int bestPriority = -1 << 30;
-    for (const auto& c : rect.GetGameObject().Components())
+    if (value < 0.0f)
+        return;
+    if (priority > bestPriority)
     {
-        if (!c->IsActiveAndEnabled())
-            continue;
-        auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (!element)
-            continue;
-        const LayoutSizes s = element->GetLayoutSizes(axis);
-        const float v = which == 0 ? s.min : which == 1 ? s.preferred : s.flexible;
-        if (v < 0.0f)
-            continue;
-        const int priority = element->LayoutPriority();
-        if (priority > bestPriority)
-        {
-            bestPriority = priority;
-            best = v;
-        }
-        else if (priority == bestPriority)
-            best = std::max(best, v);
+        bestPriority = priority;
+        best = value;
     }
-    return best;
+    else if (priority == bestPriority)
+        best = std::max(best, value);
 }
 } // namespace
 
+LayoutSizes LayoutUtility::GetSizes(RectTransform& rect, int axis)
+{
+    LayoutSizes best{0.0f, 0.0f, 0.0f};
+    int minPriority = -1 << 30, preferredPriority = -1 << 30, flexiblePriority = -1 << 30;
+    for (const UiLinks::LayoutSource& source : rect.Links().layoutElements)
+    {
+        const Component* c = source.component.Get();
+        if (!c || !c->IsActiveAndEnabled())
+            continue;
+        const LayoutSizes s = source.element->GetLayoutSizes(axis);
+        const int priority = source.element->LayoutPriority();
+        Offer(s.min, priority, best.min, minPriority);
+        Offer(s.preferred, priority, best.preferred, preferredPriority);
+        Offer(s.flexible, priority, best.flexible, flexiblePriority);
+    }
+    best.preferred = std::max(best.min, best.preferred);
+    return best;
+}
+
 float LayoutUtility::GetMinSize(RectTransform& rect, int axis)
 {
-    return Property(rect, axis, 0);
+    return GetSizes(rect, axis).min;
 }
 
 float LayoutUtility::GetPreferredSize(RectTransform& rect, int axis)
 {
-    return std::max(Property(rect, axis, 0), Property(rect, axis, 1));
+    return GetSizes(rect, axis).preferred;
 }
 
 float LayoutUtility::GetFlexibleSize(RectTransform& rect, int axis)
 {
-    return Property(rect, axis, 2);
+    return GetSizes(rect, axis).flexible;
 }
 
-bool LayoutUtility::IgnoresLayout(const RectTransform& rect)
+bool LayoutUtility::IgnoresLayout(RectTransform& rect)
 {
-    const LayoutElement* e = rect.GetComponent<LayoutElement>();
+    const LayoutElement* e = rect.Links().layoutElement.Get();
     return e && e->IsActiveAndEnabled() && e->IgnoreLayout();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine
 {
@@ -11,9 +12,18 @@ class Mask final : public Component
 {
 public:
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool v) { _showMaskGraphic = v; }
+    void SetShowMaskGraphic(bool v)
+    {
+        _showMaskGraphic = v;
+        RectTransform::MarkLayoutDirtyOf(*this);
+    }
 
     void Reflect(FieldVisitor& v) override;
+
+protected:
+    // Its element looks its UI components up again and is laid out again.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     bool _showMaskGraphic = true;

@@ -1,8 +1,17 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine
 {
@@ -10,12 +19,149 @@ namespace engine
 void RectTransform::Awake()
 {
     SyncWithTransform();
+    GetTransform().SetChangeListener(this);
+    _listening = true;
+}
+
+void RectTransform::OnDestroy()
+{
+    if (_listening)
+        GetTransform().SetChangeListener(nullptr);
+    _listening = false;
+}
+
+void RectTransform::OnEnable()
+{
+    // It may have moved while it was off and not listening: it and its children look again.
+    _parentKnown = false;
+    _childrenKnown = false;
+    ForgetChildrenParent();
+    // A layout-group parent is laid out with it (the UI system climbs to it).
+    MarkLayoutDirty();
+    if (RectTransform* parent = ParentRect())
+        parent->_childrenKnown = false;
+}
+
+void RectTransform::OnDisable()
+{
+    if (RectTransform* parent = ParentRect())
+        parent->MarkGroupLayoutDirty();
+}
+
+void RectTransform::MarkGroupLayoutDirty()
+{
+    // Only a layout group places its children; other parents don't read them. (What is drawn changes with the
+    // graphics, which tell the UI system themselves.)
+    if (const LayoutGroup* group = Links().layoutGroup.Get(); group && group->IsActiveAndEnabled())
+        MarkLayoutDirty();
+}
+
+void RectTransform::ForgetChildrenParent()
+{
+    for (Transform* child : GetTransform().Children())
+        if (RectTransform* rt = child->GetGameObject().GetComponent<RectTransform>())
+            rt->_parentKnown = false;
+}
+
+void RectTransform::OnTransformChanged(bool hierarchy)
+{
+    if (hierarchy)
+    {
+        // Re-parented or re-ordered: the old parent's layout loses this element and what was drawn may belong to
+        // another canvas now.
+        if (RectTransform* old = _parentKnown ? _parentRect.Get() : nullptr)
+        {
+            old->_childrenKnown = false;
+            old->MarkGroupLayoutDirty();
+        }
+        _parentKnown = false;
+        if (RectTransform* parent = ParentRect())
+            parent->_childrenKnown = false;
+        if (Engine* engine = Engine::CurrentOrNull())
+            if (UiSystem* ui = engine->FindModule<UiSystem>())
+                ui->HierarchyChanged();
+    }
+    MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirty()
+{
+    if (_queued)
+        return;
+    if (Engine* engine = Engine::CurrentOrNull())
+        if (UiSystem* ui = engine->FindModule<UiSystem>())
+            ui->QueueLayout(*this);
+}
+
+void RectTransform::ComponentsChanged(GameObject& object)
+{
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (!rt)
+        return;
+    rt->_linksKnown = false;
+    rt->MarkLayoutDirty();
+}
+
+void RectTransform::MarkLayoutDirtyOf(const Component& component)
+{
+    if (RectTransform* rt = component.GetComponent<RectTransform>())
+        rt->MarkLayoutDirty();
+}
+
+const std::vector<Ref<RectTransform>>& RectTransform::ChildRects()
+{
+    // A child that never listened (never active) may have been moved elsewhere meanwhile.
+    if (_childrenKnown)
+        for (const Ref<RectTransform>& ref : _childRects)
+            if (const RectTransform* child = ref.Get(); child && child->GetTransform().Parent() != &GetTransform())
+            {
+                _childrenKnown = false;
+                break;
+            }
+    if (!_childrenKnown)
+    {
+        _childRects.clear();
+        for (Transform* child : GetTransform().Children())
+            if (RectTransform* rt = child->GetGameObject().GetComponent<RectTransform>())
+                _childRects.emplace_back(rt);
+        _childrenKnown = true;
+    }
+    return _childRects;
+}
+
+const UiLinks& RectTransform::Links()
+{
+    if (_linksKnown)
+        return _links;
+    GameObject& go = GetGameObject();
+    _links.canvas.Reset(go.GetComponent<Canvas>());
+    _links.canvasGroup.Reset(go.GetComponent<CanvasGroup>());
+    _links.fitter.Reset(go.GetComponent<ContentSizeFitter>());
+    _links.graphic.Reset(go.GetComponent<Graphic>());
+    _links.layoutElement.Reset(go.GetComponent<LayoutElement>());
+    _links.layoutGroup.Reset(go.GetComponent<LayoutGroup>());
+    _links.mask.Reset(go.GetComponent<Mask>());
+    _links.layoutElements.clear();
+    for (const auto& c : go.Components())
+        if (auto* element = dynamic_cast<ILayoutElement*>(c.get()); element && !c->IsDestroyed())
+            _links.layoutElements.push_back(UiLinks::LayoutSource{Ref<Component>(c.get()), element});
+    _linksKnown = true;
+    return _links;
 }
 
 RectTransform* RectTransform::ParentRect() const
 {
-    const Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    if (_parentKnown)
+        if (const RectTransform* cached = _parentRect.Get();
+            cached && &cached->GetTransform() != GetTransform().Parent())
+            _parentKnown = false;
+    if (!_parentKnown)
+    {
+        const Transform* parent = GetTransform().Parent();
+        _parentRect.Reset(parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr);
+        _parentKnown = true;
+    }
+    return _parentRect.Get();
 }
 
 Rect RectTransform::GetRect() const
@@ -49,7 +195,8 @@ void RectTransform::SyncWithTransform()
     const Vector2 p = AnchorReference() + _anchoredPosition;
     local.x = p.x;
     local.y = p.y;
-    t.SetLocalPosition(local);
+    if (local != t.LocalPosition())
+        t.SetLocalPosition(local);
     _written = local;
     _hasWritten = true;
 }
@@ -66,36 +213,51 @@ Vector2 RectTransform::AnchoredPosition() const
 void RectTransform::SetAnchoredPosition(const Vector2& v)
 {
     SyncWithTransform();
+    if (_anchoredPosition == v)
+        return;
     _anchoredPosition = v;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetAnchorMin(const Vector2& v)
 {
     SyncWithTransform();
+    if (_anchorMin == v)
+        return;
     _anchorMin = v;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& v)
 {
     SyncWithTransform();
+    if (_anchorMax == v)
+        return;
     _anchorMax = v;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetPivot(const Vector2& v)
 {
     SyncWithTransform();
+    if (_pivot == v)
+        return;
     _pivot = v;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetSizeDelta(const Vector2& v)
 {
     SyncWithTransform();
+    if (_sizeDelta == v)
+        return;
     _sizeDelta = v;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 Vector2 RectTransform::OffsetMin() const
@@ -115,6 +277,7 @@ void RectTransform::SetOffsetMin(const Vector2& v)
     _sizeDelta -= offset;
     _anchoredPosition += offset * (Vector2{1.0f} - _pivot);
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetOffsetMax(const Vector2& v)
@@ -124,6 +287,7 @@ void RectTransform::SetOffsetMax(const Vector2& v)
     _sizeDelta += offset;
     _anchoredPosition += offset * _pivot;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const
@@ -160,11 +324,16 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const bool end = edge == RectEdge::Top || edge == RectEdge::Right;
     SyncWithTransform();
     const float anchor = end ? 1.0f : 0.0f;
+    const float position = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    if (_anchorMin[axis] == anchor && _anchorMax[axis] == anchor && _sizeDelta[axis] == size &&
+        _anchoredPosition[axis] == position)
+        return;
     _anchorMin[axis] = anchor;
     _anchorMax[axis] = anchor;
     _sizeDelta[axis] = size;
-    _anchoredPosition[axis] = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
+    _anchoredPosition[axis] = position;
     SyncWithTransform();
+    MarkLayoutDirty();
 }
 
 void RectTransform::Reflect(FieldVisitor& v)

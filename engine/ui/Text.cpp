@@ -16,6 +16,13 @@ Text::Text()
     _text.reserve(32);
 }
 
+void Text::MarkDirty()
+{
+    _dirty = true;
+    _measureDirty = true;
+    MarkLayoutDirty();
+}
+
 void Text::SetText(std::string_view text)
 {
     if (text == _text)
@@ -145,14 +152,21 @@ const TextLayout& Text::Layout()
 
 float Text::PreferredWidth()
 {
-    TextLayoutSettings s;
-    s.font = GetFont();
-    s.fontSize = _fontSize;
-    s.style = _fontStyle;
-    s.richText = _richText;
-    s.wordWrap = false;
-    s.lineSpacing = _lineSpacing;
-    _measure.Build(_text, s);
+    // The unwrapped width depends on the text and its look, not on the rectangle: kept until one changes.
+    Font* font = GetFont();
+    if (_measureDirty || font != _measureFont)
+    {
+        TextLayoutSettings s;
+        s.font = font;
+        s.fontSize = _fontSize;
+        s.style = _fontStyle;
+        s.richText = _richText;
+        s.wordWrap = false;
+        s.lineSpacing = _lineSpacing;
+        _measure.Build(_text, s);
+        _measureDirty = false;
+        _measureFont = font;
+    }
     return _measure.Width();
 }
 
@@ -209,7 +223,9 @@ void Text::Reflect(FieldVisitor& v)
     v("_richText", _richText);
     v("_wordWrap", _wordWrap);
     v("_lineSpacing", _lineSpacing);
-    MarkDirty();
+    // Fields set from content: measure again (the element, not made yet, is laid out when it is enabled).
+    _dirty = true;
+    _measureDirty = true;
 }
 
 } // namespace engine

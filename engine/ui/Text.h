@@ -53,7 +53,8 @@ public:
     void Reflect(FieldVisitor& v) override;
 
 private:
-    void MarkDirty() { _dirty = true; }
+    // The text's look changed: it is measured and laid out again, and so is its element.
+    void MarkDirty();
     const TextLayout& LayoutFor(const Rect& rect, bool wrap);
 
     std::string _text;
@@ -68,6 +69,8 @@ private:
     TextLayout _layout;
     TextLayout _measure;
     bool _dirty = true;
+    bool _measureDirty = true;
+    const Font* _measureFont = nullptr;
     Rect _layoutRect;
     bool _layoutWrap = true;
     const Font* _layoutFont = nullptr;

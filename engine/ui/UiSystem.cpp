@@ -32,10 +32,16 @@ namespace engine
 
 namespace
 {
+// Translation * rotation * scale, composed without multiplying matrices.
 Matrix4x4 LocalMatrix(const Transform& t)
 {
-    return glm::translate(Matrix4x4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
-           glm::scale(Matrix4x4(1.0f), t.LocalScale());
+    Matrix4x4 m = glm::mat4_cast(t.LocalRotation());
+    const Vector3& s = t.LocalScale();
+    m[0] *= s.x;
+    m[1] *= s.y;
+    m[2] *= s.z;
+    m[3] = Vector4{t.LocalPosition(), 1.0f};
+    return m;
 }
 
 Rect Intersect(const Rect& a, const Rect& b)
@@ -86,9 +92,10 @@ template <class H> GameObject* FindHandler(GameObject* go)
 UiSystem::UiSystem(UiSettings settings) : _settings(std::move(settings))
 {
     _canvases.reserve(32);
+    _states.reserve(32);
     _scrolling.reserve(8);
-    _records.reserve(1024);
-    _lists.reserve(32);
+    _dirty.reserve(256);
+    _roots.reserve(64);
     _hitOrder.reserve(32);
 }
 
@@ -100,6 +107,12 @@ void UiSystem::Register(Canvas& canvas)
         return;
     canvas._registryIndex = static_cast<int>(_canvases.size());
     _canvases.push_back(&canvas);
+    CanvasState state;
+    state.records.reserve(64);
+    state.lists.reserve(4);
+    _states.push_back(std::move(state));
+    // The new canvas may sit above others that were roots until now.
+    _hierarchyChanged = true;
 }
 
 void UiSystem::Unregister(Canvas& canvas)
@@ -109,17 +122,38 @@ void UiSystem::Unregister(Canvas& canvas)
         return;
     // Order matters for canvases of equal sorting: keep it.
     _canvases.erase(_canvases.begin() + i);
+    _states.erase(_states.begin() + i);
     for (std::size_t k = static_cast<std::size_t>(i); k < _canvases.size(); ++k)
         _canvases[k]->_registryIndex = static_cast<int>(k);
     canvas._registryIndex = -1;
+    _hierarchyChanged = true;
     ForgetLayout();
 }
 
 void UiSystem::ForgetLayout()
 {
-    // Records point at graphics that may be going: forget them until the next layout.
-    _records.clear();
-    _lists.clear();
+    // Records point at graphics that may be going: forget them until the next layout collects again.
+    for (CanvasState& state : _states)
+    {
+        state.records.clear();
+        state.lists.clear();
+        state.needsCollect = true;
+    }
+}
+
+void UiSystem::QueueLayout(RectTransform& rect)
+{
+    if (_layingOut || rect._queued)
+        return;
+    rect._queued = true;
+    _dirty.emplace_back(&rect);
+}
+
+void UiSystem::HierarchyChanged()
+{
+    _hierarchyChanged = true;
+    if (!_layingOut)
+        ForgetLayout();
 }
 
 void UiSystem::StartScrolling(ScrollRect& scroll)
@@ -209,36 +243,35 @@ void UiSystem::PrepareRoot(Canvas& canvas)
     t.SetLocalScale(Vector3{div(s, parentScale.x), div(s, parentScale.y), div(s, parentScale.z)});
 }
 
-void UiSystem::LayoutAxis(Transform& t, int axis)
+void UiSystem::LayoutAxis(RectTransform& rt, int axis)
 {
-    GameObject& go = t.GetGameObject();
-    if (!go.ActiveInHierarchy())
+    if (!rt.GetGameObject().ActiveInHierarchy())
         return;
-    RectTransform* rt = go.GetComponent<RectTransform>();
-    if (!rt)
-        return;
-    rt->SyncWithTransform();
-    if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled())
+    if (axis == 0)
+        ++rt._layoutCount;
+    rt.SyncWithTransform();
+    const UiLinks& links = rt.Links();
+    if (ContentSizeFitter* fitter = links.fitter.Get(); fitter && fitter->IsActiveAndEnabled())
         fitter->Apply(axis);
-    if (LayoutGroup* group = go.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
+    if (LayoutGroup* group = links.layoutGroup.Get(); group && group->IsActiveAndEnabled())
         group->SetLayoutAxis(axis);
-    for (std::size_t i = 0; i < t.Children().size(); ++i)
-        LayoutAxis(*t.Children()[i], axis);
+    const std::vector<Ref<RectTransform>>& children = rt.ChildRects();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (RectTransform* child = children[i].Get())
+            LayoutAxis(*child, axis);
 }
 
-void UiSystem::Collect(Transform& t, const State& parent, bool isRoot)
+void UiSystem::Collect(RectTransform& rt, CanvasState& canvasState, const State& parent, bool isRoot)
 {
-    GameObject& go = t.GetGameObject();
-    if (!go.ActiveInHierarchy())
+    // Positions are synced by the layout: what moved since was marked and laid out.
+    if (!rt.GetGameObject().ActiveInHierarchy())
         return;
-    RectTransform* rt = go.GetComponent<RectTransform>();
-    if (!rt)
-        return;
-    rt->SyncWithTransform();
+    const UiLinks& links = rt.Links();
+    Transform& t = rt.GetTransform();
     State state = parent;
     state.world = isRoot ? t.LocalToWorldMatrix() : parent.world * LocalMatrix(t);
 
-    if (Canvas* canvas = go.GetComponent<Canvas>())
+    if (Canvas* canvas = links.canvas.Get())
     {
         if (!isRoot)
         {
@@ -246,17 +279,16 @@ void UiSystem::Collect(Transform& t, const State& parent, bool isRoot)
                 state.hidden = true;
             else if (canvas->OverrideSorting())
             {
-                List list = _lists[static_cast<std::size_t>(parent.list)];
+                List list = canvasState.lists[static_cast<std::size_t>(parent.list)];
                 list.canvas = canvas;
                 list.sortingOrder = canvas->SortingOrder();
-                list.sequence = static_cast<int>(_lists.size());
-                state.list = static_cast<int>(_lists.size());
-                _lists.push_back(list);
+                state.list = static_cast<int>(canvasState.lists.size());
+                canvasState.lists.push_back(list);
             }
         }
         state.canvas = canvas;
     }
-    if (CanvasGroup* group = go.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+    if (CanvasGroup* group = links.canvasGroup.Get(); group && group->IsActiveAndEnabled())
     {
         if (group->IgnoreParentGroups())
         {
@@ -269,9 +301,9 @@ void UiSystem::Collect(Transform& t, const State& parent, bool isRoot)
             state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
         }
     }
-    const Mask* mask = go.GetComponent<Mask>();
+    const Mask* mask = links.mask.Get();
     const bool masking = mask && mask->IsActiveAndEnabled();
-    if (Graphic* graphic = go.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled())
+    if (Graphic* graphic = links.graphic.Get(); graphic && graphic->IsActiveAndEnabled())
     {
         Record r;
         r.graphic = graphic;
@@ -284,12 +316,12 @@ void UiSystem::Collect(Transform& t, const State& parent, bool isRoot)
         r.hidden = state.hidden;
         r.drawn = !masking || mask->ShowMaskGraphic();
         r.list = state.list;
-        _records.push_back(r);
+        canvasState.records.push_back(r);
     }
-    if (masking && _lists[static_cast<std::size_t>(state.list)].space != UiSpace::World)
+    if (masking && canvasState.lists[static_cast<std::size_t>(state.list)].space != UiSpace::World)
     {
         // Children are clipped to the mask's rectangle on the screen.
-        const Rect local = rt->GetRect();
+        const Rect local = rt.GetRect();
         Vector2 min{Mathf::Infinity}, max{-Mathf::Infinity};
         for (int i = 0; i < 4; ++i)
         {
@@ -303,108 +335,249 @@ void UiSystem::Collect(Transform& t, const State& parent, bool isRoot)
         state.clip = state.clipped ? Intersect(state.clip, screen) : screen;
         state.clipped = true;
     }
-    for (std::size_t i = 0; i < t.Children().size(); ++i)
-        Collect(*t.Children()[i], state, false);
+    const std::vector<Ref<RectTransform>>& children = rt.ChildRects();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (RectTransform* child = children[i].Get())
+            Collect(*child, canvasState, state, false);
+}
+
+void UiSystem::CollectCanvas(Canvas& canvas, CanvasState& canvasState)
+{
+    canvasState.records.clear();
+    canvasState.lists.clear();
+    List list;
+    list.canvas = &canvas;
+    list.root = &canvas;
+    list.sortingOrder = canvas.SortingOrder();
+    list.layer = canvas.GetGameObject().Layer();
+    switch (canvas._renderMode)
+    {
+    case RenderMode::ScreenSpaceOverlay: list.space = UiSpace::Overlay; break;
+    case RenderMode::ScreenSpaceCamera: list.space = canvas.WorldCamera() ? UiSpace::Camera : UiSpace::Overlay; break;
+    case RenderMode::WorldSpace: list.space = UiSpace::World; break;
+    }
+    canvasState.lists.push_back(list);
+    State state;
+    state.canvas = &canvas;
+    state.list = 0;
+    if (RectTransform* rt = canvas.GetComponent<RectTransform>())
+        Collect(*rt, canvasState, state, true);
+    canvasState.world = canvas.GetTransform().LocalToWorldMatrix();
+    canvasState.needsCollect = false;
+}
+
+Canvas* UiSystem::RootCanvasOf(RectTransform& rt) const
+{
+    Canvas* found = nullptr;
+    for (RectTransform* r = &rt; r; r = r->ParentRect())
+        if (Canvas* c = r->Links().canvas.Get())
+            found = c;
+    return found;
+}
+
+bool UiSystem::HasPendingAncestor(RectTransform& rt)
+{
+    for (RectTransform* r = rt.ParentRect(); r; r = r->ParentRect())
+        if (r->_pendingRoot)
+            return true;
+    return false;
 }
 
 void UiSystem::UpdateLayout()
 {
-    _records.clear();
-    _lists.clear();
+    Layout(false);
+}
+
+void UiSystem::ForceFullLayout()
+{
+    Layout(true);
+}
+
+void UiSystem::Layout(bool full)
+{
+    _layingOut = true;
+    const int w = Screen::Width(), h = Screen::Height();
+    const float dpi = Screen::Dpi();
+    const bool screenChanged = w != _screenWidth || h != _screenHeight || dpi != _screenDpi;
+    _screenWidth = w;
+    _screenHeight = h;
+    _screenDpi = dpi;
+    const bool rootsChanged = _hierarchyChanged;
+    _hierarchyChanged = false;
+
+    // Which canvases are roots, and which are laid out whole: a few checks a canvas.
     for (std::size_t i = 0; i < _canvases.size(); ++i)
     {
         Canvas& canvas = *_canvases[i];
-        if (!canvas.IsActiveAndEnabled() || !canvas.IsRootCanvas())
-            continue;
-        PrepareRoot(canvas);
-        Transform& root = canvas.GetTransform();
-        LayoutAxis(root, 0);
-        LayoutAxis(root, 1);
-
-        List list;
-        list.canvas = &canvas;
-        list.sortingOrder = canvas.SortingOrder();
-        list.sequence = static_cast<int>(_lists.size());
-        list.layer = canvas.GetGameObject().Layer();
-        switch (canvas._renderMode)
+        CanvasState& s = _states[i];
+        if (rootsChanged || !s.rootKnown)
         {
-        case RenderMode::ScreenSpaceOverlay: list.space = UiSpace::Overlay; break;
-        case RenderMode::ScreenSpaceCamera:
-            list.camera = canvas.WorldCamera();
-            list.space = list.camera ? UiSpace::Camera : UiSpace::Overlay;
-            break;
-        case RenderMode::WorldSpace:
-            list.space = UiSpace::World;
-            list.eventCamera = canvas.EventCamera();
-            break;
+            const bool root = canvas.IsActiveAndEnabled() && canvas.IsRootCanvas();
+            if (root != s.root)
+            {
+                s.root = root;
+                s.needsLayout = true;
+                s.needsCollect = true;
+                s.records.clear();
+                s.lists.clear();
+            }
+            s.rootKnown = true;
         }
-        State state;
-        state.canvas = &canvas;
-        state.list = static_cast<int>(_lists.size());
-        _lists.push_back(list);
-        Collect(root, state, true);
+        if (!s.root)
+            continue;
+        if (full || screenChanged)
+            s.needsLayout = true;
+        // A world canvas carried by a moving object, or a screen canvas someone moved (its layout puts it back).
+        if (!s.needsCollect && canvas.GetTransform().LocalToWorldMatrix() != s.world)
+        {
+            s.needsCollect = true;
+            if (canvas._renderMode != RenderMode::WorldSpace)
+                s.needsLayout = true;
+        }
     }
+
+    // The marks' layout roots: each marked element's topmost layout-group parent, which reads its sizes.
+    _roots.clear();
+    for (std::size_t i = 0; i < _dirty.size(); ++i)
+    {
+        RectTransform* rt = _dirty[i].Get();
+        if (!rt)
+            continue;
+        rt->_queued = false;
+        if (!rt->GetGameObject().ActiveInHierarchy())
+            continue;
+        Canvas* canvas = RootCanvasOf(*rt);
+        if (!canvas || canvas->_registryIndex < 0)
+            continue;
+        CanvasState& s = _states[static_cast<std::size_t>(canvas->_registryIndex)];
+        if (!s.root)
+            continue;
+        s.needsCollect = true;
+        RectTransform* root = rt;
+        for (RectTransform* p = root->ParentRect(); p; p = p->ParentRect())
+        {
+            const LayoutGroup* group = p->Links().layoutGroup.Get();
+            if (!group || !group->IsActiveAndEnabled())
+                break;
+            root = p;
+        }
+        if (&root->GetGameObject() == &canvas->GetGameObject())
+            s.needsLayout = true;
+        else if (!root->_pendingRoot)
+        {
+            root->_pendingRoot = true;
+            _roots.push_back(root);
+        }
+    }
+    _dirty.clear();
+
+    for (std::size_t i = 0; i < _canvases.size(); ++i)
+    {
+        CanvasState& s = _states[i];
+        if (!s.root || !s.needsLayout)
+            continue;
+        Canvas& canvas = *_canvases[i];
+        PrepareRoot(canvas);
+        RectTransform& rt = *canvas.GetComponent<RectTransform>();
+        LayoutAxis(rt, 0);
+        LayoutAxis(rt, 1);
+        s.needsCollect = true;
+    }
+    for (RectTransform* root : _roots)
+    {
+        // Laid out with an ancestor, or with its whole canvas.
+        if (HasPendingAncestor(*root))
+            continue;
+        Canvas* canvas = RootCanvasOf(*root);
+        if (_states[static_cast<std::size_t>(canvas->_registryIndex)].needsLayout)
+            continue;
+        LayoutAxis(*root, 0);
+        LayoutAxis(*root, 1);
+    }
+    for (RectTransform* root : _roots)
+        root->_pendingRoot = false;
+    _roots.clear();
+
+    for (std::size_t i = 0; i < _canvases.size(); ++i)
+    {
+        CanvasState& s = _states[i];
+        if (s.root && s.needsCollect)
+            CollectCanvas(*_canvases[i], s);
+        s.needsLayout = false;
+    }
+    _layingOut = false;
 }
 
 int UiSystem::DrawnGraphicCount() const
 {
     int n = 0;
-    for (const Record& r : _records)
-        n += (!r.hidden && r.drawn) ? 1 : 0;
+    for (const CanvasState& s : _states)
+        for (const Record& r : s.records)
+            n += (!r.hidden && r.drawn) ? 1 : 0;
     return n;
 }
 
 void UiSystem::BuildGeometry()
 {
     RenderFrame& frame = Engine::Current().Module<RenderSystem>().Frame();
-    for (std::size_t li = 0; li < _lists.size(); ++li)
-    {
-        const List& list = _lists[li];
-        UiList out;
-        out.space = list.space;
-        out.camera = list.camera;
-        out.layer = list.layer;
-        out.sortingOrder = list.sortingOrder;
-        out.sequence = list.sequence;
-        out.firstBatch = static_cast<int>(frame.uiBatches.size());
-        for (const Record& r : _records)
+    int sequence = 0;
+    for (const CanvasState& s : _states)
+        for (std::size_t li = 0; li < s.lists.size(); ++li, ++sequence)
         {
-            if (r.list != static_cast<int>(li) || r.hidden || !r.drawn || r.alpha <= 0.0f)
-                continue;
-            _geometry.Clear();
-            r.graphic->PopulateMesh(_geometry, r.graphic->GetRectTransform().GetRect());
-            if (_geometry.Indices().empty())
-                continue;
-            const Texture* texture = r.graphic->MainTexture();
-            const bool depthTest = list.space == UiSpace::World && !r.graphic->DrawsOverGeometry();
-            const bool extend =
-                static_cast<int>(frame.uiBatches.size()) > out.firstBatch &&
-                frame.uiBatches.back().texture == texture && frame.uiBatches.back().clipped == r.clipped &&
-                (!r.clipped || frame.uiBatches.back().clip == r.clip) && frame.uiBatches.back().depthTest == depthTest;
-            if (!extend)
+            const List& list = s.lists[li];
+            UiList out;
+            out.space = list.space;
+            out.camera = list.space == UiSpace::Camera ? list.root->WorldCamera() : nullptr;
+            if (list.space == UiSpace::Camera && !out.camera)
+                out.space = UiSpace::Overlay; // its camera went away
+            out.layer = list.layer;
+            out.sortingOrder = list.sortingOrder;
+            out.sequence = sequence;
+            out.firstBatch = static_cast<int>(frame.uiBatches.size());
+            for (const Record& r : s.records)
             {
-                UiBatch batch;
-                batch.firstIndex = static_cast<int>(frame.uiIndices.size());
-                batch.texture = texture;
-                batch.clip = r.clip;
-                batch.clipped = r.clipped;
-                batch.depthTest = depthTest;
-                frame.uiBatches.push_back(batch);
+                if (r.list != static_cast<int>(li) || r.hidden || !r.drawn || r.alpha <= 0.0f)
+                    continue;
+                _geometry.Clear();
+                r.graphic->PopulateMesh(_geometry, r.graphic->GetRectTransform().GetRect());
+                if (_geometry.Indices().empty())
+                    continue;
+                const Texture* texture = r.graphic->MainTexture();
+                const bool depthTest = list.space == UiSpace::World && !r.graphic->DrawsOverGeometry();
+                const bool extend = static_cast<int>(frame.uiBatches.size()) > out.firstBatch &&
+                                    frame.uiBatches.back().texture == texture &&
+                                    frame.uiBatches.back().clipped == r.clipped &&
+                                    (!r.clipped || frame.uiBatches.back().clip == r.clip) &&
+                                    frame.uiBatches.back().depthTest == depthTest;
+                if (!extend)
+                {
+                    UiBatch batch;
+                    batch.firstIndex = static_cast<int>(frame.uiIndices.size());
+                    batch.texture = texture;
+                    batch.clip = r.clip;
+                    batch.clipped = r.clipped;
+                    batch.depthTest = depthTest;
+                    frame.uiBatches.push_back(batch);
+                }
+                const Color tint = r.graphic->RendererColor() * Color{1.0f, 1.0f, 1.0f, r.alpha};
+                const auto base = static_cast<std::uint32_t>(frame.uiVertices.size());
+                for (const UiLocalVertex& v : _geometry.Vertices())
+                {
+                    const Vector4 p = r.world * Vector4{v.position, 0.0f, 1.0f};
+                    frame.uiVertices.push_back(UiVertex{Vector3{p}, v.uv, v.color * tint, v.params});
+                }
+                for (std::uint32_t index : _geometry.Indices())
+                    frame.uiIndices.push_back(base + index);
+                frame.uiBatches.back().indexCount += static_cast<int>(_geometry.Indices().size());
             }
-            const Color tint = r.graphic->RendererColor() * Color{1.0f, 1.0f, 1.0f, r.alpha};
-            const auto base = static_cast<std::uint32_t>(frame.uiVertices.size());
-            for (const UiLocalVertex& v : _geometry.Vertices())
-            {
-                const Vector4 p = r.world * Vector4{v.position, 0.0f, 1.0f};
-                frame.uiVertices.push_back(UiVertex{Vector3{p}, v.uv, v.color * tint, v.params});
-            }
-            for (std::uint32_t index : _geometry.Indices())
-                frame.uiIndices.push_back(base + index);
-            frame.uiBatches.back().indexCount += static_cast<int>(_geometry.Indices().size());
+            out.batchCount = static_cast<int>(frame.uiBatches.size()) - out.firstBatch;
+            frame.uiLists.push_back(out);
         }
-        out.batchCount = static_cast<int>(frame.uiBatches.size()) - out.firstBatch;
-        frame.uiLists.push_back(out);
-    }
+}
+
+const Camera* UiSystem::EventCamera(const List& list)
+{
+    return list.space == UiSpace::World ? list.root->EventCamera() : nullptr;
 }
 
 bool UiSystem::HitRecord(const Record& r, const List& list, const Vector2& screenPoint, RaycastResult& out) const
@@ -418,12 +591,13 @@ bool UiSystem::HitRecord(const Record& r, const List& list, const Vector2& scree
                       screenPoint.y > r.clip.YMax()))
         return false;
 
+    const Camera* eventCamera = EventCamera(list);
     Vector3 origin, direction;
     if (list.space == UiSpace::World)
     {
-        if (!list.eventCamera)
+        if (!eventCamera)
             return false;
-        const Ray ray = list.eventCamera->ScreenPointToRay(Vector3{screenPoint, 0.0f});
+        const Ray ray = eventCamera->ScreenPointToRay(Vector3{screenPoint, 0.0f});
         origin = ray.origin;
         direction = ray.direction;
     }
@@ -451,7 +625,7 @@ bool UiSystem::HitRecord(const Record& r, const List& list, const Vector2& scree
     out.graphic = r.graphic;
     out.screenPosition = screenPoint;
     out.worldPosition = hit;
-    out.eventCamera = list.space == UiSpace::World ? list.eventCamera : nullptr;
+    out.eventCamera = eventCamera;
     out.sortingOrder = list.sortingOrder;
     return true;
 }
@@ -461,18 +635,25 @@ void UiSystem::SortHitOrder()
     // Screen canvases on top (highest order first, later ones over earlier), then world canvases by order. A
     // few lists: an insertion sort allocates nothing.
     _hitOrder.clear();
-    for (std::size_t i = 0; i < _lists.size(); ++i)
-        _hitOrder.push_back(static_cast<int>(i));
-    auto before = [this](int a, int b)
+    int sequence = 0, records = 0;
+    for (const CanvasState& s : _states)
+        records += static_cast<int>(s.records.size());
+    for (std::size_t c = 0; c < _states.size(); ++c)
     {
-        const List& la = _lists[static_cast<std::size_t>(a)];
-        const List& lb = _lists[static_cast<std::size_t>(b)];
+        records -= static_cast<int>(_states[c].records.size());
+        for (std::size_t l = 0; l < _states[c].lists.size(); ++l)
+            _hitOrder.push_back(HitList{static_cast<int>(c), static_cast<int>(l), sequence++, records});
+    }
+    auto before = [this](const HitList& a, const HitList& b)
+    {
+        const List& la = _states[static_cast<std::size_t>(a.canvas)].lists[static_cast<std::size_t>(a.list)];
+        const List& lb = _states[static_cast<std::size_t>(b.canvas)].lists[static_cast<std::size_t>(b.list)];
         const bool oa = la.space != UiSpace::World, ob = lb.space != UiSpace::World;
         if (oa != ob)
             return oa;
         if (la.sortingOrder != lb.sortingOrder)
             return la.sortingOrder > lb.sortingOrder;
-        return la.sequence > lb.sequence;
+        return a.sequence > b.sequence;
     };
     for (std::size_t i = 1; i < _hitOrder.size(); ++i)
         for (std::size_t j = i; j > 0 && before(_hitOrder[j], _hitOrder[j - 1]); --j)
@@ -483,13 +664,15 @@ void UiSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>
 {
     results.clear();
     SortHitOrder();
-    for (int li : _hitOrder)
+    for (const HitList& h : _hitOrder)
     {
-        const List& list = _lists[static_cast<std::size_t>(li)];
-        int depth = 0;
-        for (auto it = _records.rbegin(); it != _records.rend(); ++it, ++depth)
+        const CanvasState& s = _states[static_cast<std::size_t>(h.canvas)];
+        const List& list = s.lists[static_cast<std::size_t>(h.list)];
+        // Depth counts every record drawn after this one, over all canvases.
+        int depth = h.recordsAfter;
+        for (auto it = s.records.rbegin(); it != s.records.rend(); ++it, ++depth)
         {
-            if (it->list != li)
+            if (it->list != h.list)
                 continue;
             RaycastResult hit;
             if (HitRecord(*it, list, screenPoint, hit))
@@ -504,11 +687,12 @@ void UiSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>
 bool UiSystem::Raycast(const Vector2& screenPoint, RaycastResult& result)
 {
     SortHitOrder();
-    for (int li : _hitOrder)
+    for (const HitList& h : _hitOrder)
     {
-        const List& list = _lists[static_cast<std::size_t>(li)];
-        for (auto it = _records.rbegin(); it != _records.rend(); ++it)
-            if (it->list == li && HitRecord(*it, list, screenPoint, result))
+        const CanvasState& s = _states[static_cast<std::size_t>(h.canvas)];
+        const List& list = s.lists[static_cast<std::size_t>(h.list)];
+        for (auto it = s.records.rbegin(); it != s.records.rend(); ++it)
+            if (it->list == h.list && HitRecord(*it, list, screenPoint, result))
                 return true;
     }
     result = RaycastResult{};

@@ -17,6 +17,7 @@ namespace engine
 
 class Canvas;
 class Graphic;
+class RectTransform;
 class ScrollRect;
 class Font;
 class Transform;
@@ -34,6 +35,11 @@ struct UiSettings
 // events (down, up, click, drag) to what lies under them; in the render phase it lays out again and, with a
 // backend that draws, turns the graphics into batches for the renderer. Headless, everything but the
 // batches happens the same way.
+//
+// Layout is incremental: elements mark themselves where a change happens (RectTransform::MarkLayoutDirty), and
+// a layout re-lays out only the marked elements' subtrees, each from its topmost layout-group parent, and
+// collects again only the canvases they belong to. A canvas is laid out whole when it first appears, when the
+// screen or its scaler changes, or when its own rectangle is marked. An unchanged canvas costs a few checks.
 class UiSystem final : public EngineModule
 {
 public:
@@ -46,15 +52,22 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     void StartScrolling(ScrollRect& scroll);
-    // Drops what the last layout found (a graphic or canvas is going away).
+    // Drops what the last layout found (a graphic or canvas is going away); every canvas is collected again.
     void ForgetLayout();
+    // An element's layout inputs changed (RectTransform::MarkLayoutDirty calls this). Marks raised while a
+    // layout runs belong to that layout and are dropped.
+    void QueueLayout(RectTransform& rect);
+    // An element changed parent or sibling order: canvases may have changed roots and contents.
+    void HierarchyChanged();
 
     // Null (after one warning) when the default font can't be read.
     Font* DefaultFont();
     const UiSettings& Settings() const { return _settings; }
 
-    // Lays every canvas out now (code that needs fresh rectangles before the next frame).
+    // Lays out now what changed since the last layout (code that needs fresh rectangles before the next frame).
     void UpdateLayout();
+    // Lays every canvas out in full, marked or not (tests compare it with the incremental result).
+    void ForceFullLayout();
     // The topmost graphic under a screen point that takes pointer hits.
     bool Raycast(const Vector2& screenPoint, RaycastResult& result);
     // Every graphic under the point that takes hits, topmost first.
@@ -76,17 +89,34 @@ private:
         bool blocksRaycasts = true;
         bool hidden = false; // under a switched-off canvas
         bool drawn = true;   // false for a mask's hidden graphic
-        int list = 0;
+        int list = 0;        // in its root canvas's lists
     };
     struct List
     {
         Canvas* canvas = nullptr;
+        Canvas* root = nullptr; // cameras are read from it when used, so a camera going away is never held
         UiSpace space = UiSpace::Overlay;
-        const Camera* camera = nullptr;      // drawing camera for UiSpace::Camera
-        const Camera* eventCamera = nullptr; // for hits on world canvases
         int layer = 0;
         int sortingOrder = 0;
+    };
+    // What a root canvas's last collection found, kept until something in it changes. One per registered
+    // canvas, at its registry index; nested canvases keep theirs empty.
+    struct CanvasState
+    {
+        std::vector<Record> records;
+        std::vector<List> lists;
+        Matrix4x4 world{0.0f}; // the root's world matrix when last collected
+        bool root = false;     // a root canvas, laid out and collected
+        bool rootKnown = false;
+        bool needsLayout = true;
+        bool needsCollect = true;
+    };
+    struct HitList
+    {
+        int canvas = 0;
+        int list = 0;
         int sequence = 0;
+        int recordsAfter = 0; // records of later canvases, for hit depth
     };
     struct State
     {
@@ -109,12 +139,18 @@ private:
         bool overUi = false;
     };
 
+    void Layout(bool full);
     void PrepareRoot(Canvas& canvas);
-    void LayoutAxis(Transform& t, int axis);
-    void Collect(Transform& t, const State& parent, bool isRoot);
+    void LayoutAxis(RectTransform& rt, int axis);
+    void CollectCanvas(Canvas& canvas, CanvasState& state);
+    void Collect(RectTransform& rt, CanvasState& canvas, const State& parent, bool isRoot);
+    // The root canvas an element is drawn by, or null.
+    Canvas* RootCanvasOf(RectTransform& rt) const;
+    static bool HasPendingAncestor(RectTransform& rt);
     void BuildGeometry();
     void SortHitOrder();
     bool HitRecord(const Record& r, const List& list, const Vector2& screenPoint, RaycastResult& out) const;
+    static const Camera* EventCamera(const List& list);
     void ProcessPointers();
     void Press(Pointer& p);
     void Drag(Pointer& p);
@@ -123,10 +159,16 @@ private:
 
     UiSettings _settings;
     std::vector<Canvas*> _canvases;
+    std::vector<CanvasState> _states; // parallel to _canvases
     std::vector<Ref<ScrollRect>> _scrolling;
-    std::vector<Record> _records;
-    std::vector<List> _lists;
-    std::vector<int> _hitOrder;
+    std::vector<Ref<RectTransform>> _dirty;
+    std::vector<RectTransform*> _roots; // within one layout
+    std::vector<HitList> _hitOrder;
+    int _screenWidth = -1;
+    int _screenHeight = -1;
+    float _screenDpi = -1.0f;
+    bool _layingOut = false;
+    bool _hierarchyChanged = true;
     std::array<Pointer, 10> _pointers;
     UiGeometry _geometry;
     std::unique_ptr<Font> _defaultFont;
