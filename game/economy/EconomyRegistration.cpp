@@ -2,11 +2,11 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
+#include "game/economy/WorldResources/Contracts/WorldResource.h"
 #include "game/economy/WorldResources/ItemStackerRowsVertical.h"
 #include "game/economy/WorldResources/ListPositionsItemStacker.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
 #include "game/economy/WorldResources/VerticalItemStacker.h"
-#include "game/economy/WorldResources/Contracts/WorldResource.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 
 namespace Quorvane::Economy

@@ -6,10 +6,10 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Characters/Contracts/IPositionProvider.h"
 #include "game/economy/WorldJobs/Contracts/IJobWorker.h"
-#include "game/economy/WorldResources/ItemStacker.h"
-#include "game/economy/WorldResources/ItemsMover.h"
 #include "game/economy/WorldResources/Contracts/OutlineType.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
+#include "game/economy/WorldResources/ItemStacker.h"
+#include "game/economy/WorldResources/ItemsMover.h"
 
 #include <vector>
 
