@@ -316,6 +316,50 @@ TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
     EachRun("--scene SandboxFade --seconds 0.9", CheckSceneChangeShot);
 }
 
+// SIGTERM to a game with its window: it quits as closing the window does, with status 0.
+TEST_F(WindowSmoke, SigtermQuitsTheWindowedGameWithStatusZero)
+{
+    const std::filesystem::path dir = TemporaryFolder();
+    const std::filesystem::path log = dir / "run.log";
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        setenv("DISPLAY", display.name.c_str(), 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const std::string data = (dir / "data").string();
+        execl(Binary.c_str(), "quorvane", "--data-dir", data.c_str(), "--seconds", "100000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    auto output = [&]
+    {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // Its first frames are drawn once the UI is up; then the signal.
+    bool started = false;
+    for (int i = 0; i < 1200 && !started; ++i)
+    {
+        started = output().find("BindAllEnd") != std::string::npos;
+        if (!started)
+            usleep(50'000);
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string text = output();
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(started) << text;
+    EXPECT_NE(text.find("OpenGL"), std::string::npos) << "a window was open: " << text;
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_NE(text.find("Quitting on SIGTERM"), std::string::npos) << text;
+}
+
 // A display without OpenGL: the window asked for can't be made, and the game says why and stops with status 1
 // rather than run unseen.
 TEST(WindowSmokeWithoutGl, AWindowThatCantBeMadeStopsTheGameWithItsReason)
