@@ -11,8 +11,6 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/ui/UiSystem.h"
 
-#include <exception>
-
 namespace Quorvane::App
 {
 
@@ -20,18 +18,13 @@ std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested)
 {
     if (headlessRequested)
         return nullptr;
-    if (!engine::SdlWindow::DisplayAvailable())
-    {
-        engine::Log::Message("No display: running headless");
-        return nullptr;
-    }
     try
     {
         return std::make_unique<engine::GlRenderBackend>(engine::WindowSettings{});
     }
-    catch (const std::exception& e)
+    catch (const engine::NoDisplayError& e)
     {
-        engine::Log::Warning(std::string("No window (") + e.what() + "): running headless");
+        engine::Log::Message(std::string("No window: ") + e.what() + ": running headless");
         return nullptr;
     }
 }

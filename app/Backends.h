@@ -15,12 +15,14 @@ namespace Quorvane::App
 {
 
 // The window, when there is to be one: null when headless was asked for, or (after a message saying why) when
-// there is no display or no OpenGL 3.3 context. Made before the engine, which is told whether it is headless.
+// there is no display. Throws std::runtime_error with SDL's reason where a display is there but the window or
+// its OpenGL 3.3 context can't be made: the game stops then rather than run unseen. Made before the engine,
+// which is told whether it is headless.
 std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested);
 
-// Puts the presentation modules on the engine: input (the window's events or a driver), the renderer (the
-// window's OpenGL backend or the null one), the UI with the game's font, and, with a window, the debug
-// console. Registers the renderer's and the UI's components for content.
+// Puts the presentation modules on the engine: input (the window's events, or none headless), the renderer
+// (the window's OpenGL backend or the null one), the UI with the game's font from the content folder, and,
+// with a window, the debug console.
 class Presentation
 {
 public:

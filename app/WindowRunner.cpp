@@ -1,5 +1,6 @@
 #include "app/WindowRunner.h"
 
+#include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 
 #include <SDL.h>
@@ -22,6 +23,8 @@ long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed)
     long frame = 0;
     for (;;)
     {
+        if (QuitSignalReceived() != 0)
+            break;
         if (limits.frames >= 0 && frame >= limits.frames)
             break;
         if (limits.seconds >= 0.0 && engine.TimeState().time >= limits.seconds)
@@ -47,7 +50,7 @@ long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed)
         }
         engine.Frame(delta);
         ++frame;
-        if (engine.QuitRequested())
+        if (engine.QuitRequested() || QuitSignalReceived() != 0)
             break;
     }
     return frame;

@@ -14,8 +14,8 @@ struct RunLimits
     double seconds = -1.0; // stop after this much game time (-1: no limit)
 };
 
-// Runs frames until a limit is reached or the game quits (closing the window asks it to). With a window it
-// runs in real time at the target frame rate; headless it steps a fixed 1/60 s as fast as it can, ten seconds
+// Runs frames until a limit is reached or the game quits (closing the window or SIGTERM/SIGINT asks it to). With a
+// window it runs in real time at the target frame rate; headless it steps a fixed 1/60 s as fast as it can, ten seconds
 // of game time when no limit is given. Returns the frames run.
 long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed);
 

@@ -1,8 +1,13 @@
+// The game's start, in order: flags, folders, the window and the engine with its backends, the registered
+// types, the project, the first scene, the run, the quit.
 #include "app/Backends.h"
+#include "app/CommandLine.h"
+#include "app/ContentFolder.h"
 #include "app/DataFolder.h"
 #include "app/EngineModules.h"
-#include "app/RenderSandboxScene.h"
+#include "app/QuitSignals.h"
 #include "app/WindowRunner.h"
+#include "app/sandbox/RenderSandboxScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,25 +18,18 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "game/boot/GameTypes.h"
 
-#include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
 
 namespace
 {
-struct Options
-{
-    bool headless = false;
-    long frames = -1;
-    double seconds = -1.0;
-    std::string dataDir;
-    std::string scene;
-    std::string screenshot;
-    std::string logLevel = "message";
-};
+constexpr const char* kPrefsFile = "prefs.sqlite";
 
 engine::LogLevel ParseLevel(const std::string& text)
 {
@@ -42,96 +40,101 @@ engine::LogLevel ParseLevel(const std::string& text)
     return engine::LogLevel::Message;
 }
 
-constexpr const char* kPrefsFile = "prefs.sqlite";
+int Stop(const std::string& message)
+{
+    std::fprintf(stderr, "quorvane: %s\n", message.c_str());
+    return 1;
+}
+
+// The data folder from --data-dir or the user's default, created when missing; empty after a message.
+std::string PrepareDataFolder(std::string folder)
+{
+    if (folder.empty())
+        folder = Quorvane::App::DefaultDataFolder();
+    if (folder.empty())
+    {
+        Stop("no data folder: set --data-dir, XDG_DATA_HOME or HOME");
+        return {};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+    {
+        Stop("can't create the data folder '" + folder + "': " + error.message());
+        return {};
+    }
+    return folder;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    Options options;
-    CLI::App cli{"Quorvane: a casual 3D settlement-and-raids game"};
-    cli.add_flag("--headless", options.headless, "Run without a window, at a fixed frame time, as fast as it can");
-    cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", options.dataDir,
-                   "Folder of the preferences store and the game's files (default: $XDG_DATA_HOME/quorvane, "
-                   "else ~/.local/share/quorvane)");
-    cli.add_option("--scene", options.scene, "Start this scene instead of the first one");
-    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
-    cli.add_option("--log-level", options.logLevel, "Lowest level shown: message, warning or error")
-        ->check(CLI::IsMember({"message", "warning", "error"}));
-    CLI11_PARSE(cli, argc, argv);
+    // --- flags and folders
+    Quorvane::App::InstallQuitSignals();
+    Quorvane::App::CommandLine options;
+    if (auto status = Quorvane::App::ParseCommandLine(argc, argv, options, std::cout, std::cerr))
+        return *status;
+    const std::string dataDir = PrepareDataFolder(options.dataDir);
+    if (dataDir.empty())
+        return 1;
+    const Quorvane::App::ContentSearch content =
+        Quorvane::App::FindContentFolder(options.contentDir, QUORVANE_CONTENT_DIR);
+    if (content.folder.empty())
+        return Stop("no content folder with a project.json (looked in " + content.tried + "); use --content DIR");
 
-    if (options.dataDir.empty())
-        options.dataDir = Quorvane::App::DefaultDataFolder();
-    if (options.dataDir.empty())
+    // --- the window (or none), chosen before the engine, which is told whether it is headless
+    std::unique_ptr<engine::IRenderBackend> window;
+    try
     {
-        std::fprintf(stderr, "quorvane: no data folder: set --data-dir, XDG_DATA_HOME or HOME\n");
-        return 1;
+        window = Quorvane::App::OpenWindow(options.headless);
     }
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error)
+    catch (const std::exception& e)
     {
-        std::fprintf(stderr, "quorvane: can't create the data folder '%s': %s\n", options.dataDir.c_str(),
-                     error.message().c_str());
-        return 1;
+        return Stop(std::string("no window although there is a display: ") + e.what());
     }
 
-    // --- presentation: the window (or none) is chosen before the engine, which is told whether it is headless.
-    auto window = Quorvane::App::OpenWindow(options.headless);
-    // --- end presentation
-
+    // --- the engine, its store and its log
     engine::EngineSettings settings;
     settings.headless = !window;
-    settings.persistentDataPath = options.dataDir;
+    settings.persistentDataPath = dataDir;
     engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
     console.SetMinimumLevel(ParseLevel(options.logLevel));
     engine::Engine engine(settings);
     engine.AddLogSink(console);
-
-    const std::string prefsPath = (std::filesystem::path(options.dataDir) / kPrefsFile).string();
+    const std::string prefsPath = (std::filesystem::path(dataDir) / kPrefsFile).string();
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
-    engine::RegisterEngineTypes(engine.Components());
-    Quorvane::Boot::RegisterGameTypes(engine.Components());
 
     try
     {
-        engine::AssetDatabase::Mount(engine, QUORVANE_CONTENT_DIR);
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "quorvane: %s\n", e.what());
-        return 1;
-    }
+        // --- the types content may name, the project, and the modules set up from its settings
+        engine::RegisterEngineTypes(engine.Components());
+        Quorvane::Boot::RegisterGameTypes(engine.Components());
+        engine::AssetDatabase::Mount(engine, content.folder);
+        Quorvane::App::Presentation presentation(engine, std::move(window), content.folder);
+        Quorvane::App::RegisterRenderSandbox(engine);
+        Quorvane::App::AddEngineModules(engine, settings.headless);
 
-    // Modules are set up from the mounted project's settings (layers, axes, nav agent).
-    Quorvane::App::Presentation presentation(engine, std::move(window), QUORVANE_CONTENT_DIR);
-    Quorvane::App::RegisterRenderSandbox(engine);
-    Quorvane::App::AddEngineModules(engine, settings.headless);
-
-    try
-    {
+        // --- the first scene
         const std::string first = options.scene.empty() ? engine.Project().FirstScene() : options.scene;
         if (first.empty())
-        {
-            std::fprintf(stderr, "quorvane: project.json names no scene to start\n");
-            return 1;
-        }
+            return Stop("project.json names no scene to start");
         engine.Scenes().LoadScene(first);
+
+        // --- the run (real time with a window, fixed steps headless), the screenshot, the quit
+        const long frame =
+            Quorvane::App::RunFrames(engine, {options.frames, options.seconds}, presentation.HasWindow());
+        if (const int signal = Quorvane::App::QuitSignalReceived())
+            engine::Log::MessageF("Quitting on {}", signal == SIGTERM ? "SIGTERM" : "SIGINT");
+        const bool shot = options.screenshot.empty() || presentation.SaveScreenshot(options.screenshot);
+        engine.NotifyQuit();
+        engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
+        if (!shot)
+            return Stop("the screenshot '" + options.screenshot + "' was not written");
     }
     catch (const std::exception& e)
     {
-        std::fprintf(stderr, "quorvane: %s\n", e.what());
-        return 1;
+        // A configuration error (content the game can't run without), or a load error: the message, status 1.
+        return Stop(e.what());
     }
-
-    // --- presentation: the run loop (real time with a window, fixed steps headless) and the screenshot.
-    const long frame = Quorvane::App::RunFrames(engine, {options.frames, options.seconds}, presentation.HasWindow());
-    if (!options.screenshot.empty())
-        presentation.SaveScreenshot(options.screenshot);
-    // --- end presentation
-    engine.NotifyQuit();
-    engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
     return 0;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 
-#include <stdexcept>
 #include <string_view>
 
 namespace engine
@@ -10,6 +9,8 @@ namespace engine
 
 namespace
 {
+constexpr Uint32 OtherSubsystems = SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+
 bool IsStandInDriver(const char* driver)
 {
     if (!driver)
@@ -18,35 +19,63 @@ bool IsStandInDriver(const char* driver)
     return d == "offscreen" || d == "dummy" || d == "evdev";
 }
 
-[[noreturn]] void Fail(const std::string& what)
+// `reason` is SDL's text, read before any clean-up call can overwrite it.
+[[noreturn]] void Fail(const std::string& what, const std::string& reason)
 {
-    std::string message = what + ": " + SDL_GetError();
+    std::string message = what + ": " + reason;
     Log::Error(message);
     throw std::runtime_error(message);
 }
-} // namespace
 
-bool SdlWindow::DisplayAvailable()
+// Starts SDL's video on one driver and returns its name, or throws NoDisplayError with SDL's reasons. Video is
+// started once and never probed first: an X server resets when its last client leaves, so a probe that
+// connects, leaves and connects again can meet the server mid-reset, and SDL then quietly falls through to its
+// offscreen stand-in. Trying the real drivers one by one keeps SDL's own text for each that fails.
+std::string StartVideo()
 {
-    const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    const bool real = !IsStandInDriver(SDL_GetCurrentVideoDriver());
-    if (!wasUp)
+    std::string reasons;
+    if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER); chosen && *chosen)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw NoDisplayError("no display: SDL_VIDEODRIVER=" + std::string(chosen) + ": " + SDL_GetError());
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!IsStandInDriver(driver))
+            return driver;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return real;
+        throw NoDisplayError("no display: SDL_VIDEODRIVER names the stand-in driver '" + std::string(chosen) + "'");
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+    {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (IsStandInDriver(driver))
+            continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const std::string error = SDL_GetError();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (started)
+            return driver;
+        reasons += (reasons.empty() ? "" : "; ") + std::string(driver) + ": " + error;
+    }
+    throw NoDisplayError("no display (" + (reasons.empty() ? std::string("SDL has no real video driver") : reasons) +
+                         ")");
 }
+} // namespace
 
 SdlWindow::SdlWindow(const WindowSettings& settings)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
-        Fail("Could not start SDL's video");
-    if (IsStandInDriver(SDL_GetCurrentVideoDriver()))
+    if (SDL_InitSubSystem(OtherSubsystems) != 0)
+        Fail("Could not start SDL's events", SDL_GetError());
+    try
     {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-        SDL_SetError("no display");
-        Fail("Could not open a window");
+        _driver = StartVideo();
     }
+    catch (const NoDisplayError&)
+    {
+        SDL_QuitSubSystem(OtherSubsystems);
+        throw;
+    }
+    constexpr Uint32 all = SDL_INIT_VIDEO | OtherSubsystems;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -59,15 +88,18 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
                                settings.height, flags);
     if (!_window)
     {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-        Fail("Could not open a window");
+        const std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(all);
+        Fail("Could not open a window on " + _driver, reason);
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context)
     {
+        const std::string reason = SDL_GetError();
         SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
-        Fail("Could not create an OpenGL 3.3 core context");
+        _window = nullptr;
+        SDL_QuitSubSystem(all);
+        Fail("Could not create an OpenGL 3.3 core context", reason);
     }
     SDL_GL_MakeCurrent(_window, _context);
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
@@ -79,7 +111,7 @@ SdlWindow::~SdlWindow()
         SDL_GL_DeleteContext(_context);
     if (_window)
         SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | OtherSubsystems);
 }
 
 Vector2Int SdlWindow::DrawableSize() const

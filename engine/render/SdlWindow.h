@@ -3,6 +3,7 @@
 #include "engine/math/Vector.h"
 
 #include <SDL.h>
+#include <stdexcept>
 #include <string>
 
 namespace engine
@@ -17,8 +18,18 @@ struct WindowSettings
     bool resizable = true;
 };
 
-// The game's window with its OpenGL 3.3 core context. Creating it throws (after a log) where there is no
-// display or no such context.
+// Thrown by SdlWindow where none of SDL's real video drivers starts (only its offscreen or dummy stand-ins
+// would): there is no display to open a window on. The text holds SDL's own reason for each driver tried.
+class NoDisplayError : public std::runtime_error
+{
+public:
+    explicit NoDisplayError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The game's window with its OpenGL 3.3 core context. Creating it throws NoDisplayError where there is no
+// display, and std::runtime_error with SDL's text (after an error log) where a display is there but the window
+// or the context can't be made. SDL's video is started once, on the driver SDL_VIDEODRIVER names or else on the
+// first of SDL's real drivers that starts.
 class SdlWindow
 {
 public:
@@ -27,17 +38,17 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // True when SDL can reach a real display (not its offscreen or dummy stand-ins). Leaves SDL as it was.
-    static bool DisplayAvailable();
-
     SDL_Window* Handle() const { return _window; }
     SDL_GLContext GlContext() const { return _context; }
+    // The video driver the window runs on ("x11", "wayland", ...).
+    const std::string& VideoDriver() const { return _driver; }
     Vector2Int DrawableSize() const;
     void Swap();
 
 private:
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+    std::string _driver;
 };
 
 } // namespace engine

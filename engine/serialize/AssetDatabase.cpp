@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -87,25 +88,60 @@ bool AssetDatabase::IsContentPath(std::string_view path)
     return true;
 }
 
+std::string AssetDatabase::Resolve(std::string_view relativePath, std::string& problem) const
+{
+    if (_root.empty())
+    {
+        problem = "no content folder is mounted";
+        return {};
+    }
+    if (!IsContentPath(relativePath))
+    {
+        problem = "a content path must be relative, without '..'";
+        return {};
+    }
+    std::error_code error;
+    const fs::path root = fs::canonical(_root, error);
+    if (error)
+    {
+        problem = "the content folder '" + _root + "' can't be read (" + error.message() + ")";
+        return {};
+    }
+    const fs::path full = fs::weakly_canonical(root / fs::path(relativePath), error);
+    if (error)
+    {
+        problem = "the file can't be read (" + (fs::path(_root) / fs::path(relativePath)).string() + ": " +
+                  error.message() + ")";
+        return {};
+    }
+    // Compared part by part, so that a sibling folder named like the root with a suffix is not inside it.
+    if (std::mismatch(root.begin(), root.end(), full.begin(), full.end()).first != root.end())
+    {
+        problem = "the file leads outside the content folder (to " + full.string() + ")";
+        return {};
+    }
+    return full.string();
+}
+
 bool AssetDatabase::Exists(std::string_view relativePath) const
 {
-    if (_root.empty() || !IsContentPath(relativePath))
-        return false;
+    std::string problem;
+    const std::string full = Resolve(relativePath, problem);
     std::error_code error;
-    return fs::is_regular_file(fs::path(_root) / fs::path(relativePath), error);
+    return !full.empty() && fs::is_regular_file(full, error);
 }
 
 std::string AssetDatabase::ReadFile(std::string_view relativePath) const
 {
     const std::string file(relativePath);
-    if (!IsContentPath(relativePath))
-        ContentError::Throw(file, "", "", "a content path must be relative, without '..'");
-    if (_root.empty())
-        ContentError::Throw(file, "", "", "no content folder is mounted");
-    const fs::path full = fs::path(_root) / fs::path(relativePath);
+    std::string problem;
+    const std::string full = Resolve(relativePath, problem);
+    if (full.empty())
+        ContentError::Throw(file, "", "", problem);
+    std::error_code error;
     std::ifstream in(full, std::ios::binary);
-    if (!in || !Exists(relativePath))
-        ContentError::Throw(file, "", "", "the file can't be read (" + full.string() + ")");
+    if (!in || !fs::is_regular_file(full, error))
+        ContentError::Throw(file, "", "", "the file can't be read (" + (fs::path(_root) / file).string() + ")");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -121,7 +157,15 @@ std::vector<std::string> AssetDatabase::ListFiles(std::string_view folder) const
     for (fs::recursive_directory_iterator it(root / fs::path(folder), error), end; !error && it != end;
          it.increment(error))
         if (it->is_regular_file() && it->path().extension() == ".json")
-            files.push_back(fs::relative(it->path(), root).generic_string());
+        {
+            // Named by where it stands, not where a link leads.
+            std::string file = it->path().lexically_relative(root).generic_string();
+            std::string problem;
+            if (Resolve(file, problem).empty())
+                Log::Warning("Content file '" + file + "' left out: " + problem);
+            else
+                files.push_back(std::move(file));
+        }
     std::sort(files.begin(), files.end());
     return files;
 }

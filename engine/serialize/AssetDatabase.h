@@ -60,7 +60,8 @@ public:
     {
         return "prefabs/" + std::string(prefabPath) + ".json";
     }
-    // A path that stays inside the content folder: relative, no "..", no empty parts.
+    // A path that stays inside the content folder as written: relative, no "..", no empty parts. Reading
+    // also checks where it leads: a file reached through a link to outside the folder is not content.
     static bool IsContentPath(std::string_view path);
 
     // Last at shutdown: the scenes go first, then the templates and assets they may still use.
@@ -68,6 +69,9 @@ public:
     void OnShutdown() override;
 
 private:
+    // The file's path with every link followed, when it lies inside the content folder (itself resolved the
+    // same way); else empty, with the reason in `problem`.
+    std::string Resolve(std::string_view relativePath, std::string& problem) const;
     [[noreturn]] static void ThrowWrongType(std::string_view path, const Asset& asset, const char* wanted);
     Transform& PrefabHolder();
     void ReleaseAll();

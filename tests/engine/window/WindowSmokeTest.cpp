@@ -1,15 +1,24 @@
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <poll.h>
 #include <set>
 #include <stb_image.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
+
+// Each test runs its game this many times in a row on one X server, which resets between the runs as its last
+// client leaves: a start that races the reset shows here.
+constexpr int Runs = 3;
 
 bool OnPath(const char* program)
 {
@@ -17,17 +26,84 @@ bool OnPath(const char* program)
     return std::system(command.c_str()) == 0;
 }
 
+// A virtual X server of the test's own. The server picks a free display and writes its number to a pipe once
+// it takes clients (-displayfd), so that tests started together never race for one.
+class VirtualDisplay
+{
+public:
+    explicit VirtualDisplay(bool withGl)
+    {
+        if (!OnPath("Xvfb"))
+        {
+            skip = "Xvfb is not installed: the window is not tried";
+            return;
+        }
+        int fds[2];
+        if (pipe(fds) != 0)
+        {
+            problem = "no pipe for Xvfb";
+            return;
+        }
+        _pid = fork();
+        if (_pid == 0)
+        {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            if (withGl)
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                       static_cast<char*>(nullptr));
+            else
+                execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                       "-extension", "GLX", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&wait, 1, 60'000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty() || c != '\n')
+            problem = "Xvfb did not name its display within a minute";
+        else
+            name = ":" + number;
+    }
+    ~VirtualDisplay()
+    {
+        if (_pid > 0)
+        {
+            kill(_pid, SIGTERM);
+            int status = 0;
+            while (waitpid(_pid, &status, 0) < 0 && errno == EINTR)
+            {
+            }
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    std::string name;    // ":N" once the server takes clients
+    std::string skip;    // why the window is not tried here
+    std::string problem; // why the server did not start
+
+private:
+    pid_t _pid = -1;
+};
+
 struct Pixel
 {
     int r, g, b;
 };
 
-// A screenshot of the game run under a virtual X server; `skip` says why none was taken.
+// A screenshot of the game run on a virtual X server.
 struct Screenshot
 {
     int w = 0, h = 0;
     unsigned char* data = nullptr;
-    std::string skip;
     std::filesystem::path dir;
 
     ~Screenshot()
@@ -50,55 +126,84 @@ bool Near(Pixel a, Pixel b, int tolerance)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// Runs the game with `arguments` and loads its screenshot (1280 x 720).
-void TakeScreenshot(const std::string& arguments, Screenshot& shot)
+const std::filesystem::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+
+struct GameRun
 {
-    if (!OnPath("xvfb-run") || !OnPath("Xvfb"))
-    {
-        shot.skip = "xvfb-run or Xvfb is not installed: the window is not tried";
-        return;
-    }
-    const std::filesystem::path binary = QUORVANE_BINARY_DIR "/app/quorvane";
-    if (!std::filesystem::exists(binary))
-    {
-        shot.skip = "the quorvane executable is not built at " + binary.string();
-        return;
-    }
+    int status = -1;
+    std::string output;
+};
 
-    char dirTemplate[] = "/tmp/quorvane-window-XXXXXX";
-    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
-    shot.dir = dirTemplate;
-    const std::filesystem::path file = shot.dir / "shot.png";
-    const std::filesystem::path log = shot.dir / "run.log";
+// Runs the game on `display` with `arguments`, its data in `dir`.
+GameRun RunGame(const std::string& display, const std::filesystem::path& dir, const std::string& arguments)
+{
+    const std::filesystem::path log = dir / "run.log";
     // The GL driver and D-Bus keep memory SDL can't hand back; leak checks of those libraries are off here.
-    // xvfb-run -a starts looking at display 99; programs started at the same moment would race for it, so
-    // this one starts its search elsewhere.
-    const std::string display = std::to_string(200 + getpid() % 700);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + display +
-                                " -s '-screen 0 1280x1024x24' '" + binary.string() + "' --data-dir '" +
-                                (shot.dir / "data").string() + "' " + arguments + " --screenshot '" + file.string() +
-                                "' > '" + log.string() + "' 2>&1";
+    const std::string command = "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 '" + Binary.string() +
+                                "' --data-dir '" + (dir / "data").string() + "' " + arguments + " > '" + log.string() +
+                                "' 2>&1";
+    GameRun run;
     const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream logFile(log);
-    const std::string output((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(status, 0) << output;
-    ASSERT_TRUE(std::filesystem::exists(file)) << output;
-
-    int channels = 0;
-    shot.data = stbi_load(file.string().c_str(), &shot.w, &shot.h, &channels, 3);
-    ASSERT_NE(shot.data, nullptr);
-    ASSERT_EQ(shot.w, 1280);
-    ASSERT_EQ(shot.h, 720);
+    run.output.assign(std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>());
+    return run;
 }
 
-// 60 frames of the render sandbox: a real picture of the world with the UI panel in its corner.
-TEST(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
+std::filesystem::path TemporaryFolder()
 {
-    Screenshot shot;
-    TakeScreenshot("--scene RenderSandbox --frames 60", shot);
-    if (!shot.skip.empty())
-        GTEST_SKIP() << shot.skip;
-    ASSERT_NE(shot.data, nullptr);
+    char dirTemplate[] = "/tmp/quorvane-window-XXXXXX";
+    EXPECT_NE(mkdtemp(dirTemplate), nullptr);
+    return dirTemplate;
+}
+
+class WindowSmoke : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!display.skip.empty())
+            GTEST_SKIP() << display.skip;
+        if (!std::filesystem::exists(Binary))
+            GTEST_SKIP() << "the quorvane executable is not built at " << Binary.string();
+        ASSERT_FALSE(display.name.empty()) << display.problem;
+    }
+
+    // Runs the game with `arguments` and loads its screenshot (1280 x 720).
+    void TakeScreenshot(const std::string& arguments, Screenshot& shot)
+    {
+        shot.dir = TemporaryFolder();
+        const std::filesystem::path file = shot.dir / "shot.png";
+        const GameRun run = RunGame(display.name, shot.dir, arguments + " --screenshot '" + file.string() + "'");
+        ASSERT_EQ(run.status, 0) << run.output;
+        ASSERT_EQ(run.output.find("No window"), std::string::npos) << run.output;
+        ASSERT_TRUE(std::filesystem::exists(file)) << run.output;
+
+        int channels = 0;
+        shot.data = stbi_load(file.string().c_str(), &shot.w, &shot.h, &channels, 3);
+        ASSERT_NE(shot.data, nullptr);
+        ASSERT_EQ(shot.w, 1280);
+        ASSERT_EQ(shot.h, 720);
+    }
+
+    // Runs the game `Runs` times in a row on this test's display and checks each screenshot.
+    void EachRun(const std::string& arguments, void (*check)(const Screenshot&))
+    {
+        for (int run = 0; run < Runs; ++run)
+        {
+            SCOPED_TRACE("run " + std::to_string(run + 1) + " of " + std::to_string(Runs));
+            Screenshot shot;
+            ASSERT_NO_FATAL_FAILURE(TakeScreenshot(arguments, shot));
+            check(shot);
+        }
+    }
+
+    VirtualDisplay display{true};
+};
+
+// 60 frames of the render sandbox: a real picture of the world with the UI panel in its corner.
+void CheckSandboxShot(const Screenshot& shot)
+{
     const int w = shot.w, h = shot.h;
     auto at = [&](int x, int y) { return shot.At(x, y); };
     auto near = Near;
@@ -143,14 +248,8 @@ TEST(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
 }
 
 // The game's own first scene from content, after 60 frames: the sandbox world and its panel.
-TEST(WindowSmoke, TheFirstSceneShowsTheWorldAndThePanel)
+void CheckFirstSceneShot(const Screenshot& shot)
 {
-    Screenshot shot;
-    TakeScreenshot("--frames 60", shot);
-    if (!shot.skip.empty())
-        GTEST_SKIP() << shot.skip;
-    ASSERT_NE(shot.data, nullptr);
-
     // The panel: 420 x 150 from (24, 24), dark blue (0.12, 0.14, 0.22) nearly opaque, below its text.
     const Pixel panel{31, 36, 56};
     int panelPixels = 0, panelSamples = 0;
@@ -180,14 +279,8 @@ TEST(WindowSmoke, TheFirstSceneShowsTheWorldAndThePanel)
 
 // A scene whose hero starts in the exit: 0.9 s in, the change to the next scene is behind the overlay, which
 // has covered the screen and shows the load's progress bar.
-TEST(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
+void CheckSceneChangeShot(const Screenshot& shot)
 {
-    Screenshot shot;
-    TakeScreenshot("--scene SandboxFade --seconds 0.9", shot);
-    if (!shot.skip.empty())
-        GTEST_SKIP() << shot.skip;
-    ASSERT_NE(shot.data, nullptr);
-
     // The dark brown cover (0.16, 0.11, 0.07) over what was sky.
     const Pixel sky = shot.At(640, 20);
     EXPECT_GT(sky.r, sky.b) << "no blue sky: the overlay covers it";
@@ -206,6 +299,83 @@ TEST(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
             bright += (p.r > 180 && p.g > 160) ? 1 : 0;
         }
     EXPECT_GT(bright, 200) << "the title's glyphs";
+}
+
+TEST_F(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
+{
+    EachRun("--scene RenderSandbox --frames 60", CheckSandboxShot);
+}
+
+TEST_F(WindowSmoke, TheFirstSceneShowsTheWorldAndThePanel)
+{
+    EachRun("--frames 60", CheckFirstSceneShot);
+}
+
+TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
+{
+    EachRun("--scene SandboxFade --seconds 0.9", CheckSceneChangeShot);
+}
+
+// SIGTERM to a game with its window: it quits as closing the window does, with status 0.
+TEST_F(WindowSmoke, SigtermQuitsTheWindowedGameWithStatusZero)
+{
+    const std::filesystem::path dir = TemporaryFolder();
+    const std::filesystem::path log = dir / "run.log";
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(out, 1);
+        dup2(out, 2);
+        setenv("DISPLAY", display.name.c_str(), 1);
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const std::string data = (dir / "data").string();
+        execl(Binary.c_str(), "quorvane", "--data-dir", data.c_str(), "--seconds", "100000",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    auto output = [&]
+    {
+        std::ifstream in(log);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    // Its first frames are drawn once the UI is up; then the signal.
+    bool started = false;
+    for (int i = 0; i < 1200 && !started; ++i)
+    {
+        started = output().find("BindAllEnd") != std::string::npos;
+        if (!started)
+            usleep(50'000);
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string text = output();
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(started) << text;
+    EXPECT_NE(text.find("OpenGL"), std::string::npos) << "a window was open: " << text;
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    EXPECT_NE(text.find("Quitting on SIGTERM"), std::string::npos) << text;
+}
+
+// A display without OpenGL: the window asked for can't be made, and the game says why and stops with status 1
+// rather than run unseen.
+TEST(WindowSmokeWithoutGl, AWindowThatCantBeMadeStopsTheGameWithItsReason)
+{
+    VirtualDisplay display(false);
+    if (!display.skip.empty())
+        GTEST_SKIP() << display.skip;
+    if (!std::filesystem::exists(Binary))
+        GTEST_SKIP() << "the quorvane executable is not built at " << Binary.string();
+    ASSERT_FALSE(display.name.empty()) << display.problem;
+    const std::filesystem::path dir = TemporaryFolder();
+    const GameRun run = RunGame(display.name, dir, "--frames 3");
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("quorvane: no window although there is a display: "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Ran 3 frames"), std::string::npos) << run.output;
 }
 
 } // namespace

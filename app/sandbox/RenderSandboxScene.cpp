@@ -1,4 +1,4 @@
-#include "app/RenderSandboxScene.h"
+#include "app/sandbox/RenderSandboxScene.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,6 +23,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,7 +36,6 @@
 
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -369,9 +369,11 @@ void BuildWalkerSandbox(Scene& scene)
 {
     SandboxAssets& assets = scene.CreateGameObject("Assets").AddComponent<SandboxAssets>();
     ControllerHolder& holder = scene.CreateGameObject("Controllers").AddComponent<ControllerHolder>();
-    const std::string path = std::string(QUORVANE_CONTENT_DIR) + "/animation/SandboxWalker.json";
-    std::ifstream file(path);
-    nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
+    // From the mounted content folder, wherever the game found it.
+    const std::string path = "animation/SandboxWalker.json";
+    AssetDatabase& content = AssetDatabase::Current();
+    nlohmann::json json = content.Exists(path) ? nlohmann::json::parse(content.ReadFile(path), nullptr, false)
+                                               : nlohmann::json(nlohmann::json::value_t::discarded);
     if (json.is_discarded())
         Log::Warning("The sandbox walker's controller '" + path + "' can't be read; the walker stands still");
     else

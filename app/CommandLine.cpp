@@ -1,0 +1,114 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <ostream>
+#include <string_view>
+#include <system_error>
+
+namespace Quorvane::App
+{
+
+namespace
+{
+// A value as the user gave it, cut short so that a message stays one line.
+std::string Shown(std::string_view text)
+{
+    constexpr std::size_t longest = 24;
+    return "'" + std::string(text.substr(0, longest)) + (text.size() > longest ? "...'" : "'");
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Digits, with at most one point among or after them.
+bool IsDecimal(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return AllDigits(text);
+    const std::string_view whole = text.substr(0, point), fraction = text.substr(point + 1);
+    return (AllDigits(whole) || whole.empty()) && (AllDigits(fraction) || fraction.empty()) &&
+           !(whole.empty() && fraction.empty());
+}
+
+// Leading zeros are decimal (00012 is 12), never octal.
+std::string ReadFrames(std::string_view text, long& frames)
+{
+    if (!AllDigits(text))
+        return "--frames: " + Shown(text) + " is not a whole number of frames (like 600)";
+    std::string_view digits = text.substr(std::min(text.find_first_not_of('0'), text.size() - 1));
+    unsigned long long value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() ||
+        value > static_cast<unsigned long long>(MaxFrames))
+        return "--frames: at most " + std::to_string(MaxFrames);
+    frames = static_cast<long>(value);
+    return {};
+}
+
+std::string ReadSeconds(std::string_view text, double& seconds)
+{
+    if (!IsDecimal(text))
+        return "--seconds: " + Shown(text) + " is not a decimal number of seconds (like 10 or 0.5)";
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && value > MaxSeconds))
+        return "--seconds: at most 1000000000";
+    if (error != std::errc() || end != text.data() + text.size())
+        return "--seconds: " + Shown(text) + " is not a decimal number of seconds (like 10 or 0.5)";
+    seconds = value;
+    return {};
+}
+} // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& options, std::ostream& out,
+                                    std::ostream& err)
+{
+    std::string frames, seconds;
+    CLI::App cli{"Quorvane: a casual 3D settlement-and-raids game"};
+    cli.add_flag("--headless", options.headless, "Run without a window, at a fixed frame time, as fast as it can");
+    cli.add_option("--frames", frames, "Stop after this many frames (a whole number, at most 1000000000)")
+        ->type_name("N");
+    cli.add_option("--seconds", seconds, "Stop after this many seconds of game time (a decimal, at most 1000000000)")
+        ->type_name("S");
+    cli.add_option("--data-dir", options.dataDir,
+                   "Folder of the preferences store and the game's files (default: $XDG_DATA_HOME/quorvane, "
+                   "else ~/.local/share/quorvane)")
+        ->type_name("DIR");
+    cli.add_option("--content", options.contentDir,
+                   "The game's content folder (default: share/quorvane beside the installed executable, else the "
+                   "source tree's content/)")
+        ->type_name("DIR");
+    cli.add_option("--scene", options.scene, "Start this scene instead of the first one")->type_name("NAME");
+    cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file")->type_name("FILE");
+    cli.add_option("--log-level", options.logLevel, "Lowest level shown: message, warning or error")
+        ->check(CLI::IsMember({"message", "warning", "error"}));
+
+    std::string problem;
+    try
+    {
+        cli.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp&)
+    {
+        out << cli.help();
+        return 0;
+    }
+    catch (const CLI::ParseError& e)
+    {
+        problem = e.what();
+    }
+    if (problem.empty() && !frames.empty())
+        problem = ReadFrames(frames, options.frames);
+    if (problem.empty() && !seconds.empty())
+        problem = ReadSeconds(seconds, options.seconds);
+    if (problem.empty())
+        return std::nullopt;
+    err << "quorvane: " << problem << "\n" << UsageLine << "\n";
+    return 2;
+}
+
+} // namespace Quorvane::App

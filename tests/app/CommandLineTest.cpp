@@ -1,0 +1,151 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Quorvane::App::CommandLine;
+using Quorvane::App::ParseCommandLine;
+
+struct Parsed
+{
+    std::optional<int> status;
+    CommandLine options;
+    std::string out, err;
+};
+
+Parsed Parse(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), "quorvane");
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(argument.c_str());
+    Parsed parsed;
+    std::ostringstream out, err;
+    parsed.status = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), parsed.options, out, err);
+    parsed.out = out.str();
+    parsed.err = err.str();
+    return parsed;
+}
+
+struct Accepted
+{
+    std::vector<std::string> arguments;
+    long frames;
+    double seconds;
+};
+
+TEST(CommandLine, NumbersAreReadAsPlainDecimals)
+{
+    const Accepted cases[] = {
+        {{"--frames", "12"}, 12, -1.0},
+        {{"--frames", "00012"}, 12, -1.0}, // not octal
+        {{"--frames", "0"}, 0, -1.0},
+        {{"--frames", "000"}, 0, -1.0},
+        {{"--frames=1000000000"}, 1'000'000'000, -1.0},
+        {{"--seconds", "10"}, -1, 10.0},
+        {{"--seconds", "010"}, -1, 10.0},
+        {{"--seconds", "0.5"}, -1, 0.5},
+        {{"--seconds", ".25"}, -1, 0.25},
+        {{"--seconds", "3."}, -1, 3.0},
+        {{"--seconds", "1000000000"}, -1, 1e9},
+        {{"--frames", "5", "--seconds", "2"}, 5, 2.0},
+        {{}, -1, -1.0},
+    };
+    for (const Accepted& accepted : cases)
+    {
+        const Parsed parsed = Parse(accepted.arguments);
+        const std::string shown = accepted.arguments.empty() ? "(none)" : accepted.arguments.front();
+        EXPECT_FALSE(parsed.status.has_value()) << shown << ": " << parsed.err;
+        EXPECT_EQ(parsed.options.frames, accepted.frames) << shown;
+        EXPECT_DOUBLE_EQ(parsed.options.seconds, accepted.seconds) << shown;
+        EXPECT_EQ(parsed.err, "") << shown;
+    }
+}
+
+struct Rejected
+{
+    std::vector<std::string> arguments;
+    std::string message; // the first line on the error stream
+};
+
+TEST(CommandLine, BadValuesStopWithAMessageNamingTheFlagAndTheUsageLine)
+{
+    const Rejected cases[] = {
+        {{"--seconds", "nan"}, "quorvane: --seconds: 'nan' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "inf"}, "quorvane: --seconds: 'inf' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "0x10"}, "quorvane: --seconds: '0x10' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "1e3"}, "quorvane: --seconds: '1e3' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "-1"}, "quorvane: --seconds: '-1' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "."}, "quorvane: --seconds: '.' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "1.2.3"}, "quorvane: --seconds: '1.2.3' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--seconds", "1000000000.5"}, "quorvane: --seconds: at most 1000000000"},
+        {{"--seconds", "1" + std::string(400, '0')}, "quorvane: --seconds: at most 1000000000"},
+        {{"--frames", "99999999999999999999"}, "quorvane: --frames: at most 1000000000"},
+        {{"--frames", "1000000001"}, "quorvane: --frames: at most 1000000000"},
+        {{"--frames", "0x10"}, "quorvane: --frames: '0x10' is not a whole number of frames (like 600)"},
+        {{"--frames", "1.5"}, "quorvane: --frames: '1.5' is not a whole number of frames (like 600)"},
+        {{"--frames", " 12"}, "quorvane: --frames: ' 12' is not a whole number of frames (like 600)"},
+        {{"--frames", "12abc"}, "quorvane: --frames: '12abc' is not a whole number of frames (like 600)"},
+        {{"--frames", "x" + std::string(100, 'y')},
+         "quorvane: --frames: 'xyyyyyyyyyyyyyyyyyyyyyyy...' is not a whole number of frames (like 600)"},
+        {{"--frames="}, "quorvane: --frames: 1 required N missing"},
+        {{"--seconds="}, "quorvane: --seconds: 1 required S missing"},
+    };
+    for (const Rejected& rejected : cases)
+    {
+        const Parsed parsed = Parse(rejected.arguments);
+        const std::string shown = rejected.arguments.front() + " " +
+                                  (rejected.arguments.size() > 1 ? rejected.arguments[1].substr(0, 30) : "");
+        ASSERT_TRUE(parsed.status.has_value()) << shown;
+        EXPECT_EQ(*parsed.status, 2) << shown;
+        EXPECT_EQ(parsed.err, rejected.message + "\n" + Quorvane::App::UsageLine + "\n") << shown;
+        EXPECT_LT(parsed.err.size(), 400u) << shown << ": a short message";
+        EXPECT_EQ(parsed.out, "") << shown;
+    }
+}
+
+TEST(CommandLine, OtherMistakesAlsoStopWithTheUsageLine)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--log-level", "loud"}, {"--no-such-flag"}, {"--frames"}, {"--scene"}})
+    {
+        const Parsed parsed = Parse(arguments);
+        ASSERT_TRUE(parsed.status.has_value()) << arguments.front();
+        EXPECT_EQ(*parsed.status, 2) << arguments.front();
+        EXPECT_TRUE(parsed.err.starts_with("quorvane: ")) << parsed.err;
+        EXPECT_TRUE(parsed.err.ends_with(std::string("\n") + Quorvane::App::UsageLine + "\n")) << parsed.err;
+    }
+    const Parsed level = Parse({"--log-level", "loud"});
+    EXPECT_NE(level.err.find("--log-level"), std::string::npos) << level.err;
+}
+
+TEST(CommandLine, HelpListsTheFlagsAndStopsWithStatusZero)
+{
+    const Parsed parsed = Parse({"--help"});
+    ASSERT_TRUE(parsed.status.has_value());
+    EXPECT_EQ(*parsed.status, 0);
+    for (const char* flag :
+         {"--headless", "--frames", "--seconds", "--data-dir", "--content", "--scene", "--screenshot", "--log-level"})
+        EXPECT_NE(parsed.out.find(flag), std::string::npos) << flag;
+    EXPECT_EQ(parsed.err, "");
+}
+
+TEST(CommandLine, FoldersAndNamesAreTakenAsGiven)
+{
+    const Parsed parsed = Parse({"--headless", "--data-dir", "/tmp/d", "--content", "/opt/c", "--scene", "Sandbox2",
+                                 "--screenshot", "s.png", "--log-level", "warning"});
+    ASSERT_FALSE(parsed.status.has_value()) << parsed.err;
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
+    EXPECT_EQ(parsed.options.contentDir, "/opt/c");
+    EXPECT_EQ(parsed.options.scene, "Sandbox2");
+    EXPECT_EQ(parsed.options.screenshot, "s.png");
+    EXPECT_EQ(parsed.options.logLevel, "warning");
+}
+
+} // namespace
