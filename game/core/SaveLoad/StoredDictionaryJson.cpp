@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -77,41 +78,81 @@ template <class TValue> void AppendValue(std::string& out, const TValue& value)
         AppendInteger(out, value);
 }
 
-template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value)
+template <class TValue> constexpr const char* TypeName()
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        return "a bool";
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        return "a string";
+    else if constexpr (std::is_same_v<TValue, int>)
+        return "an int";
+    else
+        return "a long";
+}
+
+// Reads one value; when it doesn't fit, says why (after "whose value").
+template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value, std::string& problem)
 {
     if constexpr (std::is_same_v<TValue, bool>)
     {
         if (!json.is_boolean())
+        {
+            problem = std::string("is not ") + TypeName<TValue>();
             return false;
+        }
         value = json.get<bool>();
         return true;
     }
     else if constexpr (std::is_same_v<TValue, std::string>)
     {
         if (!json.is_string())
+        {
+            problem = std::string("is not ") + TypeName<TValue>();
             return false;
+        }
         value = json.get_ref<const std::string&>();
         return true;
     }
     else
     {
+        constexpr auto min = std::numeric_limits<TValue>::min();
+        constexpr auto max = std::numeric_limits<TValue>::max();
+        const std::string outOfRange = std::string("is out of range for ") + TypeName<TValue>();
         if (json.is_number_unsigned())
         {
             const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<TValue>::max()))
+            if (v > static_cast<std::uint64_t>(max))
+            {
+                problem = outOfRange;
                 return false;
+            }
             value = static_cast<TValue>(v);
             return true;
         }
         if (json.is_number_integer())
         {
             const auto v = json.get<std::int64_t>();
-            if (v < static_cast<std::int64_t>(std::numeric_limits<TValue>::min()) ||
-                v > static_cast<std::int64_t>(std::numeric_limits<TValue>::max()))
+            if (v < static_cast<std::int64_t>(min) || v > static_cast<std::int64_t>(max))
+            {
+                problem = outOfRange;
                 return false;
+            }
             value = static_cast<TValue>(v);
             return true;
         }
+        if (json.is_number_float())
+        {
+            // Integers past the 64-bit range parse as floating point.
+            const double v = json.get<double>();
+            if (v != std::trunc(v))
+                problem = "is not a whole number";
+            else if (v < static_cast<double>(min) || v >= -static_cast<double>(min))
+                problem = outOfRange;
+            else
+                problem = "is written with a fraction or an exponent";
+            return false;
+        }
+        problem = std::string("is not ") + TypeName<TValue>();
         return false;
     }
 }
@@ -190,28 +231,69 @@ void StoredDictionaryJson::Write(const StoredDictionary<std::string, TValue>& di
 template <class TValue>
 std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text)
 {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object())
+    std::string problem;
+    return Read<TValue>(text, problem);
+}
+
+template <class TValue>
+std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text,
+                                                                                std::string& problem)
+{
+    nlohmann::json root;
+    try
+    {
+        root = nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::parse_error& error)
+    {
+        problem = "does not parse (at byte " + std::to_string(error.byte) + ")";
         return std::nullopt;
+    }
+    if (!root.is_object())
+    {
+        problem = "is not an object";
+        return std::nullopt;
+    }
     using Dictionary = StoredDictionary<std::string, TValue>;
     std::vector<typename Dictionary::KeyValuePair> items;
     const auto list = root.find("_items");
     if (list == root.end())
         return Dictionary{}; // a record without the list holds no items
     if (!list->is_array())
+    {
+        problem = "has \"_items\" that is not a list";
         return std::nullopt;
+    }
     items.reserve(list->size());
+    std::size_t number = 0;
     for (const nlohmann::json& item : *list)
     {
+        ++number;
+        const auto which = [&] { return "has item " + std::to_string(number); };
         if (!item.is_object())
+        {
+            problem = which() + " that is not an object";
             return std::nullopt;
+        }
         const auto key = item.find("Key");
         const auto value = item.find("Value");
-        if (key == item.end() || !key->is_string() || value == item.end())
+        if (key == item.end() || !key->is_string())
+        {
+            problem = which() + " without a string \"Key\"";
             return std::nullopt;
+        }
+        if (value == item.end())
+        {
+            problem = which() + " without a \"Value\"";
+            return std::nullopt;
+        }
         TValue parsed{};
-        if (!ReadValue(*value, parsed))
+        std::string why;
+        if (!ReadValue(*value, parsed, why))
+        {
+            problem = which() + " whose value " + why;
             return std::nullopt;
+        }
         items.emplace_back(key->get<std::string>(), std::move(parsed));
     }
     return Dictionary(std::move(items));
@@ -228,5 +310,13 @@ template std::optional<StoredDictionary<std::string, std::int64_t>>
 template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
+template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
+                                                                                           std::string&);
+template std::optional<StoredDictionary<std::string, std::int64_t>>
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
+template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
+                                                                                             std::string&);
+template std::optional<StoredDictionary<std::string, std::string>>
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
 
 } // namespace Quorvane::Core::SaveLoad

@@ -23,6 +23,10 @@ public:
 
     // Empty when the text is not JSON of that shape with values of this type.
     template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
+    // The same; when empty, `problem` says what is wrong with the JSON, to follow the words "its JSON" ("does
+    // not parse (at byte 12)", "has item 3 whose value is out of range for an int", ...).
+    template <class TValue>
+    static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text, std::string& problem);
 
     // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
     // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
@@ -41,5 +45,13 @@ extern template std::optional<StoredDictionary<std::string, std::int64_t>>
 extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
+extern template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
+                                                                                                  std::string&);
+extern template std::optional<StoredDictionary<std::string, std::int64_t>>
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
+extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
+                                                                                                    std::string&);
+extern template std::optional<StoredDictionary<std::string, std::string>>
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
 
 } // namespace Quorvane::Core::SaveLoad
