@@ -49,16 +49,14 @@ void LocalScopeData::LoadAllData(std::string_view scope, bool canSaveData)
         _strings = {};
         return;
     }
-    LoadData(_ints, SaveLoadConstants::INT_DATA_KEY, _intsWritten);
-    LoadData(_longs, SaveLoadConstants::LONG_DATA_KEY, _longsWritten);
-    LoadData(_bools, SaveLoadConstants::BOOL_DATA_KEY, _boolsWritten);
-    LoadData(_strings, SaveLoadConstants::STRING_DATA_KEY, _stringsWritten);
+    LoadData(_ints, SaveLoadConstants::INT_DATA_KEY);
+    LoadData(_longs, SaveLoadConstants::LONG_DATA_KEY);
+    LoadData(_bools, SaveLoadConstants::BOOL_DATA_KEY);
+    LoadData(_strings, SaveLoadConstants::STRING_DATA_KEY);
 }
 
-template <class T>
-void LocalScopeData::LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix, Written& written)
+template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix)
 {
-    (void)written; // changed already: the dictionary is written over at the next save
     const std::string name = EntryName(suffix);
     const std::string text = engine::PlayerPrefs::GetString(name, "");
     if (text.empty())
@@ -113,7 +111,7 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
     // Only a dictionary that changed is serialised again, straight into the text kept from the last time.
     if (written.changed)
     {
-        StoredDictionaryJson::Write(dictionary, written.text);
+        written.length = StoredDictionaryJson::WriteInto(dictionary, written.buffer);
         written.changed = false;
     }
     const std::string& name = EntryName(suffix);
@@ -122,9 +120,9 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
     if (dictionary.Count() == 0 && !store.HasKey(name))
         return;
     // The store may hold that text already, or (after someone else changed the entry) not any more.
-    if (const std::string* stored = store.FindString(name); stored && *stored == written.text)
+    if (const std::string* stored = store.FindString(name); stored && *stored == written.Text())
         return;
-    store.SetString(name, written.text);
+    store.SetString(name, written.Text());
 }
 
 template <class T, class V>

@@ -5,6 +5,7 @@
 #include "game/core/SaveLoad/IScopeData.h"
 #include "game/core/SaveLoad/StoredDictionary.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,12 +56,13 @@ private:
     // serialised again, and whether the dictionary changed since.
     struct Written
     {
-        std::string text;
+        std::string buffer; // the text, then spare room for the next
+        std::size_t length = 0;
         bool changed = true;
+        std::string_view Text() const { return std::string_view(buffer).substr(0, length); }
     };
 
-    template <class T>
-    void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix, Written& written);
+    template <class T> void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
     template <class T>
     void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix, Written& written);
     template <class T, class V>

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -61,21 +62,104 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i)
     return 0;
 }
 
-template <class T> void AppendInteger(std::string& out, T value)
+// The writer works on a buffer sized for the longest text the items could make, through a raw pointer, so that
+// the text is made in one pass without a capacity check per piece.
+char* Put(char* out, std::string_view text)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-template <class TValue> void AppendValue(std::string& out, const TValue& value)
+// The most bytes a string's JSON form can take: each byte may become a six-byte escape.
+std::size_t StringBound(std::string_view text)
+{
+    return 2 + 6 * text.size();
+}
+
+// True when one of eight bytes needs more than a copy: a control character, '"', '\\' or a byte from 0x80 up
+// (exact for the eight as a whole: a borrow can only follow a byte that matched).
+bool NeedsCare(const char* bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    const auto hasZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    const std::uint64_t control = (w - ones * 0x20) & ~w & highs;
+    return ((w & highs) | control | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\'))) != 0;
+}
+
+char* PutString(char* out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    *out++ = '"';
+    // Characters that need no escape are copied in runs.
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    const auto flush = [&] { out = Put(out, text.substr(runStart, i - runStart)); };
+    while (i < text.size())
+    {
+        while (i + 8 <= text.size() && !NeedsCare(text.data() + i))
+            i += 8;
+        while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i == text.size())
+            break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80)
+        {
+            if (const std::size_t length = Utf8SequenceLength(text, i))
+            {
+                i += length;
+                continue;
+            }
+            flush();
+            out = Put(out, Replacement);
+        }
+        else
+        {
+            flush();
+            switch (c)
+            {
+            case '"': out = Put(out, "\\\""); break;
+            case '\\': out = Put(out, "\\\\"); break;
+            case '\b': out = Put(out, "\\b"); break;
+            case '\f': out = Put(out, "\\f"); break;
+            case '\n': out = Put(out, "\\n"); break;
+            case '\r': out = Put(out, "\\r"); break;
+            case '\t': out = Put(out, "\\t"); break;
+            default:
+                out = Put(out, "\\u00");
+                *out++ = Hex[c >> 4];
+                *out++ = Hex[c & 0xF];
+            }
+        }
+        ++i;
+        runStart = i;
+    }
+    flush();
+    *out++ = '"';
+    return out;
+}
+
+template <class TValue> std::size_t ValueBound(const TValue& value)
 {
     if constexpr (std::is_same_v<TValue, bool>)
-        out.append(value ? "true" : "false");
+        return 5;
     else if constexpr (std::is_same_v<TValue, std::string>)
-        StoredDictionaryJson::AppendString(out, value);
+        return StringBound(value);
     else
-        AppendInteger(out, value);
+        return std::numeric_limits<TValue>::digits10 + 3; // sign and the last, partial digit
+}
+
+template <class TValue> char* PutValue(char* out, const TValue& value)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        return Put(out, value ? "true" : "false");
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        return PutString(out, value);
+    else
+        return std::to_chars(out, out + ValueBound(value), value).ptr;
 }
 
 template <class TValue> constexpr const char* TypeName()
@@ -160,72 +244,42 @@ template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value
 
 void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
 {
-    static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
-    // Characters that need no escape are copied in runs.
-    std::size_t runStart = 0;
-    std::size_t i = 0;
-    const auto flush = [&] { out.append(text.substr(runStart, i - runStart)); };
-    while (i < text.size())
-    {
-        while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
-            ++i;
-        if (i == text.size())
-            break;
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80)
-        {
-            if (const std::size_t length = Utf8SequenceLength(text, i))
-            {
-                i += length;
-                continue;
-            }
-            flush();
-            out.append(Replacement);
-        }
-        else
-        {
-            flush();
-            switch (c)
-            {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
-            default:
-                out.append("\\u00");
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
-            }
-        }
-        ++i;
-        runStart = i;
-    }
-    flush();
-    out += '"';
+    const std::size_t start = out.size();
+    out.resize(start + StringBound(text));
+    out.resize(static_cast<std::size_t>(PutString(out.data() + start, text) - out.data()));
 }
 
 template <class TValue>
 void StoredDictionaryJson::Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out)
 {
-    out.clear();
-    out.append(ItemsStart);
+    out.resize(WriteInto(dictionary, out));
+}
+
+template <class TValue>
+std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, TValue>& dictionary,
+                                            std::string& buffer)
+{
+    std::size_t bound = ItemsStart.size() + ItemsEnd.size();
+    for (const auto& item : dictionary)
+        bound += 1 + KeyStart.size() + StringBound(item.Key) + ValueStart.size() + ValueBound(item.Value) + 1;
+    if (buffer.size() < bound)
+        buffer.resize(bound);
+    char* const begin = buffer.data();
+    char* p = Put(begin, ItemsStart);
     bool first = true;
     for (const auto& item : dictionary)
     {
         if (!first)
-            out += ',';
+            *p++ = ',';
         first = false;
-        out.append(KeyStart);
-        AppendString(out, item.Key);
-        out.append(ValueStart);
-        AppendValue(out, item.Value);
-        out += '}';
+        p = Put(p, KeyStart);
+        p = PutString(p, item.Key);
+        p = Put(p, ValueStart);
+        p = PutValue(p, item.Value);
+        *p++ = '}';
     }
-    out.append(ItemsEnd);
+    p = Put(p, ItemsEnd);
+    return static_cast<std::size_t>(p - begin);
 }
 
 template <class TValue>
@@ -299,6 +353,12 @@ std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(
     return Dictionary(std::move(items));
 }
 
+template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&, std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
+                                                                   std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&, std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&,
+                                                                  std::string&);
 template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
 template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
                                                         std::string&);

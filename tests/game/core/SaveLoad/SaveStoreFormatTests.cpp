@@ -316,6 +316,36 @@ TEST_F(SaveSystemTest, ARecordWithoutTheListHoldsNoItems)
     EXPECT_EQ(engine->CountLogs(LogLevel::Warning), 0);
 }
 
+// Plain characters are copied eight at a time; a character that needs care is found wherever it stands.
+TEST(StoredDictionaryJsonTest, EveryCharacterThatNeedsCareIsEscapedAtEveryPlace)
+{
+    struct Special
+    {
+        std::string raw;
+        std::string written;
+    };
+    const Special specials[] = {{"\"", "\\\""},
+                                {"\\", "\\\\"},
+                                {"\n", "\\n"},
+                                {std::string(1, '\0'), "\\u0000"},
+                                {"\x1f", "\\u001f"},
+                                {"\x7f", "\x7f"},
+                                {"\xff", "\xef\xbf\xbd"},
+                                {"\xc3\xb6", "\xc3\xb6"}};
+    for (const Special& special : specials)
+        for (std::size_t at = 0; at <= 17; ++at)
+        {
+            const std::string text = std::string(at, 'a') + special.raw + std::string(17 - at, 'b');
+            StoredDictionary<std::string, std::string> dictionary;
+            dictionary.Add(text, text);
+            std::string out = "old text that is longer than the new one, to be replaced entirely";
+            StoredDictionaryJson::Write(dictionary, out);
+            const std::string expected = std::string(at, 'a') + special.written + std::string(17 - at, 'b');
+            EXPECT_EQ(out, "{\"_items\":[{\"Key\":\"" + expected + "\",\"Value\":\"" + expected + "\"}]}")
+                << "at " << at;
+        }
+}
+
 TEST(StoredDictionaryTest, KeepsInsertionOrderAndReplacesInPlace)
 {
     StoredDictionary<std::string, int> d;
