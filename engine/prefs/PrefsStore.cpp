@@ -57,14 +57,42 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const
     return defaultValue;
 }
 
+const std::string* PrefsStore::FindString(std::string_view key) const
+{
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+
+void PrefsStore::MarkChanged(std::string_view key, bool present)
+{
+    auto it = _changed.find(key);
+    if (it != _changed.end())
+        it->second = present;
+    else
+        _changed.emplace(std::string(key), present);
+}
+
 void PrefsStore::Set(std::string_view key, PrefsValue value)
 {
-    _values.insert_or_assign(std::string(key), std::move(value));
-    _changed.insert_or_assign(std::string(key), true);
+    auto it = _values.find(key);
+    if (it != _values.end())
+        it->second = std::move(value);
+    else
+        _values.emplace(std::string(key), std::move(value));
+    MarkChanged(key, true);
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value)
 {
+    // Large entries (a save scope's text) are rewritten in the string they already have.
+    auto it = _values.find(key);
+    if (it != _values.end())
+        if (auto* text = std::get_if<std::string>(&it->second))
+        {
+            text->assign(value);
+            MarkChanged(key, true);
+            return;
+        }
     Set(key, std::string(value));
 }
 void PrefsStore::SetInt(std::string_view key, int value)
@@ -87,7 +115,7 @@ void PrefsStore::DeleteKey(std::string_view key)
     if (it == _values.end())
         return;
     _values.erase(it);
-    _changed.insert_or_assign(std::string(key), false);
+    MarkChanged(key, false);
 }
 
 void PrefsStore::DeleteAll()
@@ -101,16 +129,27 @@ bool PrefsStore::Save()
 {
     if (!HasUnsavedChanges())
         return true;
-    std::vector<PrefsChange> changes;
-    changes.reserve(_changed.size());
+    // The values are moved into the batch for the commit and back afterwards, so that large entries are not
+    // copied; the batch's keys keep their capacity from one save to the next.
+    _batch.resize(_changed.size());
+    std::size_t count = 0;
     for (const auto& [key, present] : _changed)
     {
+        PrefsChange& change = _batch[count++];
+        change.key.assign(key);
         if (present)
-            changes.push_back(PrefsChange{key, _values.find(key)->second});
+            change.value.emplace(std::move(_values.find(key)->second));
         else
-            changes.push_back(PrefsChange{key, std::nullopt});
+            change.value.reset();
     }
-    if (!_backend->Commit(changes, _deleteAll))
+    const bool committed = _backend->Commit(_batch, _deleteAll);
+    for (PrefsChange& change : _batch)
+        if (change.value)
+        {
+            _values.find(change.key)->second = std::move(*change.value);
+            change.value.reset();
+        }
+    if (!committed)
         return false; // kept for the next Save
     _changed.clear();
     _deleteAll = false;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -23,6 +24,8 @@ public:
     ~PrefsStore() override;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The string stored under `key`, read in place; null when absent or not a string. Valid until the next change.
+    const std::string* FindString(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     void SetString(std::string_view key, std::string_view value);
@@ -40,6 +43,7 @@ public:
 
 private:
     void Set(std::string_view key, PrefsValue value);
+    void MarkChanged(std::string_view key, bool present);
 
     Engine* _engine = nullptr; // the engine whose quitting saves this store
     EventToken _quitting;
@@ -47,6 +51,7 @@ private:
     std::map<std::string, PrefsValue, std::less<>> _values;
     std::map<std::string, bool, std::less<>> _changed; // key -> still present
     bool _deleteAll = false;
+    std::vector<PrefsChange> _batch; // reused by Save; its values are borrowed from `_values` for the commit
 };
 
 } // namespace engine

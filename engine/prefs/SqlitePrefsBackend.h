@@ -12,7 +12,8 @@ namespace engine
 
 // Keeps the preferences in one SQLite file (WAL journal, synchronous FULL): each Commit is one
 // transaction, so that a crash leaves the last committed batch whole. A file that is corrupt or not a
-// database is moved aside under a dated name (never deleted) and a new store starts empty.
+// database is moved aside under a dated name (never deleted), unchanged, and a new store starts with every
+// entry of it that still reads; the warning says how many were kept and lost.
 class SqlitePrefsBackend final : public IPrefsBackend
 {
 public:

@@ -18,6 +18,9 @@ public:
     static std::string CompressToBase64String(std::string_view text);
     // Empty when the text is not Base64 of a complete gzip stream.
     static std::optional<std::string> DecompressBase64String(std::string_view compressedText);
+    // The same; when empty, `problem` says what failed, as the end of a sentence about the entry ("it is neither
+    // JSON nor Base64 of a gzip stream (...)", "its gzip stream is too large (...)", ...).
+    static std::optional<std::string> DecompressBase64String(std::string_view compressedText, std::string& problem);
 };
 
 } // namespace Quorvane::Core::SaveLoad

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/core/SaveLoad/Compression.h"
 #include "game/core/SaveLoad/SaveLoadConstants.h"
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
@@ -25,11 +26,21 @@ bool LocalScopeData::CheckLoaded() const
     return _loaded;
 }
 
+void LocalScopeData::MarkAllChanged()
+{
+    _intsWritten.changed = true;
+    _longsWritten.changed = true;
+    _boolsWritten.changed = true;
+    _stringsWritten.changed = true;
+}
+
 void LocalScopeData::LoadAllData(std::string_view scope, bool canSaveData)
 {
     _scope.assign(scope);
     _canSaveData = canSaveData;
     _loaded = true;
+    // Whatever the store holds for the new scope is written over from memory at the next save.
+    MarkAllChanged();
     if (!canSaveData)
     {
         _ints = {};
@@ -54,22 +65,20 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
         return;
     }
 
-    const char* problem = nullptr;
+    std::string problem;
     std::optional<StoredDictionary<std::string, T>> read;
     if (text.starts_with(JSON_START_STRING))
     {
-        read = StoredDictionaryJson::Read<T>(text);
+        read = StoredDictionaryJson::Read<T>(text, problem);
         if (!read)
-            problem = "its JSON does not parse";
+            problem = "its JSON " + problem;
     }
-    else if (std::optional<std::string> json = Compression::DecompressBase64String(text))
+    else if (std::optional<std::string> json = Compression::DecompressBase64String(text, problem))
     {
-        read = StoredDictionaryJson::Read<T>(*json);
+        read = StoredDictionaryJson::Read<T>(*json, problem);
         if (!read)
-            problem = "its decompressed JSON does not parse";
+            problem = "its decompressed JSON " + problem;
     }
-    else
-        problem = "it is neither JSON nor Base64 of a gzip stream";
 
     if (read)
     {
@@ -78,10 +87,9 @@ template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T
     }
 
     // Keep the text for whoever wants to recover it, and start this entry over, so that the game boots.
-    const std::string backup = name + std::string(CORRUPTED_ENTRY_SUFFIX);
+    const std::string backup = CorruptedEntryBackup::Keep(name, text);
     engine::Log::Warning("Save entry '" + name + "' could not be read (" + problem + "); its text was moved to '" +
                          backup + "' and the entry starts empty");
-    engine::PlayerPrefs::SetString(backup, text);
     engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
     dictionary = {};
 }
@@ -90,60 +98,72 @@ void LocalScopeData::SaveAllData()
 {
     if (!_canSaveData || !_loaded)
         return;
-    SaveData(_ints, SaveLoadConstants::INT_DATA_KEY);
-    SaveData(_longs, SaveLoadConstants::LONG_DATA_KEY);
-    SaveData(_bools, SaveLoadConstants::BOOL_DATA_KEY);
-    SaveData(_strings, SaveLoadConstants::STRING_DATA_KEY);
+    SaveData(_ints, SaveLoadConstants::INT_DATA_KEY, _intsWritten);
+    SaveData(_longs, SaveLoadConstants::LONG_DATA_KEY, _longsWritten);
+    SaveData(_bools, SaveLoadConstants::BOOL_DATA_KEY, _boolsWritten);
+    SaveData(_strings, SaveLoadConstants::STRING_DATA_KEY, _stringsWritten);
 }
 
 template <class T>
-void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix)
+void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix,
+                              Written& written)
 {
-    const std::string& name = EntryName(suffix);
-    // An empty dictionary is written only over an existing entry, so that removed items don't come back.
-    if (dictionary.Count() == 0)
+    // Only a dictionary that changed is serialised again, straight into the text kept from the last time.
+    if (written.changed)
     {
-        if (engine::PlayerPrefs::HasKey(name))
-            engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
-        return;
+        written.length = StoredDictionaryJson::WriteInto(dictionary, written.buffer);
+        written.changed = false;
     }
-    StoredDictionaryJson::Write(dictionary, _writeBuffer);
-    engine::PlayerPrefs::SetString(name, _writeBuffer);
+    const std::string& name = EntryName(suffix);
+    engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    // An empty dictionary is written only over an existing entry, so that removed items don't come back.
+    if (dictionary.Count() == 0 && !store.HasKey(name))
+        return;
+    // The store may hold that text already, or (after someone else changed the entry) not any more.
+    if (const std::string* stored = store.FindString(name); stored && *stored == written.Text())
+        return;
+    store.SetString(name, written.Text());
 }
 
 template <class T, class V>
-void LocalScopeData::SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value)
+void LocalScopeData::SaveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key,
+                               V&& value)
 {
     if (!_canSaveData || !CheckLoaded())
         return;
     dictionary.Set(key, std::forward<V>(value));
+    written.changed = true;
     BecameNeedToSave.Raise(*this);
 }
 
-template <class T> void LocalScopeData::RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key)
+template <class T>
+void LocalScopeData::RemoveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key)
 {
     if (!CheckLoaded())
         return;
     // A removal must reach the store like a write, or the value returns after a restart.
     if (dictionary.Remove(key))
+    {
+        written.changed = true;
         BecameNeedToSave.Raise(*this);
+    }
 }
 
 void LocalScopeData::SaveInt(std::string_view key, int value)
 {
-    SaveValue(_ints, key, value);
+    SaveValue(_ints, _intsWritten, key, value);
 }
 void LocalScopeData::SaveLong(std::string_view key, std::int64_t value)
 {
-    SaveValue(_longs, key, value);
+    SaveValue(_longs, _longsWritten, key, value);
 }
 void LocalScopeData::SaveBool(std::string_view key, bool value)
 {
-    SaveValue(_bools, key, value);
+    SaveValue(_bools, _boolsWritten, key, value);
 }
 void LocalScopeData::SaveString(std::string_view key, std::string_view value)
 {
-    SaveValue(_strings, key, value);
+    SaveValue(_strings, _stringsWritten, key, value);
 }
 
 int LocalScopeData::GetInt(std::string_view key, int defaultValue) const
@@ -169,19 +189,19 @@ std::string LocalScopeData::GetString(std::string_view key, std::string_view def
 
 void LocalScopeData::RemoveInt(std::string_view key)
 {
-    RemoveValue(_ints, key);
+    RemoveValue(_ints, _intsWritten, key);
 }
 void LocalScopeData::RemoveLong(std::string_view key)
 {
-    RemoveValue(_longs, key);
+    RemoveValue(_longs, _longsWritten, key);
 }
 void LocalScopeData::RemoveBool(std::string_view key)
 {
-    RemoveValue(_bools, key);
+    RemoveValue(_bools, _boolsWritten, key);
 }
 void LocalScopeData::RemoveString(std::string_view key)
 {
-    RemoveValue(_strings, key);
+    RemoveValue(_strings, _stringsWritten, key);
 }
 
 void LocalScopeData::ClearAllData()
@@ -192,6 +212,7 @@ void LocalScopeData::ClearAllData()
     _longs = {};
     _bools = {};
     _strings = {};
+    MarkAllChanged();
     SaveAllData();
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/core/Event.h"
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
+#include "game/core/SaveLoad/CorruptedEntryBackup.h"
 #include "game/core/SaveLoad/StoredDictionary.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,8 +20,9 @@ class LocalScopeData final : public IScopeData
 public:
     static constexpr std::string_view JSON_START_STRING = "{\"_items\"";
     static constexpr bool COMPRESSION_ENABLED = false;
-    // An entry that can't be read is moved aside under its name plus this, and never read back as data.
-    static constexpr std::string_view CORRUPTED_ENTRY_SUFFIX = "_CORRUPTED";
+    // An entry that can't be read is moved aside under its name plus this (numbered after the first time, see
+    // CorruptedEntryBackup), and never read back as data.
+    static constexpr std::string_view CORRUPTED_ENTRY_SUFFIX = CorruptedEntryBackup::Suffix;
 
     LocalScopeData() = default;
     LocalScopeData(const LocalScopeData&) = delete;
@@ -49,12 +52,25 @@ public:
     engine::Event<LocalScopeData&> BecameNeedToSave;
 
 private:
+    // What was last written for one dictionary: its text, kept so that an unchanged dictionary is not
+    // serialised again, and whether the dictionary changed since.
+    struct Written
+    {
+        std::string buffer; // the text, then spare room for the next
+        std::size_t length = 0;
+        bool changed = true;
+        std::string_view Text() const { return std::string_view(buffer).substr(0, length); }
+    };
+
     template <class T> void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
-    template <class T> void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
+    template <class T>
+    void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix, Written& written);
     template <class T, class V>
-    void SaveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key, V&& value);
-    template <class T> void RemoveValue(StoredDictionary<std::string, T>& dictionary, std::string_view key);
+    void SaveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key, V&& value);
+    template <class T>
+    void RemoveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key);
     bool CheckLoaded() const;
+    void MarkAllChanged();
     const std::string& EntryName(std::string_view suffix);
 
     std::string _scope;
@@ -64,8 +80,8 @@ private:
     StoredDictionary<std::string, std::string> _strings;
     bool _canSaveData = true;
     bool _loaded = false;
-    std::string _entryName;   // reused
-    std::string _writeBuffer; // reused
+    Written _intsWritten, _longsWritten, _boolsWritten, _stringsWritten;
+    std::string _entryName; // reused
 };
 
 } // namespace Quorvane::Core::SaveLoad

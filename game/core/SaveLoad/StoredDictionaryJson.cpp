@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -60,73 +62,45 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i)
     return 0;
 }
 
-template <class T> void AppendInteger(std::string& out, T value)
+// The writer works on a buffer sized for the longest text the items could make, through a raw pointer, so that
+// the text is made in one pass without a capacity check per piece.
+char* Put(char* out, std::string_view text)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-template <class TValue> void AppendValue(std::string& out, const TValue& value)
+// The most bytes a string's JSON form can take: each byte may become a six-byte escape.
+std::size_t StringBound(std::string_view text)
 {
-    if constexpr (std::is_same_v<TValue, bool>)
-        out.append(value ? "true" : "false");
-    else if constexpr (std::is_same_v<TValue, std::string>)
-        StoredDictionaryJson::AppendString(out, value);
-    else
-        AppendInteger(out, value);
+    return 2 + 6 * text.size();
 }
 
-template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value)
+// True when one of eight bytes needs more than a copy: a control character, '"', '\\' or a byte from 0x80 up
+// (exact for the eight as a whole: a borrow can only follow a byte that matched).
+bool NeedsCare(const char* bytes)
 {
-    if constexpr (std::is_same_v<TValue, bool>)
-    {
-        if (!json.is_boolean())
-            return false;
-        value = json.get<bool>();
-        return true;
-    }
-    else if constexpr (std::is_same_v<TValue, std::string>)
-    {
-        if (!json.is_string())
-            return false;
-        value = json.get_ref<const std::string&>();
-        return true;
-    }
-    else
-    {
-        if (json.is_number_unsigned())
-        {
-            const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<TValue>::max()))
-                return false;
-            value = static_cast<TValue>(v);
-            return true;
-        }
-        if (json.is_number_integer())
-        {
-            const auto v = json.get<std::int64_t>();
-            if (v < static_cast<std::int64_t>(std::numeric_limits<TValue>::min()) ||
-                v > static_cast<std::int64_t>(std::numeric_limits<TValue>::max()))
-                return false;
-            value = static_cast<TValue>(v);
-            return true;
-        }
-        return false;
-    }
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, bytes, sizeof w);
+    const auto hasZero = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    const std::uint64_t control = (w - ones * 0x20) & ~w & highs;
+    return ((w & highs) | control | hasZero(w ^ (ones * '"')) | hasZero(w ^ (ones * '\\'))) != 0;
 }
-} // namespace
 
-void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
+char* PutString(char* out, std::string_view text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
+    *out++ = '"';
     // Characters that need no escape are copied in runs.
     std::size_t runStart = 0;
     std::size_t i = 0;
-    const auto flush = [&] { out.append(text.substr(runStart, i - runStart)); };
+    const auto flush = [&] { out = Put(out, text.substr(runStart, i - runStart)); };
     while (i < text.size())
     {
+        while (i + 8 <= text.size() && !NeedsCare(text.data() + i))
+            i += 8;
         while (i < text.size() && PlainCharacter[static_cast<unsigned char>(text[i])])
             ++i;
         if (i == text.size())
@@ -140,83 +114,251 @@ void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
                 continue;
             }
             flush();
-            out.append(Replacement);
+            out = Put(out, Replacement);
         }
         else
         {
             flush();
             switch (c)
             {
-            case '"': out.append("\\\""); break;
-            case '\\': out.append("\\\\"); break;
-            case '\b': out.append("\\b"); break;
-            case '\f': out.append("\\f"); break;
-            case '\n': out.append("\\n"); break;
-            case '\r': out.append("\\r"); break;
-            case '\t': out.append("\\t"); break;
+            case '"': out = Put(out, "\\\""); break;
+            case '\\': out = Put(out, "\\\\"); break;
+            case '\b': out = Put(out, "\\b"); break;
+            case '\f': out = Put(out, "\\f"); break;
+            case '\n': out = Put(out, "\\n"); break;
+            case '\r': out = Put(out, "\\r"); break;
+            case '\t': out = Put(out, "\\t"); break;
             default:
-                out.append("\\u00");
-                out += Hex[c >> 4];
-                out += Hex[c & 0xF];
+                out = Put(out, "\\u00");
+                *out++ = Hex[c >> 4];
+                *out++ = Hex[c & 0xF];
             }
         }
         ++i;
         runStart = i;
     }
     flush();
-    out += '"';
+    *out++ = '"';
+    return out;
+}
+
+template <class TValue> std::size_t ValueBound(const TValue& value)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        return 5;
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        return StringBound(value);
+    else
+        return std::numeric_limits<TValue>::digits10 + 3; // sign and the last, partial digit
+}
+
+template <class TValue> char* PutValue(char* out, const TValue& value)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        return Put(out, value ? "true" : "false");
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        return PutString(out, value);
+    else
+        return std::to_chars(out, out + ValueBound(value), value).ptr;
+}
+
+template <class TValue> constexpr const char* TypeName()
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+        return "a bool";
+    else if constexpr (std::is_same_v<TValue, std::string>)
+        return "a string";
+    else if constexpr (std::is_same_v<TValue, int>)
+        return "an int";
+    else
+        return "a long";
+}
+
+// Reads one value; when it doesn't fit, says why (after "whose value").
+template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value, std::string& problem)
+{
+    if constexpr (std::is_same_v<TValue, bool>)
+    {
+        if (!json.is_boolean())
+        {
+            problem = std::string("is not ") + TypeName<TValue>();
+            return false;
+        }
+        value = json.get<bool>();
+        return true;
+    }
+    else if constexpr (std::is_same_v<TValue, std::string>)
+    {
+        if (!json.is_string())
+        {
+            problem = std::string("is not ") + TypeName<TValue>();
+            return false;
+        }
+        value = json.get_ref<const std::string&>();
+        return true;
+    }
+    else
+    {
+        constexpr auto min = std::numeric_limits<TValue>::min();
+        constexpr auto max = std::numeric_limits<TValue>::max();
+        const std::string outOfRange = std::string("is out of range for ") + TypeName<TValue>();
+        if (json.is_number_unsigned())
+        {
+            const auto v = json.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(max))
+            {
+                problem = outOfRange;
+                return false;
+            }
+            value = static_cast<TValue>(v);
+            return true;
+        }
+        if (json.is_number_integer())
+        {
+            const auto v = json.get<std::int64_t>();
+            if (v < static_cast<std::int64_t>(min) || v > static_cast<std::int64_t>(max))
+            {
+                problem = outOfRange;
+                return false;
+            }
+            value = static_cast<TValue>(v);
+            return true;
+        }
+        if (json.is_number_float())
+        {
+            // Integers past the 64-bit range parse as floating point.
+            const double v = json.get<double>();
+            if (v != std::trunc(v))
+                problem = "is not a whole number";
+            else if (v < static_cast<double>(min) || v >= -static_cast<double>(min))
+                problem = outOfRange;
+            else
+                problem = "is written with a fraction or an exponent";
+            return false;
+        }
+        problem = std::string("is not ") + TypeName<TValue>();
+        return false;
+    }
+}
+} // namespace
+
+void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    out.resize(start + StringBound(text));
+    out.resize(static_cast<std::size_t>(PutString(out.data() + start, text) - out.data()));
 }
 
 template <class TValue>
 void StoredDictionaryJson::Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out)
 {
-    out.clear();
-    out.append(ItemsStart);
+    out.resize(WriteInto(dictionary, out));
+}
+
+template <class TValue>
+std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, TValue>& dictionary,
+                                            std::string& buffer)
+{
+    std::size_t bound = ItemsStart.size() + ItemsEnd.size();
+    for (const auto& item : dictionary)
+        bound += 1 + KeyStart.size() + StringBound(item.Key) + ValueStart.size() + ValueBound(item.Value) + 1;
+    if (buffer.size() < bound)
+        buffer.resize(bound);
+    char* const begin = buffer.data();
+    char* p = Put(begin, ItemsStart);
     bool first = true;
     for (const auto& item : dictionary)
     {
         if (!first)
-            out += ',';
+            *p++ = ',';
         first = false;
-        out.append(KeyStart);
-        AppendString(out, item.Key);
-        out.append(ValueStart);
-        AppendValue(out, item.Value);
-        out += '}';
+        p = Put(p, KeyStart);
+        p = PutString(p, item.Key);
+        p = Put(p, ValueStart);
+        p = PutValue(p, item.Value);
+        *p++ = '}';
     }
-    out.append(ItemsEnd);
+    p = Put(p, ItemsEnd);
+    return static_cast<std::size_t>(p - begin);
 }
 
 template <class TValue>
 std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text)
 {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object())
+    std::string problem;
+    return Read<TValue>(text, problem);
+}
+
+template <class TValue>
+std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text,
+                                                                                std::string& problem)
+{
+    nlohmann::json root;
+    try
+    {
+        root = nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::parse_error& error)
+    {
+        problem = "does not parse (at byte " + std::to_string(error.byte) + ")";
         return std::nullopt;
+    }
+    if (!root.is_object())
+    {
+        problem = "is not an object";
+        return std::nullopt;
+    }
     using Dictionary = StoredDictionary<std::string, TValue>;
     std::vector<typename Dictionary::KeyValuePair> items;
     const auto list = root.find("_items");
     if (list == root.end())
         return Dictionary{}; // a record without the list holds no items
     if (!list->is_array())
+    {
+        problem = "has \"_items\" that is not a list";
         return std::nullopt;
+    }
     items.reserve(list->size());
+    std::size_t number = 0;
     for (const nlohmann::json& item : *list)
     {
+        ++number;
+        const auto which = [&] { return "has item " + std::to_string(number); };
         if (!item.is_object())
+        {
+            problem = which() + " that is not an object";
             return std::nullopt;
+        }
         const auto key = item.find("Key");
         const auto value = item.find("Value");
-        if (key == item.end() || !key->is_string() || value == item.end())
+        if (key == item.end() || !key->is_string())
+        {
+            problem = which() + " without a string \"Key\"";
             return std::nullopt;
+        }
+        if (value == item.end())
+        {
+            problem = which() + " without a \"Value\"";
+            return std::nullopt;
+        }
         TValue parsed{};
-        if (!ReadValue(*value, parsed))
+        std::string why;
+        if (!ReadValue(*value, parsed, why))
+        {
+            problem = which() + " whose value " + why;
             return std::nullopt;
+        }
         items.emplace_back(key->get<std::string>(), std::move(parsed));
     }
     return Dictionary(std::move(items));
 }
 
+template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&, std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
+                                                                   std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&, std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&,
+                                                                  std::string&);
 template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
 template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
                                                         std::string&);
@@ -228,5 +370,13 @@ template std::optional<StoredDictionary<std::string, std::int64_t>>
 template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
+template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
+                                                                                           std::string&);
+template std::optional<StoredDictionary<std::string, std::int64_t>>
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
+template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
+                                                                                             std::string&);
+template std::optional<StoredDictionary<std::string, std::string>>
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
 
 } // namespace Quorvane::Core::SaveLoad

@@ -2,6 +2,7 @@
 
 #include "game/core/SaveLoad/StoredDictionary.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,15 +21,31 @@ public:
     // Replaces `out` with the text (its capacity is kept for the next write).
     template <class TValue>
     static void Write(const StoredDictionary<std::string, TValue>& dictionary, std::string& out);
+    // The same text at the start of `buffer`, which is only ever grown (so that writing again clears nothing);
+    // returns the text's length.
+    template <class TValue>
+    static std::size_t WriteInto(const StoredDictionary<std::string, TValue>& dictionary, std::string& buffer);
 
     // Empty when the text is not JSON of that shape with values of this type.
     template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
+    // The same; when empty, `problem` says what is wrong with the JSON, to follow the words "its JSON" ("does
+    // not parse (at byte 12)", "has item 3 whose value is out of range for an int", ...).
+    template <class TValue>
+    static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text, std::string& problem);
 
     // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
     // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
     static void AppendString(std::string& out, std::string_view text);
 };
 
+extern template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&,
+                                                                 std::string&);
+extern template std::size_t
+StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&, std::string&);
+extern template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&,
+                                                                  std::string&);
+extern template std::size_t
+StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&, std::string&);
 extern template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
 extern template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
                                                                std::string&);
@@ -41,5 +58,13 @@ extern template std::optional<StoredDictionary<std::string, std::int64_t>>
 extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
+extern template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
+                                                                                                  std::string&);
+extern template std::optional<StoredDictionary<std::string, std::int64_t>>
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
+extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
+                                                                                                    std::string&);
+extern template std::optional<StoredDictionary<std::string, std::string>>
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
 
 } // namespace Quorvane::Core::SaveLoad

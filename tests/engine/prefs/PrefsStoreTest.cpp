@@ -98,14 +98,27 @@ TEST(PlayerPrefs, AFailedSaveKeepsItsChangesForTheNext)
 {
     auto backend = std::make_shared<FailingBackend>();
     TestEngine engine({}, backend);
+    const std::string text(1000, 't'); // long enough to live outside the string itself
     PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetString("text", text);
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_TRUE(PlayerPrefs::Store().HasUnsavedChanges());
+    EXPECT_EQ(PlayerPrefs::GetString("text"), text) << "the values handed to the backend are still there";
+    ASSERT_EQ(backend->last.size(), 2u);
+    EXPECT_EQ(backend->last[1].value, PrefsValue{text});
     backend->failing = false;
     PlayerPrefs::SetInt("b", 2);
+    PlayerPrefs::SetString("text", "short");
     EXPECT_TRUE(PlayerPrefs::Save());
-    EXPECT_EQ(backend->last.size(), 2u);
+    ASSERT_EQ(backend->last.size(), 3u);
+    EXPECT_EQ(backend->last[0].key, "a");
+    EXPECT_EQ(backend->last[0].value, PrefsValue{1});
+    EXPECT_EQ(backend->last[1].key, "b");
+    EXPECT_EQ(backend->last[2].key, "text");
+    EXPECT_EQ(backend->last[2].value, PrefsValue{std::string("short")});
     EXPECT_FALSE(PlayerPrefs::Store().HasUnsavedChanges());
+    EXPECT_EQ(PlayerPrefs::GetString("text"), "short");
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
 }
 
 } // namespace

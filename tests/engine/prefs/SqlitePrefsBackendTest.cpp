@@ -5,9 +5,11 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/testing/TestEngine.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sqlite3.h>
 #include <sstream>
 
@@ -145,6 +147,17 @@ void DamagePages(const std::string& path)
         file.put(static_cast<char>(0xA5));
 }
 
+// A real store whose first page, past the file header, is overwritten: the file is still a database, but its
+// list of tables is broken.
+void DamageFirstPage(const std::string& path)
+{
+    DamagePages(path);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(100);
+    for (int i = 100; i < 4096; ++i)
+        file.put(static_cast<char>(0xA5));
+}
+
 class CorruptStoreTest : public SqlitePrefsTest, public ::testing::WithParamInterface<CorruptCase>
 {
 };
@@ -177,7 +190,224 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndANewStoreStarts)
 
 INSTANTIATE_TEST_SUITE_P(Damage, CorruptStoreTest,
                          ::testing::Values(CorruptCase{"text", &WriteText}, CorruptCase{"random", &WriteRandomBytes},
-                                           CorruptCase{"pages", &DamagePages}),
+                                           CorruptCase{"pages", &DamagePages},
+                                           CorruptCase{"first_page", &DamageFirstPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store of 2,001 entries of every kind, one of them large enough to need overflow pages.
+constexpr int kSalvageRows = 2001;
+constexpr int kLargeRow = 1000;
+
+std::string SalvageKey(int i)
+{
+    char key[16];
+    std::snprintf(key, sizeof key, "key%04d", i);
+    return key;
+}
+
+PrefsValue SalvageValue(int i)
+{
+    if (i == kLargeRow)
+        return std::string(20000, 'L');
+    switch (i % 3)
+    {
+    case 0: return i;
+    case 1: return static_cast<float>(i) * 0.5f;
+    default: return "value " + std::to_string(i) + std::string(60, '.');
+    }
+}
+
+void WriteSalvageStore(const std::string& path)
+{
+    SqlitePrefsBackend backend(path);
+    std::vector<PrefsChange> changes;
+    for (int i = 0; i < kSalvageRows; ++i)
+        changes.push_back(PrefsChange{SalvageKey(i), SalvageValue(i)});
+    ASSERT_TRUE(backend.Commit(changes, false));
+} // closing the last connection moves the log into the file
+
+struct PageInfo
+{
+    int number;
+    std::string type; // "internal", "leaf" or "overflow"
+    int cells;
+};
+
+// The pages of the entries table, in the order of their paths from the root (SQLite's own page map).
+std::vector<PageInfo> TablePages(const std::string& path)
+{
+    std::vector<PageInfo> pages;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno, pagetype, ncell FROM dbstat WHERE name = 'prefs' ORDER BY path", -1, &stmt,
+                       nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        pages.push_back(PageInfo{sqlite3_column_int(stmt, 0),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
+                                 sqlite3_column_int(stmt, 2)});
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return pages;
+}
+
+constexpr std::streamoff kPage = 4096;
+
+void Overwrite(const std::string& path, std::streamoff offset, std::streamoff count, char byte)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(offset);
+    for (std::streamoff i = 0; i < count; ++i)
+        file.put(byte);
+}
+
+constexpr int kAll = -1;  // every entry is lost
+constexpr int kSome = -2; // some entries are lost, how many depends on where the pages lie
+
+// Damages the store; returns how many entries go with the damage.
+using Damage = int (*)(const std::string& path);
+
+// A leaf in the middle of the table: its entries go, the ones before and after it stay.
+int DamageLeaf(const std::string& path)
+{
+    std::vector<PageInfo> leaves;
+    for (const PageInfo& page : TablePages(path))
+        if (page.type == "leaf")
+            leaves.push_back(page);
+    EXPECT_GT(leaves.size(), 10u);
+    const PageInfo victim = leaves[leaves.size() / 2];
+    Overwrite(path, (victim.number - 1) * kPage, kPage, static_cast<char>(0xA5));
+    return victim.cells;
+}
+
+// The first page of the large entry's overflow chain is made to point past the end of the file: that entry's
+// value no longer reads, every key still does.
+int DamageOverflowChain(const std::string& path)
+{
+    std::vector<int> chain;
+    for (const PageInfo& page : TablePages(path))
+        if (page.type == "overflow")
+            chain.push_back(page.number);
+    EXPECT_GE(chain.size(), 3u);
+    Overwrite(path, (chain.at(0) - 1) * kPage, 4, static_cast<char>(0xFF));
+    return 1;
+}
+
+// The first page past the file header: the list of tables.
+int DamageSchemaPage(const std::string& path)
+{
+    Overwrite(path, 100, kPage - 100, static_cast<char>(0xA5));
+    return kAll;
+}
+
+// The file header's magic: no longer an SQLite file at all.
+int DamageHeader(const std::string& path)
+{
+    Overwrite(path, 0, 16, 'X');
+    return kAll;
+}
+
+// The second half of the file is gone.
+int Truncate(const std::string& path)
+{
+    fs::resize_file(path, fs::file_size(path) / 2 / kPage * kPage);
+    return kSome;
+}
+
+struct SalvageCase
+{
+    const char* name;
+    Damage damage;
+    bool scanBroke; // the warning mentions the entries on damaged pages
+};
+
+class SalvageTest : public SqlitePrefsTest, public ::testing::WithParamInterface<SalvageCase>
+{
+};
+
+TEST_P(SalvageTest, EntriesThatStillReadAreCopiedIntoTheNewStore)
+{
+    TestEngine engine;
+    WriteSalvageStore(path);
+    const int expectedLost = GetParam().damage(path);
+    const std::string before = ReadAll(path);
+    const std::string moved = path + ".corrupt-20250101-000000";
+
+    auto backend = std::make_shared<SqlitePrefsBackend>(path);
+    ASSERT_TRUE(backend->IsOpen());
+    EXPECT_EQ(backend->MovedAsidePath(), moved);
+    EXPECT_EQ(ReadAll(moved), before) << "the damaged store is kept as it was";
+
+    const auto kept = backend->LoadAll();
+    // Every kept entry is the one that was written.
+    int firstLost = -1, lastLost = -1;
+    for (int i = 0; i < kSalvageRows; ++i)
+    {
+        const auto found = kept.find(SalvageKey(i));
+        if (found == kept.end())
+        {
+            if (firstLost < 0)
+                firstLost = i;
+            lastLost = i;
+            continue;
+        }
+        EXPECT_EQ(found->second, SalvageValue(i)) << SalvageKey(i);
+    }
+    const int lost = kSalvageRows - static_cast<int>(kept.size());
+    // Damage in one place costs one run of neighbouring keys; a truncation takes pages from all over the tree.
+    const int run = firstLost < 0 ? 0 : lastLost - firstLost + 1;
+    if (expectedLost != kSome)
+    {
+        EXPECT_EQ(run, lost) << "lost entries " << firstLost << " to " << lastLost << ", and nothing else";
+    }
+    if (expectedLost == kAll)
+    {
+        EXPECT_TRUE(kept.empty());
+    }
+    else if (expectedLost == kSome)
+    {
+        EXPECT_GT(kept.size(), 0u);
+        EXPECT_GT(lost, 0);
+    }
+    else
+    {
+        EXPECT_EQ(lost, expectedLost);
+    }
+
+    ASSERT_EQ(engine.CountLogs(LogLevel::Warning), 1) << engine.DumpLogs();
+    const std::string warning = engine.Messages(LogLevel::Warning)[0];
+    EXPECT_NE(warning.find("moved it to '" + moved + "' and started a new one"), std::string::npos) << warning;
+    if (expectedLost == kAll)
+    {
+        EXPECT_TRUE(warning.ends_with("; none of its entries could be read")) << warning;
+    }
+    else
+    {
+        const std::string keptText = "; kept the " + std::to_string(kept.size()) + " entries that still read, lost ";
+        EXPECT_NE(warning.find(keptText), std::string::npos) << warning;
+        // Entries on a damaged page are never seen, so they can't be counted.
+        if (GetParam().scanBroke)
+        {
+            EXPECT_TRUE(warning.ends_with(" those on its damaged pages")) << warning;
+        }
+        else
+        {
+            EXPECT_TRUE(warning.ends_with(keptText + std::to_string(lost))) << warning;
+        }
+    }
+
+    // What was copied is a sound store of its own.
+    backend.reset();
+    EXPECT_EQ(IntegrityCheck(path), "ok");
+    EXPECT_EQ(SqlitePrefsBackend(path).LoadAll(), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, SalvageTest,
+                         ::testing::Values(SalvageCase{"leaf", &DamageLeaf, true},
+                                           SalvageCase{"overflow", &DamageOverflowChain, false},
+                                           SalvageCase{"schema", &DamageSchemaPage, false},
+                                           SalvageCase{"header", &DamageHeader, false},
+                                           SalvageCase{"truncated", &Truncate, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, ASecondCorruptStoreInTheSameSecondKeepsTheFirst)
@@ -192,6 +422,44 @@ TEST_F(SqlitePrefsTest, ASecondCorruptStoreInTheSameSecondKeepsTheFirst)
     SqlitePrefsBackend second(path);
     EXPECT_EQ(second.MovedAsidePath(), path + ".corrupt-20250101-000000-2");
     EXPECT_TRUE(fs::exists(path + ".corrupt-20250101-000000"));
+}
+
+// A write refused inside the transaction (here by a trigger) undoes the whole batch and leaves the store ready
+// for the next one.
+TEST_F(SqlitePrefsTest, AFailedWriteUndoesItsBatchAndLaterSavesSucceed)
+{
+    {
+        SqlitePrefsBackend create(path);
+        ASSERT_TRUE(create.IsOpen());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'this key is refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    TestEngine engine;
+    PrefsStore store(std::make_shared<SqlitePrefsBackend>(path));
+    store.SetInt("before", 1);
+    store.SetInt("refused", 2);
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(engine.CountLogs(LogLevel::Warning), 1) << engine.DumpLogs();
+    EXPECT_TRUE(engine.HasLogContaining(LogLevel::Warning, "couldn't save (write: this key is refused)"))
+        << engine.DumpLogs();
+
+    store.DeleteKey("refused");
+    store.SetInt("after", 3);
+    EXPECT_TRUE(store.Save()) << engine.DumpLogs();
+    EXPECT_EQ(engine.CountLogs(LogLevel::Warning), 1) << engine.DumpLogs();
+    store.SetInt("later", 4);
+    EXPECT_TRUE(store.Save()) << engine.DumpLogs();
+
+    const auto entries = SqlitePrefsBackend(path).LoadAll();
+    EXPECT_EQ(entries, (std::map<std::string, PrefsValue, std::less<>>{
+                           {"after", PrefsValue{3}}, {"before", PrefsValue{1}}, {"later", PrefsValue{4}}}));
 }
 
 TEST_F(SqlitePrefsTest, AStoreThatCantOpenKeepsPreferencesInMemory)

@@ -1,4 +1,5 @@
 #include "game/core/SaveLoad/Compression.h"
+#include "game/core/SaveLoad/CorruptedEntryBackup.h"
 #include "game/core/SaveLoad/LocalScopeData.h"
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
 #include "tests/game/core/SaveLoad/SaveSystemFixture.h"
@@ -217,31 +218,53 @@ struct CorruptCase
 {
     const char* label;
     std::string text;
+    const char* reason; // what the warning says failed
 };
 
+// One store across all the cases: each unreadable entry is backed up beside the earlier backups, never over them.
 TEST_F(SaveSystemTest, AnUnreadableEntryIsMovedAsideAndTheGameGoesOn)
 {
     const std::string gzipOfBadJson = Compression::CompressToBase64String(R"({"_items":[{"Key":)");
     const std::string validGzip = Compression::CompressToBase64String(R"({"_items":[]})");
     const std::string truncatedGzip = validGzip.substr(0, validGzip.size() - 8);
+    const std::string oversizedGzip =
+        Compression::CompressToBase64String(std::string(Compression::MaxDecompressedSize + 1, ' '));
     const CorruptCase cases[] = {
-        {"bad Base64", "not base64 at all!"},
-        {"Base64 of no gzip", "aGVsbG8gd29ybGQ="},
-        {"truncated gzip", truncatedGzip},
-        {"gzip of unparsable JSON", gzipOfBadJson},
-        {"unparsable plain JSON", R"({"_items":[{"Key":"a","Value":1},)"},
-        {"trailing garbage", R"({"_items":[]}xyz)"},
-        {"wrong value type", R"({"_items":[{"Key":"a","Value":"three"}]})"},
-        {"value out of range", R"({"_items":[{"Key":"a","Value":2147483648}]})"},
-        {"fraction", R"({"_items":[{"Key":"a","Value":1.5}]})"},
-        {"key not a string", R"({"_items":[{"Key":5,"Value":1}]})"},
-        {"item not an object", R"({"_items":[3]})"},
-        {"items not a list", R"({"_items":{}})"},
-        {"invalid UTF-8", "{\"_items\":[{\"Key\":\"a\xff\",\"Value\":1}]}"},
+        {"bad Base64", "not base64 at all!",
+         "it is neither JSON nor Base64 of a gzip stream (Base64 text of 18 characters, not a multiple of four)"},
+        {"Base64 of no gzip",
+         "aGVsbG8gd29ybGQ=", "its Base64 holds no complete gzip stream (damaged gzip stream: incorrect header check)"},
+        {"truncated gzip", truncatedGzip, "its Base64 holds no complete gzip stream (the gzip stream ends early)"},
+        {"oversized gzip", oversizedGzip,
+         "its gzip stream is too large (gzip stream expands past the limit of 67108864 bytes)"},
+        {"gzip of unparsable JSON", gzipOfBadJson, "its decompressed JSON does not parse (at byte 19)"},
+        {"gzip of no object", Compression::CompressToBase64String("[1]"), "its decompressed JSON is not an object"},
+        {"unparsable plain JSON", R"({"_items":[{"Key":"a","Value":1},)", "its JSON does not parse (at byte 34)"},
+        {"trailing garbage", R"({"_items":[]}xyz)", "its JSON does not parse (at byte 14)"},
+        {"wrong value type", R"({"_items":[{"Key":"a","Value":"three"}]})",
+         "its JSON has item 1 whose value is not an int"},
+        {"value out of range", R"({"_items":[{"Key":"a","Value":1},{"Key":"b","Value":2147483648}]})",
+         "its JSON has item 2 whose value is out of range for an int"},
+        {"value below range", R"({"_items":[{"Key":"a","Value":-2147483649}]})",
+         "its JSON has item 1 whose value is out of range for an int"},
+        {"value past 64 bits", R"({"_items":[{"Key":"a","Value":99999999999999999999}]})",
+         "its JSON has item 1 whose value is out of range for an int"},
+        {"fraction", R"({"_items":[{"Key":"a","Value":1.5}]})",
+         "its JSON has item 1 whose value is not a whole number"},
+        {"exponent", R"({"_items":[{"Key":"a","Value":1e2}]})",
+         "its JSON has item 1 whose value is written with a fraction or an exponent"},
+        {"key not a string", R"({"_items":[{"Key":5,"Value":1}]})", R"(its JSON has item 1 without a string "Key")"},
+        {"no value", R"({"_items":[{"Key":"a"}]})", R"(its JSON has item 1 without a "Value")"},
+        {"item not an object", R"({"_items":[3]})", "its JSON has item 1 that is not an object"},
+        {"items not a list", R"({"_items":{}})", R"(its JSON has "_items" that is not a list)"},
+        {"invalid UTF-8", "{\"_items\":[{\"Key\":\"a\xff\",\"Value\":1}]}", "its JSON does not parse (at byte 21)"},
     };
+    std::vector<std::string> backups;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.label);
+        const std::string backup =
+            "GLOBAL_INT_DATA_CORRUPTED" + (backups.empty() ? "" : "_" + std::to_string(backups.size() + 1));
         backend->Commit({{"GLOBAL_INT_DATA", c.text},
                          {"GLOBAL_BOOL_DATA", std::string(R"({"_items":[{"Key":"ok","Value":true}]})")}},
                         false);
@@ -249,9 +272,12 @@ TEST_F(SaveSystemTest, AnUnreadableEntryIsMovedAsideAndTheGameGoesOn)
         EXPECT_EQ(Global().GetInt("a", -1), -1);
         EXPECT_TRUE(Global().GetBool("ok", false)) << "the other entries of the scope still read";
         EXPECT_EQ(engine->CountLogs(LogLevel::Warning), 1) << engine->DumpLogs();
-        EXPECT_TRUE(engine->HasLogContaining(LogLevel::Warning, "Save entry 'GLOBAL_INT_DATA' could not be read"));
+        const std::string warning = "Save entry 'GLOBAL_INT_DATA' could not be read (" + std::string(c.reason) +
+                                    "); its text was moved to '" + backup + "' and the entry starts empty";
+        EXPECT_TRUE(engine->HasLogContaining(LogLevel::Warning, warning)) << engine->DumpLogs();
         engine.reset(); // the store commits at shutdown
-        EXPECT_EQ(Committed("GLOBAL_INT_DATA_CORRUPTED"), c.text);
+        backups.push_back(c.text);
+        EXPECT_EQ(Committed(backup), c.text);
         EXPECT_EQ(Committed("GLOBAL_INT_DATA"), R"({"_items":[]})");
 
         // The next start reads cleanly and never reads the backup as data.
@@ -259,6 +285,27 @@ TEST_F(SaveSystemTest, AnUnreadableEntryIsMovedAsideAndTheGameGoesOn)
         EXPECT_EQ(engine->CountLogs(LogLevel::Warning), 0) << engine->DumpLogs();
         engine.reset();
     }
+    // Every backup is still there, each under its own name.
+    EXPECT_EQ(Committed("GLOBAL_INT_DATA_CORRUPTED"), backups[0]);
+    for (std::size_t i = 1; i < backups.size(); ++i)
+        EXPECT_EQ(Committed("GLOBAL_INT_DATA_CORRUPTED_" + std::to_string(i + 1)), backups[i]) << i;
+    EXPECT_FALSE(Committed("GLOBAL_INT_DATA_CORRUPTED_1"));
+    EXPECT_FALSE(Committed("GLOBAL_INT_DATA_CORRUPTED_" + std::to_string(backups.size() + 1)));
+}
+
+// The helper that names backups for every load that repairs an entry.
+TEST_F(SaveSystemTest, BackupsOfAnEntryAreNumberedAfterTheFirst)
+{
+    Start();
+    EXPECT_EQ(CorruptedEntryBackup::FreeName("city_STRING_DATA"), "city_STRING_DATA_CORRUPTED");
+    EXPECT_EQ(CorruptedEntryBackup::Keep("city_STRING_DATA", "one"), "city_STRING_DATA_CORRUPTED");
+    EXPECT_EQ(CorruptedEntryBackup::Keep("city_STRING_DATA", "two"), "city_STRING_DATA_CORRUPTED_2");
+    EXPECT_EQ(CorruptedEntryBackup::Keep("city", "other entry"), "city_CORRUPTED");
+    EXPECT_EQ(CorruptedEntryBackup::Keep("city_STRING_DATA", "three"), "city_STRING_DATA_CORRUPTED_3");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("city_STRING_DATA_CORRUPTED"), "one");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("city_STRING_DATA_CORRUPTED_2"), "two");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("city_STRING_DATA_CORRUPTED_3"), "three");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("city_CORRUPTED"), "other entry");
 }
 
 TEST_F(SaveSystemTest, ARecordWithoutTheListHoldsNoItems)
@@ -267,6 +314,36 @@ TEST_F(SaveSystemTest, ARecordWithoutTheListHoldsNoItems)
     Start();
     EXPECT_EQ(Global().GetInt("a", 2), 2);
     EXPECT_EQ(engine->CountLogs(LogLevel::Warning), 0);
+}
+
+// Plain characters are copied eight at a time; a character that needs care is found wherever it stands.
+TEST(StoredDictionaryJsonTest, EveryCharacterThatNeedsCareIsEscapedAtEveryPlace)
+{
+    struct Special
+    {
+        std::string raw;
+        std::string written;
+    };
+    const Special specials[] = {{"\"", "\\\""},
+                                {"\\", "\\\\"},
+                                {"\n", "\\n"},
+                                {std::string(1, '\0'), "\\u0000"},
+                                {"\x1f", "\\u001f"},
+                                {"\x7f", "\x7f"},
+                                {"\xff", "\xef\xbf\xbd"},
+                                {"\xc3\xb6", "\xc3\xb6"}};
+    for (const Special& special : specials)
+        for (std::size_t at = 0; at <= 17; ++at)
+        {
+            const std::string text = std::string(at, 'a') + special.raw + std::string(17 - at, 'b');
+            StoredDictionary<std::string, std::string> dictionary;
+            dictionary.Add(text, text);
+            std::string out = "old text that is longer than the new one, to be replaced entirely";
+            StoredDictionaryJson::Write(dictionary, out);
+            const std::string expected = std::string(at, 'a') + special.written + std::string(17 - at, 'b');
+            EXPECT_EQ(out, "{\"_items\":[{\"Key\":\"" + expected + "\",\"Value\":\"" + expected + "\"}]}")
+                << "at " << at;
+        }
 }
 
 TEST(StoredDictionaryTest, KeepsInsertionOrderAndReplacesInPlace)

@@ -157,4 +157,70 @@ TEST_F(SaveSystemTest, AFailedCommitKeepsTheSaveDirty)
     EXPECT_FALSE(component.NeedSave());
 }
 
+// Each save writes the entries of the dictionaries that changed since the last one, in their exact form, and
+// nothing else; an entry changed behind the save system's back is written again from memory.
+TEST_F(SaveSystemTest, ASaveWritesTheEntriesThatChanged)
+{
+    class RecordingBackend final : public engine::IPrefsBackend
+    {
+    public:
+        std::map<std::string, engine::PrefsValue, std::less<>> LoadAll() override { return memory.LoadAll(); }
+        bool Commit(const std::vector<engine::PrefsChange>& changes, bool deleteAllFirst) override
+        {
+            std::vector<std::string> keys;
+            for (const auto& change : changes)
+                keys.push_back(change.key);
+            commits.push_back(keys);
+            return memory.Commit(changes, deleteAllFirst);
+        }
+        engine::MemoryPrefsBackend memory;
+        std::vector<std::vector<std::string>> commits;
+    };
+    auto recording = std::make_shared<RecordingBackend>();
+    engine = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, recording);
+    auto& component = engine->GetEngine()
+                          .Scenes()
+                          .PersistentScene()
+                          .CreateGameObject("SaveLoad")
+                          .AddComponent<DefaultSaveLoadSystem>();
+    component.Construct(changer);
+    component.Initialize();
+    using Keys = std::vector<std::string>;
+    IScopeData& global = component.GlobalScope();
+    IScopeData& scene = component.SceneScope();
+    const auto text = [&](const char* name) { return std::get<std::string>(recording->memory.Entries().at(name)); };
+
+    global.SaveInt("coins", 1);
+    global.SaveString("name", "Hero");
+    scene.SaveBool("gate", true);
+    component.ForceSave();
+    ASSERT_EQ(recording->commits.size(), 1u);
+    EXPECT_EQ(recording->commits.back(), (Keys{"GLOBAL_INT_DATA", "GLOBAL_STRING_DATA", "city_BOOL_DATA"}));
+
+    global.SaveInt("coins", 2);
+    component.ForceSave();
+    EXPECT_EQ(recording->commits.back(), (Keys{"GLOBAL_INT_DATA"}));
+    EXPECT_EQ(text("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"coins","Value":2}]})");
+
+    scene.RemoveBool("gate");
+    global.SaveString("name", "Skoll");
+    component.ForceSave();
+    EXPECT_EQ(recording->commits.back(), (Keys{"GLOBAL_STRING_DATA", "city_BOOL_DATA"}));
+    EXPECT_EQ(text("city_BOOL_DATA"), R"({"_items":[]})");
+    EXPECT_EQ(text("GLOBAL_STRING_DATA"), R"({"_items":[{"Key":"name","Value":"Skoll"}]})");
+
+    // A value saved again unchanged leaves the entry as it stands.
+    global.SaveInt("coins", 2);
+    component.ForceSave();
+    EXPECT_EQ(recording->commits.size(), 3u);
+
+    // Someone else removed an entry: the next save puts it back, although its dictionary did not change.
+    engine::PlayerPrefs::DeleteKey("GLOBAL_STRING_DATA");
+    engine::PlayerPrefs::Save();
+    global.SaveInt("coins", 3);
+    component.ForceSave();
+    EXPECT_EQ(recording->commits.back(), (Keys{"GLOBAL_INT_DATA", "GLOBAL_STRING_DATA"}));
+    EXPECT_EQ(text("GLOBAL_STRING_DATA"), R"({"_items":[{"Key":"name","Value":"Skoll"}]})");
+}
+
 } // namespace

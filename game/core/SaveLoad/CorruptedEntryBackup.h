@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Quorvane::Core::SaveLoad
+{
+
+// Where a load that repairs an unreadable store entry keeps the entry's text, for whoever wants to recover it:
+// the first backup of an entry is "<entry>_CORRUPTED", later ones "<entry>_CORRUPTED_2", "<entry>_CORRUPTED_3",
+// ..., so that no backup overwrites an earlier one. Backups are never read back as data.
+class CorruptedEntryBackup
+{
+public:
+    static constexpr std::string_view Suffix = "_CORRUPTED";
+
+    // The first of those names that the preferences store does not hold yet.
+    static std::string FreeName(std::string_view entry);
+    // Writes `text` under FreeName(entry) and returns that name.
+    static std::string Keep(std::string_view entry, std::string_view text);
+};
+
+} // namespace Quorvane::Core::SaveLoad
