@@ -11,6 +11,64 @@
 namespace engine
 {
 
+Transform::~Transform()
+{
+    // Watchers that outlive this transform (a component destroyed after it) must not reach back.
+    for (TransformWatcher* w = _watchers; w; w = w->_nextWatcher)
+        w->_watched = nullptr;
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher)
+{
+    if (watcher._watched)
+        watcher._watched->RemoveWatcher(watcher);
+    watcher._watched = this;
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+    AddWatchedCount(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher)
+{
+    if (watcher._watched != this)
+        return;
+    for (TransformWatcher** link = &_watchers; *link; link = &(*link)->_nextWatcher)
+        if (*link == &watcher)
+        {
+            *link = watcher._nextWatcher;
+            break;
+        }
+    watcher._watched = nullptr;
+    watcher._nextWatcher = nullptr;
+    AddWatchedCount(-1);
+}
+
+void Transform::AddWatchedCount(int delta)
+{
+    for (Transform* t = this; t; t = t->_parent)
+        t->_watchedBelow += delta;
+}
+
+void Transform::NotifyWatchers()
+{
+    // A watcher only notes the change here; nothing it does may change the list.
+    for (TransformWatcher* w = _watchers; w; w = w->_nextWatcher)
+        w->OnTransformChanged();
+}
+
+void Transform::NotifySubtree()
+{
+    NotifyWatchers();
+    for (Transform* child : _children)
+        if (child->_watchedBelow > 0)
+            child->NotifySubtree();
+}
+
+void Transform::MarkLayerChanged()
+{
+    NotifyWatchers();
+}
+
 Transform& Transform::Root()
 {
     Transform* t = this;
@@ -104,6 +162,8 @@ void Transform::DetachFromParent()
 {
     if (_parent)
     {
+        if (_watchedBelow > 0)
+            _parent->AddWatchedCount(-_watchedBelow);
         std::erase(_parent->_children, this);
         _parent = nullptr;
     }
@@ -142,7 +202,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     _parent = parent;
     if (parent)
+    {
         parent->_children.push_back(this);
+        if (_watchedBelow > 0)
+            parent->AddWatchedCount(_watchedBelow);
+    }
     else if (toScene)
         toScene->AddRoot(self);
 
@@ -155,6 +219,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         _localScale = {safeDiv(scale.x, parentScale.x), safeDiv(scale.y, parentScale.y),
                        safeDiv(scale.z, parentScale.z)};
     }
+    MarkChanged();
     if (!self._constructing)
         self.RefreshActive();
 }
@@ -166,6 +231,7 @@ Vector3 Transform::LocalEulerAngles() const
 void Transform::SetLocalEulerAngles(const Vector3& degrees)
 {
     _localRotation = Quat::Euler(degrees);
+    MarkChanged();
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
@@ -205,11 +271,13 @@ Vector3 Transform::EulerAngles() const
 void Transform::SetPosition(const Vector3& p)
 {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    MarkChanged();
 }
 
 void Transform::SetRotation(const Quaternion& r)
 {
     _localRotation = _parent ? Quat::Normalize(Quat::Inverse(_parent->Rotation()) * r) : r;
+    MarkChanged();
 }
 
 void Transform::SetEulerAngles(const Vector3& degrees)
@@ -291,7 +359,10 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 {
     Quaternion q = Quat::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
+    {
         _localRotation = Quat::Normalize(_localRotation * q);
+        MarkChanged();
+    }
     else
         SetRotation(Quat::Normalize(q * Rotation()));
 }
@@ -299,7 +370,10 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo)
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo)
 {
     if (relativeTo == Space::Self)
+    {
         _localRotation = Quat::Normalize(_localRotation * Quat::AngleAxis(degrees, axis));
+        MarkChanged();
+    }
     else
         SetRotation(Quat::Normalize(Quat::AngleAxis(degrees, axis) * Rotation()));
 }
