@@ -35,10 +35,17 @@ test: deps format-check layers-check
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test
 
+# Ends with one line naming every ratio above its goal; a missed goal is reported, not a failure.
+bench: SHELL := /bin/bash
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@rm -f build/bench/ratios.txt; \
+	for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" | tee -a build/bench/ratios.txt; \
+	  [ "$${PIPESTATUS[0]}" -eq 0 ] || exit 1; done; \
+	above=$$(grep 'ABOVE GOAL' build/bench/ratios.txt | sed -E 's/: (ours \/ raw|ratio) = ([0-9.]+) \(goal <= ([0-9.]+)\).*/ \2 > \3/' | paste -sd ';' -); \
+	if [ -n "$$above" ]; then echo "make bench summary: above goal: $$above"; \
+	else echo "make bench summary: every ratio within its goal"; fi
 
 fuzz: deps
 	cmake --preset fuzz

@@ -24,6 +24,8 @@ public:
                 const auto ours = run.counters.find("ours_us"), raw = run.counters.find("raw_us");
                 if (ours != run.counters.end() && raw != run.counters.end() && raw->second.value > 0.0)
                     _ratios[BaseName(run.benchmark_name())] = ours->second.value / raw->second.value;
+                for (const auto& [name, counter] : run.counters)
+                    _counters[BaseName(run.benchmark_name()) + "." + name] = counter.value;
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -42,6 +44,21 @@ public:
         return found->second <= goal;
     }
 
+    // The same for a ratio that a run reports as its own counter (a scale against a smaller scale, say).
+    bool PrintCounterRatio(const std::string& label, const std::string& run, const std::string& counter,
+                           double goal) const
+    {
+        const auto found = _counters.find(run + "." + counter);
+        if (found == _counters.end())
+        {
+            std::printf("%s: not measured (filtered out?)\n", label.c_str());
+            return true;
+        }
+        std::printf("%s: ratio = %.3f (goal <= %.2f)%s\n", label.c_str(), found->second, goal,
+                    found->second <= goal ? "" : "  ABOVE GOAL");
+        return found->second <= goal;
+    }
+
 private:
     // "BM_X/25/min_time:1.000" is keyed as "BM_X/25".
     static std::string BaseName(const std::string& name)
@@ -51,6 +68,7 @@ private:
     }
 
     std::map<std::string, double> _ratios;
+    std::map<std::string, double> _counters;
 };
 
 // Accumulates the time of alternating chunks of our code and the raw library's.

@@ -30,7 +30,7 @@ void Component::SyncState()
     if (_gameObject->_activeInHierarchy && !_awoken)
     {
         _awoken = true;
-        Awake();
+        Engine::Current().GuardComponentCall(*this, "Awake", [this] { Awake(); });
         if (_destroyed)
             return;
     }

@@ -91,6 +91,7 @@ private:
     bool _notifiedEnabled = false;
     bool _destroyed = false;
     bool _startQueued = false;
+    int _startIndex = -1;            // in the engine's pending starts while queued
     unsigned _phaseOverrides = 0xFu; // cleared per phase when the base version runs
     int _phaseIndex[4] = {-1, -1, -1, -1};
 };

@@ -9,6 +9,8 @@
 #include "engine/serialize/ProjectSettings.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -19,6 +21,42 @@ namespace
 {
 Engine* currentEngine = nullptr;
 constexpr int kPhaseCount = 4;
+constexpr const char* kPhaseNames[kPhaseCount] = {"Update", "LateUpdate", "FixedUpdate", "AfterAnimationUpdate"};
+
+// Makes `current` the current engine until the scope ends, however it ends.
+class CurrentEngineScope
+{
+public:
+    explicit CurrentEngineScope(Engine* current) : _outer(currentEngine) { currentEngine = current; }
+    ~CurrentEngineScope() { currentEngine = _outer; }
+    CurrentEngineScope(const CurrentEngineScope&) = delete;
+    CurrentEngineScope& operator=(const CurrentEngineScope&) = delete;
+
+private:
+    Engine* _outer;
+};
+
+// "Root/Child/Leaf": the names from the root down.
+std::string PathOf(const GameObject& object)
+{
+    std::string path = object.Name();
+    for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent())
+        path = t->GetGameObject().Name() + "/" + path;
+    return path;
+}
+
+// The component's class name without its namespaces.
+std::string TypeNameOf(const Component& component)
+{
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    const std::size_t template_ = name.find('<');
+    const std::size_t colons = name.rfind("::", template_);
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
 } // namespace
 
 Engine::Engine(EngineSettings settings)
@@ -97,8 +135,7 @@ void Engine::RunModules(FramePhase phase)
 
 void Engine::Frame(float unscaledDeltaTime)
 {
-    Engine* outer = currentEngine;
-    currentEngine = this;
+    const CurrentEngineScope scope(this);
 
     if (unscaledDeltaTime < 0.0f)
         unscaledDeltaTime = 0.0f;
@@ -134,32 +171,42 @@ void Engine::Frame(float unscaledDeltaTime)
     RunModules(FramePhase::AfterAnimation);
     _routines.Tick(true);
     FlushDestroyed();
+    CompactPhases();
     RunModules(FramePhase::EndOfFrame);
     RunModules(FramePhase::Render);
-
-    currentEngine = outer;
 }
 
 void Engine::RunPhase(int phase)
 {
     auto& list = _phases[phase];
-    ++_phaseIterating[phase];
+    // Entries added meanwhile wait for the next frame; entries removed meanwhile read as null.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i)
     {
         Component* c = list[i];
         if (!c || !c->_started)
             continue;
-        switch (phase)
-        {
-        case 0: c->Update(); break;
-        case 1: c->LateUpdate(); break;
-        case 2: c->FixedUpdate(); break;
-        case 3: c->AfterAnimationUpdate(); break;
-        }
+        GuardComponentCall(*c, kPhaseNames[phase],
+                           [c, phase]
+                           {
+                               switch (phase)
+                               {
+                               case 0: c->Update(); break;
+                               case 1: c->LateUpdate(); break;
+                               case 2: c->FixedUpdate(); break;
+                               case 3: c->AfterAnimationUpdate(); break;
+                               }
+                           });
     }
-    if (--_phaseIterating[phase] == 0 && _phaseDirty[phase])
-        CompactPhase(phase);
+}
+
+void Engine::LogComponentException(Component& component, const char* phase, const char* what)
+{
+    std::string message = std::string("Exception in ") + phase + " of " + TypeNameOf(component) + " on '" +
+                          PathOf(component.GetGameObject()) + "'";
+    if (what)
+        message += std::string(": ") + what;
+    Log::Error(message, &component);
 }
 
 void Engine::CompactPhase(int phase)
@@ -181,11 +228,17 @@ void Engine::RemovePhase(Component& component, int phase)
     int& index = component._phaseIndex[phase];
     if (index < 0)
         return;
+    // The hole is closed at the flush: compacting on every removal made tearing down a scene quadratic.
     _phases[phase][static_cast<std::size_t>(index)] = nullptr;
     index = -1;
     _phaseDirty[phase] = true;
-    if (_phaseIterating[phase] == 0)
-        CompactPhase(phase);
+}
+
+void Engine::CompactPhases()
+{
+    for (int phase = 0; phase < kPhaseCount; ++phase)
+        if (_phaseDirty[phase])
+            CompactPhase(phase);
 }
 
 void Engine::OnComponentEnabled(Component& component)
@@ -199,6 +252,7 @@ void Engine::OnComponentEnabled(Component& component)
     if (!component._started && !component._startQueued)
     {
         component._startQueued = true;
+        component._startIndex = static_cast<int>(_pendingStart.size());
         _pendingStart.push_back(&component);
     }
 }
@@ -210,28 +264,29 @@ void Engine::OnComponentDisabled(Component& component)
     if (component._startQueued)
     {
         component._startQueued = false;
-        std::replace(_pendingStart.begin(), _pendingStart.end(), &component, static_cast<Component*>(nullptr));
+        _pendingStart[static_cast<std::size_t>(component._startIndex)] = nullptr;
+        component._startIndex = -1;
     }
 }
 
 void Engine::RunPendingStarts()
 {
-    while (!_pendingStart.empty())
+    // Components enabled by a Start join the end of the list and start in this same call; a Start that
+    // disables a later component empties its entry.
+    for (std::size_t i = 0; i < _pendingStart.size(); ++i)
     {
-        std::vector<Component*> batch;
-        batch.swap(_pendingStart);
-        for (Component* c : batch)
-        {
-            // A Start that disables a later component of the batch clears its queued flag.
-            if (!c || !c->_startQueued)
-                continue;
-            c->_startQueued = false;
-            if (c->_started || !c->_notifiedEnabled)
-                continue;
-            c->_started = true;
-            c->Start();
-        }
+        Component* c = _pendingStart[i];
+        if (!c)
+            continue;
+        _pendingStart[i] = nullptr;
+        c->_startQueued = false;
+        c->_startIndex = -1;
+        if (c->_started || !c->_notifiedEnabled)
+            continue;
+        c->_started = true;
+        GuardComponentCall(*c, "Start", [c] { c->Start(); });
     }
+    _pendingStart.clear();
 }
 
 void Engine::QueueDestroy(Object& object)
@@ -323,7 +378,7 @@ void Engine::DestroyComponentImmediate(Component& component)
     if (component._awoken)
         component.OnDestroy();
     component.ReleaseHandle();
-    std::erase_if(go._components, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    go.RemoveComponentEntry(component);
 }
 
 void Engine::BeginBuild()
@@ -376,13 +431,11 @@ void Engine::NotifyQuit()
 {
     if (_quitting)
         return;
-    Engine* outer = currentEngine;
-    currentEngine = this;
+    const CurrentEngineScope scope(this);
     _quitting = true;
     _quitRequested = true;
     NotifyAllComponents([](Component& c) { c.OnApplicationQuit(); });
     Quitting.Raise();
-    currentEngine = outer;
 }
 
 void Engine::NotifyPause(bool paused)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +121,30 @@ public:
     // Runs Start for components enabled since the last call.
     void RunPendingStarts();
 
+    // Runs one lifecycle call of a component (Awake, Start, Update, ...). Anything it throws, from the call
+    // itself or from an event handler it raised, is logged with the object's path, the component's type and
+    // `phase`, and the caller goes on with the next component. A ConfigurationError passes through: the run
+    // stops with its message.
+    template <class F> void GuardComponentCall(Component& component, const char* phase, F&& call)
+    {
+        try
+        {
+            call();
+        }
+        catch (const ConfigurationError&)
+        {
+            throw;
+        }
+        catch (const std::exception& e)
+        {
+            LogComponentException(component, phase, e.what());
+        }
+        catch (...)
+        {
+            LogComponentException(component, phase, nullptr);
+        }
+    }
+
 private:
     void AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module);
     EngineModule* FindModuleByType(std::type_index type) const;
@@ -126,7 +152,9 @@ private:
     void RunModules(FramePhase phase);
     void RunPhase(int phase);
     void CompactPhase(int phase);
+    void CompactPhases();
     void NotifyAllComponents(const std::function<void(Component&)>& action);
+    void LogComponentException(Component& component, const char* phase, const char* what);
 
     EngineSettings _settings;
     Engine* _previous = nullptr;
@@ -143,7 +171,6 @@ private:
     std::unique_ptr<ConsoleLogSink> _consoleSink;
 
     std::vector<Component*> _phases[4];
-    int _phaseIterating[4] = {0, 0, 0, 0};
     bool _phaseDirty[4] = {false, false, false, false};
     std::vector<Component*> _pendingStart;
     std::vector<std::shared_ptr<ObjectHandle>> _destroyQueue;

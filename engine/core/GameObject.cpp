@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name))
     transform->_gameObject = this;
     transform->SetName(Name());
     _components.push_back(std::move(transform));
+    _componentTypes.push_back(TypeIdOf<Transform>());
 }
 
 GameObject::~GameObject() = default;
@@ -24,16 +25,36 @@ bool GameObject::IsComponentDestroyed(const Component& c)
     return c._destroyed;
 }
 
+void GameObject::RemoveComponentEntry(const Component& component)
+{
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (_components[i].get() == &component)
+        {
+            _components.erase(_components.begin() + static_cast<std::ptrdiff_t>(i));
+            _componentTypes.erase(_componentTypes.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component& ref = *component;
     component->_gameObject = this;
     if (component->Name().empty())
         component->SetName(Name());
+    _componentTypes.push_back(TypeIdOf(typeid(ref)));
     _components.push_back(std::move(component));
     if (!_constructing)
         ref.SyncState();
     return ref;
+}
+
+void GameObject::SetLayer(int layer)
+{
+    if (_layer == layer)
+        return;
+    _layer = layer;
+    _transform->MarkLayerChanged();
 }
 
 void GameObject::SetActive(bool active)

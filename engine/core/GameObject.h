@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeId.h"
 
 #include <memory>
 #include <string>
@@ -32,7 +33,7 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -47,10 +48,12 @@ public:
     // Takes ownership of a component made elsewhere (the content reader, Instantiate).
     Component& AttachComponent(std::unique_ptr<Component> component);
 
+    // Lookups by type compare the components' type ids (see TypeId.h); the order is the components' order.
     template <class T> T* GetComponent() const
     {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c))
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i)
+            if (T* t = TypeTable<T>::Cast(_components[i].get(), _componentTypes[i]);
+                t && !IsComponentDestroyed(*_components[i]))
                 return t;
         return nullptr;
     }
@@ -61,8 +64,9 @@ public:
     }
     template <class T> void GetComponents(std::vector<T*>& out) const
     {
-        for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(*c))
+        for (std::size_t i = 0; i < _componentTypes.size(); ++i)
+            if (T* t = TypeTable<T>::Cast(_components[i].get(), _componentTypes[i]);
+                t && !IsComponentDestroyed(*_components[i]))
                 out.push_back(t);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -83,12 +87,15 @@ private:
     friend class Component;
 
     static bool IsComponentDestroyed(const Component& c);
+    void RemoveComponentEntry(const Component& component);
     void RefreshActive();
     void SyncComponents();
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
+    std::size_t _sceneSlot = 0; // the index in its scene's objects
     std::vector<std::unique_ptr<Component>> _components;
+    std::vector<TypeId> _componentTypes; // the concrete type of each component, in the same order
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

@@ -45,6 +45,7 @@ GameObject* Scene::FindRoot(std::string_view name) const
 void Scene::Adopt(std::unique_ptr<GameObject> object, bool asRoot)
 {
     object->_scene = this;
+    object->_sceneSlot = _objects.size();
     if (asRoot)
         _roots.push_back(object.get());
     _objects.push_back(std::move(object));
@@ -52,13 +53,33 @@ void Scene::Adopt(std::unique_ptr<GameObject> object, bool asRoot)
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object)
 {
-    auto it = std::find_if(_objects.begin(), _objects.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == _objects.end())
+    const std::size_t slot = object._sceneSlot;
+    if (object._scene != this || slot >= _objects.size() || _objects[slot].get() != &object)
         return nullptr;
-    auto owned = std::move(*it);
-    _objects.erase(it);
+    auto owned = std::move(_objects[slot]);
     owned->_scene = nullptr;
+    if (_tearingDown)
+        return owned;
+    _objects.erase(_objects.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t i = slot; i < _objects.size(); ++i)
+        _objects[i]->_sceneSlot = i;
     return owned;
+}
+
+void Scene::EndTeardown()
+{
+    _tearingDown = false;
+    std::erase(_objects, nullptr);
+    // The root list still names destroyed objects: what is left (objects made or kept by callbacks) is
+    // listed again, in creation order.
+    _roots.clear();
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+    {
+        GameObject& object = *_objects[i];
+        object._sceneSlot = i;
+        if (!object.GetTransform().Parent())
+            _roots.push_back(&object);
+    }
 }
 
 void Scene::AddRoot(GameObject& object)
@@ -69,7 +90,8 @@ void Scene::AddRoot(GameObject& object)
 
 void Scene::RemoveRoot(GameObject& object)
 {
-    std::erase(_roots, &object);
+    if (!_tearingDown)
+        std::erase(_roots, &object);
 }
 
 } // namespace engine

@@ -44,10 +44,15 @@ private:
     std::unique_ptr<GameObject> Release(GameObject& object);
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    // While the scene is torn down, released objects leave holes and roots stay listed, so that destroying
+    // every object is linear; the end closes the holes.
+    void BeginTeardown() { _tearingDown = true; }
+    void EndTeardown();
 
     std::string _name;
     int _buildIndex;
     bool _loaded = false;
+    bool _tearingDown = false;
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
 };

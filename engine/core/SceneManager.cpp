@@ -97,9 +97,12 @@ void SceneManager::UnloadActive()
     std::unique_ptr<Scene> old = std::move(_active);
     // Disable everything first (OnDisable), then destroy (OnDestroy); a callback may still look at others.
     std::vector<GameObject*> roots = old->_roots;
+    old->BeginTeardown();
+    // A root moved to the persistent scene by a callback meanwhile is no longer this scene's to destroy.
     for (GameObject* root : roots)
-        if (!root->IsDestroyed())
+        if (!root->IsDestroyed() && root->GetScene() == old.get())
             _engine.DestroyImmediate(*root);
+    old->EndTeardown();
     old->_loaded = false;
     SceneUnloaded.Raise(*old);
     old.reset();
@@ -131,9 +134,11 @@ void SceneManager::UnloadAll()
     _pending.reset();
     UnloadActive();
     std::vector<GameObject*> roots = _persistent->_roots;
+    _persistent->BeginTeardown();
     for (GameObject* root : roots)
         if (!root->IsDestroyed())
             _engine.DestroyImmediate(*root);
+    _persistent->EndTeardown();
 }
 
 } // namespace engine

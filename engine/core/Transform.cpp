@@ -11,6 +11,64 @@
 namespace engine
 {
 
+Transform::~Transform()
+{
+    // Watchers that outlive this transform (a component destroyed after it) must not reach back.
+    for (TransformWatcher* w = _watchers; w; w = w->_nextWatcher)
+        w->_watched = nullptr;
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher)
+{
+    if (watcher._watched)
+        watcher._watched->RemoveWatcher(watcher);
+    watcher._watched = this;
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+    AddWatchedCount(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher)
+{
+    if (watcher._watched != this)
+        return;
+    for (TransformWatcher** link = &_watchers; *link; link = &(*link)->_nextWatcher)
+        if (*link == &watcher)
+        {
+            *link = watcher._nextWatcher;
+            break;
+        }
+    watcher._watched = nullptr;
+    watcher._nextWatcher = nullptr;
+    AddWatchedCount(-1);
+}
+
+void Transform::AddWatchedCount(int delta)
+{
+    for (Transform* t = this; t; t = t->_parent)
+        t->_watchedBelow += delta;
+}
+
+void Transform::NotifyWatchers()
+{
+    // A watcher only notes the change here; nothing it does may change the list.
+    for (TransformWatcher* w = _watchers; w; w = w->_nextWatcher)
+        w->OnTransformChanged();
+}
+
+void Transform::NotifySubtree()
+{
+    NotifyWatchers();
+    for (Transform* child : _children)
+        if (child->_watchedBelow > 0)
+            child->NotifySubtree();
+}
+
+void Transform::MarkLayerChanged()
+{
+    NotifyWatchers();
+}
+
 Transform& Transform::Root()
 {
     Transform* t = this;
@@ -105,6 +163,8 @@ void Transform::DetachFromParent()
 {
     if (_parent)
     {
+        if (_watchedBelow > 0)
+            _parent->AddWatchedCount(-_watchedBelow);
         std::erase(_parent->_children, this);
         _parent = nullptr;
     }
@@ -143,7 +203,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     _parent = parent;
     if (parent)
+    {
         parent->_children.push_back(this);
+        if (_watchedBelow > 0)
+            parent->AddWatchedCount(_watchedBelow);
+    }
     else if (toScene)
         toScene->AddRoot(self);
 

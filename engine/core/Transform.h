@@ -8,6 +8,8 @@
 namespace engine
 {
 
+class Transform;
+
 enum class Space
 {
     Self,
@@ -27,10 +29,35 @@ protected:
     ~ITransformListener() = default;
 };
 
+// Told when a transform's placement may have changed: its world pose (its own local pose, its parent, an
+// ancestor's pose) or its object's layer. A watcher (an enabled collider) registers while it cares, so that
+// it reads its transform only after a change instead of every step.
+class TransformWatcher
+{
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) {}
+    TransformWatcher& operator=(const TransformWatcher&) { return *this; }
+    ~TransformWatcher() = default;
+
+    // The transform watched, or null; cleared when that transform goes first.
+    Transform* WatchedTransform() const { return _watched; }
+
+private:
+    friend class Transform;
+    Transform* _watched = nullptr;
+    TransformWatcher* _nextWatcher = nullptr;
+};
+
 // Position, rotation and scale in a parent's space; parent and children in sibling order.
 class Transform : public Component
 {
 public:
+    Transform() = default;
+    ~Transform() override;
     Transform* Parent() const { return _parent; }
     Transform& Root();
     const std::vector<Transform*>& Children() const { return _children; }
@@ -100,19 +127,39 @@ public:
 
     void SetChangeListener(ITransformListener* listener) { _listener = listener; }
 
+    // The change mark: tells this transform's watchers and those of its whole subtree that their placement
+    // may have changed. Every pose setter and re-parenting raises it; so does a layer change.
+    void MarkChanged()
+    {
+        if (_watchedBelow > 0)
+            NotifySubtree();
+    }
+    void MarkLayerChanged();
+    // A watcher stays registered until it is removed; the transform must outlive the registration.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class Engine;
     void DetachFromParent();
+    // Every pose or hierarchy change: the own listener hears it, then the watchers of the subtree.
     void Changed(bool hierarchy = false)
     {
         if (_listener)
             _listener->OnTransformChanged(hierarchy);
+        MarkChanged();
     }
+
+    void NotifySubtree();
+    void NotifyWatchers();
+    void AddWatchedCount(int delta); // on this transform and its ancestors
 
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    TransformWatcher* _watchers = nullptr;
+    int _watchedBelow = 0; // watchers on this transform and its descendants, so that unwatched subtrees cost nothing
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};

@@ -17,6 +17,8 @@ Collider::~Collider()
 {
     if (_world)
         _world->Unregister(*this);
+    if (Transform* watched = WatchedTransform())
+        watched->RemoveWatcher(*this);
 }
 
 void Collider::SetIsTrigger(bool isTrigger)
@@ -39,6 +41,12 @@ Rigidbody* Collider::AttachedRigidbody() const
 {
     Rigidbody* body = GetComponentInParent<Rigidbody>();
     return body && body->IsActiveAndEnabled() ? body : nullptr;
+}
+
+void Collider::OnTransformChanged()
+{
+    if (_world)
+        _world->NoteMoved(*this);
 }
 
 void Collider::ShapeChanged()

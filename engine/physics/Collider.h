@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class Rigidbody;
 // adds it to the physics world, disabling or destroying it takes it out; a trigger reports the colliders
 // overlapping it through OnTriggerEnter / OnTriggerExit on the components of both objects, and takes part in
 // no collision response.
-class Collider : public Component
+class Collider : public Component, public TransformWatcher
 {
 public:
     Collider();
@@ -38,6 +39,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    // Puts the collider on its world's list of colliders to sync at the next step.
+    void OnTransformChanged() override;
 
     // Builds the shape for the object's current scale (absolute values).
     virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
@@ -69,6 +73,8 @@ private:
     int _layer = 0;
     int _index = -1;
     int _pairCount = 0;
+    int _awakeSlot = -1; // in the world's awake colliders
+    int _movedSlot = -1; // in the world's colliders to sync at the next step
     std::uint32_t _queryStamp = 0;
     bool _awake = false;
     std::uint64_t _movedAt = 0; // the world step in which its pose last changed

@@ -65,6 +65,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(setti
     _queries = std::make_unique<PhysicsQueries>(*this);
     _colliders.reserve(1024);
     _awake.reserve(1024);
+    _moved.reserve(1024);
     _bodies.reserve(256);
 }
 
@@ -90,6 +91,8 @@ PhysicsWorld::~PhysicsWorld()
         collider._shape.reset();
         collider._world = nullptr;
         collider._index = -1;
+        if (Transform* watched = collider.WatchedTransform())
+            watched->RemoveWatcher(collider);
         _colliders.pop_back();
     }
     _queries.reset();
@@ -157,10 +160,29 @@ void PhysicsWorld::Wake(Collider& collider)
     if (!collider._awake)
     {
         collider._awake = true;
+        collider._awakeSlot = static_cast<int>(_awake.size());
         _awake.push_back(&collider);
     }
     if (collider._inWorld && !collider._body)
         collider._inWorld->forceActivationState(ACTIVE_TAG);
+}
+
+void PhysicsWorld::Sleep(Collider& collider)
+{
+    // The hole is closed at the next sync.
+    if (!collider._awake)
+        return;
+    _awake[static_cast<std::size_t>(collider._awakeSlot)] = nullptr;
+    collider._awake = false;
+    collider._awakeSlot = -1;
+}
+
+void PhysicsWorld::NoteMoved(Collider& collider)
+{
+    if (collider._movedSlot >= 0)
+        return;
+    collider._movedSlot = static_cast<int>(_moved.size());
+    _moved.push_back(&collider);
 }
 
 void PhysicsWorld::Register(Collider& collider)
@@ -189,6 +211,7 @@ void PhysicsWorld::Register(Collider& collider)
     collider._inWorld = collider._object.get();
     collider._movedAt = _stepCount + 1; // its pairs are looked at in the next step
     Wake(collider);
+    collider.GetTransform().AddWatcher(collider);
     if (Rigidbody* body = collider.GetGameObject().GetComponent<Rigidbody>(); body && body->_world == this)
         RefreshBody(*body);
 }
@@ -198,6 +221,13 @@ void PhysicsWorld::Unregister(Collider& collider)
     if (collider._world != this)
         return;
     collider._world = nullptr; // no longer a candidate for its body
+    if (Transform* watched = collider.WatchedTransform())
+        watched->RemoveWatcher(collider);
+    if (collider._movedSlot >= 0)
+    {
+        _moved[static_cast<std::size_t>(collider._movedSlot)] = nullptr;
+        collider._movedSlot = -1;
+    }
     if (Rigidbody* body = collider._body)
         RefreshBody(*body);
     if (collider._inWorld)
@@ -212,11 +242,7 @@ void PhysicsWorld::Unregister(Collider& collider)
         _colliders.pop_back();
     }
     collider._index = -1;
-    if (collider._awake)
-    {
-        std::erase(_awake, &collider);
-        collider._awake = false;
-    }
+    Sleep(collider);
     collider._object.reset();
     collider._shape.reset();
     collider._id = 0;
@@ -362,11 +388,7 @@ void PhysicsWorld::BuildBody(Rigidbody& body, Collider* primary)
     {
         if (primary->_inWorld)
             _world->removeCollisionObject(primary->_inWorld);
-        if (primary->_awake)
-        {
-            std::erase(_awake, primary);
-            primary->_awake = false;
-        }
+        Sleep(*primary);
         primary->_inWorld = body._rigidBody.get();
         primary->_body = &body;
     }
@@ -448,9 +470,14 @@ void PhysicsWorld::SyncBodies()
 
 void PhysicsWorld::SyncColliders()
 {
-    for (std::size_t i = 0; i < _colliders.size(); ++i)
+    // Only colliders whose transform or layer changed since the last step are read.
+    for (std::size_t i = 0; i < _moved.size(); ++i)
     {
-        Collider& collider = *_colliders[i];
+        Collider* moved = _moved[i];
+        if (!moved)
+            continue;
+        moved->_movedSlot = -1;
+        Collider& collider = *moved;
         if (collider._body)
             continue;
         const int layer = collider.GetGameObject().Layer();
@@ -479,17 +506,22 @@ void PhysicsWorld::SyncColliders()
         collider._movedAt = _stepCount;
         Wake(collider);
     }
+    _moved.clear();
     // Colliders that stayed put sleep: Bullet skips pairs of two sleepers and keeps their contacts as they
     // were, so a still trigger next to a still collider costs nothing.
     std::size_t kept = 0;
     for (Collider* collider : _awake)
     {
+        if (!collider)
+            continue;
         if (collider->_movedAt >= _stepCount && !collider->_body)
         {
+            collider->_awakeSlot = static_cast<int>(kept);
             _awake[kept++] = collider;
             continue;
         }
         collider->_awake = false;
+        collider->_awakeSlot = -1;
         if (collider->_inWorld && !collider->_body)
             collider->_inWorld->forceActivationState(ISLAND_SLEEPING);
     }

@@ -69,6 +69,8 @@ private:
     void BuildBody(Rigidbody& body, Collider* primary);
 
     void Wake(Collider& collider);
+    void Sleep(Collider& collider);
+    void NoteMoved(Collider& collider); // its transform or layer changed: synced at the next step
     void SyncColliders();
     void SyncBodies();
     void WriteBackBodies();
@@ -86,6 +88,7 @@ private:
 
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _awake;
+    std::vector<Collider*> _moved; // null where a collider left the world since it moved
     std::vector<Rigidbody*> _bodies;
     int _simulatedBodies = 0;
     std::uint32_t _nextId = 1;

@@ -1,5 +1,6 @@
 #include "game/boot/ProjectServicesBinder.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,7 @@ void ProjectServicesBinder::RequireField(bool present, const char* field) const
         return;
     const std::string message = "ProjectServicesBinder '" + GetGameObject().Name() + "' has no " + field;
     engine::Log::Error(message, this);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 
 void ProjectServicesBinder::BindServices()

@@ -1,5 +1,6 @@
 #include "game/boot/Sandbox/SandboxLookout.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
@@ -27,7 +28,7 @@ void SandboxLookout::Awake()
         const std::string message =
             "SandboxLookout '" + GetGameObject().Name() + "' has no " + (_zone ? "_panel" : "_zone");
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     _panel->Initialize();
     _panel->ShowImmediate();

@@ -1,6 +1,7 @@
 #include "game/core/Audio/AmbientSFX.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -39,7 +40,7 @@ void AmbientSFX::Initialize()
     {
         const std::string message = GetGameObject().Name() + ": AmbientSFX has no " + missing;
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     _musicFadingAudio = std::make_unique<DynamicAudioSources::FadeableAudio>(*_musicAudioSource, _fadeTime, 0.0f, 1.0f);
     _musicFadingAudio->Faded.Subscribe(this, &AmbientSFX::OnMusicFaded);

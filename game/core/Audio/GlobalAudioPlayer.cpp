@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ namespace
 {
     const std::string message = owner.GetGameObject().Name() + ": GlobalAudioPlayer " + what;
     engine::Log::Error(message, &owner);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 } // namespace
 

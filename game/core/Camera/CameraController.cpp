@@ -3,6 +3,7 @@
 #include "engine/camera/CameraBlendDefinition.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -25,7 +26,7 @@ template <class T> void Require(const engine::Ref<T>& reference, const char* fie
         return;
     const std::string message = owner.GetGameObject().Name() + ": CameraController has no " + field;
     engine::Log::Error(message, &owner);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 } // namespace
 

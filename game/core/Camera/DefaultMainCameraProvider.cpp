@@ -1,6 +1,7 @@
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,7 @@ void DefaultMainCameraProvider::Initialize()
     {
         const std::string message = GetGameObject().Name() + ": DefaultMainCameraProvider needs a Camera on its object";
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     if (!_brain)
         if ((_brain = GetComponent<engine::CameraBrain>()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -70,7 +71,7 @@ protected:
         const std::string message =
             std::string(TypeName()) + " '" + GetGameObject().Name() + "' has no " + std::string(field);
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     virtual std::string_view TypeName() const = 0;
 

@@ -1,6 +1,7 @@
 #include "game/core/Helpers/Misconfigured.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -15,7 +16,7 @@ void ThrowMisconfigured(const engine::Component& component, std::string_view com
     const std::string message =
         std::string(componentType) + " '" + component.GetGameObject().Name() + "' " + std::string(problem);
     engine::Log::Error(message, &component);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 
 } // namespace Quorvane::Helpers

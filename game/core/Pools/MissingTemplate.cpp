@@ -1,5 +1,6 @@
 #include "game/core/Pools/MissingTemplate.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/Log.h"
 
 #include <stdexcept>
@@ -12,7 +13,7 @@ void ThrowMissingTemplate(std::string_view itemKind)
 {
     const std::string message = "Can't Create " + std::string(itemKind) + ": Its Template Is Missing!";
     engine::Log::Error(message);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 
 } // namespace Quorvane::Core::Pools

@@ -1,5 +1,6 @@
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -33,7 +34,7 @@ void DefaultSaveLoadSystem::Initialize()
         const std::string message = "DefaultSaveLoadSystem '" + GetGameObject().Name() +
                                     "' was initialised without a scene changer that knows the current scene";
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
 
     _globalData.LoadAllData(SaveLoadConstants::GLOBAL_SCOPE, true);

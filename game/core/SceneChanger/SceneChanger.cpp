@@ -1,6 +1,7 @@
 #include "game/core/SceneChanger/SceneChanger.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -40,7 +41,7 @@ void SceneChanger::Initialize()
     {
         const std::string message = "SceneChanger needs an AllGameScenesDataContainer with a _noneScene";
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     _initialized = true;
     engine::SceneManager& scenes = engine::Engine::Current().Scenes();

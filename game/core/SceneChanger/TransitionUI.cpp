@@ -1,5 +1,6 @@
 #include "game/core/SceneChanger/TransitionUI.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
@@ -28,7 +29,7 @@ BaseSceneFaderAnimation& TransitionUI::FadeAnimationOf(FadeAnimationType fadeAni
     const std::string message = "TransitionUI '" + GetGameObject().Name() + "' has no " +
                                 (simpleBlack ? "_simpleBlackFadeAnimation" : "_mainFadeAnimation");
     engine::Log::Error(message, this);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 
 void TransitionUI::Initialize()

@@ -1,5 +1,8 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 
+#include "engine/core/ConfigurationError.h"
+#include "engine/core/Log.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -11,7 +14,11 @@ engine::Ref<LevelServices> LevelServices::_instance;
 bool LevelServices::InitializeLocator()
 {
     if (_instance)
-        throw std::runtime_error(std::string(MoreThanOneMessage));
+    {
+        const std::string message(MoreThanOneMessage);
+        engine::Log::Error(message, this);
+        throw engine::ConfigurationError(message);
+    }
     _instance = engine::Ref<LevelServices>(this);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "game/core/ServiceLocator/SceneStarter.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
@@ -16,7 +17,7 @@ namespace
 {
     const std::string message = "SceneStarter '" + starter.GetGameObject().Name() + "' " + what;
     engine::Log::Error(message, &starter);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 } // namespace
 

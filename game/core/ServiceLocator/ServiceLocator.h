@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/serialize/FieldType.h"
@@ -125,7 +126,7 @@ template <class ServiceScope> void ServiceLocator<ServiceScope>::Initialize()
             const std::string message =
                 "Service Locator '" + name + "' has no binder at index " + std::to_string(i) + " of _serviceBinders";
             engine::Log::Error(message, this);
-            throw std::logic_error(message);
+            throw engine::ConfigurationError(message);
         }
         const std::string binderName = binder->GetGameObject().Name();
         engine::Log::Message("Service Locator '" + name + "' BindStart: " + binderName);

@@ -1,5 +1,6 @@
 #include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
 
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ void GlobalInstancedParticlesPlayer::ConfigurationError(const std::string& messa
 {
     const std::string text = "GlobalInstancedParticlesPlayer '" + GetGameObject().Name() + "' " + message;
     engine::Log::Error(text, this);
-    throw std::logic_error(text);
+    throw engine::ConfigurationError(text);
 }
 
 void GlobalInstancedParticlesPlayer::Initialize()

@@ -1,6 +1,7 @@
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
@@ -25,7 +26,7 @@ void MedievalTransitionAnimation::RequireField(bool present, const char* field) 
         return;
     const std::string message = "MedievalTransitionAnimation '" + GetGameObject().Name() + "' has no " + field;
     engine::Log::Error(message, this);
-    throw std::logic_error(message);
+    throw engine::ConfigurationError(message);
 }
 
 void MedievalTransitionAnimation::Initialize()

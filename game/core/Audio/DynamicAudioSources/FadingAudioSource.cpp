@@ -1,6 +1,7 @@
 #include "game/core/Audio/DynamicAudioSources/FadingAudioSource.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,7 +21,7 @@ void FadingAudioSource::Initialize()
     {
         const std::string message = GetGameObject().Name() + ": FadingAudioSource has no _audioSource";
         engine::Log::Error(message, this);
-        throw std::logic_error(message);
+        throw engine::ConfigurationError(message);
     }
     _initialized = true;
     _fadeableAudio = std::make_unique<FadeableAudio>(*_audioSource, _fadeTime, _raiseTime, 1.0f);

@@ -1,3 +1,4 @@
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -266,18 +267,14 @@ TEST_F(ServiceLocatorTest, CompareToIsThePlainComparisonOfStartOrders)
     EXPECT_EQ(a.CompareTo(b), 0);
 }
 
-TEST_F(ServiceLocatorTest, ATypeBoundTwiceThrowsTheDuplicateKeyError)
+TEST_F(ServiceLocatorTest, ATypeBoundTwiceStopsTheSceneStartWithTheDuplicateKeyError)
 {
     AddScene({"Boot", false, 0, {{"Never", 0}}, true});
-    try
-    {
-        engine.LoadScene("Boot");
-        FAIL() << "no exception";
-    }
-    catch (const Helpers::ArgumentException& e)
-    {
-        EXPECT_STREQ(e.what(), "An item with the same key has already been added. Key: (anonymous namespace)::Greeter");
-    }
+    // The starter's Awake throws; the engine's guard logs it with the object, the type and the phase.
+    engine.LoadScene("Boot");
+    EXPECT_EQ(engine.Messages(engine::LogLevel::Error),
+              std::vector<std::string>{"Exception in Awake of SceneStarter on 'SceneStarter': An item with the same "
+                                       "key has already been added. Key: (anonymous namespace)::Greeter"});
     EXPECT_TRUE(journal.empty()) << "the rest of the scene start does not run";
 }
 
@@ -296,7 +293,7 @@ TEST_F(ServiceLocatorTest, ASecondLevelLocatorThrows)
         twin.Initialize();
         FAIL() << "no exception";
     }
-    catch (const std::runtime_error& e)
+    catch (const engine::ConfigurationError& e)
     {
         EXPECT_STREQ(e.what(),
                      "More Then One LevelServices Detected On Scene. Remove One Of Them Or Combine To Single!");
@@ -323,7 +320,7 @@ TEST_F(ServiceLocatorTest, TwoLevelLocatorsInOneSceneStopTheSceneStart)
             auto& step = scene.CreateGameObject("Step").AddComponent<RecordingBootstrapper>();
             SetField(starter, "_bootsprappers", std::vector<Ref<Bootstrapper>>{Ref<Bootstrapper>(step)});
         });
-    EXPECT_THROW(engine.LoadScene("Double"), std::runtime_error);
+    EXPECT_THROW(engine.LoadScene("Double"), engine::ConfigurationError);
     EXPECT_TRUE(journal.empty());
 }
 

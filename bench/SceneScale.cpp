@@ -1,0 +1,130 @@
+// Loading, running and unloading scenes of 1k, 10k and 50k trigger objects (half of them active, a tenth
+// of them moving): the time per object at 50k against that at 1k, for each of the three, should stay flat.
+
+#include "BenchRatio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/testing/TestEngine.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+
+namespace
+{
+
+using namespace engine;
+
+class Mover final : public Component
+{
+protected:
+    void Update() override
+    {
+        _angle += 0.05f;
+        GetTransform().SetLocalPosition(_origin + Vector3{std::cos(_angle), 0.0f, std::sin(_angle)});
+    }
+    void Start() override { _origin = GetTransform().LocalPosition(); }
+
+private:
+    Vector3 _origin{0.0f};
+    float _angle = 0.0f;
+};
+
+constexpr std::array<int, 3> Sizes{1'000, 10'000, 50'000};
+constexpr int Frames = 60;
+
+struct Timing
+{
+    double load = 0.0, frames = 0.0, unload = 0.0;
+};
+
+double Seconds(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+Timing Run(int count)
+{
+    testing::TestEngine engine;
+    engine->AddModule<PhysicsWorld>();
+    engine->Scenes().RegisterScene("Empty", [](Scene&) {});
+    engine->Scenes().RegisterScene("Crowd",
+                                   [count](Scene& scene)
+                                   {
+                                       const int side = static_cast<int>(std::sqrt(static_cast<float>(count))) + 1;
+                                       for (int i = 0; i < count; ++i)
+                                       {
+                                           GameObject& go = scene.CreateGameObject("Zone");
+                                           go.GetTransform().SetPosition(Vector3{static_cast<float>(i % side) * 3.0f,
+                                                                                 0.0f,
+                                                                                 static_cast<float>(i / side) * 3.0f});
+                                           auto& box = go.AddComponent<BoxCollider>();
+                                           box.SetIsTrigger(true);
+                                           if (i % 10 == 0)
+                                               go.AddComponent<Mover>();
+                                           if (i % 2 == 1)
+                                               go.SetActive(false);
+                                       }
+                                   });
+    engine.LoadScene("Empty");
+    Timing timing;
+    auto start = std::chrono::steady_clock::now();
+    engine.LoadScene("Crowd");
+    timing.load = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    engine.Step(Frames);
+    timing.frames = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    engine.LoadScene("Empty");
+    timing.unload = Seconds(start);
+    return timing;
+}
+
+void BM_SceneScale(benchmark::State& state)
+{
+    std::array<Timing, Sizes.size()> total{};
+    for (auto _ : state)
+        for (std::size_t s = 0; s < Sizes.size(); ++s)
+        {
+            const Timing t = Run(Sizes[s]);
+            total[s].load += t.load;
+            total[s].frames += t.frames;
+            total[s].unload += t.unload;
+        }
+    const double runs = static_cast<double>(state.iterations());
+    // Microseconds an object.
+    auto perObject = [&](std::size_t s, double Timing::*part) { return total[s].*part / runs / Sizes[s] * 1e6; };
+    const char* names[] = {"1k", "10k", "50k"};
+    for (std::size_t s = 0; s < Sizes.size(); ++s)
+    {
+        state.counters[std::string("load_us_") + names[s]] = perObject(s, &Timing::load);
+        state.counters[std::string("frames_us_") + names[s]] = perObject(s, &Timing::frames);
+        state.counters[std::string("unload_us_") + names[s]] = perObject(s, &Timing::unload);
+    }
+    state.counters["load_ratio"] = perObject(2, &Timing::load) / perObject(0, &Timing::load);
+    state.counters["frames_ratio"] = perObject(2, &Timing::frames) / perObject(0, &Timing::frames);
+    state.counters["unload_ratio"] = perObject(2, &Timing::unload) / perObject(0, &Timing::unload);
+}
+
+BENCHMARK(BM_SceneScale)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintCounterRatio("SceneScale load (per object, 50k against 1k)", "BM_SceneScale/iterations:3",
+                               "load_ratio", 1.5);
+    reporter.PrintCounterRatio("SceneScale 60 frames (per object, 50k against 1k)", "BM_SceneScale/iterations:3",
+                               "frames_ratio", 1.5);
+    reporter.PrintCounterRatio("SceneScale unload (per object, 50k against 1k)", "BM_SceneScale/iterations:3",
+                               "unload_ratio", 1.5);
+    benchmark::Shutdown();
+    return 0;
+}
