@@ -1,9 +1,9 @@
 #include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 
 #include <algorithm>
 #include <memory>
