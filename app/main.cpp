@@ -13,8 +13,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/serialize/AssetDatabase.h"
-#include "engine/serialize/EngineTypes.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/boot/GameTypes.h"
 

@@ -4,12 +4,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/ContentError.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/serialize/SceneReader.h"
 

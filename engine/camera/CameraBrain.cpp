@@ -1,11 +1,11 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/CameraSystem.h"
-#include "engine/camera/ICameraLensTarget.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ICameraLensTarget.h"
 #include "engine/serialize/FieldType.h"
 
 namespace engine

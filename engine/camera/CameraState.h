@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/camera/CameraLens.h"
 #include "engine/math/Vector.h"
+#include "engine/render/CameraLens.h"
 
 namespace engine
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/camera/CameraLens.h"
 #include "engine/camera/CameraState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "engine/render/CameraLens.h"
 
 namespace engine
 {

@@ -5,8 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/serialize/ComponentRegistry.h"
-#include "engine/serialize/ProjectSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,9 +57,7 @@ std::string TypeNameOf(const Component& component)
 }
 } // namespace
 
-Engine::Engine(EngineSettings settings)
-    : _settings(std::move(settings)), _previous(currentEngine), _components(std::make_unique<ComponentRegistry>()),
-      _project(std::make_unique<ProjectSettings>())
+Engine::Engine(EngineSettings settings) : _settings(std::move(settings)), _previous(currentEngine)
 {
     currentEngine = this;
     _time.fixedDeltaTime = _settings.fixedDeltaTime;

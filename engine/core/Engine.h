@@ -7,12 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/ScreenInfo.h"
 #include "engine/core/Time.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -60,13 +62,17 @@ public:
 
     const EngineSettings& Settings() const { return _settings; }
     SceneManager& Scenes() { return *_scenes; }
-    ComponentRegistry& Components() { return *_components; }
+    // The types content names. Defined by the serialize module, which owns the type; empty until registered.
+    ComponentRegistry& Components();
     // The project's settings (layers, collision matrix, tags, input axes, ...); defaults until content is mounted.
-    ProjectSettings& Project() { return *_project; }
+    // Defined by the serialize module, which owns the type.
+    ProjectSettings& Project();
     RoutineScheduler& Routines() { return _routines; }
     Time::State& TimeState() { return _time; }
     Clock::State& ClockState() { return _clock; }
     Random::Generator& RandomGenerator() { return _random; }
+    // The screen the game draws on, as the input source last reported it.
+    ScreenInfo& ScreenState() { return _screen; }
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
@@ -75,10 +81,15 @@ public:
     void RemoveLogSink(ILogSink& sink);
     void WriteLog(LogLevel level, std::string_view message, const Object* context);
 
-    // Modules: one per type, created by whoever sets the engine up (app/, the test engine).
+    // Modules: one per type, created by whoever sets the engine up (app/, the test engine). A module whose
+    // constructor takes an Engine& first is made with this engine, which it keeps and uses.
     template <class T, class... Args> T& AddModule(Args&&... args)
     {
-        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> module;
+        if constexpr (std::is_constructible_v<T, Engine&, Args&&...>)
+            module = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        else
+            module = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *module;
         AddModuleInstance(std::type_index(typeid(T)), std::move(module));
         return ref;
@@ -146,6 +157,23 @@ public:
     }
 
 private:
+    // A part of the engine whose type a higher module defines (the type registry, the project's settings):
+    // made on first use, destroyed with the engine after its scenes and modules.
+    struct OwnedPart
+    {
+        std::type_index type;
+        std::unique_ptr<void, void (*)(void*)> object;
+    };
+    template <class T> T& Part()
+    {
+        const std::type_index type(typeid(T));
+        for (OwnedPart& part : _parts)
+            if (part.type == type)
+                return *static_cast<T*>(part.object.get());
+        _parts.push_back(OwnedPart{type, {new T(), [](void* p) { delete static_cast<T*>(p); }}});
+        return *static_cast<T*>(_parts.back().object.get());
+    }
+
     void AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module);
     EngineModule* FindModuleByType(std::type_index type) const;
     [[noreturn]] static void ThrowMissingModule(const char* type);
@@ -162,8 +190,8 @@ private:
     Clock::State _clock;
     Random::Generator _random;
     RoutineScheduler _routines;
-    std::unique_ptr<ComponentRegistry> _components;
-    std::unique_ptr<ProjectSettings> _project;
+    ScreenInfo _screen;
+    std::vector<OwnedPart> _parts;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> _modules;
     std::vector<EngineModule*> _moduleOrder;

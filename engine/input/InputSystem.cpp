@@ -27,9 +27,11 @@ KeyCode MouseKey(int button)
 }
 } // namespace
 
-InputSystem::InputSystem(InputSettings settings, std::unique_ptr<IInputSource> source, ScreenInfo screen)
-    : _source(std::move(source)), _screen(screen)
+InputSystem::InputSystem(Engine& engine, InputSettings settings, std::unique_ptr<IInputSource> source,
+                         ScreenInfo screen)
+    : _engine(engine), _source(std::move(source))
 {
+    _engine.ScreenState() = screen;
     if (!_source)
     {
         auto driver = std::make_unique<InputDriver>();
@@ -225,11 +227,14 @@ float InputSystem::GetAxisRaw(std::string_view name) const
     return best;
 }
 
+const ScreenInfo& InputSystem::Screen() const
+{
+    return _engine.ScreenState();
+}
+
 Rect InputSystem::SafeArea() const
 {
-    if (_screen.safeArea.width <= 0.0f || _screen.safeArea.height <= 0.0f)
-        return Rect{0.0f, 0.0f, static_cast<float>(_screen.width), static_cast<float>(_screen.height)};
-    return _screen.safeArea;
+    return _engine.ScreenState().UsableArea();
 }
 
 void InputSystem::OnKey(KeyCode key, bool down)
@@ -348,7 +353,7 @@ void InputSystem::OnGamepadAxis(int axis, float value)
 
 void InputSystem::OnScreenChanged(const ScreenInfo& screen)
 {
-    _screen = screen;
+    _engine.ScreenState() = screen;
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 namespace engine
 {
 
+class Engine;
 class InputDriver;
 
 // The engine's input state: keys, mouse, touches, named axes, gamepad sticks and the screen. At the start of
@@ -25,8 +26,9 @@ public:
     static constexpr int MaxTouches = 10;
     static constexpr int GamepadAxisCount = 6;
 
-    // Without a source it reads from an InputDriver of its own (headless runs and tests).
-    explicit InputSystem(InputSettings settings = InputSettings::Defaults(),
+    // Without a source it reads from an InputDriver of its own (headless runs and tests). `screen` becomes the
+    // engine's screen until the source reports another.
+    explicit InputSystem(Engine& engine, InputSettings settings = InputSettings::Defaults(),
                          std::unique_ptr<IInputSource> source = nullptr, ScreenInfo screen = {});
     ~InputSystem() override;
 
@@ -62,7 +64,7 @@ public:
     float GetAxisRaw(std::string_view name) const;
     bool HasAxis(std::string_view name) const;
 
-    const ScreenInfo& Screen() const { return _screen; }
+    const ScreenInfo& Screen() const;
     Rect SafeArea() const;
 
     // Events, as sources report them. Positions in pixels from the bottom-left corner.
@@ -90,10 +92,10 @@ private:
     void ApplyTouch(int fingerId, TouchPhase phase, Vector2 position, bool fromMouse);
     [[noreturn]] void ThrowUnknownAxis(std::string_view name) const;
 
+    Engine& _engine;
     InputSettings _settings;
     std::unique_ptr<IInputSource> _source;
     InputDriver* _driver = nullptr;
-    ScreenInfo _screen;
     std::vector<AxisState> _axes;
 
     std::bitset<KeyCodeCount> _held;

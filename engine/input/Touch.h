@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Rect.h"
+#include "engine/core/ScreenInfo.h"
 #include "engine/math/Vector.h"
 
 namespace engine
@@ -24,16 +24,6 @@ struct Touch
     Vector2 deltaPosition{0.0f};
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
-};
-
-// What the game knows of the screen: its size in pixels, dots per inch and the safe area (pixels from the
-// bottom-left; the whole screen on desktop).
-struct ScreenInfo
-{
-    int width = 1280;
-    int height = 720;
-    float dpi = 96.0f;
-    Rect safeArea{0.0f, 0.0f, 0.0f, 0.0f}; // empty: the whole screen
 };
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/render/Camera.h"
 
-#include "engine/camera/CameraLens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/CameraLens.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/FieldType.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/camera/ICameraLensTarget.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector.h"
+#include "engine/render/ICameraLensTarget.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Texture.h"
 

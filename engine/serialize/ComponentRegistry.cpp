@@ -1,6 +1,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/Asset.h"
 
@@ -24,6 +25,12 @@ std::string_view Lookup(const std::unordered_map<std::type_index, std::string>& 
     return it == names.end() ? std::string_view{} : std::string_view{it->second};
 }
 } // namespace
+
+// The engine declares the accessor; this module owns the type, so it makes the engine's registry.
+ComponentRegistry& Engine::Components()
+{
+    return Part<ComponentRegistry>();
+}
 
 void ComponentRegistry::Add(std::string name, std::type_index type, Factory factory)
 {

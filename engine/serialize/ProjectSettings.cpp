@@ -31,6 +31,12 @@ void NavAgentSettings::Reflect(FieldVisitor& v)
     v("slope", slope);
 }
 
+// The engine declares the accessor; this module owns the type, so it makes the engine's settings.
+ProjectSettings& Engine::Project()
+{
+    return Part<ProjectSettings>();
+}
+
 ProjectSettings::ProjectSettings()
 {
     _collisionMasks.fill(0xFFFFFFFFu);

@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/serialize/JsonFieldReader.h"
 #include "engine/serialize/ProjectSettings.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"

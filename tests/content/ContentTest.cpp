@@ -2,10 +2,10 @@
 // warning, so that broken content never lands.
 
 #include "ContentFixture.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"

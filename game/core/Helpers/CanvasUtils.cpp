@@ -1,6 +1,6 @@
 #include "game/core/Helpers/CanvasUtils.h"
 
-#include "engine/input/Screen.h"
+#include "engine/core/Screen.h"
 
 namespace Quorvane::Helpers
 {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/core/Pools/Contracts/IFactory.h"
 #include "game/core/Pools/Contracts/IInitializable.h"
 #include "game/core/Pools/MissingTemplate.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 
 #include <algorithm>
 #include <memory>

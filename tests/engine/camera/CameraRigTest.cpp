@@ -1,7 +1,6 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/CameraSystem.h"
-#include "engine/camera/ICameraLensTarget.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -9,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/render/ICameraLensTarget.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 

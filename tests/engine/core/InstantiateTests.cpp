@@ -1,11 +1,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/Screen.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

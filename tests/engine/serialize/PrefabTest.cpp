@@ -1,11 +1,11 @@
 #include "TestTypes.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ContentError.h"
+#include "engine/serialize/Instantiate.h"
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "game/core/Animations/GenericTransformAnimation.h"
 
 #include "AnimationsFixture.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/Instantiate.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/serialize/EngineTypes.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/Audio/Sounds/SoundData.h"
 #include "tests/game/core/support/Fields.h"

@@ -2,8 +2,8 @@
 // events in order, for a scene written as content.
 
 #include "TriggersFixture.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "engine/serialize/EngineTypes.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/Triggers/PlayerTrigger.h"

@@ -1,6 +1,6 @@
 #include "EconomyFixture.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/serialize/ComponentRegistry.h"
-#include "engine/serialize/EngineTypes.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"

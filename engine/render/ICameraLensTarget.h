@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/camera/CameraLens.h"
+#include "engine/render/CameraLens.h"
 
 namespace engine
 {

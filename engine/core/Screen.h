@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/input/Touch.h"
+#include "engine/core/ScreenInfo.h"
 #include "engine/math/Rect.h"
 
 namespace engine
 {
 
-// The screen the game draws on. Reads the current engine's InputSystem; without one, the default screen.
+// The screen the game draws on. Reads the current engine's screen; without an engine, the default screen.
 class Screen
 {
 public:

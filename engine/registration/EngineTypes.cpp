@@ -1,4 +1,4 @@
-#include "engine/serialize/EngineTypes.h"
+#include "engine/registration/EngineTypes.h"
 
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/audio/AudioRegistration.h"

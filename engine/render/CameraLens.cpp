@@ -1,4 +1,4 @@
-#include "engine/camera/CameraLens.h"
+#include "engine/render/CameraLens.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/serialize/FieldType.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Instantiate.h"
+#include "engine/serialize/Instantiate.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
