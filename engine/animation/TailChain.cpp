@@ -29,6 +29,9 @@ void TailChain::SetRoot(Ref<Transform> root)
     _root = std::move(root);
     _bound = false;
     _bones.clear();
+    // Set after the start, it binds at once (and fails at once when it can't).
+    if (_started)
+        Bind();
 }
 
 void TailChain::ConfigurationError(const std::string& what) const
@@ -140,6 +143,7 @@ void TailChain::WritePose()
 
 void TailChain::Start()
 {
+    _started = true;
     Bind();
 }
 

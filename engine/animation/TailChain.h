@@ -32,6 +32,7 @@ public:
     /// Acceleration on every simulated bone, in world space. [Units: m/s²]
     const Vector3& Gravity() const { return _gravity; }
     void SetGravity(const Vector3& gravity) { _gravity = gravity; }
+    // The chain's first bone; set after the component has started, the chain is bound anew at once.
     void SetRoot(Ref<Transform> root);
 
     // The bones of the chain, root first; empty until the component has started.
@@ -68,6 +69,7 @@ private:
     std::vector<Quaternion> _poseRotation;
     std::vector<Vector3> _position; // simulated, world space; [0] is the root's
     std::vector<Vector3> _velocity;
+    bool _started = false;
     bool _bound = false;
     bool _wrote = false;
 };

@@ -145,6 +145,19 @@ TEST_F(TailChainTest, ItFollowsThePoseTheAnimatorWrites)
     EXPECT_LT(glm::length(bones[2]->Position() - bent), Tolerance);
 }
 
+TEST_F(TailChainTest, ARootSetAfterTheStartBindsTheNewChain)
+{
+    TailChain& chain = MakeChain();
+    engine.Step();
+    chain.SetRoot(Ref<Transform>(bones[1]));
+    ASSERT_EQ(chain.Bones().size(), 3u);
+    EXPECT_EQ(chain.Bones().front().Get(), bones[1]);
+    body->GetTransform().SetRotation(Quat::Euler(0.0f, 90.0f, 0.0f));
+    engine.Step();
+    EXPECT_GT(TipError(), 0.1f);
+    EXPECT_LT(SettleSeconds(Tolerance, 4.0f), 4.0f);
+}
+
 TEST_F(TailChainTest, SteadyFramesAllocateNothing)
 {
     MakeChain();
