@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationJsonReader.h"
 #include "engine/math/Quat.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/JsonFieldReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -188,21 +189,53 @@ void AnimationClip::Reflect(FieldVisitor& v)
     v("_events", _events);
 }
 
-std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string_view name)
+namespace
 {
-    std::string clipName(name);
+std::string NameIn(const nlohmann::json& json, std::string_view fallback)
+{
     if (json.is_object())
         if (auto it = json.find("_name"); it != json.end() && it->is_string())
-            clipName = it->get<std::string>();
-    AnimationJsonReader reader("Animation clip '" + clipName + "'");
-    reader.CheckMembers(json, {"_name", "_length", "_loop", "_curves", "_events"}, "");
+            return it->get<std::string>();
+    return std::string(fallback);
+}
+} // namespace
 
+std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, std::string_view name)
+{
+    const std::string clipName = NameIn(json, name);
     auto clip = std::make_unique<AnimationClip>(clipName, 1.0f, false);
+    clip->ReadJson(json, AnimationJsonReader("Animation clip '" + clipName + "'"), true);
+    return clip;
+}
+
+std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json, const AnimationJsonReader& within,
+                                                       std::string_view place)
+{
+    const std::string clipName = NameIn(json, "");
+    auto clip = std::make_unique<AnimationClip>(clipName, 1.0f, false);
+    clip->ReadJson(json, within.Nested("Animation clip '" + clipName + "'", place), true);
+    return clip;
+}
+
+void AnimationClip::ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader)
+{
+    // The clip's name is its file's name, so a "_name" member is unknown here.
+    ReadJson(nlohmann::json(fields), AnimationJsonReader("Animation clip '" + Name() + "'", reader.File(), Path()),
+             false);
+}
+
+void AnimationClip::ReadJson(const nlohmann::json& json, const AnimationJsonReader& reader, bool named)
+{
+    if (named)
+        reader.CheckMembers(json, {"_name", "_length", "_loop", "_curves", "_events"}, "");
+    else
+        reader.CheckMembers(json, {"_length", "_loop", "_curves", "_events"}, "");
+
     const float length = reader.Float(json, "_length", 1.0f, "");
     if (length <= 0.0f)
         reader.Fail("", "'_length' must be above 0");
-    clip->SetLength(length);
-    clip->SetLooping(reader.Bool(json, "_loop", false, ""));
+    SetLength(length);
+    SetLooping(reader.Bool(json, "_loop", false, ""));
 
     if (const auto* curves = reader.Find(json, "_curves"))
     {
@@ -212,7 +245,7 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
             const auto& c = (*curves)[i];
             const std::string where = "curve " + std::to_string(i);
             reader.CheckMembers(c, {"_path", "_positionKeys", "_rotationKeys"}, where);
-            BoneCurve& curve = clip->CurveFor(reader.String(c, "_path", "", where));
+            BoneCurve& curve = CurveFor(reader.String(c, "_path", "", where));
             if (const auto* keys = reader.Find(c, "_positionKeys"))
             {
                 reader.ExpectArray(*keys, where + " _positionKeys");
@@ -250,11 +283,10 @@ std::unique_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
             const float time = reader.Float(e, "_time", 0.0f, where);
             if (time < 0.0f || time > 1.0f)
                 reader.Fail(where, "'_time' is a normalised time and must lie in 0..1");
-            clip->AddEvent(time, std::move(function), reader.Float(e, "_floatParameter", 0.0f, where),
-                           reader.Int(e, "_intParameter", 0, where), reader.String(e, "_stringParameter", "", where));
+            AddEvent(time, std::move(function), reader.Float(e, "_floatParameter", 0.0f, where),
+                     reader.Int(e, "_intParameter", 0, where), reader.String(e, "_stringParameter", "", where));
         }
     }
-    return clip;
 }
 
 } // namespace engine

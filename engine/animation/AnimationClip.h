@@ -12,6 +12,7 @@
 namespace engine
 {
 
+class AnimationJsonReader;
 class FieldVisitor;
 
 // One key of a bone's local position, at a time in seconds.
@@ -80,10 +81,17 @@ public:
 
     void Reflect(FieldVisitor& v) override;
 
-    // Reads a clip from JSON with the field names of Reflect; bad data is logged and thrown.
+    // Reads a clip from JSON with the field names of Reflect, plus "_name"; bad data is logged and thrown.
     static std::unique_ptr<AnimationClip> FromJson(const nlohmann::json& json, std::string_view name = {});
+    // The same, for a clip written inside another animation asset: failures name `place` within it.
+    static std::unique_ptr<AnimationClip> FromJson(const nlohmann::json& json, const AnimationJsonReader& within,
+                                                   std::string_view place);
+    // As an asset file ("type": "AnimationClip"): its fields in the JSON form above, without "_name" (the
+    // clip is named by its file).
+    void ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader) override;
 
 private:
+    void ReadJson(const nlohmann::json& json, const AnimationJsonReader& reader, bool named);
     BoneCurve& CurveFor(std::string_view path);
     void Prepare() const;
 

@@ -1,14 +1,43 @@
 #include "engine/animation/AnimationJsonReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/serialize/ContentError.h"
 
 #include <stdexcept>
 
 namespace engine
 {
 
+AnimationJsonReader::AnimationJsonReader(std::string asset, std::string file, std::string assetPath)
+    : _asset(std::move(asset)), _file(std::move(file)), _assetPath(std::move(assetPath))
+{
+}
+
+AnimationJsonReader AnimationJsonReader::Nested(std::string asset, std::string_view place) const
+{
+    AnimationJsonReader nested(std::move(asset));
+    nested._file = _file;
+    nested._assetPath = _assetPath;
+    if (ReadsAssetFile())
+    {
+        nested._placePrefix = _placePrefix;
+        if (!nested._placePrefix.empty() && !place.empty())
+            nested._placePrefix += ' ';
+        nested._placePrefix += place;
+    }
+    return nested;
+}
+
 void AnimationJsonReader::Fail(std::string_view where, std::string_view what) const
 {
+    if (ReadsAssetFile())
+    {
+        std::string place = _placePrefix;
+        if (!place.empty() && !where.empty())
+            place += ' ';
+        place += where;
+        ContentError::Throw(_file, _assetPath, std::move(place), std::string(what));
+    }
     std::string message = _asset;
     if (!where.empty())
     {

@@ -13,12 +13,20 @@ namespace engine
 
 // Strict reading of the animation assets' JSON: a missing member takes its default, while a member of the
 // wrong kind, an unknown member or an unknown name is a content error that is logged, naming the asset and
-// the place, and thrown.
+// the place, and thrown. Read from an asset file, the error is a ContentError naming the file, the asset's
+// path and the place as its field; read from JSON in code, a std::runtime_error naming the asset.
 class AnimationJsonReader
 {
 public:
     // `asset` names what is read, e.g. "Animator controller 'Walker'".
     explicit AnimationJsonReader(std::string asset) : _asset(std::move(asset)) {}
+    // Reading the asset file `file` ("assets/animation/Character.json") of the asset at `assetPath`.
+    AnimationJsonReader(std::string asset, std::string file, std::string assetPath);
+
+    // A reader for a named part read inside this one (a clip inside a controller): in an asset file its places
+    // are prefixed by `place` ("clip 'Walk'"); in code it names `asset` on its own.
+    AnimationJsonReader Nested(std::string asset, std::string_view place) const;
+    bool ReadsAssetFile() const { return !_file.empty(); }
 
     [[noreturn]] void Fail(std::string_view where, std::string_view what) const;
 
@@ -51,6 +59,9 @@ public:
 
 private:
     std::string _asset;
+    std::string _file;
+    std::string _assetPath;
+    std::string _placePrefix;
 };
 
 } // namespace engine

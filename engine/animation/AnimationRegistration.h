@@ -5,7 +5,8 @@ namespace engine
 
 class ComponentRegistry;
 
-// Registers the animation components by name: "Animator", "TwoBoneIKConstraint".
+// Registers the animation components by name ("Animator", "TwoBoneIKConstraint", "TailChain") and the
+// animation assets ("AnimationClip", "AnimatorController", "AnimatorOverrideController").
 void RegisterAnimationComponents(ComponentRegistry& registry);
 
 } // namespace engine

@@ -3,7 +3,12 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationJsonReader.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/ContentError.h"
+#include "engine/serialize/JsonFieldReader.h"
+#include "engine/serialize/TypeName.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -157,6 +162,8 @@ void AnimatorController::Compile() const
 {
     auto fail = [this](const std::string& what)
     {
+        if (!Path().empty())
+            ContentError::Throw(AssetDatabase::AssetFile(Path()), Path(), "", what);
         std::string message = "Animator controller '" + Name() + "': " + what;
         Log::Error(message);
         throw std::runtime_error(message);
@@ -301,29 +308,78 @@ namespace
 {
 using Json = nlohmann::json;
 
+// {"asset": "animation/clips/Walk"}: a clip in a file of its own.
+bool IsAssetReference(const Json& value)
+{
+    return value.is_object() && value.size() == 1 && value.begin().key() == "asset";
+}
+
 struct ControllerReader
 {
     const AnimationJsonReader& reader;
     AnimatorController& controller;
     std::vector<std::unique_ptr<AnimationClip>>& owned;
     const AnimatorController::ClipResolver& resolver;
+    std::vector<Ref<AnimationClip>> listed{}; // "_clips", which states name by their names
+
+    Ref<AnimationClip> ClipAsset(const Json& value, const std::string& where, std::string_view key) const
+    {
+        const std::string at = key.empty() ? where : where + " " + std::string(key);
+        if (!value.begin()->is_string())
+            reader.Fail(at, "an asset reference names the asset's path: {\"asset\": \"path\"}");
+        const std::string path = value.begin()->get<std::string>();
+        const std::string file = AssetDatabase::AssetFile(path);
+        Engine* engine = Engine::CurrentOrNull();
+        AssetDatabase* database = engine ? engine->FindModule<AssetDatabase>() : nullptr;
+        if (!database || database->ContentRoot().empty())
+            reader.Fail(at, "no content folder is mounted to load the clip asset '" + path + "'");
+        if (!AssetDatabase::IsContentPath(path))
+            reader.Fail(at, "the asset path '" + path + "' must be relative, without '..'");
+        if (!database->Exists(file))
+            reader.Fail(at, "no asset '" + path + "' (" + file + " not found)");
+        Asset& asset = database->LoadAsset(path);
+        auto* clip = dynamic_cast<AnimationClip*>(&asset);
+        if (!clip)
+            reader.Fail(at, "the asset '" + path + "' is a " + ReadableTypeName(typeid(asset).name()) + ", not a " +
+                                ReadableTypeName(typeid(AnimationClip).name()));
+        return Ref<AnimationClip>(clip);
+    }
+
+    void ListClip(const Json& value, const std::string& where)
+    {
+        Ref<AnimationClip> clip;
+        if (IsAssetReference(value))
+            clip = ClipAsset(value, where, "");
+        else
+        {
+            owned.push_back(AnimationClip::FromJson(value, reader, where));
+            clip = Ref<AnimationClip>(owned.back().get());
+        }
+        // A second clip of one name could never be named by a state.
+        for (const Ref<AnimationClip>& other : listed)
+            if (other->Name() == clip->Name())
+                reader.Fail(where, "a second clip named '" + clip->Name() + "'");
+        listed.push_back(std::move(clip));
+    }
 
     Ref<AnimationClip> Clip(const Json& object, std::string_view key, const std::string& where) const
     {
         const Json* value = reader.Find(object, key);
         if (!value)
             return {};
+        if (IsAssetReference(*value))
+            return ClipAsset(*value, where, key);
         if (value->is_object())
         {
-            owned.push_back(AnimationClip::FromJson(*value));
+            owned.push_back(AnimationClip::FromJson(*value, reader, where));
             return Ref<AnimationClip>(owned.back().get());
         }
         if (!value->is_string())
             reader.Fail(where, "'" + std::string(key) + "' must name a clip");
         const std::string name = value->get<std::string>();
-        for (const auto& c : owned)
+        for (const auto& c : listed)
             if (c->Name() == name)
-                return Ref<AnimationClip>(c.get());
+                return c;
         if (resolver)
             if (Ref<AnimationClip> found = resolver(name))
                 return found;
@@ -440,22 +496,40 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
     if (json.is_object())
         if (auto it = json.find("_name"); it != json.end() && it->is_string())
             controllerName = it->get<std::string>();
-    AnimationJsonReader reader("Animator controller '" + controllerName + "'");
-    reader.CheckMembers(json, {"_name", "_parameters", "_layers", "_clips"}, "");
-
     auto controller = std::make_unique<AnimatorController>(controllerName);
-    if (const Json* clips = reader.Find(json, "_clips"))
+    controller->ReadJson(json, AnimationJsonReader("Animator controller '" + controllerName + "'"), resolver, true);
+    return controller;
+}
+
+void AnimatorController::ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader)
+{
+    // The controller's name is its file's name, so a "_name" member is unknown here.
+    ReadJson(nlohmann::json(fields), AnimationJsonReader("Animator controller '" + Name() + "'", reader.File(), Path()),
+             {}, false);
+}
+
+void AnimatorController::ReadJson(const nlohmann::json& json, const AnimationJsonReader& reader,
+                                  const ClipResolver& resolver, bool named)
+{
+    if (named)
+        reader.CheckMembers(json, {"_name", "_parameters", "_layers", "_clips"}, "");
+    else
+        reader.CheckMembers(json, {"_parameters", "_layers", "_clips"}, "");
+
+    _compiled.reset();
+    ControllerReader layers{reader, *this, _ownedClips, resolver};
+    if (const nlohmann::json* clips = reader.Find(json, "_clips"))
     {
         reader.ExpectArray(*clips, "_clips");
-        for (const Json& c : *clips)
-            controller->_ownedClips.push_back(AnimationClip::FromJson(c));
+        for (std::size_t i = 0; i < clips->size(); ++i)
+            layers.ListClip((*clips)[i], "clip " + std::to_string(i));
     }
-    if (const Json* parameters = reader.Find(json, "_parameters"))
+    if (const nlohmann::json* parameters = reader.Find(json, "_parameters"))
     {
         reader.ExpectArray(*parameters, "_parameters");
         for (std::size_t i = 0; i < parameters->size(); ++i)
         {
-            const Json& p = (*parameters)[i];
+            const nlohmann::json& p = (*parameters)[i];
             const std::string where = "parameter " + std::to_string(i);
             reader.CheckMembers(p, {"_name", "_type", "_defaultFloat", "_defaultInt", "_defaultBool"}, where);
             AnimatorParameter parameter;
@@ -464,19 +538,17 @@ std::unique_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             parameter._defaultFloat = reader.Float(p, "_defaultFloat", 0.0f, where);
             parameter._defaultInt = reader.Int(p, "_defaultInt", 0, where);
             parameter._defaultBool = reader.Bool(p, "_defaultBool", false, where);
-            controller->_parameters.push_back(std::move(parameter));
+            _parameters.push_back(std::move(parameter));
         }
     }
-    ControllerReader layers{reader, *controller, controller->_ownedClips, resolver};
-    if (const Json* list = reader.Find(json, "_layers"))
+    if (const nlohmann::json* list = reader.Find(json, "_layers"))
     {
         reader.ExpectArray(*list, "_layers");
         for (std::size_t i = 0; i < list->size(); ++i)
             layers.Layer((*list)[i], "layer " + std::to_string(i));
     }
     // Names and values are checked now, so that a bad file fails where it is read.
-    controller->GetCompiled();
-    return controller;
+    GetCompiled();
 }
 
 } // namespace engine

@@ -16,6 +16,7 @@ namespace engine
 {
 
 class AnimationClip;
+class AnimationJsonReader;
 
 enum class AnimatorParameterType
 {
@@ -185,12 +186,19 @@ public:
 
     void Reflect(FieldVisitor& v) override;
 
-    // Reads a controller from JSON with the field names of Reflect, plus "_clips": clips of its own, which
-    // states name by "_clip": "Name" (names not found there go to `resolver`). Bad data is logged and thrown.
+    // Reads a controller from JSON with the field names of Reflect, plus "_name" and "_clips": the clips that
+    // states name by "_clip": "Name" (names not found there go to `resolver`). A clip, in "_clips" or in a
+    // state's or blend child's "_clip", is written inline as a clip object or is a clip asset of its own,
+    // {"asset": "animation/clips/Walk"}, named by its file's name. Bad data is logged and thrown.
     static std::unique_ptr<AnimatorController> FromJson(const nlohmann::json& json, std::string_view name = {},
                                                         const ClipResolver& resolver = {});
+    // As an asset file ("type": "AnimatorController"): its fields in the JSON form above, without "_name" (the
+    // controller is named by its file). Every problem is a ContentError naming the file and the place.
+    void ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader) override;
 
 private:
+    void ReadJson(const nlohmann::json& json, const AnimationJsonReader& reader, const ClipResolver& resolver,
+                  bool named);
     void Compile() const;
 
     std::vector<AnimatorParameter> _parameters;

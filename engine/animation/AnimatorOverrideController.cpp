@@ -2,6 +2,8 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/ContentError.h"
 #include "engine/serialize/FieldType.h"
 
 #include <algorithm>
@@ -60,6 +62,38 @@ Ref<AnimationClip> AnimatorOverrideController::GetOverride(std::string_view orig
         if (o._originalName == originalClipName)
             return o._clip;
     return {};
+}
+
+void AnimatorOverrideController::OnLoaded()
+{
+    const std::string file = AssetDatabase::AssetFile(Path());
+    const AnimatorController* base = _controller.Get();
+    if (!base)
+        ContentError::Throw(file, Path(), "_controller", "an override controller needs the controller it overrides");
+    for (std::size_t i = 0; i < _overrides.size(); ++i)
+    {
+        const AnimationClipOverride& o = _overrides[i];
+        const std::string at = "_overrides[" + std::to_string(i) + "]";
+        if (!o._clip)
+            ContentError::Throw(file, Path(), at + "._clip",
+                                "the clip that replaces '" + o._originalName + "' is missing");
+        bool played = false;
+        for (const AnimatorLayer& layer : base->Layers())
+            for (const AnimatorState& state : layer._states)
+            {
+                played = played || (state._clip && state._clip->Name() == o._originalName);
+                for (const BlendTreeChild& child : state._blendTree._children)
+                    played = played || (child._clip && child._clip->Name() == o._originalName);
+            }
+        if (!played)
+            ContentError::Throw(file, Path(), at + "._originalName",
+                                "the controller '" + base->Name() + "' plays no clip named '" + o._originalName + "'");
+        for (std::size_t j = 0; j < i; ++j)
+            if (_overrides[j]._originalName == o._originalName)
+                ContentError::Throw(file, Path(), at + "._originalName",
+                                    "the clip '" + o._originalName + "' is replaced twice (also at _overrides[" +
+                                        std::to_string(j) + "])");
+    }
 }
 
 void AnimatorOverrideController::Reflect(FieldVisitor& v)

@@ -22,6 +22,9 @@ struct AnimationClipOverride
 };
 
 // A controller with some of its clips replaced by name (a weapon's own attack clips over the character's).
+// As an asset file ("type": "AnimatorOverrideController"): "_controller" names the controller asset it
+// overrides, "_overrides" lists {"_originalName": "Attack", "_clip": {"asset": "animation/clips/AxeAttack"}};
+// a missing controller or clip, a name the controller plays no clip of, or a name replaced twice fails the load.
 class AnimatorOverrideController final : public RuntimeAnimatorController
 {
 public:
@@ -41,6 +44,7 @@ public:
     const std::vector<AnimationClipOverride>& Overrides() const { return _overrides; }
 
     void Reflect(FieldVisitor& v) override;
+    void OnLoaded() override;
 
 private:
     Ref<AnimatorController> _controller;

@@ -201,7 +201,7 @@ Asset& AssetDatabase::LoadAsset(std::string_view path)
     try
     {
         if (auto fields = document.find("fields"); fields != document.end())
-            reader.ReadObject(*fields, loaded, "");
+            loaded.ReadFields(*fields, reader);
         loaded.OnLoaded();
     }
     catch (...)
