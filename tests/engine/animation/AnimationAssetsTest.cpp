@@ -4,11 +4,11 @@
 #include "AnimationTestRig.h"
 #include "engine/animation/AnimationRegistration.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "engine/core/Instantiate.h"
 #include "engine/math/Quat.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/ContentError.h"
+#include "engine/serialize/Instantiate.h"
 
 #include <algorithm>
 #include <filesystem>
