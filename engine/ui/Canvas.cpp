@@ -79,13 +79,13 @@ Camera* Canvas::EventCamera() const
 
 void Canvas::OnEnable()
 {
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->Register(*this);
 }
 
 void Canvas::OnDisable()
 {
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->Unregister(*this);
 }
 

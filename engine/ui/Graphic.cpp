@@ -21,7 +21,7 @@ void Graphic::Awake()
 
 void Graphic::OnDisable()
 {
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->ForgetLayout();
 }
 
