@@ -50,6 +50,18 @@ void AnimationJsonReader::Fail(std::string_view where, std::string_view what) co
     throw std::runtime_error(message);
 }
 
+namespace
+{
+// "'<key>' <what>", built by appending: GCC 12 reports a false -Wrestrict on "'" + std::string(key).
+std::string KeyMessage(std::string_view key, std::string_view what)
+{
+    std::string message;
+    message.reserve(key.size() + what.size() + 3);
+    message.append("'").append(key).append("' ").append(what);
+    return message;
+}
+} // namespace
+
 void AnimationJsonReader::ExpectObject(const nlohmann::json& value, std::string_view where) const
 {
     if (!value.is_object())
@@ -76,7 +88,11 @@ void AnimationJsonReader::CheckMembers(const nlohmann::json& object, std::initia
                 break;
             }
         if (!found)
-            Fail(where, "unknown field '" + it.key() + "'");
+        {
+            std::string message = "unknown field '";
+            message.append(it.key()).append("'");
+            Fail(where, message);
+        }
     }
 }
 
@@ -93,7 +109,7 @@ float AnimationJsonReader::Float(const nlohmann::json& object, std::string_view 
     if (!v)
         return fallback;
     if (!v->is_number())
-        Fail(where, "'" + std::string(key) + "' must be a number");
+        Fail(where, KeyMessage(key, "must be a number"));
     return v->get<float>();
 }
 
@@ -104,7 +120,7 @@ int AnimationJsonReader::Int(const nlohmann::json& object, std::string_view key,
     if (!v)
         return fallback;
     if (!v->is_number_integer())
-        Fail(where, "'" + std::string(key) + "' must be an integer");
+        Fail(where, KeyMessage(key, "must be an integer"));
     return v->get<int>();
 }
 
@@ -115,7 +131,7 @@ bool AnimationJsonReader::Bool(const nlohmann::json& object, std::string_view ke
     if (!v)
         return fallback;
     if (!v->is_boolean())
-        Fail(where, "'" + std::string(key) + "' must be true or false");
+        Fail(where, KeyMessage(key, "must be true or false"));
     return v->get<bool>();
 }
 
@@ -126,7 +142,7 @@ std::string AnimationJsonReader::String(const nlohmann::json& object, std::strin
     if (!v)
         return std::string(fallback);
     if (!v->is_string())
-        Fail(where, "'" + std::string(key) + "' must be a string");
+        Fail(where, KeyMessage(key, "must be a string"));
     return v->get<std::string>();
 }
 
@@ -136,12 +152,18 @@ template <int N>
 void ReadVector(const AnimationJsonReader& reader, const nlohmann::json& v, std::string_view key, float* out,
                 std::string_view where)
 {
+    const auto fail = [&]
+    {
+        std::string what = "must be an array of ";
+        what.append(std::to_string(N)).append(" numbers");
+        reader.Fail(where, KeyMessage(key, what));
+    };
     if (!v.is_array() || v.size() != N)
-        reader.Fail(where, "'" + std::string(key) + "' must be an array of " + std::to_string(N) + " numbers");
+        fail();
     for (int i = 0; i < N; ++i)
     {
         if (!v[static_cast<std::size_t>(i)].is_number())
-            reader.Fail(where, "'" + std::string(key) + "' must be an array of " + std::to_string(N) + " numbers");
+            fail();
         out[i] = v[static_cast<std::size_t>(i)].get<float>();
     }
 }

@@ -968,13 +968,13 @@ void Animator::DispatchEvents()
 
 void Animator::OnEnable()
 {
-    if (auto* system = Engine::Current().FindModule<AnimationSystem>())
+    if (auto* system = GetEngine().FindModule<AnimationSystem>())
         system->AddAnimator(*this);
 }
 
 void Animator::OnDisable()
 {
-    if (auto* system = Engine::Current().FindModule<AnimationSystem>())
+    if (auto* system = GetEngine().FindModule<AnimationSystem>())
         system->RemoveAnimator(*this);
 }
 

@@ -42,13 +42,13 @@ void TwoBoneIKConstraint::Apply()
 
 void TwoBoneIKConstraint::OnEnable()
 {
-    if (auto* system = Engine::Current().FindModule<AnimationSystem>())
+    if (auto* system = GetEngine().FindModule<AnimationSystem>())
         system->AddConstraint(*this);
 }
 
 void TwoBoneIKConstraint::OnDisable()
 {
-    if (auto* system = Engine::Current().FindModule<AnimationSystem>())
+    if (auto* system = GetEngine().FindModule<AnimationSystem>())
         system->RemoveConstraint(*this);
 }
 

@@ -80,13 +80,13 @@ void CameraBrain::OnEnable()
     _hasOutput = false;
     _blending = false;
     _blendFromCamera = nullptr;
-    if (auto* system = Engine::Current().FindModule<CameraSystem>())
+    if (auto* system = GetEngine().FindModule<CameraSystem>())
         system->AddBrain(*this);
 }
 
 void CameraBrain::OnDisable()
 {
-    if (auto* system = Engine::Current().FindModule<CameraSystem>())
+    if (auto* system = GetEngine().FindModule<CameraSystem>())
         system->RemoveBrain(*this);
 }
 

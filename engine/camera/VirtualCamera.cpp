@@ -85,13 +85,13 @@ void VirtualCamera::OnEnable()
     _state.position = GetTransform().Position();
     _state.rotation = GetTransform().Rotation();
     _state.lens = _lens;
-    if (auto* system = Engine::Current().FindModule<CameraSystem>())
+    if (auto* system = GetEngine().FindModule<CameraSystem>())
         system->AddCamera(*this);
 }
 
 void VirtualCamera::OnDisable()
 {
-    if (auto* system = Engine::Current().FindModule<CameraSystem>())
+    if (auto* system = GetEngine().FindModule<CameraSystem>())
         system->RemoveCamera(*this);
 }
 

@@ -14,6 +14,11 @@ Transform& Component::GetTransform() const
     return _gameObject->GetTransform();
 }
 
+Engine& Component::GetEngine() const
+{
+    return _gameObject->GetEngine();
+}
+
 void Component::SetEnabled(bool enabled)
 {
     if (_enabled == enabled)
@@ -39,7 +44,7 @@ void Component::SyncState()
         return;
     // The flag changes before the callback, so that a callback that changes state again converges.
     _notifiedEnabled = want;
-    Engine& engine = Engine::Current();
+    Engine& engine = GetEngine();
     if (want)
     {
         engine.OnComponentEnabled(*this);
@@ -61,7 +66,7 @@ RoutineHandle Component::StartRoutine(Routine routine)
                    this);
         return {};
     }
-    return Engine::Current().Routines().Start(*this, std::move(routine));
+    return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle)
@@ -84,22 +89,22 @@ void Component::OnTriggerExit(Collider&) {}
 void Component::Update()
 {
     _phaseOverrides &= ~1u;
-    Engine::Current().RemovePhase(*this, 0);
+    GetEngine().RemovePhase(*this, 0);
 }
 void Component::LateUpdate()
 {
     _phaseOverrides &= ~2u;
-    Engine::Current().RemovePhase(*this, 1);
+    GetEngine().RemovePhase(*this, 1);
 }
 void Component::FixedUpdate()
 {
     _phaseOverrides &= ~4u;
-    Engine::Current().RemovePhase(*this, 2);
+    GetEngine().RemovePhase(*this, 2);
 }
 void Component::AfterAnimationUpdate()
 {
     _phaseOverrides &= ~8u;
-    Engine::Current().RemovePhase(*this, 3);
+    GetEngine().RemovePhase(*this, 3);
 }
 
 } // namespace engine

@@ -36,6 +36,8 @@ public:
     ~Component() override;
 
     GameObject& GetGameObject() const { return *_gameObject; }
+    // The engine of the component's object; the component must be attached.
+    Engine& GetEngine() const;
     Transform& GetTransform() const;
 
     bool Enabled() const { return _enabled; }

@@ -109,6 +109,19 @@ public:
         return *module;
     }
 
+    // A part of the engine whose type a higher module defines (the type registry, the project's settings, a
+    // module's own state that outlives no engine): made on first use, destroyed with the engine after its
+    // scenes and modules. One per type.
+    template <class T> T& Part()
+    {
+        const std::type_index type(typeid(T));
+        for (OwnedPart& part : _parts)
+            if (part.type == type)
+                return *static_cast<T*>(part.object.get());
+        _parts.push_back(OwnedPart{type, {new T(), [](void* p) { delete static_cast<T*>(p); }}});
+        return *static_cast<T*>(_parts.back().object.get());
+    }
+
     // Raised once when the application starts quitting, after the components heard OnApplicationQuit.
     Event<> Quitting;
 
@@ -157,22 +170,11 @@ public:
     }
 
 private:
-    // A part of the engine whose type a higher module defines (the type registry, the project's settings):
-    // made on first use, destroyed with the engine after its scenes and modules.
     struct OwnedPart
     {
         std::type_index type;
         std::unique_ptr<void, void (*)(void*)> object;
     };
-    template <class T> T& Part()
-    {
-        const std::type_index type(typeid(T));
-        for (OwnedPart& part : _parts)
-            if (part.type == type)
-                return *static_cast<T*>(part.object.get());
-        _parts.push_back(OwnedPart{type, {new T(), [](void* p) { delete static_cast<T*>(p); }}});
-        return *static_cast<T*>(_parts.back().object.get());
-    }
 
     void AddModuleInstance(std::type_index type, std::unique_ptr<EngineModule> module);
     EngineModule* FindModuleByType(std::type_index type) const;

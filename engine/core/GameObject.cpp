@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine
@@ -19,6 +20,11 @@ GameObject::GameObject(std::string name) : Object(std::move(name))
 }
 
 GameObject::~GameObject() = default;
+
+Engine& GameObject::GetEngine() const
+{
+    return _scene->GetEngine();
+}
 
 bool GameObject::IsComponentDestroyed(const Component& c)
 {
@@ -75,7 +81,7 @@ void GameObject::RefreshActive()
         _activeInHierarchy = now;
         if (!now)
             for (std::size_t i = 0; i < _components.size(); ++i)
-                Engine::Current().Routines().StopAll(*_components[i]);
+                GetEngine().Routines().StopAll(*_components[i]);
     }
     SyncComponents();
     // Children are re-read by index: a callback may have re-parented or destroyed some.

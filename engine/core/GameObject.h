@@ -12,6 +12,7 @@ namespace engine
 {
 
 class Component;
+class Engine;
 class Transform;
 class Scene;
 struct MessageArgs;
@@ -27,6 +28,8 @@ public:
 
     Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
+    // The engine of the object's scene.
+    Engine& GetEngine() const;
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

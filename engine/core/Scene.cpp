@@ -9,7 +9,10 @@
 namespace engine
 {
 
-Scene::Scene(std::string name, int buildIndex) : _name(std::move(name)), _buildIndex(buildIndex) {}
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : _engine(engine), _name(std::move(name)), _buildIndex(buildIndex)
+{
+}
 
 Scene::~Scene() = default;
 
@@ -23,7 +26,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent)
         ref._transform->_parent = parent;
         parent->_children.push_back(ref._transform);
     }
-    Engine& engine = Engine::Current();
+    Engine& engine = _engine;
     if (engine.IsBuilding())
     {
         ref._constructing = true;

@@ -7,6 +7,7 @@
 namespace engine
 {
 
+class Engine;
 class GameObject;
 class Transform;
 
@@ -14,11 +15,13 @@ class Transform;
 class Scene
 {
 public:
-    explicit Scene(std::string name, int buildIndex = -1);
+    Scene(Engine& engine, std::string name, int buildIndex = -1);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    // The engine the scene belongs to.
+    Engine& GetEngine() const { return _engine; }
     const std::string& Name() const { return _name; }
     int BuildIndex() const { return _buildIndex; }
     bool IsLoaded() const { return _loaded; }
@@ -49,6 +52,7 @@ private:
     void BeginTeardown() { _tearingDown = true; }
     void EndTeardown();
 
+    Engine& _engine;
     std::string _name;
     int _buildIndex;
     bool _loaded = false;

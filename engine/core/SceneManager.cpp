@@ -12,7 +12,7 @@ namespace engine
 {
 
 SceneManager::SceneManager(Engine& engine)
-    : _engine(engine), _persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1))
+    : _engine(engine), _persistent(std::make_unique<Scene>(engine, "DontDestroyOnLoad", -1))
 {
     _persistent->_loaded = true;
 }
@@ -112,7 +112,7 @@ void SceneManager::Activate(const std::string& name)
 {
     auto it = std::find(_order.begin(), _order.end(), name);
     int index = it == _order.end() ? -1 : static_cast<int>(it - _order.begin());
-    _active = std::make_unique<Scene>(name, index);
+    _active = std::make_unique<Scene>(_engine, name, index);
     _engine.TimeState().levelLoadTime = _engine.TimeState().time;
     _engine.BeginBuild();
     try

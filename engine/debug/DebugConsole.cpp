@@ -22,8 +22,8 @@
 namespace engine
 {
 
-DebugConsole::DebugConsole(SdlWindow& window, SdlInputSource& input, RenderSystem& render)
-    : _input(input), _render(render)
+DebugConsole::DebugConsole(Engine& engine, SdlWindow& window, SdlInputSource& input, RenderSystem& render)
+    : _engine(engine), _input(input), _render(render)
 {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -34,7 +34,7 @@ DebugConsole::DebugConsole(SdlWindow& window, SdlInputSource& input, RenderSyste
     ImGui_ImplOpenGL3_Init("#version 330 core");
     _input.SetRawEventHook([this](const SDL_Event& e) { return OnEvent(e); });
     _render.AddOverlay(*this);
-    Engine::Current().AddLogSink(_log);
+    _engine.AddLogSink(_log);
     _sinkAdded = true;
 }
 
@@ -53,8 +53,7 @@ void DebugConsole::OnShutdown()
     _sinkAdded = false;
     _input.SetRawEventHook({});
     _render.RemoveOverlay(*this);
-    if (Engine* engine = Engine::CurrentOrNull())
-        engine->RemoveLogSink(_log);
+    _engine.RemoveLogSink(_log);
 }
 
 bool DebugConsole::OnEvent(const SDL_Event& e)
@@ -209,7 +208,7 @@ void DebugConsole::DrawInspector(GameObject& go)
         t.SetLocalEulerAngles(e);
     if (ImGui::DragFloat3("Scale", &s.x, 0.01f))
         t.SetLocalScale(s);
-    ComponentRegistry& registry = Engine::Current().Components();
+    ComponentRegistry& registry = _engine.Components();
     FieldInspector inspector;
     for (std::size_t i = 1; i < go.Components().size(); ++i)
     {
@@ -230,7 +229,7 @@ void DebugConsole::DrawInspector(GameObject& go)
 
 void DebugConsole::DrawScene()
 {
-    SceneManager& scenes = Engine::Current().Scenes();
+    SceneManager& scenes = _engine.Scenes();
     ImGui::BeginChild("tree", ImVec2(ImGui::GetContentRegionAvail().x * 0.4f, 0), true);
     for (Scene* scene : {scenes.ActiveScene(), &scenes.PersistentScene()})
     {

@@ -11,6 +11,7 @@
 namespace engine
 {
 
+class Engine;
 class SdlWindow;
 class SdlInputSource;
 class RenderSystem;
@@ -23,7 +24,7 @@ class Transform;
 class DebugConsole final : public EngineModule, public IRenderOverlay
 {
 public:
-    DebugConsole(SdlWindow& window, SdlInputSource& input, RenderSystem& render);
+    DebugConsole(Engine& engine, SdlWindow& window, SdlInputSource& input, RenderSystem& render);
     ~DebugConsole() override;
 
     void OnPhase(FramePhase phase) override;
@@ -42,6 +43,7 @@ private:
     void DrawNode(Transform& t);
     void DrawInspector(GameObject& go);
 
+    Engine& _engine;
     SdlInputSource& _input;
     RenderSystem& _render;
     ConsoleLog _log;

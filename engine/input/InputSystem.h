@@ -35,6 +35,8 @@ public:
     void OnPhase(FramePhase phase) override;
     int Order() const override { return -1000; }
 
+    // The engine this system belongs to.
+    Engine& GetEngine() const { return _engine; }
     // The driver when this system reads from one, else null.
     InputDriver* Driver() const { return _driver; }
     IInputSource& Source() const { return *_source; }

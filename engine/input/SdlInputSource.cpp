@@ -126,16 +126,16 @@ void SdlInputSource::Poll(InputSystem& input)
             continue;
         switch (e.type)
         {
-        case SDL_QUIT: Engine::Current().RequestQuit(); break;
+        case SDL_QUIT: input.GetEngine().RequestQuit(); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event)
             {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED: ReportScreen(input); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Current().NotifyFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Current().NotifyFocus(false); break;
-            case SDL_WINDOWEVENT_MINIMIZED: Engine::Current().NotifyPause(true); break;
-            case SDL_WINDOWEVENT_RESTORED: Engine::Current().NotifyPause(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: input.GetEngine().NotifyFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: input.GetEngine().NotifyFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: input.GetEngine().NotifyPause(true); break;
+            case SDL_WINDOWEVENT_RESTORED: input.GetEngine().NotifyPause(false); break;
             default: break;
             }
             break;

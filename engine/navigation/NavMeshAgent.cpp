@@ -12,7 +12,7 @@ namespace engine
 
 void NavMeshAgent::OnEnable()
 {
-    NavigationWorld* world = Engine::Current().FindModule<NavigationWorld>();
+    NavigationWorld* world = GetEngine().FindModule<NavigationWorld>();
     if (!world)
     {
         Log::Warning("NavMeshAgent on '" + GetGameObject().Name() +

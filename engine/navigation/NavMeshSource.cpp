@@ -22,7 +22,7 @@ Vector3 Corner(const Vector3& center, const Vector3& size, int index)
 
 void NavMeshSource::OnEnable()
 {
-    NavigationWorld* world = Engine::Current().FindModule<NavigationWorld>();
+    NavigationWorld* world = GetEngine().FindModule<NavigationWorld>();
     if (!world)
     {
         Log::Warning("NavMeshSource on '" + GetGameObject().Name() +

@@ -90,14 +90,14 @@ void NavigationWorld::CrowdDeleter::operator()(dtCrowd* crowd) const
     dtFreeCrowd(crowd);
 }
 
-NavigationWorld::NavigationWorld(NavMeshSettings settings)
-    : _settings(Validated(settings)), _filter(std::make_unique<dtQueryFilter>()),
+NavigationWorld::NavigationWorld(Engine& engine, NavMeshSettings settings)
+    : _engine(engine), _settings(Validated(settings)), _filter(std::make_unique<dtQueryFilter>()),
       _builder(std::make_unique<NavMeshBuilder>(_settings))
 {
     *_filter = FilterFor(-1);
     _sources.reserve(256);
     _agents.reserve(256);
-    _sceneLoaded = Engine::Current().Scenes().SceneLoaded.Subscribe([this](Scene&) { Build(); });
+    _sceneLoaded = _engine.Scenes().SceneLoaded.Subscribe([this](Scene&) { Build(); });
 }
 
 NavigationWorld::~NavigationWorld()
@@ -114,7 +114,7 @@ NavigationWorld::~NavigationWorld()
 void NavigationWorld::OnShutdown()
 {
     _shutDown = true;
-    Engine::Current().Scenes().SceneLoaded.Unsubscribe(_sceneLoaded);
+    _engine.Scenes().SceneLoaded.Unsubscribe(_sceneLoaded);
 }
 
 void NavigationWorld::OnPhase(FramePhase phase)

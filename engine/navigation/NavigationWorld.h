@@ -22,6 +22,7 @@ struct dtCrowdAgent;
 namespace engine
 {
 
+class Engine;
 class NavMeshAgent;
 class NavMeshSource;
 class NavMeshBuilder;
@@ -32,7 +33,7 @@ class NavMeshBuilder;
 class NavigationWorld final : public EngineModule
 {
 public:
-    explicit NavigationWorld(NavMeshSettings settings = {});
+    explicit NavigationWorld(Engine& engine, NavMeshSettings settings = {});
     ~NavigationWorld() override;
 
     void OnPhase(FramePhase phase) override;
@@ -97,6 +98,7 @@ private:
     void AfterMeshChange(bool crowdRecreated);
     void UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float deltaTime);
 
+    Engine& _engine;
     NavMeshSettings _settings;
     std::unique_ptr<dtNavMesh, MeshDeleter> _mesh;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> _query;

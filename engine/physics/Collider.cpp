@@ -64,7 +64,7 @@ void Collider::Reflect(FieldVisitor& visitor)
 
 void Collider::OnEnable()
 {
-    PhysicsWorld* world = Engine::Current().FindModule<PhysicsWorld>();
+    PhysicsWorld* world = GetEngine().FindModule<PhysicsWorld>();
     if (!world)
     {
         Log::Warning("Collider on '" + GetGameObject().Name() +

@@ -26,7 +26,7 @@ Rigidbody::~Rigidbody()
 
 void Rigidbody::OnEnable()
 {
-    PhysicsWorld* world = Engine::Current().FindModule<PhysicsWorld>();
+    PhysicsWorld* world = GetEngine().FindModule<PhysicsWorld>();
     if (!world)
     {
         Log::Warning("Rigidbody on '" + GetGameObject().Name() +

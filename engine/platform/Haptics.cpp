@@ -1,6 +1,6 @@
 #include "engine/platform/Haptics.h"
 
-#include <atomic>
+#include "engine/core/Engine.h"
 
 namespace engine
 {
@@ -8,34 +8,46 @@ namespace engine
 namespace
 {
 constexpr std::size_t PatternCount = static_cast<std::size_t>(HapticPattern::Vibrate) + 1;
-std::atomic<bool> enabled{true};
-std::array<std::size_t, PatternCount> played{};
+
+// The switch and the counts belong to the running engine, so that a fresh engine starts with haptics on
+// and nothing played.
+struct HapticsState
+{
+    bool enabled = true;
+    std::array<std::size_t, PatternCount> played{};
+};
+
+HapticsState& State()
+{
+    return Engine::Current().Part<HapticsState>();
+}
 } // namespace
 
 bool Haptics::Enabled()
 {
-    return enabled.load();
+    return State().enabled;
 }
 void Haptics::SetEnabled(bool on)
 {
-    enabled.store(on);
+    State().enabled = on;
 }
 
 bool Haptics::Play(HapticPattern pattern)
 {
-    if (!enabled.load())
+    HapticsState& state = State();
+    if (!state.enabled)
         return false;
-    ++played[static_cast<std::size_t>(pattern)];
+    ++state.played[static_cast<std::size_t>(pattern)];
     return true;
 }
 
 std::size_t Haptics::PlayedCount(HapticPattern pattern)
 {
-    return played[static_cast<std::size_t>(pattern)];
+    return State().played[static_cast<std::size_t>(pattern)];
 }
 void Haptics::ResetCounts()
 {
-    played.fill(0);
+    State().played.fill(0);
 }
 
 } // namespace engine

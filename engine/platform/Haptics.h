@@ -20,7 +20,8 @@ enum class HapticPattern
     Vibrate, // the device's plain vibration
 };
 
-// The haptics package a phone gives: preset patterns behind one global switch. A desktop has no motor, so
+// The haptics package a phone gives: preset patterns behind one switch. The switch and the counts are the
+// current engine's, so a fresh engine starts with haptics on and nothing played. A desktop has no motor, so
 // playing only counts what would have played (the switch is honoured the same way).
 class Haptics
 {

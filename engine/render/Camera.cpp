@@ -169,13 +169,13 @@ void Camera::ApplyCameraLens(const CameraLens& lens)
 
 void Camera::OnEnable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Register(*this);
 }
 
 void Camera::OnDisable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Unregister(*this);
 }
 

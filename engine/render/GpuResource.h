@@ -5,9 +5,10 @@
 namespace engine
 {
 
-// Data that a drawing backend keeps a copy of (meshes, textures). The id names it in the backend's tables,
-// the version changes with the data so that the copy is refreshed; destruction tells the current engine's
-// renderer to free the copy.
+// Data that a drawing backend keeps a copy of (meshes, textures). The id (the current engine's own
+// numbering, from 1; without an engine, from the top down) names it in the backend's tables, the version
+// changes with the data so that the copy is refreshed; destruction tells the current engine's renderer to
+// free the copy.
 class GpuResource
 {
 public:

@@ -14,13 +14,13 @@ template <> struct EnumNames<LightType>
 
 void Light::OnEnable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Register(*this);
 }
 
 void Light::OnDisable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Unregister(*this);
 }
 

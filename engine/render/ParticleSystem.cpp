@@ -51,7 +51,7 @@ void ParticleSystem::SetMaxParticles(int count)
 void ParticleSystem::OnEnable()
 {
     Renderer::OnEnable();
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->RegisterSimulation(*this);
     if (_playOnAwake)
         Play(false);
@@ -63,7 +63,7 @@ void ParticleSystem::OnDisable()
     _emitting = false;
     _paused = false;
     _particles.clear();
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->UnregisterSimulation(*this);
     Renderer::OnDisable();
 }

@@ -23,7 +23,7 @@ Material& Renderer::GetMaterial()
     {
         if (const Material* shared = _material.Get())
             _ownMaterial = std::make_unique<Material>(*shared);
-        else if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+        else if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
             _ownMaterial = std::make_unique<Material>(render->DefaultMaterial());
         else
             _ownMaterial = std::make_unique<Material>();
@@ -58,13 +58,13 @@ Bounds Renderer::WorldBounds() const
 
 void Renderer::OnEnable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Register(*this);
 }
 
 void Renderer::OnDisable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->Unregister(*this);
 }
 

@@ -17,13 +17,13 @@ void TrailRenderer::OnEnable()
     _points.reserve(MaxPoints);
     _drawPoints.reserve(MaxPoints + 1);
     Renderer::OnEnable();
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->RegisterTrail(*this);
 }
 
 void TrailRenderer::OnDisable()
 {
-    if (RenderSystem* render = Engine::Current().FindModule<RenderSystem>())
+    if (RenderSystem* render = GetEngine().FindModule<RenderSystem>())
         render->UnregisterTrail(*this);
     Renderer::OnDisable();
 }

@@ -222,7 +222,7 @@ void AssetDatabase::ThrowWrongType(std::string_view path, const Asset& asset, co
 Transform& AssetDatabase::PrefabHolder()
 {
     if (!_prefabScene)
-        _prefabScene = std::make_unique<Scene>("Prefabs");
+        _prefabScene = std::make_unique<Scene>(_engine, "Prefabs");
     if (!_holder)
     {
         GameObject& holder = _prefabScene->CreateGameObject("Prefabs");

@@ -71,7 +71,7 @@ GameObject& CloneTree(CloneContext& ctx, const GameObject& original, Scene& scen
 GameObject& InstantiateImpl(const GameObject& original, Transform* parent, bool worldPositionStays,
                             const Vector3* position, const Quaternion* rotation)
 {
-    Engine& engine = Engine::Current();
+    Engine& engine = original.GetEngine();
     Scene* scene = parent ? parent->GetGameObject().GetScene() : engine.Scenes().ActiveScene();
     if (!scene)
         scene = &engine.Scenes().PersistentScene();

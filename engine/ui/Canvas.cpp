@@ -81,14 +81,14 @@ Camera* Canvas::EventCamera() const
 
 void Canvas::OnEnable()
 {
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->Register(*this);
     RectTransform::ComponentsChanged(GetGameObject());
 }
 
 void Canvas::OnDisable()
 {
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->Unregister(*this);
     RectTransform::ComponentsChanged(GetGameObject());
 }

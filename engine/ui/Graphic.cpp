@@ -27,7 +27,7 @@ void Graphic::OnEnable()
 void Graphic::OnDisable()
 {
     RectTransform::ComponentsChanged(GetGameObject());
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->ForgetLayout();
 }
 

@@ -92,7 +92,7 @@ void ScrollRect::StartMoving()
 {
     if (_moving)
         return;
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         ui->StartScrolling(*this);
     _moving = true;
 }

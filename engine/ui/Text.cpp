@@ -55,7 +55,7 @@ Font* Text::GetFont() const
 {
     if (Font* f = _font.Get())
         return f;
-    if (UiSystem* ui = Engine::Current().FindModule<UiSystem>())
+    if (UiSystem* ui = GetEngine().FindModule<UiSystem>())
         return ui->DefaultFont();
     return nullptr;
 }

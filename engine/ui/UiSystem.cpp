@@ -89,7 +89,7 @@ template <class H> GameObject* FindHandler(GameObject* go)
 }
 } // namespace
 
-UiSystem::UiSystem(UiSettings settings) : _settings(std::move(settings))
+UiSystem::UiSystem(Engine& engine, UiSettings settings) : _engine(engine), _settings(std::move(settings))
 {
     _canvases.reserve(32);
     _states.reserve(32);
@@ -204,7 +204,7 @@ void UiSystem::OnPhase(FramePhase phase)
     case FramePhase::Render:
     {
         UpdateLayout();
-        RenderSystem* render = Engine::Current().FindModule<RenderSystem>();
+        RenderSystem* render = _engine.FindModule<RenderSystem>();
         if (render && render->Draws())
             BuildGeometry();
         break;
@@ -519,7 +519,7 @@ int UiSystem::DrawnGraphicCount() const
 
 void UiSystem::BuildGeometry()
 {
-    RenderFrame& frame = Engine::Current().Module<RenderSystem>().Frame();
+    RenderFrame& frame = _engine.Module<RenderSystem>().Frame();
     int sequence = 0;
     for (const CanvasState& s : _states)
         for (std::size_t li = 0; li < s.lists.size(); ++li, ++sequence)
@@ -725,7 +725,7 @@ UiSystem::Pointer& UiSystem::PointerFor(int id)
 
 void UiSystem::ProcessPointers()
 {
-    InputSystem* input = Engine::Current().FindModule<InputSystem>();
+    InputSystem* input = _engine.FindModule<InputSystem>();
     if (!input)
         return;
     for (int i = 0; i < input->TouchCount(); ++i)

@@ -16,6 +16,7 @@ namespace engine
 {
 
 class Canvas;
+class Engine;
 class Graphic;
 class RectTransform;
 class ScrollRect;
@@ -43,7 +44,7 @@ struct UiSettings
 class UiSystem final : public EngineModule
 {
 public:
-    explicit UiSystem(UiSettings settings = {});
+    explicit UiSystem(Engine& engine, UiSettings settings = {});
     ~UiSystem() override;
 
     void OnPhase(FramePhase phase) override;
@@ -157,6 +158,7 @@ private:
     void Release(Pointer& p, bool canceled);
     Pointer& PointerFor(int id);
 
+    Engine& _engine;
     UiSettings _settings;
     std::vector<Canvas*> _canvases;
     std::vector<CanvasState> _states; // parallel to _canvases

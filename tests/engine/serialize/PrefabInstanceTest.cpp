@@ -116,7 +116,7 @@ class BadInstanceTest : public PrefabInstanceTest, public ::testing::WithParamIn
 TEST_P(BadInstanceTest, FailsNamingTheFileObjectAndFieldAndLeavesNothing)
 {
     const BadInstance& row = GetParam();
-    engine::Scene scene("Town");
+    engine::Scene scene(engine.GetEngine(), "Town");
     const std::string json = std::string(R"({"objects": [{"name": "Keep"}, )") + row.object + "]}";
     std::optional<ContentError> error = Read(json, scene);
     ASSERT_TRUE(error.has_value());

@@ -1,11 +1,13 @@
 #include "game/core/Maker/Taptic.h"
 
 #include "engine/platform/Haptics.h"
+#include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
 
 TEST(TapticTest, PresetsPlayOnlyWhileTheGlobalSwitchIsOn)
 {
+    engine::testing::TestEngine t; // the switch and the counts are the engine's
     engine::Haptics::ResetCounts();
     Taptic::SetTapticOn(false);
     Taptic::Selection();
