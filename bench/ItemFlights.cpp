@@ -13,9 +13,9 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/testing/TestEngine.h"
+#include "game/economy/WorldResources/Contracts/ItemsMoverCurved.h"
+#include "game/economy/WorldResources/Contracts/ItemsMoverPushPull.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
-#include "game/economy/WorldResources/ItemsMoverCurved.h"
-#include "game/economy/WorldResources/ItemsMoverPushPull.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
-#include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/CharactersRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -14,9 +14,9 @@ namespace Quorvane::Boot
 void RegisterGameTypes(engine::ComponentRegistry& registry)
 {
     Core::CoreRegistration::RegisterComponents(registry);
+    Characters::CharactersRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
-    registry.Register<Characters::Player>("Player");
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/Animations/Contracts/IUberTransformLocalAnimationProvider.h"
+#include "game/core/Animations/Contracts/UberTransformLocalAnimation.h"
 #include "game/core/Animations/GenericAnimation.h"
-#include "game/core/Animations/UberTransformLocalAnimation.h"
 
 #include <vector>
 

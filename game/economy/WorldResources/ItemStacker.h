@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/Serializable.h"
-#include "game/economy/WorldResources/ItemPose.h"
+#include "game/economy/WorldResources/Contracts/ItemPose.h"
 
 #include <vector>
 

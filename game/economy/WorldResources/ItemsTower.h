@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/economy/WorldResources/ItemPose.h"
+#include "game/economy/WorldResources/Contracts/ItemPose.h"
 
 #include <vector>
 

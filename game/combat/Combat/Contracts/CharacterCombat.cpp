@@ -1,6 +1,7 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/combat/Weapons/WeaponInstrument.h"
 
 namespace Quorvane::Combat
 {
@@ -13,6 +14,26 @@ void CharacterCombat::Construct(Characters::Character& character)
 Characters::Character* CharacterCombat::Character() const
 {
     return _character.Get();
+}
+
+void CharacterCombat::Initialize()
+{
+    _initialized = true;
+}
+
+void CharacterCombat::EnableLogic()
+{
+    SetEnabled(true);
+}
+
+void CharacterCombat::DisableLogic()
+{
+    SetEnabled(false);
+}
+
+void CharacterCombat::ChangeWeapon(WeaponInstrument* newWeapon)
+{
+    _handWeapon.Reset(newWeapon);
 }
 
 } // namespace Quorvane::Combat

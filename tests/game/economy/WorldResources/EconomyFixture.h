@@ -8,11 +8,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
+#include "game/economy/WorldResources/Contracts/ItemsMoverCurved.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
-#include "game/economy/WorldResources/ItemsMoverCurved.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/VerticalItemStacker.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/economy/WorldResources/WorldResourcesHolder.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "EconomyFixture.h"
 #include "engine/math/Vec.h"
-#include "game/economy/WorldResources/ItemsMoverPushPull.h"
+#include "game/economy/WorldResources/Contracts/ItemsMoverPushPull.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quat.h"
-#include "game/core/Animations/UberTransformLocalAnimation.h"
-#include "game/economy/WorldResources/ItemsMover.h"
+#include "game/core/Animations/Contracts/UberTransformLocalAnimation.h"
+#include "game/economy/WorldResources/Contracts/ItemsMover.h"
 
 #include <cmath>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/math/Vec.h"
 #include "engine/serialize/FieldType.h"
-#include "game/economy/WorldResources/MovingItemData.h"
-#include "game/economy/WorldResources/PooledItemsMover.h"
+#include "game/economy/WorldResources/Contracts/MovingItemData.h"
+#include "game/economy/WorldResources/Contracts/PooledItemsMover.h"
 
 namespace Quorvane::WorldResources
 {

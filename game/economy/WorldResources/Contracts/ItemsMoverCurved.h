@@ -2,8 +2,8 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/serialize/FieldType.h"
-#include "game/economy/WorldResources/PooledItemsMover.h"
-#include "game/economy/WorldResources/VerticalMovementType.h"
+#include "game/economy/WorldResources/Contracts/PooledItemsMover.h"
+#include "game/economy/WorldResources/Contracts/VerticalMovementType.h"
 
 #include <algorithm>
 

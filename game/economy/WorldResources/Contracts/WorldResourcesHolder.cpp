@@ -1,8 +1,9 @@
-#include "game/economy/WorldResources/WorldResourcesHolder.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
+#include "game/economy/WorldResources/ItemStacker.h"
 
 #include <string>
 

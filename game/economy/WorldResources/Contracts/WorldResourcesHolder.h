@@ -6,15 +6,17 @@
 #include "engine/core/Transform.h"
 #include "game/characters/Characters/Contracts/IPositionProvider.h"
 #include "game/economy/WorldJobs/Contracts/IJobWorker.h"
+#include "game/economy/WorldResources/Contracts/ItemPose.h"
+#include "game/economy/WorldResources/Contracts/ItemsMover.h"
 #include "game/economy/WorldResources/Contracts/OutlineType.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
-#include "game/economy/WorldResources/ItemStacker.h"
-#include "game/economy/WorldResources/ItemsMover.h"
 
 #include <vector>
 
 namespace Quorvane::WorldResources
 {
+
+class ItemStacker;
 
 // A capacity-limited pile of world items, carried by a character or kept by a job storage, laid out by a
 // stacker and animated by a mover that the subclass supplies. Counts change when an item is taken; the item

@@ -1,4 +1,4 @@
-#include "game/core/Animations/UberTransformLocalAnimation.h"
+#include "game/core/Animations/Contracts/UberTransformLocalAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

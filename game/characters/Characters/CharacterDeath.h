@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "game/core/Helpers/RangeFloat.h"
+
+#include <string_view>
+
+namespace Quorvane::Combat
+{
+class AttackData;
+class IDamageable;
+} // namespace Quorvane::Combat
+
+namespace Quorvane::Characters
+{
+
+class Character;
+
+// Turns a character's death into a death animation toward the side the blow came from, then switches the
+// character's logic off. Angles in degrees, 0 in front, positive to the character's left; ranges inclusive.
+class CharacterDeath
+{
+public:
+    CharacterDeath() = default;
+    CharacterDeath(const CharacterDeath&) = delete;
+    CharacterDeath& operator=(const CharacterDeath&) = delete;
+
+    void Construct(Character& character) { _character = &character; }
+    // Listens to the health's DiedDirectional. Once.
+    void Initialize();
+
+    // The list a blow from the local-space origin picks from: "Forward", "Left", "Right" or "Backward".
+    std::string_view DeathSideFor(const engine::Vector3& localOrigin) const;
+
+private:
+    void OnDiedDirectional(Combat::IDamageable& health, const engine::Vector3& origin,
+                           const Combat::AttackData& attackData);
+
+    Helpers::RangeFloat _forwardAngle{-60.0f, 60.0f};
+    Helpers::RangeFloat _leftAngle{60.0f, 150.0f};
+    Helpers::RangeFloat _rightAngle{-150.0f, -60.0f};
+    // The owning character holds this, so it outlives it.
+    Character* _character = nullptr;
+    bool _initialized = false;
+};
+
+} // namespace Quorvane::Characters

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Quorvane::Combat
+{
+class CombatTeam;
+class WeaponInstrument;
+} // namespace Quorvane::Combat
+
+namespace Quorvane::CraftBenches
+{
+class CraftBenchData;
+}
+
+namespace Quorvane::Characters
+{
+
+class CharacterData;
+class CharacterMultipliersStaticData;
+class MovementData;
+class WorkType;
+class ZoneBounds;
+
+// What a created character takes in place of its template's values; an empty or zero field keeps the template's.
+struct CharacterOverrideCreationData
+{
+    engine::Ref<Characters::MovementData> MovementData;
+    engine::Ref<CharacterMultipliersStaticData> MultipliersData;
+    // Looks for a worker-type visual; other visuals ignore it.
+    engine::Ref<CharacterData> VisualData;
+    engine::Ref<Combat::CombatTeam> Team;
+    std::vector<engine::Ref<WorkType>> AvailableWorkType;
+    // For a worker's AI only.
+    std::vector<engine::Ref<ZoneBounds>> JobBounds;
+    // For a craft-bench worker's AI only.
+    engine::Ref<CraftBenches::CraftBenchData> CraftBenchData;
+    // For characters that fight.
+    engine::Ref<Combat::WeaponInstrument> Weapon;
+    // Applied only above 0.
+    int StartHealthAmount = 0;
+    bool OverrideMaxItemsInHand = false;
+    int MaxItemsInHand = 0;
+};
+
+} // namespace Quorvane::Characters

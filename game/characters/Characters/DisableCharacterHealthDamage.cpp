@@ -1,0 +1,29 @@
+#include "game/characters/Characters/DisableCharacterHealthDamage.h"
+
+#include "game/characters/Characters/CharacterHealth.h"
+#include "game/characters/Characters/Contracts/Character.h"
+
+namespace Quorvane::Characters
+{
+
+void DisableCharacterHealthDamage::Initialize()
+{
+    if (_initialized || !_character)
+        return;
+    _initialized = true;
+    CharacterHealth& health = _character->Health();
+    health.Damaged().Subscribe(
+        [this, &health](Combat::IDamageable&, int)
+        {
+            if (health.Health() <= _disableDamageAfterHealth)
+                health.DamageMultiplier().AddMultiplier(this, 0.0f);
+        });
+    health.Healed().Subscribe(
+        [this, &health](Combat::IDamageable&, int)
+        {
+            if (health.Health() > _disableDamageAfterHealth)
+                health.DamageMultiplier().RemoveMultiplier(this);
+        });
+}
+
+} // namespace Quorvane::Characters
