@@ -1,6 +1,6 @@
 #include "game/characters/Characters/DefaultCharactersCreator.h"
 
-#include "engine/core/Instantiate.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/Characters/CharacterHealth.h"
