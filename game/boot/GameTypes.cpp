@@ -4,6 +4,7 @@
 #include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Visuals/CharacterVisualsAndAnimationRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Core::CoreRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
+    Characters::RegisterCharacterVisualsAndAnimation(registry);
     registry.Register<Characters::Player>("Player");
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");

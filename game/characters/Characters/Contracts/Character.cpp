@@ -1,6 +1,8 @@
 #include "game/characters/Characters/Contracts/Character.h"
 
 #include "engine/serialize/FieldType.h"
+#include "game/characters/Animation/CharacterAnimator.h"
+#include "game/characters/Visuals/CharacterVisual.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 
@@ -29,9 +31,21 @@ Combat::CharacterCombat* Character::Combat() const
     return _combat.Get();
 }
 
+Animations::CharacterAnimator* Character::CharacterAnimator() const
+{
+    return _characterAnimator.Get();
+}
+
+Visual::CharacterVisual* Character::Visual() const
+{
+    return _characterVisual.Get();
+}
+
 void Character::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
+    visitor("_characterAnimator", _characterAnimator);
+    visitor("_characterVisual", _characterVisual);
     visitor("_combat", _combat);
 }
 

@@ -2,11 +2,22 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/characters/Characters/Contracts/CharacterHealth.h"
 #include "game/core/Triggers/Contracts/ILogicEnableableDisableable.h"
 
 namespace Quorvane::Combat
 {
 class CharacterCombat;
+}
+
+namespace Quorvane::Characters::Animations
+{
+class CharacterAnimator;
+}
+
+namespace Quorvane::Characters::Visual
+{
+class CharacterVisual;
 }
 
 namespace Quorvane::Characters
@@ -27,6 +38,11 @@ public:
     bool IsLogicEnabled() const { return _logicEnabled; }
     // The fighting component, or null for characters that do not fight.
     Combat::CharacterCombat* Combat() const;
+    // The driver of the character's animator, or null when none is set.
+    Characters::Animations::CharacterAnimator* CharacterAnimator() const;
+    // The character's look, or null when none is set.
+    Characters::Visual::CharacterVisual* Visual() const;
+    CharacterHealth& Health() { return _health; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -36,6 +52,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Ref<Characters::Animations::CharacterAnimator> _characterAnimator;
+    engine::Ref<Characters::Visual::CharacterVisual> _characterVisual;
+    CharacterHealth _health;
     engine::Ref<Combat::CharacterCombat> _combat;
     bool _logicEnabled = false;
     Triggers::LogicSwitchEvent _logicBecameEnabled;
