@@ -4,6 +4,7 @@
 #include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/CharactersRegistration.h"
+#include "game/characters/Visuals/CharacterVisualsAndAnimationRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Characters::CharactersRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
+    Characters::RegisterCharacterVisualsAndAnimation(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
 }

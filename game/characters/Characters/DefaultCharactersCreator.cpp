@@ -66,8 +66,8 @@ void DefaultCharactersCreator::ApplyOverrides(Character& character, const Charac
             benchWorker->SetCraftBenchData(data.CraftBenchData);
     }
     if (data.VisualData)
-        if (auto* workerVisual = dynamic_cast<CharacterWorkerVisual*>(character.Visual()))
-            workerVisual->SetVisualMeshData(data.VisualData.Get());
+        if (auto* workerVisual = dynamic_cast<Visual::CharacterWorkerVisual*>(character.Visual()))
+            workerVisual->SetVisualMeshData(*data.VisualData.Get());
     if (data.Weapon)
         if (Combat::CharacterCombat* combat = character.Combat())
             combat->ChangeWeapon(data.Weapon.Get());

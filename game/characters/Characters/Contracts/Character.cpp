@@ -256,7 +256,8 @@ void Character::SetVisual(CharacterVisual* visual)
     _characterVisual.Reset(visual);
     if (!visual)
         return;
-    visual->SetHoldPoints(_leftHoldPoint.Get(), _rightHoldPoint.Get());
+    if (_leftHoldPoint && _rightHoldPoint)
+        visual->SetHoldPoints(*_leftHoldPoint.Get(), *_rightHoldPoint.Get());
     visual->SetNewCharacter(*this);
     visual->Initialize();
 }
@@ -264,8 +265,8 @@ void Character::SetVisual(CharacterVisual* visual)
 void Character::SetMultipliersData(CharacterMultipliersStaticData* data)
 {
     _multipliersData.Reset(data);
-    if (CharacterAnimator* animator = _characterAnimator.Get())
-        animator->ApplyMultipliers(data);
+    if (CharacterAnimator* animator = _characterAnimator.Get(); animator && data)
+        animator->ApplyMultipliers(*data);
 }
 
 void Character::SetTeam(Combat::CombatTeam* team)

@@ -48,18 +48,29 @@ class IWorldResourceCreator;
 class WorldResourcesHolder;
 } // namespace Quorvane::WorldResources
 
+namespace Quorvane::Characters::Animations
+{
+class CharacterAnimator;
+} // namespace Quorvane::Characters::Animations
+
+namespace Quorvane::Characters::Visual
+{
+class CharacterVisual;
+} // namespace Quorvane::Characters::Visual
+
 namespace Quorvane::Characters
 {
 
+using Animations::CharacterAnimator;
+using Visual::CharacterVisual;
+
 class AutoRegeneration;
 class CharacterAI;
-class CharacterAnimator;
 class CharacterDeath;
 class CharacterHealth;
 class CharacterMovementBase;
 class CharacterMultipliersStaticData;
 class CharacterPickUpAbsorber;
-class CharacterVisual;
 class HandInstrument;
 class HoldPoint;
 class ICharacterDataUser;

@@ -15,10 +15,14 @@ namespace Quorvane::CraftBenches
 class CraftBenchData;
 }
 
+namespace Quorvane::Characters::Visual
+{
+class CharacterData;
+} // namespace Quorvane::Characters::Visual
+
 namespace Quorvane::Characters
 {
 
-class CharacterData;
 class CharacterMultipliersStaticData;
 class MovementData;
 class WorkType;
@@ -30,7 +34,7 @@ struct CharacterOverrideCreationData
     engine::Ref<Characters::MovementData> MovementData;
     engine::Ref<CharacterMultipliersStaticData> MultipliersData;
     // Looks for a worker-type visual; other visuals ignore it.
-    engine::Ref<CharacterData> VisualData;
+    engine::Ref<Visual::CharacterData> VisualData;
     engine::Ref<Combat::CombatTeam> Team;
     std::vector<engine::Ref<WorkType>> AvailableWorkType;
     // For a worker's AI only.

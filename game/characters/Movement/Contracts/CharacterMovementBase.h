@@ -103,9 +103,11 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // The child that turns (designer-set); kinds of movement may point it elsewhere.
+    engine::Ref<engine::Transform> _rotationMesh;
+
 private:
     engine::Ref<MovementData> _movementData;
-    engine::Ref<engine::Transform> _rotationMesh;
     DynamicMultiplier _movementSpeedMultiplier;
     DynamicMultiplier _rotationSpeedMultiplier;
     bool _initialized = false;

@@ -16,6 +16,7 @@
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/LocalFOVData.h"
+#include "tests/game/characters/support/NeutralMovement.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
@@ -25,37 +26,13 @@ namespace Quorvane::CameraStuff::Tests
 {
 
 // A character that heads where the test says and sprints on demand.
-class StubMovement final : public Characters::CharacterMovementBase
+class StubMovement final : public QuorvaneTests::NeutralMovement
 {
 public:
     engine::Vector3 MoveDirection() const override { return direction; }
-    bool IsMoving() const override { return false; }
-    bool IsGrounded() const override { return true; }
-    engine::Vector3 PositionDelta() const override { return engine::Vector3{0.0f}; }
-    bool CanSpring() const override { return false; }
-    void SetCanSpring(bool) override {}
-    bool IsSprinting() const override { return false; }
-    bool InAutoMovingMode() const override { return false; }
-    float LastFrameSpeed() const override { return 0.0f; }
-    float AccelerationMultiplier() const override { return 0.0f; }
-    void MoveTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void SetTargetRotation(const engine::Vector3&) override {}
-    bool IsStandingAtAndFacing(const engine::Vector3&, const engine::Vector3&) const override { return true; }
-    bool IsStandingAt(const engine::Vector3&) const override { return true; }
-    bool IsReachedTarget() const override { return true; }
-    void TeleportTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void ForceStopMovement() override {}
     void StartSprint() { SprintingStarted.Invoke(*this); }
     void EndSprint() { SprintingEnded.Invoke(*this); }
     engine::Vector3 direction{0.0f};
-
-protected:
-    void OnConstructed(Characters::Character&) override {}
-    void OnInitialized() override {}
-    void OnMovementSpeedMultiplierChanged(float) override {}
-    void OnRotationSpeedMultiplierChanged(float) override {}
-    void OnLogicBecameDisabled() override {}
-    void OnLogicBecameEnabled() override {}
 };
 
 // One scene with the rig: the main camera (render camera, brain, provider), the look-ahead target and the four
