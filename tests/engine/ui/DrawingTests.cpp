@@ -7,79 +7,14 @@
 #include "engine/render/RenderFrame.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <new>
-
-namespace
-{
-std::atomic<bool> countAllocations{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size)
-{
-    if (countAllocations.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* AllocateNoThrow(std::size_t size) noexcept
-{
-    if (countAllocations.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-} // namespace
-
-// The test program counts its heap allocations while asked to.
-void* operator new(std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new[](std::size_t size)
-{
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    return AllocateNoThrow(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
-{
-    return AllocateNoThrow(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept
-{
-    std::free(p);
-}
 
 namespace uitest
 {
@@ -225,17 +160,14 @@ TEST_F(DrawingTest, SteadyFramesAllocateNothing)
 {
     // Warm up: glyphs are met, particles reach their steady count, buffers their sizes.
     t.Step(90);
-    allocations = 0;
-    countAllocations = true;
     {
         // The counter itself works.
-        auto probe = std::make_unique<int>(1);
-        ASSERT_EQ(allocations.load(), 1);
+        engine::testing::AllocationCounter probeCounter;
+        void* volatile probe = ::operator new(16); // a call the optimiser keeps, unlike a new-expression
+        ::operator delete(probe);
+        ASSERT_EQ(probeCounter.Count(), 1u);
     }
-    allocations = 0;
-    t.Step(60);
-    countAllocations = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(engine::testing::AllocationsDuring([&] { t.Step(60); }), 0u);
     EXPECT_EQ(stats.frames, 150);
 }
 
@@ -246,12 +178,13 @@ TEST_F(UiFixture, SettingTextFromABufferAllocatesNothing)
         Element("Label", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {200, 40}).GetGameObject().AddComponent<Text>();
     text.SetText("12345678");
     const char buffer[] = "8765";
-    allocations = 0;
-    countAllocations = true;
-    text.SetText(buffer, 4);
-    text.SetCharArray(buffer, 1, 2);
-    countAllocations = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      text.SetText(buffer, 4);
+                      text.SetCharArray(buffer, 1, 2);
+                  }),
+              0u);
     EXPECT_EQ(text.GetText(), "76");
 }
 
