@@ -17,13 +17,13 @@ void AudioListener::SetVolume(float volume)
 
 void AudioListener::OnEnable()
 {
-    if (auto* system = Engine::Current().FindModule<AudioSystem>())
+    if (auto* system = GetEngine().FindModule<AudioSystem>())
         system->SetListener(this);
 }
 
 void AudioListener::OnDisable()
 {
-    if (auto* system = Engine::Current().FindModule<AudioSystem>())
+    if (auto* system = GetEngine().FindModule<AudioSystem>())
         system->ClearListener(this);
 }
 

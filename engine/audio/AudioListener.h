@@ -5,7 +5,8 @@
 namespace engine
 {
 
-// The ears, on the main camera: spatial sounds fade and pan from its place. The global volume lives here too.
+// The ears, on the main camera: spatial sounds of its engine fade and pan from its place. The global volume
+// lives here too.
 class AudioListener final : public Component
 {
 public:

@@ -14,14 +14,10 @@
 namespace engine
 {
 
-namespace
+AudioSystem* AudioSource::System() const
 {
-AudioSystem* System()
-{
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindModule<AudioSystem>() : nullptr;
+    return GetEngine().FindModule<AudioSystem>();
 }
-} // namespace
 
 void AudioSource::SetVolume(float volume)
 {

@@ -8,6 +8,7 @@ namespace engine
 
 class AudioClip;
 class AudioMixerGroup;
+class AudioSystem;
 
 // Plays clips at its object's place: one main sound (Play, Stop, IsPlaying, Time) and any number of one-shots.
 // Volume, pitch, loop and the group apply while it plays. Sound runs on real time, so the time scale does not
@@ -55,6 +56,9 @@ protected:
 
 private:
     friend class AudioSystem;
+
+    // The audio of the source's own engine; null when it has none.
+    AudioSystem* System() const;
 
     Ref<AudioClip> _clip;
     Ref<AudioMixerGroup> _outputAudioMixerGroup;

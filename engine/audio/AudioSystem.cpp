@@ -6,7 +6,7 @@
 #include "engine/audio/AudioPcm.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
@@ -16,8 +16,8 @@
 namespace engine
 {
 
-AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend)
-    : _backend(backend ? std::move(backend) : std::make_unique<NullAudioBackend>())
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<IAudioBackend> backend)
+    : _engine(engine), _backend(backend ? std::move(backend) : std::make_unique<NullAudioBackend>())
 {
 }
 
@@ -100,7 +100,7 @@ int AudioSystem::Start(AudioSource& source, AudioClip& clip, bool oneShot, float
     v.oneShot = oneShot;
     v.volumeScale = volumeScale;
     v.time = std::max(0.0, time);
-    v.startFrame = Time::FrameCount();
+    v.startFrame = _engine.TimeState().frameCount;
     v.order = _nextOrder++;
     v.serial = _nextSerial++;
     serial = v.serial;
@@ -152,7 +152,7 @@ double AudioSystem::Time(int voice, std::uint32_t serial) const
 
 void AudioSystem::Advance(float deltaTime)
 {
-    const std::int64_t frame = Time::FrameCount();
+    const std::int64_t frame = _engine.TimeState().frameCount;
     _backend->BeginUpdate();
     for (int i = 0; i < IAudioBackend::MaxVoices; ++i)
     {
@@ -188,7 +188,7 @@ void AudioSystem::Advance(float deltaTime)
 void AudioSystem::OnPhase(FramePhase phase)
 {
     if (phase == FramePhase::EndOfFrame)
-        Advance(Time::UnscaledDeltaTime());
+        Advance(_engine.TimeState().unscaledDeltaTime);
 }
 
 void AudioSystem::OnShutdown()

@@ -14,6 +14,7 @@ namespace engine
 class AudioClip;
 class AudioSource;
 class AudioListener;
+class Engine;
 
 // The engine's audio: a fixed table of voices that sources play on, advanced on real time at the end of
 // each frame (a sound that ends is reported not playing from the next frame), with volumes, pitch and
@@ -21,8 +22,8 @@ class AudioListener;
 class AudioSystem final : public EngineModule
 {
 public:
-    // No backend: a NullAudioBackend.
-    explicit AudioSystem(std::unique_ptr<IAudioBackend> backend = nullptr);
+    // No backend: a NullAudioBackend. Sounds run on `engine`'s frames.
+    explicit AudioSystem(Engine& engine, std::unique_ptr<IAudioBackend> backend = nullptr);
     ~AudioSystem() override;
 
     void OnPhase(FramePhase phase) override;
@@ -62,6 +63,7 @@ private:
     AudioVoiceParameters Parameters(const Voice& voice, const AudioSource& source) const;
     void Advance(float deltaTime);
 
+    Engine& _engine;
     std::unique_ptr<IAudioBackend> _backend;
     std::array<Voice, IAudioBackend::MaxVoices> _voices;
     Ref<AudioListener> _listener;

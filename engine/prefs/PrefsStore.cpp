@@ -7,13 +7,16 @@
 namespace engine
 {
 
+PrefsStore::PrefsStore(Engine& engine, std::shared_ptr<IPrefsBackend> backend) : PrefsStore(std::move(backend))
+{
+    // Quitting saves; so does the engine's shutdown (OnShutdown).
+    _engine = &engine;
+    _quitting = _engine->Quitting.Subscribe([this] { Save(); });
+}
+
 PrefsStore::PrefsStore(std::shared_ptr<IPrefsBackend> backend) : _backend(std::move(backend))
 {
     _values = _backend->LoadAll();
-    // Quitting saves; so does the engine's shutdown (OnShutdown).
-    _engine = Engine::CurrentOrNull();
-    if (_engine)
-        _quitting = _engine->Quitting.Subscribe([this] { Save(); });
 }
 
 PrefsStore::~PrefsStore()

@@ -16,10 +16,14 @@ namespace engine
 class Engine;
 
 // The per-application key-value store behind PlayerPrefs: sets change memory at once; Save writes every
-// change since the last Save to the backend in one batch. Quitting and shutting down save.
+// change since the last Save to the backend in one batch. Its engine's quitting and shutdown save, and so
+// does destroying it.
 class PrefsStore final : public EngineModule
 {
 public:
+    // The store of `engine` (AddModule passes it).
+    PrefsStore(Engine& engine, std::shared_ptr<IPrefsBackend> backend);
+    // A store of no engine: only Save and destroying it write.
     explicit PrefsStore(std::shared_ptr<IPrefsBackend> backend);
     ~PrefsStore() override;
 

@@ -12,7 +12,7 @@ namespace engine
 
 GameObject& CreatePrimitive(Scene& scene, PrimitiveType type, std::string name, Transform* parent)
 {
-    RenderSystem& render = Engine::Current().Module<RenderSystem>();
+    RenderSystem& render = scene.GetEngine().Module<RenderSystem>();
     Mesh& mesh = render.PrimitiveMesh(type);
     GameObject& go = scene.CreateGameObject(name.empty() ? mesh.Name() : std::move(name), parent);
     go.AddComponent<MeshFilter>().SetSharedMesh(&mesh);

@@ -62,10 +62,9 @@ AssetDatabase& AssetDatabase::Mount(Engine& engine, std::string contentRoot)
     }
     engine.Project() = std::move(settings);
     for (const SceneSettings& scene : engine.Project().Scenes())
-        engine.Scenes().RegisterScene(scene.name,
-                                      [file = scene.file](Scene& target) {
-                                          SceneReader::ReadScene(AssetDatabase::Current().ReadFile(file), file, target);
-                                      });
+        engine.Scenes().RegisterScene(
+            scene.name, [file = scene.file](Scene& target)
+            { SceneReader::ReadScene(target.GetEngine().Module<AssetDatabase>().ReadFile(file), file, target); });
     return *database;
 }
 
@@ -179,7 +178,7 @@ Asset& AssetDatabase::LoadAsset(std::string_view path)
         return *it->second;
 
     Json document = JsonFieldReader::Parse(ReadFile(file), file);
-    JsonFieldReader reader(file, nullptr);
+    JsonFieldReader reader(file, nullptr, &_engine);
     reader.SetObjectPath(std::string(path));
     if (!document.is_object())
         reader.Fail("", "expected an object {\"type\": \"AssetType\", \"fields\": {...}}");

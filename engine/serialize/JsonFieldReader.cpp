@@ -90,8 +90,8 @@ const FieldCollector::Entry* FieldCollector::Find(std::string_view name) const
     return nullptr;
 }
 
-JsonFieldReader::JsonFieldReader(std::string file, const ILocalReferences* locals)
-    : _file(std::move(file)), _locals(locals)
+JsonFieldReader::JsonFieldReader(std::string file, const ILocalReferences* locals, Engine* engine)
+    : _file(std::move(file)), _locals(locals), _engine(engine)
 {
 }
 
@@ -424,7 +424,7 @@ void JsonFieldReader::ReadRef(const FieldType& type, void* field, const Json& va
     }
     if (kind != "asset" && kind != "prefab")
         Fail(path, "unknown reference kind " + Quoted(kind) + " (kinds: ref, asset, prefab)");
-    AssetDatabase* database = Engine::Current().FindModule<AssetDatabase>();
+    AssetDatabase* database = (_engine ? *_engine : Engine::Current()).FindModule<AssetDatabase>();
     if (!database || database->ContentRoot().empty())
         Fail(path, "no content folder is mounted to load the " + kind + " " + Quoted(target));
     const std::string file = (kind == "asset" ? AssetDatabase::AssetFile(target) : AssetDatabase::PrefabFile(target));
@@ -485,7 +485,8 @@ void JsonFieldReader::ReadPolymorphic(const FieldType& type, void* field, const 
         Fail(path,
              "expected a \"$type\" naming one of the types a " + ReadableTypeName(type.refTypeName) + " field holds");
     const std::string& name = typeIt->get_ref<const std::string&>();
-    const ComponentRegistry::SerializableType* registered = Engine::Current().Components().FindType(name);
+    const ComponentRegistry::SerializableType* registered =
+        (_engine ? *_engine : Engine::Current()).Components().FindType(name);
     if (!registered)
         Fail(path, "unknown type " + Quoted(name));
     if (!type.adoptObject(field, registered->create(), registered->clone))

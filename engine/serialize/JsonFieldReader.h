@@ -10,6 +10,7 @@
 namespace engine
 {
 
+class Engine;
 class Object;
 
 // Content files keep their members in the order they were written.
@@ -50,8 +51,9 @@ public:
     // Deeper nesting of values than this fails the load (hostile or broken data, not designer data).
     static constexpr int MaxDepth = 64;
 
-    // `locals` is null for files without objects (assets, project settings).
-    JsonFieldReader(std::string file, const ILocalReferences* locals);
+    // `locals` is null for files without objects (assets, project settings). `engine` is the one whose content
+    // folder and registered types the references and "$type"s name; null: the current engine.
+    JsonFieldReader(std::string file, const ILocalReferences* locals, Engine* engine = nullptr);
 
     // Parses a content file's text; a syntax error or a member named twice in one object fails the load.
     static Json Parse(std::string_view text, std::string_view file);
@@ -95,6 +97,7 @@ private:
     std::string _file;
     std::string _objectPath;
     const ILocalReferences* _locals;
+    Engine* _engine;
     int _depth = 0;
 };
 

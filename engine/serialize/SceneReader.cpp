@@ -37,7 +37,8 @@ struct PrefabReadScope
 class TreeBuilder final : public ILocalReferences
 {
 public:
-    TreeBuilder(const std::string& file, Scene& scene) : _engine(scene.GetEngine()), _scene(scene), _reader(file, this)
+    TreeBuilder(const std::string& file, Scene& scene)
+        : _engine(scene.GetEngine()), _scene(scene), _reader(file, this, &_engine)
     {
     }
 

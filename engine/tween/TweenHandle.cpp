@@ -1,6 +1,6 @@
 #include "engine/tween/TweenHandle.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/TweenManager.h"
 
@@ -8,12 +8,6 @@
 
 namespace engine
 {
-
-TweenManager* TweenHandle::Manager() const
-{
-    Engine* engine = Engine::CurrentOrNull();
-    return engine ? engine->FindModule<TweenManager>() : nullptr;
-}
 
 TweenRecord* TweenHandle::Record() const
 {
@@ -181,30 +175,38 @@ WaitUntil TweenHandle::WaitForCompletion() const
     return WaitUntil{[self] { return !self.IsActive(); }};
 }
 
-Sequence& Sequence::Append(TweenHandle tween)
+void Sequence::Add(const TweenHandle& tween, float start)
 {
     TweenRecord* s = Record();
     TweenRecord* c = tween.Record();
-    if (s && c)
-        Manager()->Append(*s, c->index, s->sequenceDuration);
+    if (!s || !c)
+        return;
+    // Item indices are the sequence's own manager's: a tween of another engine can't be one of them.
+    if (tween.Manager() != Manager())
+    {
+        Log::Warning("A tween of another engine can't join this sequence");
+        return;
+    }
+    Manager()->Append(*s, c->index, start);
+}
+
+Sequence& Sequence::Append(TweenHandle tween)
+{
+    if (const TweenRecord* s = Record())
+        Add(tween, s->sequenceDuration);
     return *this;
 }
 
 Sequence& Sequence::Join(TweenHandle tween)
 {
-    TweenRecord* s = Record();
-    TweenRecord* c = tween.Record();
-    if (s && c)
-        Manager()->Append(*s, c->index, s->lastItemStart);
+    if (const TweenRecord* s = Record())
+        Add(tween, s->lastItemStart);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atTime, TweenHandle tween)
 {
-    TweenRecord* s = Record();
-    TweenRecord* c = tween.Record();
-    if (s && c)
-        Manager()->Append(*s, c->index, atTime > 0.0f ? atTime : 0.0f);
+    Add(tween, atTime > 0.0f ? atTime : 0.0f);
     return *this;
 }
 

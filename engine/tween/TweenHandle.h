@@ -6,6 +6,7 @@
 #include "engine/tween/TweenRecord.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace engine
 {
@@ -14,8 +15,16 @@ class AnimationCurve;
 class Object;
 class TweenManager;
 
-// Names one tween of the current engine's TweenManager. Tweens are pooled: a handle to a tween that ended
-// reads as inactive and its setters do nothing, even after its slot serves another tween.
+// The shared slot through which handles see the manager that made them; cleared when the manager goes with
+// its engine.
+struct TweenManagerSlot
+{
+    TweenManager* manager = nullptr;
+};
+
+// Names one tween of the TweenManager that made it, whichever engine is current. Tweens are pooled: a handle
+// to a tween that ended reads as inactive and its setters do nothing, even after its slot serves another
+// tween, and so does a handle whose manager's engine is gone.
 class TweenHandle
 {
 public:
@@ -61,10 +70,14 @@ public:
 protected:
     friend class TweenManager;
     friend class Sequence;
-    TweenHandle(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
+    TweenHandle(std::shared_ptr<const TweenManagerSlot> manager, std::uint32_t index, std::uint32_t generation)
+        : _manager(std::move(manager)), _index(index), _generation(generation)
+    {
+    }
     TweenRecord* Record() const;
-    TweenManager* Manager() const;
+    TweenManager* Manager() const { return _manager ? _manager->manager : nullptr; }
 
+    std::shared_ptr<const TweenManagerSlot> _manager;
     std::uint32_t _index = 0;
     std::uint32_t _generation = 0;
 };
@@ -87,7 +100,12 @@ public:
 
 private:
     friend class TweenManager;
-    Sequence(std::uint32_t index, std::uint32_t generation) : TweenHandle(index, generation) {}
+    Sequence(std::shared_ptr<const TweenManagerSlot> manager, std::uint32_t index, std::uint32_t generation)
+        : TweenHandle(std::move(manager), index, generation)
+    {
+    }
+    // Adds `tween` at `start` when both are alive and of one manager.
+    void Add(const TweenHandle& tween, float start);
 };
 
 } // namespace engine

@@ -61,7 +61,8 @@ TweenRecord::TweenRecord()
     curve = AnimationCurve(std::vector<Keyframe>(8));
 }
 
-TweenManager::TweenManager(std::size_t initialCapacity)
+TweenManager::TweenManager(Engine& engine, std::size_t initialCapacity)
+    : _engine(engine), _slot(std::make_shared<TweenManagerSlot>(TweenManagerSlot{this}))
 {
     _pool.reserve(initialCapacity);
     _free.reserve(initialCapacity);
@@ -75,12 +76,18 @@ TweenManager::TweenManager(std::size_t initialCapacity)
     }
 }
 
-TweenManager::~TweenManager() = default;
+TweenManager::~TweenManager()
+{
+    _slot->manager = nullptr;
+}
 
 void TweenManager::OnPhase(FramePhase phase)
 {
     if (phase == FramePhase::Update)
-        Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    {
+        const Time::State& time = _engine.TimeState(); // outside fixed steps: the frame's own times
+        Update(time.deltaTime, time.unscaledDeltaTime);
+    }
 }
 
 void TweenManager::OnShutdown()
@@ -260,7 +267,7 @@ TweenHandle TweenManager::DelayedCall(float delay, TweenCallback callback)
 engine::Sequence TweenManager::MakeSequence()
 {
     const std::uint32_t index = Acquire(Kind::Sequence, 0.0f);
-    return engine::Sequence(index, _pool[index]->generation);
+    return engine::Sequence(_slot, index, _pool[index]->generation);
 }
 
 // --- Values ---

@@ -12,6 +12,7 @@
 namespace engine
 {
 
+class Engine;
 class Object;
 class Transform;
 class ITweenColorTarget;
@@ -21,12 +22,13 @@ class ITweenFillTarget;
 // Runs the tweens at FramePhase::Update, each on scaled or unscaled time. Tweens and sequences come from a pool
 // that grows only when more run at once than ever before: making, running and ending them in a steady frame
 // allocates nothing (callbacks capturing more than TweenFunction holds aside). A tween of a transform or of
-// an adapter target ends without touching it once that object is destroyed. The Tweens facade reaches the
-// current engine's manager.
+// an adapter target ends without touching it once that object is destroyed. Its handles reach it whichever
+// engine is current; the Tweens facade reaches the manager of a tween's target, or the current engine's.
 class TweenManager final : public EngineModule
 {
 public:
-    explicit TweenManager(std::size_t initialCapacity = 128);
+    // Runs on `engine`'s frame times. `initialCapacity` tweens are pooled at once. [Limit: >= 0]
+    explicit TweenManager(Engine& engine, std::size_t initialCapacity = 128);
     ~TweenManager() override;
 
     void OnPhase(FramePhase phase) override;
@@ -60,7 +62,7 @@ private:
 
     TweenRecord* Resolve(std::uint32_t index, std::uint32_t generation) const;
     std::uint32_t Acquire(TweenRecord::Kind kind, float duration);
-    TweenHandle HandleOf(std::uint32_t index) const { return TweenHandle(index, _pool[index]->generation); }
+    TweenHandle HandleOf(std::uint32_t index) const { return TweenHandle(_slot, index, _pool[index]->generation); }
 
     void Kill(TweenRecord& record, bool complete);
     void Complete(TweenRecord& record);
@@ -81,6 +83,8 @@ private:
     void Append(TweenRecord& sequence, std::uint32_t child, float start);
     void AddCallback(TweenRecord& sequence, float start, TweenCallback callback);
 
+    Engine& _engine;
+    std::shared_ptr<TweenManagerSlot> _slot; // seen by the handles; cleared when this manager goes
     std::vector<std::unique_ptr<TweenRecord>> _pool;
     std::vector<std::uint32_t> _free;
     std::vector<std::uint32_t> _active;

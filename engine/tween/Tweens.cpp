@@ -1,7 +1,13 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/tween/ITweenAlphaTarget.h"
+#include "engine/tween/ITweenColorTarget.h"
+#include "engine/tween/ITweenFillTarget.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine
@@ -13,6 +19,24 @@ using Kind = TweenRecord::Kind;
 TweenManager& Manager()
 {
     return Engine::Current().Module<TweenManager>();
+}
+// A tween of an object in a scene runs in that scene's engine; anything else (an asset, a target that is no
+// engine object) in the current one.
+TweenManager& ManagerOf(const Object* target)
+{
+    if (const auto* component = dynamic_cast<const Component*>(target))
+        return component->GetEngine().Module<TweenManager>();
+    if (const auto* object = dynamic_cast<const GameObject*>(target))
+        return object->GetEngine().Module<TweenManager>();
+    return Manager();
+}
+TweenManager& ManagerOf(const Transform& transform)
+{
+    return transform.GetEngine().Module<TweenManager>();
+}
+template <class Target> TweenManager& ManagerOfTarget(const Target& target)
+{
+    return ManagerOf(dynamic_cast<const Object*>(&target));
 }
 Vector4 QuaternionValue(const Quaternion& q)
 {
@@ -73,43 +97,43 @@ TweenHandle Tweens::To(TweenFunction<engine::Color()> getter, TweenFunction<void
 
 TweenHandle Tweens::Move(Transform& t, const Vector3& end, float d)
 {
-    return Manager().TransformTween(t, Kind::Position, Vector4{end, 0.0f}, d);
+    return ManagerOf(t).TransformTween(t, Kind::Position, Vector4{end, 0.0f}, d);
 }
 TweenHandle Tweens::MoveX(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::Position, Vector4{end, 0.0f, 0.0f, 0.0f}, d, RotateMode::Fast, 1);
+    return ManagerOf(t).TransformTween(t, Kind::Position, Vector4{end, 0.0f, 0.0f, 0.0f}, d, RotateMode::Fast, 1);
 }
 TweenHandle Tweens::MoveY(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::Position, Vector4{0.0f, end, 0.0f, 0.0f}, d, RotateMode::Fast, 2);
+    return ManagerOf(t).TransformTween(t, Kind::Position, Vector4{0.0f, end, 0.0f, 0.0f}, d, RotateMode::Fast, 2);
 }
 TweenHandle Tweens::MoveZ(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::Position, Vector4{0.0f, 0.0f, end, 0.0f}, d, RotateMode::Fast, 4);
+    return ManagerOf(t).TransformTween(t, Kind::Position, Vector4{0.0f, 0.0f, end, 0.0f}, d, RotateMode::Fast, 4);
 }
 TweenHandle Tweens::MoveLocal(Transform& t, const Vector3& end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalPosition, Vector4{end, 0.0f}, d);
+    return ManagerOf(t).TransformTween(t, Kind::LocalPosition, Vector4{end, 0.0f}, d);
 }
 TweenHandle Tweens::Rotate(Transform& t, const Vector3& endEuler, float d, RotateMode mode)
 {
-    return Manager().TransformTween(t, Kind::Rotation, RotationValue(endEuler, mode), d, mode);
+    return ManagerOf(t).TransformTween(t, Kind::Rotation, RotationValue(endEuler, mode), d, mode);
 }
 TweenHandle Tweens::Rotate(Transform& t, const Quaternion& end, float d)
 {
-    return Manager().TransformTween(t, Kind::Rotation, QuaternionValue(end), d);
+    return ManagerOf(t).TransformTween(t, Kind::Rotation, QuaternionValue(end), d);
 }
 TweenHandle Tweens::RotateLocal(Transform& t, const Vector3& endEuler, float d, RotateMode mode)
 {
-    return Manager().TransformTween(t, Kind::LocalRotation, RotationValue(endEuler, mode), d, mode);
+    return ManagerOf(t).TransformTween(t, Kind::LocalRotation, RotationValue(endEuler, mode), d, mode);
 }
 TweenHandle Tweens::RotateLocal(Transform& t, const Quaternion& end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalRotation, QuaternionValue(end), d);
+    return ManagerOf(t).TransformTween(t, Kind::LocalRotation, QuaternionValue(end), d);
 }
 TweenHandle Tweens::Scale(Transform& t, const Vector3& end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f}, d);
+    return ManagerOf(t).TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f}, d);
 }
 TweenHandle Tweens::Scale(Transform& t, float end, float d)
 {
@@ -117,32 +141,32 @@ TweenHandle Tweens::Scale(Transform& t, float end, float d)
 }
 TweenHandle Tweens::ScaleX(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f, 0.0f, 0.0f}, d, RotateMode::Fast, 1);
+    return ManagerOf(t).TransformTween(t, Kind::LocalScale, Vector4{end, 0.0f, 0.0f, 0.0f}, d, RotateMode::Fast, 1);
 }
 TweenHandle Tweens::ScaleY(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalScale, Vector4{0.0f, end, 0.0f, 0.0f}, d, RotateMode::Fast, 2);
+    return ManagerOf(t).TransformTween(t, Kind::LocalScale, Vector4{0.0f, end, 0.0f, 0.0f}, d, RotateMode::Fast, 2);
 }
 TweenHandle Tweens::ScaleZ(Transform& t, float end, float d)
 {
-    return Manager().TransformTween(t, Kind::LocalScale, Vector4{0.0f, 0.0f, end, 0.0f}, d, RotateMode::Fast, 4);
+    return ManagerOf(t).TransformTween(t, Kind::LocalScale, Vector4{0.0f, 0.0f, end, 0.0f}, d, RotateMode::Fast, 4);
 }
 
 TweenHandle Tweens::Color(ITweenColorTarget& target, const engine::Color& end, float d)
 {
-    return Manager().ColorTween(target, end, d, false);
+    return ManagerOfTarget(target).ColorTween(target, end, d, false);
 }
 TweenHandle Tweens::Fade(ITweenColorTarget& target, float endAlpha, float d)
 {
-    return Manager().ColorTween(target, engine::Color{0.0f, 0.0f, 0.0f, endAlpha}, d, true);
+    return ManagerOfTarget(target).ColorTween(target, engine::Color{0.0f, 0.0f, 0.0f, endAlpha}, d, true);
 }
 TweenHandle Tweens::Fade(ITweenAlphaTarget& target, float endAlpha, float d)
 {
-    return Manager().AlphaTween(target, endAlpha, d);
+    return ManagerOfTarget(target).AlphaTween(target, endAlpha, d);
 }
 TweenHandle Tweens::FillAmount(ITweenFillTarget& target, float end, float d)
 {
-    return Manager().FillTween(target, end, d);
+    return ManagerOfTarget(target).FillTween(target, end, d);
 }
 
 TweenHandle Tweens::DelayedCall(float delay, TweenCallback callback)
@@ -156,7 +180,7 @@ Sequence Tweens::Sequence()
 
 int Tweens::Kill(const Object& target, bool complete)
 {
-    return Manager().Kill(target, complete);
+    return ManagerOf(&target).Kill(target, complete);
 }
 int Tweens::KillAll(bool complete)
 {
@@ -164,7 +188,7 @@ int Tweens::KillAll(bool complete)
 }
 bool Tweens::IsTweening(const Object& target)
 {
-    return Manager().IsTweening(target);
+    return ManagerOf(&target).IsTweening(target);
 }
 
 } // namespace engine

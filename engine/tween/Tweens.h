@@ -13,8 +13,10 @@ class ITweenColorTarget;
 class ITweenAlphaTarget;
 class ITweenFillTarget;
 
-// Shortcuts that make tweens with the current engine's TweenManager. Positions and rotations are world ones
-// unless named local; scales are local. Rotations take Euler angles in degrees.
+// Shortcuts that make tweens with a TweenManager: that of the target's engine for a transform, an adapter
+// target that is a component, and Kill or IsTweening of an object in a scene; the current engine's otherwise.
+// Positions and rotations are world ones unless named local; scales are local. Rotations take Euler angles in
+// degrees.
 class Tweens
 {
 public:

@@ -224,6 +224,37 @@ TEST_F(AudioTest, SpatialBlendFadesWithDistanceAndPans)
     }
 }
 
+// With two engines alive, a source and a listener use the audio of their own engine, whichever is current,
+// and the sound runs on that engine's frames.
+TEST_F(AudioTest, SourcesAndListenersUseTheAudioOfTheirOwnEngine)
+{
+    const std::int64_t frames = engine->TimeState().frameCount;
+    TestEngine inner; // current while it lives
+    auto innerBackend = std::make_unique<NullAudioBackend>();
+    NullAudioBackend& innerNull = *innerBackend;
+    inner->AddModule<AudioSystem>(std::move(innerBackend));
+    inner.Step(static_cast<int>(frames) + 1); // its frame count runs one ahead of this engine's
+
+    engine->Scenes().ActiveScene()->CreateGameObject("Ears").AddComponent<AudioListener>();
+    AudioSource& s = Source();
+    s.GetTransform().SetPosition({0, 0, 4});
+    s.SetSpatialBlend(1.0f);
+    s.SetDistances(1.0f, 50.0f);
+    s.SetClip(&Clip("Steps", 1.0f));
+    s.Play();
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_EQ(null->PlayCount(), 1);
+    EXPECT_EQ(innerNull.PlayCount(), 0);
+    EXPECT_NEAR(null->LastPlay().gainLeft, 0.25f, 1e-5f); // faded by this engine's listener
+
+    engine.StepSeconds(0.25);
+    inner.StepSeconds(1.0);
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_NEAR(s.Time(), 0.25f, 1e-3f);
+    s.Stop();
+    EXPECT_EQ(null->ActiveVoiceCount(), 0);
+}
+
 TEST_F(AudioTest, MixerResamplesForPitchAndAppliesGains)
 {
     std::vector<float> ramp(48000); // a second at the output rate

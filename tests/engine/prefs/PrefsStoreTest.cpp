@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "engine/core/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/testing/TestEngine.h"
 
@@ -78,6 +79,32 @@ TEST(PlayerPrefs, QuittingAndShutdownSave)
     TestEngine restarted({}, backend);
     EXPECT_EQ(PlayerPrefs::GetInt("quit"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("late"), 2);
+}
+
+// A store added to an engine while another is current is saved by its own engine's quitting and shutdown,
+// and by no other's.
+TEST(PlayerPrefs, AStoreIsSavedByItsOwnEnginesQuitting)
+{
+    auto backend = std::make_shared<MemoryPrefsBackend>();
+    auto innerBackend = std::make_shared<MemoryPrefsBackend>();
+    {
+        Engine outer;
+        PrefsStore* store = nullptr;
+        {
+            TestEngine inner({}, innerBackend); // current while it lives
+            store = &outer.AddModule<PrefsStore>(backend);
+            store->SetInt("coins", 5);
+            inner->NotifyQuit();
+            EXPECT_EQ(backend->CommitCount(), 0);
+            EXPECT_EQ(innerBackend->CommitCount(), 0); // nothing of its own to write
+            outer.NotifyQuit();
+            EXPECT_EQ(backend->CommitCount(), 1);
+            EXPECT_EQ(backend->Entries().count("coins"), 1u);
+        }
+        store->SetInt("late", 2);
+    }
+    EXPECT_EQ(backend->CommitCount(), 2);
+    EXPECT_EQ(backend->Entries().count("late"), 1u);
 }
 
 // A backend that refuses its next commits.

@@ -4,6 +4,7 @@
 #include "engine/math/Vec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
@@ -112,6 +113,20 @@ TEST_F(RendererMaterials, OnlyEnabledActiveRenderersAreKnown)
     go.SetActive(true);
     go.GetComponent<MeshRenderer>()->SetEnabled(false);
     EXPECT_EQ(render.RendererCount(), 0);
+}
+
+// A primitive takes its mesh from the render system of its scene's engine, not from whichever engine was made
+// last: that one's meshes go with it.
+TEST_F(RendererMaterials, APrimitiveUsesTheMeshesOfItsScenesEngine)
+{
+    engine::testing::TestEngine inner; // current while it lives
+    RenderSystem& innerRender = inner->AddModule<RenderSystem>();
+    GameObject& go = CreatePrimitive(*t->Scenes().ActiveScene(), PrimitiveType::Cube, "Crate");
+    EXPECT_EQ(go.GetComponent<MeshFilter>()->SharedMesh(),
+              &t->Module<RenderSystem>().PrimitiveMesh(PrimitiveType::Cube));
+    EXPECT_NE(go.GetComponent<MeshFilter>()->SharedMesh(), &innerRender.PrimitiveMesh(PrimitiveType::Cube));
+    EXPECT_EQ(t->Module<RenderSystem>().RendererCount(), 1);
+    EXPECT_EQ(innerRender.RendererCount(), 0);
 }
 
 class Primitive : public ::testing::TestWithParam<PrimitiveType>

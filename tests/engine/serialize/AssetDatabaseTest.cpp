@@ -109,6 +109,23 @@ TEST_F(AssetDatabaseTest, MountingRegistersTheProjectScenesInOrder)
     EXPECT_EQ(engine.CountLogs(LogLevel::Error), 0) << engine.DumpLogs();
 }
 
+// A content scene, and an asset with the assets it names, are read from the content of the engine that loads
+// them, whichever engine is current.
+TEST_F(AssetDatabaseTest, ContentIsReadFromTheContentOfItsOwnEngine)
+{
+    TestEngine inner; // current while it lives, with no content of its own
+    Ref<TestItem> sword = engine->Module<AssetDatabase>().Load<TestItem>("items/Sword");
+    ASSERT_TRUE(sword);
+    ASSERT_TRUE(sword->_next);
+    EXPECT_EQ(sword->_next->Name(), "Shield");
+    engine.LoadScene("Level");
+    ASSERT_NE(engine->Scenes().ActiveScene(), nullptr);
+    ASSERT_NE(engine->Scenes().ActiveScene()->FindRoot("Hero"), nullptr);
+    EXPECT_EQ(engine->Scenes().ActiveScene()->FindRoot("Hero")->GetComponent<Greeter>()->Greet(), "hi");
+    EXPECT_EQ(inner.CountLogs(LogLevel::Error), 0) << inner.DumpLogs();
+    EXPECT_EQ(engine.CountLogs(LogLevel::Error), 0) << engine.DumpLogs();
+}
+
 TEST_F(AssetDatabaseTest, ContentScenesLoadAsynchronously)
 {
     engine.LoadScene("Empty");

@@ -428,6 +428,72 @@ TEST_F(TweenTest, StaleHandlesDoNothingAfterTheirSlotIsReused)
     EXPECT_FLOAT_EQ(b, 1.0f);
 }
 
+// A handle names a tween of the manager that made it: once that engine is gone it names nothing, though the
+// next engine's first tween takes the same slot.
+TEST(TweenEngines, AHandleOfAnEngineThatIsGoneNamesNoTweenOfTheNext)
+{
+    TweenHandle old;
+    {
+        TestEngine first;
+        first->AddModule<TweenManager>();
+        old = Tweens::DelayedCall(1.0f, [] {});
+        ASSERT_TRUE(old.IsActive());
+    }
+    EXPECT_FALSE(old.IsActive());
+    TestEngine second;
+    second->AddModule<TweenManager>();
+    int called = 0;
+    const TweenHandle fresh = Tweens::DelayedCall(0.5f, [&called] { ++called; });
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(old.Duration(), 0.0f);
+    old.SetDelay(5.0f);
+    old.Kill();
+    EXPECT_TRUE(fresh.IsActive());
+    second.StepSeconds(0.6);
+    EXPECT_EQ(called, 1);
+}
+
+// With two engines alive, a tween of an object runs in the object's engine, on that engine's frames; its
+// handle reaches it whichever engine is current.
+TEST_F(TweenTest, TweensOfAnObjectRunInItsOwnEngine)
+{
+    Transform& mover = Make("Mover").GetTransform();
+    FakeGraphic& image = Make("Image").AddComponent<FakeGraphic>();
+    TestEngine inner; // current while it lives
+    TweenManager& innerTweens = inner->AddModule<TweenManager>();
+    TweenManager& ownTweens = engine->Module<TweenManager>();
+
+    TweenHandle move = Tweens::Move(mover, Vector3{10, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    Tweens::Fade(static_cast<ITweenAlphaTarget&>(image), 0.0f, 1.0f).SetEase(Ease::Linear);
+    EXPECT_EQ(ownTweens.ActiveCount(), 2);
+    EXPECT_EQ(innerTweens.ActiveCount(), 0);
+    EXPECT_TRUE(Tweens::IsTweening(mover));
+    EXPECT_TRUE(move.IsPlaying());
+    EXPECT_EQ(move.Duration(), 1.0f);
+
+    engine.StepSeconds(0.5);
+    inner.StepSeconds(1.0); // the other engine's frames leave them alone
+    EXPECT_NEAR(mover.Position().x, 5.0f, 1e-3f);
+    EXPECT_NEAR(image.groupAlpha, 0.5f, 1e-3f);
+
+    move.Pause();
+    engine.StepSeconds(0.25);
+    EXPECT_NEAR(mover.Position().x, 5.0f, 1e-3f);
+    move.Play();
+
+    // A sequence holds tweens of its own manager only.
+    Sequence other = Tweens::Sequence();
+    other.Append(move);
+    EXPECT_TRUE(inner.HasLog(LogLevel::Warning, "A tween of another engine can't join this sequence"))
+        << inner.DumpLogs();
+    EXPECT_TRUE(move.IsPlaying());
+
+    EXPECT_EQ(Tweens::Kill(mover), 1);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_EQ(ownTweens.ActiveCount(), 1);
+    EXPECT_EQ(innerTweens.ActiveCount(), 1); // the sequence
+}
+
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens)
 {
     float value = 0.0f;
