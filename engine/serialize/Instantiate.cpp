@@ -47,7 +47,8 @@ GameObject& CloneTree(CloneContext& ctx, const GameObject& original, Scene& scen
     {
         if (component.get() == &from || component->IsDestroyed())
             continue;
-        std::type_index type(typeid(*component));
+        const Component& source = *component; // named first, so typeid's operand has no side effects
+        std::type_index type(typeid(source));
         auto made = ctx.engine.Components().Create(type);
         if (!made)
         {

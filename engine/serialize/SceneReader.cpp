@@ -236,11 +236,15 @@ public:
             const std::string& typeName = component->get_ref<const std::string&>();
             Component* found = nullptr;
             for (const auto& c : target->Components())
-                if (!c->IsDestroyed() && _engine.Components().NameOf(std::type_index(typeid(*c))) == typeName)
+            {
+                const Component& candidate = *c; // named first, so typeid's operand has no side effects
+                if (!candidate.IsDestroyed() &&
+                    _engine.Components().NameOf(std::type_index(typeid(candidate))) == typeName)
                 {
                     found = c.get();
                     break;
                 }
+            }
             if (!found)
                 _reader.Fail(at + ".component", "'" + target->Name() + "' has no component '" + typeName + "'");
             Json& fields = _overrideFields.emplace_back(Json::object());
