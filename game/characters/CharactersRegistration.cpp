@@ -4,12 +4,17 @@
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
+#include "game/characters/Characters/CharacterOpener.h"
+#include "game/characters/Characters/CharacterPickUpAbsorber.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
 #include "game/characters/Characters/Contracts/WorkType.h"
 #include "game/characters/Characters/DefaultCharactersCreator.h"
+#include "game/characters/Characters/DefaultTransformPositionProvider.h"
 #include "game/characters/Characters/HandInstrument.h"
 #include "game/characters/Characters/HandInstrumentData.h"
 #include "game/characters/Characters/HoldPoint.h"
+#include "game/characters/Characters/LevelCharacters.h"
+#include "game/characters/Characters/ParticlesHandInstrument.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
@@ -27,6 +32,11 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.Register<DefaultCharactersCreator>("DefaultCharactersCreator");
     registry.Register<HoldPoint>("HoldPoint");
     registry.Register<HandInstrument>("HandInstrument");
+    registry.Register<ParticlesHandInstrument>("ParticlesHandInstrument");
+    registry.Register<LevelCharacters>("LevelCharacters");
+    registry.Register<CharacterOpener>("CharacterOpener");
+    registry.Register<CharacterPickUpAbsorber>("CharacterPickUpAbsorber");
+    registry.Register<DefaultTransformPositionProvider>("DefaultTransformPositionProvider");
     registry.RegisterAsset<HandInstrumentData>("HandInstrumentData");
     registry.RegisterAsset<CharacterMultipliersStaticData>("CharacterMultipliersStaticData");
     registry.RegisterAsset<WorkType>("WorkType");

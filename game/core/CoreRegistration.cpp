@@ -32,6 +32,7 @@
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/core/Triggers/ColliderVisualization.h"
 #include "game/core/Triggers/Custom/ChangeMusicTrigger.h"
+#include "game/core/Triggers/PickUpTrigger.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/core/Triggers/TriggerInteractionActivation.h"
 #include "game/core/Triggers/WholeSquadTrigger.h"
@@ -61,6 +62,7 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Triggers::PlayerTrigger>("PlayerTrigger");
     registry.Register<Triggers::CharacterTrigger>("CharacterTrigger");
     registry.Register<Triggers::WorldResourceTrigger>("WorldResourceTrigger");
+    registry.Register<Triggers::PickUpTrigger>("PickUpTrigger");
     registry.Register<Triggers::TriggerInteractionActivation>("TriggerInteractionActivation");
     registry.Register<Triggers::WholeSquadTrigger>("WholeSquadTrigger");
     registry.Register<Triggers::Custom::ChangeMusicTrigger>("ChangeMusicTrigger");

@@ -2,6 +2,7 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
+#include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
 #include "game/economy/WorldResources/ItemStackerRowsVertical.h"
 #include "game/economy/WorldResources/ListPositionsItemStacker.h"
@@ -19,6 +20,7 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldResources::PoolWorldResourceCreator>("PoolWorldResourceCreator");
     registry.RegisterAsset<WorldResources::WorldResourceType>("WorldResourceType");
     registry.RegisterAsset<WorldResources::AllGameWorldResources>("AllGameWorldResources");
+    registry.Register<WorldResources::CharacterResourceHolder>("CharacterResourceHolder");
     registry.RegisterType<WorldResources::VerticalItemStacker>("VerticalItemStacker");
     registry.RegisterType<WorldResources::ItemStackerRowsVertical>("ItemStackerRowsVertical");
     registry.RegisterType<WorldResources::ListPositionsItemStacker>("ListPositionsItemStacker");

@@ -231,15 +231,16 @@ bool CharacterAnimator::CurrentAnimationIs(int animationHash) const
     return GetActiveAnimationHash() == animationHash;
 }
 
-void CharacterAnimator::ApplyMultipliers(CharacterMultipliersStaticData& multipliersData)
+void CharacterAnimator::ApplyMultipliers(CharacterMultipliersStaticData* multipliersData)
 {
-    _currentMultipliers.Reset(&multipliersData);
+    _currentMultipliers.Reset(multipliersData);
     if (!_animator)
         return;
-    _animator->SetFloat(AnimationsCharacter::TreeCutSpeedMultiplier, multipliersData.TreeCutSpeedMultiplier());
+    const CharacterMultipliersStaticData* data = multipliersData;
+    _animator->SetFloat(AnimationsCharacter::TreeCutSpeedMultiplier, data ? data->TreeCutSpeedMultiplier() : 1.0f);
     _animator->SetFloat(AnimationsCharacter::DefaultAttackSpeedMultiplier,
-                        multipliersData.DefaultAttackSpeedMultiplier());
-    _animator->SetFloat(AnimationsCharacter::LegAttackSpeedMultiplier, multipliersData.LegAttackSpeedMultiplier());
+                        data ? data->DefaultAttackSpeedMultiplier() : 1.0f);
+    _animator->SetFloat(AnimationsCharacter::LegAttackSpeedMultiplier, data ? data->LegAttackSpeedMultiplier() : 1.0f);
 }
 
 void CharacterAnimator::SetCombatAnimationsAdditionalMultiplier(float combatAnimationMultiplier)

@@ -42,14 +42,14 @@ public:
     ~CharacterAnimator() override;
 
     // Once, from the character's own Initialize: layer 0 starts as "Idle" and the clip events are listened to.
-    void Initialize();
+    virtual void Initialize();
     bool IsInitialized() const { return _layerAnimator.has_value(); }
     void SetAnimatorAndEvents(engine::Animator* animator, CharacterAnimatorEvents* animatorEvents);
     engine::Animator* GetAnimator() const { return _animator.Get(); }
 
     // "None" or an idle state on an upper layer fades it out (0.6 s) and records "Idle"; any other state fades
     // it in (0.3 s). The cross-fade is 0.2 s, 0.3 s to idle, times the multiplier; 0 jumps.
-    void PlayCustomAnimation(int animationHash, CharacterAnimationLayer layer, float transitionTimeMultiplier);
+    virtual void PlayCustomAnimation(int animationHash, CharacterAnimationLayer layer, float transitionTimeMultiplier);
     void PlayCustomAnimation(int animationHash, int layer, float transitionTimeMultiplier);
     // The same, and locomotion leaves the full-body state alone until the next custom play (death, scripts).
     void PlayCustomAnimationUnstoppable(int animationHash, CharacterAnimationLayer layer,
@@ -78,12 +78,13 @@ public:
     int GetActiveAnimationHash() const;
     bool CurrentAnimationIs(int animationHash) const;
 
-    void ApplyMultipliers(CharacterMultipliersStaticData& multipliersData);
+    // Null: every factor 1, as a multipliers asset's defaults.
+    virtual void ApplyMultipliers(CharacterMultipliersStaticData* multipliersData);
     // Scales the attack speeds of the multipliers last applied.
     void SetCombatAnimationsAdditionalMultiplier(float combatAnimationMultiplier);
     // Every layer above 0 weighs 0 at once (death).
     void DisableAllLayersExceptDefault();
-    void SetAnimatorCullMode(engine::AnimatorCullingMode cullingMode);
+    virtual void SetAnimatorCullMode(engine::AnimatorCullingMode cullingMode);
     void AddCurrentAnimationLayer(int layerIndex);
 
     engine::Ref<engine::RuntimeAnimatorController> RuntimeAnimatorController() const;

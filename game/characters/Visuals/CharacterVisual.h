@@ -44,7 +44,7 @@ public:
     void DisableLogic() override;
     // The add-ons' Initialize in list order, then the kind's own set-up.
     void Initialize() override;
-    void SetNewCharacter(Character& character);
+    virtual void SetNewCharacter(Character& character);
 
     virtual Core::Sounds::SoundData* RandomCustomHitSoundOrNull() const { return nullptr; }
     virtual Core::Sounds::SoundData* RandomCustomDeathSoundOrNull() const { return nullptr; }
@@ -53,7 +53,7 @@ public:
     virtual void SetPropertyBlockToRenderer(const engine::MaterialPropertyBlock& block) = 0;
 
     // Hold points go under the hand anchors, at their origin.
-    void SetHoldPoints(engine::Component& leftHoldPoint, engine::Component& rightHoldPoint);
+    virtual void SetHoldPoints(engine::Component& leftHoldPoint, engine::Component& rightHoldPoint);
     void SetParentForHoldPoint(engine::Component& holdPoint, engine::Transform& holdPointParent);
     // Under the cape point, or the visual itself when there is none, at its origin.
     void AddCape(CharacterCape& cape);

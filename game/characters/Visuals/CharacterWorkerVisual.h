@@ -12,7 +12,7 @@ namespace Quorvane::Characters::Visual
 class CharacterWorkerVisual : public CharacterVisual
 {
 public:
-    void SetVisualMeshData(CharacterData& data);
+    virtual void SetVisualMeshData(CharacterData& data);
     // The body (and the sounds) from the first look, the head from the second.
     void SetVisualMeshData(CharacterData& bodyData, CharacterData& headData);
     void SetHeadVisual(const Visual::VisualMeshData& headVisual);

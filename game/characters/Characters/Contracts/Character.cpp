@@ -12,6 +12,7 @@
 #include "game/characters/Characters/AutoRegeneration.h"
 #include "game/characters/Characters/CharacterDeath.h"
 #include "game/characters/Characters/CharacterHealth.h"
+#include "game/characters/Characters/CharacterPickUpAbsorber.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
 #include "game/characters/Characters/Contracts/ICharacterDataUser.h"
 #include "game/characters/Characters/Contracts/WorkType.h"
@@ -75,6 +76,8 @@ void Character::Construct(engine::Ref<MetaStorages::IMetaStorage> metaStorage,
         AppendCharacterName(*ai, *this);
         ai->Construct(*this, levelWorldJobs, restPointProvider);
     }
+    if (CharacterPickUpAbsorber* absorber = _pickUpAbsorber.Get())
+        absorber->Construct(*this);
     for (const auto& user : _characterDataUsers)
         if (ICharacterDataUser* dataUser = user.Get())
             dataUser->SetNewCharacter(*this);
@@ -109,6 +112,8 @@ void Character::Initialize()
     }
     if (MetaStorages::MetaResourcesSpendPoint* spendPoint = _metaResourcesSpendPoint.Get())
         spendPoint->Initialize();
+    if (CharacterPickUpAbsorber* absorber = _pickUpAbsorber.Get())
+        absorber->Initialize();
     for (const auto& user : _characterDataUsers)
         if (ICharacterDataUser* dataUser = user.Get())
             dataUser->Initialize();
@@ -265,8 +270,8 @@ void Character::SetVisual(CharacterVisual* visual)
 void Character::SetMultipliersData(CharacterMultipliersStaticData* data)
 {
     _multipliersData.Reset(data);
-    if (CharacterAnimator* animator = _characterAnimator.Get(); animator && data)
-        animator->ApplyMultipliers(*data);
+    if (CharacterAnimator* animator = _characterAnimator.Get())
+        animator->ApplyMultipliers(data);
 }
 
 void Character::SetTeam(Combat::CombatTeam* team)
@@ -337,6 +342,7 @@ void Character::Reflect(engine::FieldVisitor& visitor)
     visitor("_characterDataUsers", _characterDataUsers);
     visitor("_combat", _combat);
     visitor("_metaResourcesSpendPoint", _metaResourcesSpendPoint);
+    visitor("_pickUpAbsorber", _pickUpAbsorber);
     visitor("_characterAI", _characterAI);
 }
 

@@ -259,7 +259,7 @@ TEST_F(AnimatorFixture, MultipliersSetTheSpeedParameters)
     SetField(data, "_treeCutSpeedMultiplier", 1.5f);
     SetField(data, "_defaultAttackSpeedMultiplier", 2.0f);
     SetField(data, "_legAttackSpeedMultiplier", 0.5f);
-    driver->ApplyMultipliers(data);
+    driver->ApplyMultipliers(&data);
     EXPECT_FLOAT_EQ(animator->GetFloat("TreeCutSpeedMultiplier"), 1.5f);
     driver->SetCombatAnimationsAdditionalMultiplier(3.0f);
     EXPECT_FLOAT_EQ(animator->GetFloat("DefaultAttackSpeedMultiplier"), 6.0f);

@@ -128,7 +128,15 @@ INSTANTIATE_TEST_SUITE_P(Directions, VerticalCurveTest,
                                            VerticalCase{VerticalMovementType::DownToTop, 0.0f, 2.0f, true},
                                            VerticalCase{VerticalMovementType::DownToTop, 2.0f, 0.0f, false},
                                            VerticalCase{VerticalMovementType::TopToDown, 0.0f, 2.0f, false},
-                                           VerticalCase{VerticalMovementType::TopToDown, 2.0f, 0.0f, true}));
+                                           VerticalCase{VerticalMovementType::TopToDown, 2.0f, 0.0f, true}),
+                         // Named by the row, so that the listing reads as the table does.
+                         [](const ::testing::TestParamInfo<VerticalCase>& info)
+                         {
+                             const char* type = info.param.type == VerticalMovementType::Both        ? "Both"
+                                                : info.param.type == VerticalMovementType::DownToTop ? "DownToTop"
+                                                                                                     : "TopToDown";
+                             return std::string(type) + (info.param.targetY > info.param.startY ? "_Up" : "_Down");
+                         });
 
 TEST_F(MoverTest, StoppingAFlightLeavesTheItemWhereItIsAndRaisesNothing)
 {
