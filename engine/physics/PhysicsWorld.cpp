@@ -48,7 +48,7 @@ int FlagsOf(const Collider& collider)
 }
 } // namespace
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(settings))
+PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings) : _settings(Validated(settings))
 {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
@@ -61,7 +61,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(setti
     _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<CollisionFilter>(_settings);
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
-    _triggers = std::make_unique<TriggerDispatcher>(*_dispatcher);
+    _triggers = std::make_unique<TriggerDispatcher>(engine, *_dispatcher);
     _queries = std::make_unique<PhysicsQueries>(*this);
     _colliders.reserve(1024);
     _awake.reserve(1024);

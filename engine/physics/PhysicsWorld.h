@@ -22,6 +22,7 @@ namespace engine
 class Collider;
 class Rigidbody;
 class CollisionFilter;
+class Engine;
 class TriggerDispatcher;
 class PhysicsQueries;
 
@@ -31,7 +32,7 @@ class PhysicsQueries;
 class PhysicsWorld final : public EngineModule
 {
 public:
-    explicit PhysicsWorld(PhysicsSettings settings = {});
+    explicit PhysicsWorld(Engine& engine, PhysicsSettings settings = {});
     ~PhysicsWorld() override;
 
     void OnPhase(FramePhase phase) override;
