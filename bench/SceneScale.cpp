@@ -1,5 +1,7 @@
 // Loading, running and unloading scenes of 1k, 10k and 50k trigger objects (half of them active, a tenth
 // of them moving): the time per object at 50k against that at 1k, for each of the three, should stay flat.
+// Beside the frames, the same run times raw Bullet steps on the same world (the moving tenth moved directly,
+// then collision detection), to show how much of the growth is the library's own.
 
 #include "BenchRatio.h"
 #include "engine/core/GameObject.h"
@@ -7,12 +9,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/TestEngine.h"
 
 #include <array>
+#include <btBulletDynamicsCommon.h>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -39,7 +44,7 @@ constexpr int Frames = 60;
 
 struct Timing
 {
-    double load = 0.0, frames = 0.0, unload = 0.0;
+    double load = 0.0, frames = 0.0, unload = 0.0, rawFrames = 0.0;
 };
 
 double Seconds(std::chrono::steady_clock::time_point since)
@@ -47,10 +52,36 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Frames steps of raw Bullet on the world: the movers' objects moved as the engine moves them, then detection.
+double RawBulletFrames(PhysicsWorld& physics)
+{
+    btDiscreteDynamicsWorld& world = physics.BulletWorld();
+    std::vector<btCollisionObject*> movers;
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (auto* collider = static_cast<Collider*>(objects[i]->getUserPointer());
+            collider && collider->GetGameObject().GetComponent<Mover>())
+            movers.push_back(objects[i]);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < Frames; ++frame)
+    {
+        const float angle = static_cast<float>(frame) * 0.05f;
+        for (btCollisionObject* object : movers)
+        {
+            btTransform pose = object->getWorldTransform();
+            pose.getOrigin() += btVector3(std::cos(angle) * 0.05f, 0.0f, std::sin(angle) * 0.05f);
+            object->setWorldTransform(pose);
+            object->activate(true);
+        }
+        world.performDiscreteCollisionDetection();
+    }
+    return Seconds(start);
+}
+
 Timing Run(int count)
 {
     testing::TestEngine engine;
-    engine->AddModule<PhysicsWorld>();
+    PhysicsWorld& physics = engine->AddModule<PhysicsWorld>();
     engine->Scenes().RegisterScene("Empty", [](Scene&) {});
     engine->Scenes().RegisterScene("Crowd",
                                    [count](Scene& scene)
@@ -78,6 +109,7 @@ Timing Run(int count)
     start = std::chrono::steady_clock::now();
     engine.Step(Frames);
     timing.frames = Seconds(start);
+    timing.rawFrames = RawBulletFrames(physics);
     start = std::chrono::steady_clock::now();
     engine.LoadScene("Empty");
     timing.unload = Seconds(start);
@@ -94,6 +126,7 @@ void BM_SceneScale(benchmark::State& state)
             total[s].load += t.load;
             total[s].frames += t.frames;
             total[s].unload += t.unload;
+            total[s].rawFrames += t.rawFrames;
         }
     const double runs = static_cast<double>(state.iterations());
     // Microseconds an object.
@@ -104,10 +137,12 @@ void BM_SceneScale(benchmark::State& state)
         state.counters[std::string("load_us_") + names[s]] = perObject(s, &Timing::load);
         state.counters[std::string("frames_us_") + names[s]] = perObject(s, &Timing::frames);
         state.counters[std::string("unload_us_") + names[s]] = perObject(s, &Timing::unload);
+        state.counters[std::string("raw_bullet_frames_us_") + names[s]] = perObject(s, &Timing::rawFrames);
     }
     state.counters["load_ratio"] = perObject(2, &Timing::load) / perObject(0, &Timing::load);
     state.counters["frames_ratio"] = perObject(2, &Timing::frames) / perObject(0, &Timing::frames);
     state.counters["unload_ratio"] = perObject(2, &Timing::unload) / perObject(0, &Timing::unload);
+    state.counters["raw_bullet_frames_ratio"] = perObject(2, &Timing::rawFrames) / perObject(0, &Timing::rawFrames);
 }
 
 BENCHMARK(BM_SceneScale)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -125,6 +160,8 @@ int main(int argc, char** argv)
                                "frames_ratio", 1.5);
     reporter.PrintCounterRatio("SceneScale unload (per object, 50k against 1k)", "BM_SceneScale/iterations:3",
                                "unload_ratio", 1.5);
+    reporter.PrintCounterRecord("SceneScale raw Bullet steps (per object, 50k against 1k)",
+                                "BM_SceneScale/iterations:3", "raw_bullet_frames_ratio");
     benchmark::Shutdown();
     return 0;
 }

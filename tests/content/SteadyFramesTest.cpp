@@ -84,6 +84,10 @@ TEST_F(SteadyFramesTest, EverySceneOfTheBuildRunsSteadyFramesWithoutAllocating)
         EXPECT_EQ(allocating, "") << "in " << landed;
         ExpectQuiet(settings.name);
     }
+    // The counter does see this program's allocations: a new object is one.
+    AllocationCounter probe;
+    t->Scenes().ActiveScene()->CreateGameObject("Probe");
+    EXPECT_GT(probe.Count(), 0u);
 }
 
 } // namespace
