@@ -73,6 +73,7 @@ private:
     void Sleep(Collider& collider);
     void NoteMoved(Collider& collider); // its transform or layer changed: synced at the next step
     void SyncColliders();
+    void OptimizeAfterBulkAdd();
     void SyncBodies();
     void WriteBackBodies();
     int GroupOf(const Collider& collider) const;
@@ -94,6 +95,9 @@ private:
     int _simulatedBodies = 0;
     std::uint32_t _nextId = 1;
     std::uint64_t _stepCount = 0;
+    // Colliders added since the last step, and the step that rebuilds the broadphase trees next (0: none).
+    std::size_t _addedSinceOptimize = 0;
+    std::uint64_t _optimizeAtStep = 0;
     bool _shutDown = false;
 };
 
