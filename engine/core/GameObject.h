@@ -57,7 +57,7 @@ public:
     template <class T> T* GetComponent() const
     {
         const TypeId want = TypeIdOf<T>();
-        if (_lastLookupType == want)
+        if (_lastLookupType == want) [[likely]]
             return static_cast<T*>(_lastLookupHit);
         std::size_t index = 0;
         T* found = FindComponentFrom<T>(index);

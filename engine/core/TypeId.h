@@ -21,9 +21,17 @@ constexpr TypeId kNoType = 0;
 
 TypeId TypeIdOf(const std::type_info& type);
 
+// Holds a type's id from static initialisation on, so that reading it needs no guard.
+template <class T> struct TypeIdSlot
+{
+    static inline const TypeId id = TypeIdOf(typeid(T));
+};
+
 template <class T> TypeId TypeIdOf()
 {
-    static const TypeId id = TypeIdOf(typeid(T));
+    const TypeId id = TypeIdSlot<T>::id;
+    if (id == kNoType) [[unlikely]]
+        return TypeIdOf(typeid(T)); // asked during static initialisation, before the slot was filled
     return id;
 }
 
