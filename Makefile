@@ -43,7 +43,7 @@ bench: deps
 	@rm -f build/bench/ratios.txt; \
 	for b in build/bench/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" | tee -a build/bench/ratios.txt; \
 	  [ "$${PIPESTATUS[0]}" -eq 0 ] || exit 1; done; \
-	above=$$(grep 'ABOVE GOAL' build/bench/ratios.txt | sed -E 's/: (ours \/ raw|ratio) = ([0-9.]+) \(goal <= ([0-9.]+)\).*/ \2 > \3/' | paste -sd ';' -); \
+	above=$$(sed -E 's/\x1b\[[0-9;]*m//g' build/bench/ratios.txt | grep 'ABOVE GOAL' | sed -E 's/: (ours \/ raw|ratio) = ([0-9.]+) \(goal <= ([0-9.]+)\).*/ \2 > \3/' | paste -sd ';' -); \
 	if [ -n "$$above" ]; then echo "make bench summary: above goal: $$above"; \
 	else echo "make bench summary: every ratio within its goal"; fi
 
