@@ -20,6 +20,7 @@
 #include "game/characters/Characters/HandInstrument.h"
 #include "game/characters/Characters/HoldPoint.h"
 #include "game/characters/Characters/LevelCharacters.h"
+#include "game/characters/Visuals/CharacterCape.h"
 #include "game/characters/Visuals/CharacterData.h"
 #include "game/characters/Visuals/CharacterPlayerVisual.h"
 #include "game/characters/Visuals/CharacterWorkerVisual.h"
@@ -38,6 +39,7 @@ using Quorvane::Characters::HandInstrument;
 using Quorvane::Characters::HandType;
 using Quorvane::Characters::HoldPoint;
 using Quorvane::Characters::LevelCharacters;
+using Quorvane::Characters::Visual::CharacterCape;
 using Quorvane::Characters::Visual::CharacterPlayerVisual;
 using Quorvane::Characters::Visual::CharacterWorkerVisual;
 
@@ -124,12 +126,19 @@ TEST_F(CharactersSandboxTest, TheStartWiresThePlacedCharactersAndCreatesOneWorke
     EXPECT_EQ(created.Health().FullHealth(), 120);
     EXPECT_EQ(created.Health().Health(), 120);
     EXPECT_EQ(created.Position(), engine::Vector3(2.5f, 0.0f, 0.0f));
+    // Its look's cape, put on at the cape point.
+    engine::Transform* capePoint = created.Visual()->GetTransform().Find("Hips/Spine/CapePoint");
+    ASSERT_NE(capePoint, nullptr);
+    ASSERT_EQ(capePoint->ChildCount(), 1);
+    EXPECT_NE(capePoint->GetChild(0)->GetGameObject().GetComponent<CharacterCape>(), nullptr);
+    EXPECT_EQ(capePoint->GetChild(0)->LocalPosition(), engine::Vector3(0.0f));
 
     auto& placedLook = dynamic_cast<CharacterWorkerVisual&>(*worker.Visual());
     EXPECT_EQ(AssetPath(placedLook.VisualMeshData()), "characters/visuals/WorkerBlue");
     EXPECT_EQ(AssetPath(Body(worker).SharedMaterial()), "characters/visuals/materials/WorkerBlueBody");
     EXPECT_EQ(worker.Team(), nullptr);
     EXPECT_EQ(worker.Health().FullHealth(), 100);
+    EXPECT_EQ(worker.Visual()->GetTransform().Find("Hips/Spine/CapePoint")->ChildCount(), 0) << "no cape";
 
     // The scene's override of the placed hero's skin.
     auto& heroLook = dynamic_cast<CharacterPlayerVisual&>(*hero.Visual());
