@@ -59,9 +59,8 @@ void CharactersSandboxBootstrap::Bootstrap()
     // The character steps of a scene start: the creator first, the registry right after it (it wires the placed
     // characters through the creator), then the registry's start.
     _charactersCreator->Construct({}, {}, {}, {});
-    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(
-                                    static_cast<Characters::ICharactersCreator*>(_charactersCreator.Get())),
-                                {});
+    Characters::ICharactersCreator& creator = *_charactersCreator;
+    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(creator), {});
     _levelCharacters->Initialize();
 
     Characters::CharacterOverrideCreationData worker;
