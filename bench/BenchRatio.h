@@ -44,6 +44,16 @@ public:
         return found->second <= goal;
     }
 
+    // Prints "label: ours / raw = R (no goal)": a figure kept for the record beside a goal's.
+    void PrintRecord(const std::string& label, const std::string& run) const
+    {
+        const auto found = _ratios.find(run);
+        if (found == _ratios.end())
+            std::printf("%s: not measured (filtered out?)\n", label.c_str());
+        else
+            std::printf("%s: ours / raw = %.3f (no goal)\n", label.c_str(), found->second);
+    }
+
     // The same for a ratio that a run reports as its own counter (a scale against a smaller scale, say).
     bool PrintCounterRatio(const std::string& label, const std::string& run, const std::string& counter,
                            double goal) const
@@ -57,6 +67,16 @@ public:
         std::printf("%s: ratio = %.3f (goal <= %.2f)%s\n", label.c_str(), found->second, goal,
                     found->second <= goal ? "" : "  ABOVE GOAL");
         return found->second <= goal;
+    }
+
+    // Prints "label: ratio = R (no goal)" for a counter kept for the record.
+    void PrintCounterRecord(const std::string& label, const std::string& run, const std::string& counter) const
+    {
+        const auto found = _counters.find(run + "." + counter);
+        if (found == _counters.end())
+            std::printf("%s: not measured (filtered out?)\n", label.c_str());
+        else
+            std::printf("%s: ratio = %.3f (no goal)\n", label.c_str(), found->second);
     }
 
 private:

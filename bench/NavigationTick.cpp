@@ -86,19 +86,29 @@ void BM_NavigationTick(benchmark::State& state)
     long steps = 0, round = 1;
     for (auto _ : state)
     {
-        // Our step and the raw one alternate on the same crowd; the agents walk on through both.
-        timer.Ours(
-            [&]
-            {
-                for (int k = 0; k < Chunk; ++k)
-                    scene.world->Tick(Dt);
-            });
-        timer.Raw(
-            [&]
-            {
-                for (int k = 0; k < Chunk; ++k)
-                    crowd.update(Dt, nullptr);
-            });
+        // Our step and the raw one alternate on the same crowd; the agents walk on through both. The chunk
+        // right after new destinations carries their path searches, so which side goes first alternates with
+        // each round of destinations.
+        const auto ours = [&]
+        {
+            for (int k = 0; k < Chunk; ++k)
+                scene.world->Tick(Dt);
+        };
+        const auto raw = [&]
+        {
+            for (int k = 0; k < Chunk; ++k)
+                crowd.update(Dt, nullptr);
+        };
+        if (round % 2 == 0)
+        {
+            timer.Raw(raw);
+            timer.Ours(ours);
+        }
+        else
+        {
+            timer.Ours(ours);
+            timer.Raw(raw);
+        }
         steps += Chunk;
         if (steps % RetargetEvery == 0)
             scene.Retarget(++round);
@@ -116,8 +126,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("NavigationTick (25 agents)", "BM_NavigationTick/25", 1.15);
-    reporter.PrintRatio("NavigationTick (100 agents)", "BM_NavigationTick/100", 1.15);
+    reporter.PrintRatio("NavigationTick (25 agents)", "BM_NavigationTick/25", 1.10);
+    reporter.PrintRatio("NavigationTick (100 agents)", "BM_NavigationTick/100", 1.05);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,7 @@
 // 200 trigger boxes and 50 colliders moving through them: the physics world's fixed step (transform sync,
 // collision detection, trigger pair tracking and the enter/exit callbacks) against raw Bullet collision
-// detection plus a scan of the overlapping trigger pairs, on the same world.
+// detection plus what a hand-written integration needs for the same events: the overlapping trigger pairs
+// of the step, compared with the last step's to find the ones that began and ended, on the same world.
 
 #include "BenchRatio.h"
 #include "engine/core/GameObject.h"
@@ -12,8 +13,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/TestEngine.h"
 
+#include <algorithm>
 #include <btBulletDynamicsCommon.h>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -94,25 +97,51 @@ struct TriggerScene
 
 constexpr int Chunk = 50;
 
-// Scans the manifolds for overlapping trigger pairs, as a hand-written integration would.
-long CountOverlappingTriggerPairs(btDispatcher& dispatcher)
+// A hand-written integration's trigger tracking: the overlapping trigger pairs of each step, sorted, merged
+// with the last step's into enter and exit events.
+class RawTriggerPairs
 {
-    long overlapping = 0;
-    for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+public:
+    using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
+
+    void Update(btDispatcher& dispatcher)
     {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const int flags = manifold->getBody0()->getCollisionFlags() | manifold->getBody1()->getCollisionFlags();
-        if (!(flags & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-            continue;
-        for (int c = 0; c < manifold->getNumContacts(); ++c)
-            if (manifold->getContactPoint(c).getDistance() <= 0.0f)
-            {
-                ++overlapping;
-                break;
-            }
+        _current.clear();
+        for (int m = 0; m < dispatcher.getNumManifolds(); ++m)
+        {
+            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+            const btCollisionObject* a = manifold->getBody0();
+            const btCollisionObject* b = manifold->getBody1();
+            if (!((a->getCollisionFlags() | b->getCollisionFlags()) & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+                continue;
+            for (int c = 0; c < manifold->getNumContacts(); ++c)
+                if (manifold->getContactPoint(c).getDistance() <= 0.0f)
+                {
+                    _current.push_back(a < b ? Pair{a, b} : Pair{b, a});
+                    break;
+                }
+        }
+        std::sort(_current.begin(), _current.end());
+        _current.erase(std::unique(_current.begin(), _current.end()), _current.end());
+        std::size_t i = 0, j = 0;
+        while (i < _previous.size() || j < _current.size())
+        {
+            if (j == _current.size() || (i < _previous.size() && _previous[i] < _current[j]))
+                ++i, ++events; // exit
+            else if (i == _previous.size() || _current[j] < _previous[i])
+                ++j, ++events; // enter
+            else
+                ++i, ++j;
+        }
+        _previous.swap(_current);
     }
-    return overlapping;
-}
+
+    std::size_t PairCount() const { return _previous.size(); }
+    long events = 0;
+
+private:
+    std::vector<Pair> _previous, _current;
+};
 
 void BM_TriggerDispatch(benchmark::State& state)
 {
@@ -120,7 +149,9 @@ void BM_TriggerDispatch(benchmark::State& state)
     btDiscreteDynamicsWorld& world = scene.world->BulletWorld();
     btDispatcher& dispatcher = *world.getDispatcher();
     bench::SplitTimer timer;
-    long step = 1, steps = 0, overlapping = 0;
+    RawTriggerPairs raw;
+    raw.Update(dispatcher); // the pairs the scene starts with
+    long step = 1, steps = 0;
     for (auto _ : state)
     {
         // Our fixed step: transforms picked up, detection, pair tracking, callbacks.
@@ -148,14 +179,15 @@ void BM_TriggerDispatch(benchmark::State& state)
                     }
                     ++step;
                     world.performDiscreteCollisionDetection();
-                    overlapping = CountOverlappingTriggerPairs(dispatcher);
-                    benchmark::DoNotOptimize(overlapping);
+                    raw.Update(dispatcher);
+                    benchmark::DoNotOptimize(raw.events);
                 }
             });
         steps += Chunk;
     }
     timer.Report(state, steps);
-    state.counters["pairs"] = static_cast<double>(overlapping);
+    state.counters["pairs"] = static_cast<double>(raw.PairCount());
+    state.counters["raw_events"] = static_cast<double>(raw.events);
 }
 
 BENCHMARK(BM_TriggerDispatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -167,7 +199,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("TriggerDispatch (200 triggers, 50 moving colliders)", "BM_TriggerDispatch", 1.25);
+    reporter.PrintRatio("TriggerDispatch (200 triggers, 50 moving colliders)", "BM_TriggerDispatch", 1.05);
     benchmark::Shutdown();
     return 0;
 }

@@ -327,6 +327,7 @@ void Engine::DestroyImmediate(GameObject& object)
             if (c._destroyed)
                 continue;
             c._destroyed = true;
+            go->MarkComponentDestroyed(i);
             OnComponentDisabled(c);
             _routines.StopAll(c);
             if (c._awoken)
@@ -369,6 +370,7 @@ void Engine::DestroyComponentImmediate(Component& component)
         component.OnDisable();
     }
     component._destroyed = true;
+    go.MarkComponentDestroyed(component);
     OnComponentDisabled(component);
     _routines.StopAll(component);
     if (component._awoken)

@@ -26,13 +26,24 @@ Engine& GameObject::GetEngine() const
     return _scene->GetEngine();
 }
 
-bool GameObject::IsComponentDestroyed(const Component& c)
+void GameObject::MarkComponentDestroyed(std::size_t index)
 {
-    return c._destroyed;
+    _componentTypes[index] = kNoType;
+    _lastLookupType = kNoType;
+    _lastLookupHit = nullptr;
+}
+
+void GameObject::MarkComponentDestroyed(const Component& component)
+{
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        if (_components[i].get() == &component)
+            MarkComponentDestroyed(i);
 }
 
 void GameObject::RemoveComponentEntry(const Component& component)
 {
+    _lastLookupType = kNoType;
+    _lastLookupHit = nullptr;
     for (std::size_t i = 0; i < _components.size(); ++i)
         if (_components[i].get() == &component)
         {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine
@@ -52,13 +53,20 @@ public:
     Component& AttachComponent(std::unique_ptr<Component> component);
 
     // Lookups by type compare the components' type ids (see TypeId.h); the order is the components' order.
+    // The last hit is kept: components are only appended, and a removal or a destroy forgets it.
     template <class T> T* GetComponent() const
     {
-        for (std::size_t i = 0; i < _componentTypes.size(); ++i)
-            if (T* t = TypeTable<T>::Cast(_components[i].get(), _componentTypes[i]);
-                t && !IsComponentDestroyed(*_components[i]))
-                return t;
-        return nullptr;
+        const TypeId want = TypeIdOf<T>();
+        if (_lastLookupType == want) [[likely]]
+            return static_cast<T*>(_lastLookupHit);
+        std::size_t index = 0;
+        T* found = FindComponentFrom<T>(index);
+        if (found)
+        {
+            _lastLookupType = want;
+            _lastLookupHit = found;
+        }
+        return found;
     }
     template <class T> bool TryGetComponent(T*& out) const
     {
@@ -67,10 +75,8 @@ public:
     }
     template <class T> void GetComponents(std::vector<T*>& out) const
     {
-        for (std::size_t i = 0; i < _componentTypes.size(); ++i)
-            if (T* t = TypeTable<T>::Cast(_components[i].get(), _componentTypes[i]);
-                t && !IsComponentDestroyed(*_components[i]))
-                out.push_back(t);
+        for (std::size_t index = 0; T* t = FindComponentFrom<T>(index); ++index)
+            out.push_back(t);
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -89,7 +95,47 @@ private:
     friend class Transform;
     friend class Component;
 
-    static bool IsComponentDestroyed(const Component& c);
+    // The first live component at or after `index` that is a `T`; `index` is left at it.
+    template <class T> T* FindComponentFrom(std::size_t& index) const
+    {
+        const TypeId want = TypeIdOf<T>();
+        const TypeId* ids = _componentTypes.data();
+        const std::size_t count = _componentTypes.size();
+        if constexpr (std::is_base_of_v<Component, T> && std::is_final_v<T>)
+        {
+            // Nothing derives from a final type: only its own id matches.
+            for (; index < count; ++index)
+                if (ids[index] == want)
+                    return static_cast<T*>(_components[index].get());
+            return nullptr;
+        }
+        else
+        {
+            const std::int32_t* table = TypeTable<T>::Data();
+            std::size_t known = TypeTable<T>::Size();
+            for (; index < count; ++index)
+            {
+                const TypeId id = ids[index];
+                if constexpr (std::is_base_of_v<Component, T>)
+                    if (id == want)
+                        return static_cast<T*>(_components[index].get());
+                if (id == kNoType)
+                    continue;
+                std::int32_t offset = id < known ? table[id] : TypeTable<T>::kUnknown;
+                if (offset == TypeTable<T>::kUnknown)
+                {
+                    offset = TypeTable<T>::Resolve(_components[index].get(), id);
+                    table = TypeTable<T>::Data();
+                    known = TypeTable<T>::Size();
+                }
+                if (offset != TypeTable<T>::kNotA)
+                    return TypeTable<T>::Apply(_components[index].get(), offset);
+            }
+            return nullptr;
+        }
+    }
+    void MarkComponentDestroyed(std::size_t index);
+    void MarkComponentDestroyed(const Component& component);
     void RemoveComponentEntry(const Component& component);
     void RefreshActive();
     void SyncComponents();
@@ -98,7 +144,9 @@ private:
     Scene* _scene = nullptr;
     std::size_t _sceneSlot = 0; // the index in its scene's objects
     std::vector<std::unique_ptr<Component>> _components;
-    std::vector<TypeId> _componentTypes; // the concrete type of each component, in the same order
+    std::vector<TypeId> _componentTypes;      // the concrete type of each component (kNoType once destroyed)
+    mutable TypeId _lastLookupType = kNoType; // the last GetComponent hit, by the looked-up type
+    mutable void* _lastLookupHit = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

@@ -48,7 +48,7 @@ int FlagsOf(const Collider& collider)
 }
 } // namespace
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(settings))
+PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings) : _settings(Validated(settings))
 {
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
@@ -61,7 +61,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : _settings(Validated(setti
     _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<CollisionFilter>(_settings);
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
-    _triggers = std::make_unique<TriggerDispatcher>(*_dispatcher);
+    _triggers = std::make_unique<TriggerDispatcher>(engine, *_dispatcher);
     _queries = std::make_unique<PhysicsQueries>(*this);
     _colliders.reserve(1024);
     _awake.reserve(1024);
@@ -151,8 +151,28 @@ void PhysicsWorld::Simulate(float step)
         _world->performDiscreteCollisionDetection(); // nothing to integrate: detection is the whole step
     else
         _world->stepSimulation(step, 0, step);
+    OptimizeAfterBulkAdd();
     WriteBackBodies();
     _triggers->Update();
+}
+
+void PhysicsWorld::OptimizeAfterBulkAdd()
+{
+    // Bullet inserts new objects into its trees one by one and moves the ones that stay put to the fixed tree
+    // two steps later, one by one again: after a scene load of thousands of colliders the trees are deep,
+    // and every moving object's update and every removal walks them. Once such a batch has reached the
+    // fixed tree, both trees are rebuilt balanced, once.
+    constexpr std::size_t kBulk = 1024;
+    constexpr std::uint64_t kStagingSteps = 2;
+    if (_addedSinceOptimize >= kBulk && _addedSinceOptimize * 4 >= _colliders.size())
+        _optimizeAtStep = _stepCount + kStagingSteps;
+    _addedSinceOptimize = 0; // a batch is what joined between two steps
+
+    if (_optimizeAtStep != 0 && _stepCount >= _optimizeAtStep)
+    {
+        _optimizeAtStep = 0;
+        static_cast<btDbvtBroadphase&>(*_broadphase).optimize();
+    }
 }
 
 void PhysicsWorld::Wake(Collider& collider)
@@ -210,6 +230,7 @@ void PhysicsWorld::Register(Collider& collider)
     _world->addCollisionObject(collider._object.get(), GroupOf(collider), btBroadphaseProxy::AllFilter);
     collider._inWorld = collider._object.get();
     collider._movedAt = _stepCount + 1; // its pairs are looked at in the next step
+    ++_addedSinceOptimize;
     Wake(collider);
     collider.GetTransform().AddWatcher(collider);
     if (Rigidbody* body = collider.GetGameObject().GetComponent<Rigidbody>(); body && body->_world == this)

@@ -22,6 +22,7 @@ namespace engine
 class Collider;
 class Rigidbody;
 class CollisionFilter;
+class Engine;
 class TriggerDispatcher;
 class PhysicsQueries;
 
@@ -31,7 +32,7 @@ class PhysicsQueries;
 class PhysicsWorld final : public EngineModule
 {
 public:
-    explicit PhysicsWorld(PhysicsSettings settings = {});
+    explicit PhysicsWorld(Engine& engine, PhysicsSettings settings = {});
     ~PhysicsWorld() override;
 
     void OnPhase(FramePhase phase) override;
@@ -72,6 +73,7 @@ private:
     void Sleep(Collider& collider);
     void NoteMoved(Collider& collider); // its transform or layer changed: synced at the next step
     void SyncColliders();
+    void OptimizeAfterBulkAdd();
     void SyncBodies();
     void WriteBackBodies();
     int GroupOf(const Collider& collider) const;
@@ -93,6 +95,9 @@ private:
     int _simulatedBodies = 0;
     std::uint32_t _nextId = 1;
     std::uint64_t _stepCount = 0;
+    // Colliders added since the last step, and the step that rebuilds the broadphase trees next (0: none).
+    std::size_t _addedSinceOptimize = 0;
+    std::uint64_t _optimizeAtStep = 0;
     bool _shutDown = false;
 };
 

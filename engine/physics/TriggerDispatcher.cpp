@@ -30,7 +30,8 @@ bool Overlapping(const btPersistentManifold& manifold)
 }
 } // namespace
 
-TriggerDispatcher::TriggerDispatcher(btCollisionDispatcher& dispatcher) : _dispatcher(dispatcher)
+TriggerDispatcher::TriggerDispatcher(Engine& engine, btCollisionDispatcher& dispatcher)
+    : _engine(engine), _dispatcher(dispatcher)
 {
     _active.reserve(1024);
     _current.reserve(1024);
@@ -162,7 +163,7 @@ void TriggerDispatcher::Notify(GameObject& object, Collider& other, bool enter) 
     if (_silent || !object.ActiveInHierarchy() || object.IsDestroyed())
         return;
     // Objects of a scene being torn down hear nothing (the scene manager no longer names it active).
-    SceneManager& scenes = Engine::Current().Scenes();
+    SceneManager& scenes = _engine.Scenes();
     const Scene* scene = object.GetScene();
     if (scene != scenes.ActiveScene() && scene != &scenes.PersistentScene())
         return;

@@ -11,6 +11,7 @@ namespace engine
 {
 
 class Collider;
+class Engine;
 class GameObject;
 
 // Keeps the set of overlapping trigger pairs and turns its changes into OnTriggerEnter / OnTriggerExit on
@@ -19,7 +20,8 @@ class GameObject;
 class TriggerDispatcher
 {
 public:
-    explicit TriggerDispatcher(btCollisionDispatcher& dispatcher);
+    // `engine` is the physics world's: whose scenes may hear events.
+    TriggerDispatcher(Engine& engine, btCollisionDispatcher& dispatcher);
 
     // Reads the contact manifolds of the step just simulated and delivers exits, then enters.
     void Update();
@@ -48,6 +50,7 @@ private:
     void DeliverExit(const Exit& exit);
     void Notify(GameObject& object, Collider& other, bool enter) const;
 
+    Engine& _engine;
     btCollisionDispatcher& _dispatcher;
     std::vector<Pair> _active;  // sorted by key
     std::vector<Pair> _current; // this step's overlaps, then swapped in

@@ -59,6 +59,16 @@ public:
     int Health() const override { return 90; }
 };
 
+// Records what a lookup of its own kind finds on its object while it is being destroyed.
+class Watcher : public Base
+{
+public:
+    Base** seen = nullptr;
+
+protected:
+    void OnDestroy() override { *seen = GetGameObject().GetComponent<Base>(); }
+};
+
 class ComponentLookupTest : public ::testing::Test
 {
 protected:
@@ -143,6 +153,53 @@ TEST_F(ComponentLookupTest, ADestroyedComponentIsSkippedAndARemovedOneForgotten)
     std::vector<Component*> all;
     go.GetComponents<Component>(all);
     EXPECT_EQ(all, (std::vector<Component*>{&go.GetTransform(), &second, &plain}));
+}
+
+TEST_F(ComponentLookupTest, AKeptHitFollowsAddsRemovalsAndDestroys)
+{
+    GameObject& go = ActiveScene().CreateGameObject("Go");
+    auto& first = go.AddComponent<Derived>();
+    auto& guard = go.AddComponent<Guard>();
+    auto& second = go.AddComponent<Derived>();
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(go.GetComponent<Base>(), &first);
+        EXPECT_EQ(go.GetComponent<Derived>(), &first);
+        EXPECT_EQ(go.GetComponent<Guard>(), &guard);
+        EXPECT_EQ(go.GetComponent<IDamageable>(), static_cast<IDamageable*>(&guard));
+    }
+    EXPECT_EQ(go.GetComponent<Tower>(), nullptr) << "a miss is not kept";
+    auto& tower = go.AddComponent<Tower>();
+    EXPECT_EQ(go.GetComponent<Tower>(), &tower);
+    EXPECT_EQ(go.GetComponent<Base>(), &first) << "an added component comes after the kept one";
+
+    Object::Destroy(first);
+    engine.Step();
+    EXPECT_EQ(go.GetComponent<Base>(), &second);
+    Object::Destroy(guard);
+    engine.Step();
+    EXPECT_EQ(go.GetComponent<IDamageable>(), static_cast<IDamageable*>(&tower));
+    EXPECT_EQ(go.GetComponent<Guard>(), nullptr);
+    Object::Destroy(second);
+    engine.Step();
+    EXPECT_EQ(go.GetComponent<Derived>(), nullptr);
+    EXPECT_EQ(go.GetComponent<Base>(), static_cast<Base*>(&tower));
+}
+
+TEST_F(ComponentLookupTest, ALookupDuringTheObjectsDestroyPassesOverWhatIsDestroyedAlready)
+{
+    GameObject& go = ActiveScene().CreateGameObject("Go");
+    Base* seenByFirst = nullptr;
+    Base* seenBySecond = seenByFirst;
+    auto& first = go.AddComponent<Watcher>();
+    auto& second = go.AddComponent<Watcher>();
+    first.seen = &seenByFirst;
+    second.seen = &seenBySecond;
+    ASSERT_EQ(go.GetComponent<Base>(), &first);
+    Object::Destroy(go);
+    engine.Step();
+    EXPECT_EQ(seenByFirst, static_cast<Base*>(&second)) << "the second is not destroyed yet";
+    EXPECT_EQ(seenBySecond, nullptr);
 }
 
 TEST_F(ComponentLookupTest, HierarchyLookupsKeepTheirOrder)

@@ -1,0 +1,93 @@
+// Every scene of the build, loaded from content as the game loads it, settles and then runs frame after frame
+// without allocating. Frames in which the save system writes to the store are left out (a save builds its
+// texts); a scene that moves on to another is followed until the one it lands in has settled.
+
+#include "ContentFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PrefsBackend.h"
+#include "engine/serialize/ProjectSettings.h"
+#include "engine/testing/AllocationCounter.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using engine::testing::AllocationCounter;
+
+// A scene has settled once no load is pending and the active scene has stayed the same for this long.
+constexpr int kSettledFrames = 120;
+// A scene that never settles within this many frames is a failure of its own.
+constexpr int kMaxSettleFrames = 3'600;
+constexpr int kMeasuredFrames = 240;
+
+class SteadyFramesTest : public QuorvaneTests::ContentFixture
+{
+protected:
+    SteadyFramesTest() : _store(std::dynamic_pointer_cast<engine::MemoryPrefsBackend>(t.PrefsBackend())) {}
+
+    // Steps until the scene, or the one it moved on to, has settled; returns its name, or "" when none did.
+    std::string Settle()
+    {
+        std::string current = t->Scenes().ActiveSceneName();
+        int unchanged = 0;
+        for (int frame = 0; frame < kMaxSettleFrames; ++frame)
+        {
+            t.Step();
+            const std::string now = t->Scenes().ActiveSceneName();
+            if (t->Scenes().IsLoading() || now != current)
+            {
+                current = now;
+                unchanged = 0;
+            }
+            else if (++unchanged >= kSettledFrames)
+                return current;
+        }
+        return "";
+    }
+
+    int Commits() const { return _store->CommitCount(); }
+
+    std::shared_ptr<engine::MemoryPrefsBackend> _store;
+};
+
+TEST_F(SteadyFramesTest, EverySceneOfTheBuildRunsSteadyFramesWithoutAllocating)
+{
+    ASSERT_NE(_store, nullptr);
+    ASSERT_FALSE(t->Project().Scenes().empty());
+    for (const engine::SceneSettings& settings : t->Project().Scenes())
+    {
+        SCOPED_TRACE(settings.name);
+        t.LoadScene(settings.name);
+        const std::string landed = Settle();
+        ASSERT_FALSE(landed.empty()) << "never settled";
+
+        std::string allocating;
+        int measured = 0;
+        for (int frame = 0; frame < kMeasuredFrames; ++frame)
+        {
+            const int commits = Commits();
+            AllocationCounter counter;
+            t.Step();
+            const std::size_t allocations = counter.Count();
+            ASSERT_EQ(t->Scenes().ActiveSceneName(), landed) << "moved on while steady";
+            if (Commits() != commits)
+                continue; // the save system wrote to the store
+            ++measured;
+            if (allocations != 0)
+                allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
+        }
+        EXPECT_GE(measured, kMeasuredFrames / 2) << "too many frames saved to be a steady state";
+        EXPECT_EQ(allocating, "") << "in " << landed;
+        ExpectQuiet(settings.name);
+    }
+    // The counter does see this program's allocations: a new object is one.
+    AllocationCounter probe;
+    t->Scenes().ActiveScene()->CreateGameObject("Probe");
+    EXPECT_GT(probe.Count(), 0u);
+}
+
+} // namespace
