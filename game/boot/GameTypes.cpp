@@ -2,6 +2,9 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/Sandbox/CharactersSandboxBinder.h"
+#include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
+#include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/CharactersRegistration.h"
 #include "game/characters/Visuals/CharacterVisualsAndAnimationRegistration.h"
@@ -21,6 +24,9 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Characters::RegisterCharacterVisualsAndAnimation(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
+    registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");
+    registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");
+    registry.Register<SandboxHitter>("SandboxHitter");
 }
 
 } // namespace Quorvane::Boot

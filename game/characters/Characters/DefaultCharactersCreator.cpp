@@ -7,6 +7,9 @@
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/Contracts/CharacterOverrideCreationData.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
+#include "game/characters/Visuals/CharacterCape.h"
+#include "game/characters/Visuals/CharacterData.h"
+#include "game/characters/Visuals/CharacterVisual.h"
 #include "game/characters/Visuals/CharacterWorkerVisual.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
@@ -35,6 +38,11 @@ Character& DefaultCharactersCreator::CreateCharacter(const Character& characterT
         ApplyOverrides(character, *creationData);
     ConstructCharacter(character);
     character.Initialize();
+    // A look with a cape dresses the new character in a copy of it once the look is set up.
+    if (creationData && creationData->VisualData)
+        if (Visual::CharacterCape* cape = creationData->VisualData->CapeTemplate())
+            if (CharacterVisual* visual = character.Visual())
+                visual->AddCape(engine::Instantiate(*cape));
     _createdNewCharacter.Raise(character);
     return character;
 }

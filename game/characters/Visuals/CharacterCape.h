@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/TailChain.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,14 +11,13 @@ namespace Quorvane::Characters::Visual
 class CharacterCape : public engine::Component
 {
 public:
-    // The tail-chain component of the cape's bones. Held as a plain component until the engine's tail chain
-    // type is in; nothing here calls it.
-    engine::Component* TailAnimator() const { return _tailAnimator.Get(); }
+    // The tail chain of the cape's bones; null for a cape that doesn't swing.
+    engine::TailChain* TailAnimator() const { return _tailAnimator.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<engine::Component> _tailAnimator;
+    engine::Ref<engine::TailChain> _tailAnimator;
 };
 
 } // namespace Quorvane::Characters::Visual

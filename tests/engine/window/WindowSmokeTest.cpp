@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -301,6 +302,73 @@ void CheckSceneChangeShot(const Screenshot& shot)
     EXPECT_GT(bright, 200) << "the title's glyphs";
 }
 
+// Where pixels of one colour lie within a rectangle of the screenshot.
+struct ColourSpread
+{
+    int count = 0;
+    int minY = 1 << 30;
+    int maxY = -1;
+};
+
+template <class IsColour> ColourSpread Spread(const Screenshot& shot, int x0, int y0, int x1, int y1, IsColour isColour)
+{
+    ColourSpread spread;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (isColour(shot.At(x, y)))
+            {
+                ++spread.count;
+                spread.minY = std::min(spread.minY, y);
+                spread.maxY = std::max(spread.maxY, y);
+            }
+    return spread;
+}
+
+// The looks' colours, lit: the hero's gold cloth, the placed worker's blue, the created worker's red (none of them
+// the sky's, the grass's or the skin's).
+bool Gold(Pixel p)
+{
+    return p.r > 150 && p.g > 110 && p.r > p.g && p.b * 3 < p.g;
+}
+bool Blue(Pixel p)
+{
+    return p.b > 110 && p.r < 110 && p.b > p.r + 70 && p.b > p.g + 50;
+}
+bool Red(Pixel p)
+{
+    return p.r > 100 && p.r * 2 > p.g * 5 && p.r * 2 > p.b * 5;
+}
+// The axe's cyan head.
+bool Cyan(Pixel p)
+{
+    return p.g > 150 && p.b > 150 && p.r < 110;
+}
+
+// The characters sandbox after 180 frames: the hero left, the placed worker in the middle with the axe in its right
+// hand (the screen's left: it faces the camera), the created worker right, killed by the hitter's fourth blow and
+// lying. Each stands about 80 x 165 pixels with its feet near y 437; the standing middle is near y 361.
+void CheckCharactersShot(const Screenshot& shot)
+{
+    const ColourSpread hero = Spread(shot, 340, 250, 490, 450, Gold);
+    EXPECT_GT(hero.count, 300) << "the hero's gold in his area";
+    EXPECT_EQ(Spread(shot, 500, 0, 1280, 720, Gold).count, 0) << "and nowhere right of him";
+
+    const ColourSpread worker = Spread(shot, 570, 250, 710, 450, Blue);
+    EXPECT_GT(worker.count, 300) << "the placed worker's blue in its area";
+    EXPECT_LT(worker.minY, 330) << "standing";
+    EXPECT_EQ(Spread(shot, 0, 0, 540, 720, Blue).count + Spread(shot, 740, 0, 1280, 720, Blue).count, 0)
+        << "and nowhere else";
+
+    EXPECT_GT(Spread(shot, 560, 330, 640, 440, Cyan).count, 15) << "the axe in the placed worker's hand";
+    EXPECT_EQ(Spread(shot, 0, 0, 540, 720, Cyan).count + Spread(shot, 660, 0, 1280, 720, Cyan).count, 0)
+        << "and nowhere else";
+
+    const ColourSpread killed = Spread(shot, 740, 200, 1010, 460, Red);
+    EXPECT_GT(killed.count, 200) << "the killed worker's red in its area";
+    EXPECT_GT(killed.minY, 370) << "only in its lower part: it lies";
+    EXPECT_EQ(Spread(shot, 0, 0, 720, 720, Red).count, 0) << "and nowhere left of it";
+}
+
 TEST_F(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
 {
     EachRun("--scene RenderSandbox --frames 60", CheckSandboxShot);
@@ -314,6 +382,11 @@ TEST_F(WindowSmoke, TheFirstSceneShowsTheWorldAndThePanel)
 TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
 {
     EachRun("--scene SandboxFade --seconds 0.9", CheckSceneChangeShot);
+}
+
+TEST_F(WindowSmoke, TheCharactersSandboxShowsEachLookInItsPlaceAndTheKilledWorkerLying)
+{
+    EachRun("--scene CharactersSandbox --frames 180", CheckCharactersShot);
 }
 
 // SIGTERM to a game with its window: it quits as closing the window does, with status 0.

@@ -1,0 +1,78 @@
+#include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
+
+#include "engine/core/ConfigurationError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/serialize/FieldType.h"
+#include "game/boot/Sandbox/SandboxHitter.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Characters/Contracts/CharacterOverrideCreationData.h"
+#include "game/characters/Characters/DefaultCharactersCreator.h"
+#include "game/characters/Characters/HandInstrument.h"
+#include "game/characters/Characters/LevelCharacters.h"
+#include "game/characters/Visuals/CharacterData.h"
+#include "game/combat/Combat/Contracts/CombatTeam.h"
+
+#include <string>
+
+namespace Quorvane::Boot
+{
+
+void CharactersSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
+{
+    Core::Bootstrapper::Reflect(visitor);
+    visitor("_charactersCreator", _charactersCreator);
+    visitor("_levelCharacters", _levelCharacters);
+    visitor("_workerTemplate", _workerTemplate);
+    visitor("_createdWorkerPoint", _createdWorkerPoint);
+    visitor("_createdWorkerVisual", _createdWorkerVisual);
+    visitor("_createdWorkerTeam", _createdWorkerTeam);
+    visitor("_createdWorkerStartHealth", _createdWorkerStartHealth);
+    visitor("_placedWorker", _placedWorker);
+    visitor("_axe", _axe);
+    visitor("_hitter", _hitter);
+}
+
+void CharactersSandboxBootstrap::RequireField(bool present, const char* field) const
+{
+    if (present)
+        return;
+    const std::string message = "CharactersSandboxBootstrap '" + GetGameObject().Name() + "' has no " + field;
+    engine::Log::Error(message, this);
+    throw engine::ConfigurationError(message);
+}
+
+void CharactersSandboxBootstrap::Bootstrap()
+{
+    RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
+    RequireField(static_cast<bool>(_levelCharacters), "_levelCharacters");
+    RequireField(static_cast<bool>(_workerTemplate), "_workerTemplate");
+    RequireField(static_cast<bool>(_createdWorkerPoint), "_createdWorkerPoint");
+    RequireField(static_cast<bool>(_createdWorkerVisual), "_createdWorkerVisual");
+    RequireField(static_cast<bool>(_createdWorkerTeam), "_createdWorkerTeam");
+    RequireField(_createdWorkerStartHealth > 0, "_createdWorkerStartHealth above 0");
+    RequireField(static_cast<bool>(_placedWorker), "_placedWorker");
+    RequireField(static_cast<bool>(_axe), "_axe");
+    RequireField(static_cast<bool>(_hitter), "_hitter");
+
+    // The character steps of a scene start: the creator first, the registry right after it (it wires the placed
+    // characters through the creator), then the registry's start.
+    _charactersCreator->Construct({}, {}, {}, {});
+    Characters::ICharactersCreator& creator = *_charactersCreator;
+    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(creator), {});
+    _levelCharacters->Initialize();
+
+    Characters::CharacterOverrideCreationData worker;
+    worker.VisualData = _createdWorkerVisual;
+    worker.Team = _createdWorkerTeam;
+    worker.StartHealthAmount = _createdWorkerStartHealth;
+    Characters::Character& created = _charactersCreator->CreateCharacter(
+        *_workerTemplate, _createdWorkerPoint->Position(), _createdWorkerPoint->Rotation(), nullptr, &worker);
+    _createdWorker.Reset(&created);
+
+    _placedWorker->EquipInstrumentInHand(*_axe, Characters::HandType::Right);
+    _hitter->StartHitting(created);
+}
+
+} // namespace Quorvane::Boot
