@@ -59,6 +59,14 @@ void CharacterVisual::SetParentForHoldPoint(engine::Component& holdPoint, engine
     transform.SetLocalRotation(engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
 }
 
+void CharacterVisual::SetCombatHoldPoints(engine::Component& holdPoint, Combat::WeaponHoldPoint weaponRangeType)
+{
+    engine::Transform* anchor = _swordHoldPosition.Get();
+    if (weaponRangeType == Combat::WeaponHoldPoint::Spine && _rangeWeaponHoldPosition)
+        anchor = _rangeWeaponHoldPosition.Get();
+    SetParentForHoldPoint(holdPoint, anchor ? *anchor : GetTransform());
+}
+
 void CharacterVisual::AddCape(CharacterCape& cape)
 {
     engine::Transform& transform = cape.GetTransform();

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/characters/Characters/Contracts/ICharacterDataUser.h"
+#include "game/combat/Weapons/Contracts/WeaponHoldPoint.h"
 #include "game/core/Triggers/Contracts/ILogicEnableableDisableable.h"
 
 #include <vector>
@@ -55,6 +56,9 @@ public:
     // Hold points go under the hand anchors, at their origin.
     virtual void SetHoldPoints(engine::Component& leftHoldPoint, engine::Component& rightHoldPoint);
     void SetParentForHoldPoint(engine::Component& holdPoint, engine::Transform& holdPointParent);
+    // A sheathed weapon's hold point: a `Spine` weapon under the range anchor (the sword anchor when there is
+    // none), anything else under the sword anchor; the visual itself when that is missing too.
+    void SetCombatHoldPoints(engine::Component& holdPoint, Combat::WeaponHoldPoint weaponRangeType);
     // Under the cape point, or the visual itself when there is none, at its origin.
     void AddCape(CharacterCape& cape);
 

@@ -1,4 +1,5 @@
 #include "VisualsFixture.h"
+#include "engine/math/Vec.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
@@ -191,6 +192,46 @@ TEST_F(VisualsFixture, HoldPointsAndACapeSitAtTheirAnchors)
     visual.AddCape(cape);
     EXPECT_EQ(capeObject.GetTransform().Parent(), &model.GetTransform());
     EXPECT_NEAR(capeObject.GetTransform().Position().z, 0.0f, 1e-5f);
+}
+
+TEST_F(VisualsFixture, ASheathedWeaponHangsAtTheAnchorOfItsKind)
+{
+    using Quorvane::Combat::WeaponHoldPoint;
+    struct Row
+    {
+        WeaponHoldPoint kind;
+        bool rangeAnchor;
+        const char* expected;
+    };
+    for (const Row& row : {Row{WeaponHoldPoint::Spine, true, "Back"}, Row{WeaponHoldPoint::Spine, false, "Hip"},
+                           Row{WeaponHoldPoint::Sword, true, "Hip"}, Row{WeaponHoldPoint::Sword, false, "Hip"}})
+    {
+        engine::GameObject& model = Scene().CreateGameObject("Model");
+        auto& visual = model.AddComponent<CharacterWorkerVisual>();
+        engine::GameObject& hip = Scene().CreateGameObject("Hip", &model.GetTransform());
+        SetField(visual, "_swordHoldPosition", engine::Ref<engine::Transform>(&hip.GetTransform()));
+        if (row.rangeAnchor)
+        {
+            engine::GameObject& back = Scene().CreateGameObject("Back", &model.GetTransform());
+            back.GetTransform().SetLocalPosition(engine::Vector3{0.0f, 1.5f, -0.2f});
+            SetField(visual, "_rangeWeaponHoldPosition", engine::Ref<engine::Transform>(&back.GetTransform()));
+        }
+        engine::GameObject& point = Scene().CreateGameObject("WeaponHoldPoint");
+        point.GetTransform().SetPosition(engine::Vector3{7.0f, 0.0f, 0.0f});
+        visual.SetCombatHoldPoints(point.GetTransform(), row.kind);
+        ASSERT_NE(point.GetTransform().Parent(), nullptr);
+        EXPECT_EQ(point.GetTransform().Parent()->GetGameObject().Name(), row.expected)
+            << "kind " << static_cast<int>(row.kind) << ", range anchor " << row.rangeAnchor;
+        EXPECT_NEAR(engine::Vec::Distance(point.GetTransform().Position(), point.GetTransform().Parent()->Position()),
+                    0.0f, 1e-5f);
+    }
+
+    // Without either anchor the weapon hangs at the visual itself.
+    engine::GameObject& bare = Scene().CreateGameObject("Bare");
+    auto& plain = bare.AddComponent<CharacterWorkerVisual>();
+    engine::GameObject& point = Scene().CreateGameObject("WeaponHoldPoint");
+    plain.SetCombatHoldPoints(point.GetTransform(), WeaponHoldPoint::Spine);
+    EXPECT_EQ(point.GetTransform().Parent(), &bare.GetTransform());
 }
 
 TEST_F(VisualsFixture, TheHeroShowsItsSkinsPartsAndACloakForAnySkinButTheDefault)
