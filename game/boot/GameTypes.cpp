@@ -7,7 +7,6 @@
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/CharactersRegistration.h"
-#include "game/characters/Visuals/CharacterVisualsAndAnimationRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -21,7 +20,6 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Characters::CharactersRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
-    Characters::RegisterCharacterVisualsAndAnimation(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
     registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");

@@ -4,6 +4,9 @@
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
+#include "game/characters/Animation/CharacterAnimator.h"
+#include "game/characters/Animation/CharacterAnimatorEvents.h"
+#include "game/characters/Animation/CharacterDirectionAnimator.h"
 #include "game/characters/Characters/CharacterOpener.h"
 #include "game/characters/Characters/CharacterPickUpAbsorber.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
@@ -17,6 +20,16 @@
 #include "game/characters/Characters/ParticlesHandInstrument.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Visuals/CharacterBossVisual.h"
+#include "game/characters/Visuals/CharacterCape.h"
+#include "game/characters/Visuals/CharacterData.h"
+#include "game/characters/Visuals/CharacterPlayerVisual.h"
+#include "game/characters/Visuals/CharacterShadow.h"
+#include "game/characters/Visuals/CharacterWorkerVisual.h"
+#include "game/characters/Visuals/DragonVisual.h"
+#include "game/characters/Visuals/DragonVisualData.h"
+#include "game/characters/Visuals/HitMaterialAnimation.h"
+#include "game/characters/Visuals/PlayerVisualData.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/combat/Combat/Contracts/HealthDisplayData.h"
@@ -46,6 +59,23 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.Register<WorkerAI>("WorkerAI");
     registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");
     registry.Register<ZoneBounds>("ZoneBounds");
+    // Animation
+    registry.Register<Animations::CharacterAnimator>("CharacterAnimator");
+    registry.Register<Animations::CharacterDirectionAnimator>("CharacterDirectionAnimator");
+    registry.Register<CharacterAnimatorEvents>("CharacterAnimatorEvents");
+
+    // Visuals
+    registry.Register<Visual::CharacterPlayerVisual>("CharacterPlayerVisual");
+    registry.Register<Visual::CharacterWorkerVisual>("CharacterWorkerVisual");
+    registry.Register<Visual::CharacterBossVisual>("CharacterBossVisual");
+    registry.Register<Visual::DragonVisual>("DragonVisual");
+    registry.Register<Visual::CharacterShadow>("CharacterShadow");
+    registry.Register<Visual::HitMaterialAnimation>("HitMaterialAnimation");
+    registry.Register<Visual::CharacterCape>("CharacterCape");
+    registry.RegisterAsset<Visual::CharacterData>("CharacterData");
+    registry.RegisterAsset<Visual::DragonVisualData>("DragonVisualData");
+    registry.RegisterAsset<Visual::PlayerVisualData>("PlayerVisualData");
+
     // The combat stand-ins characters name in content until combat has a registration of its own.
     registry.Register<Combat::CharacterCombat>("CharacterCombat");
     registry.RegisterAsset<Combat::CombatTeam>("CombatTeam");

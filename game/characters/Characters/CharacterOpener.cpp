@@ -13,6 +13,7 @@
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Visuals/CharacterData.h"
 #include "game/characters/Visuals/CharacterWorkerVisual.h"
+#include "game/characters/Visuals/DragonVisual.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
@@ -49,8 +50,16 @@ void CharacterOpener::ActivateVariant(int index)
         character->SetMultipliersData(variant->MultipliersData());
     }
     character->DisableLogic();
-    if (auto* workerVisual = dynamic_cast<Visual::CharacterWorkerVisual*>(character->Visual()); workerVisual && variant)
-        workerVisual->SetVisualMeshData(*variant);
+    if (auto* workerVisual = dynamic_cast<Visual::CharacterWorkerVisual*>(character->Visual()))
+    {
+        if (variant)
+            workerVisual->SetVisualMeshData(*variant);
+    }
+    else if (auto* dragonVisual = dynamic_cast<Visual::DragonVisual*>(character->Visual()))
+    {
+        if (auto* dragonData = dynamic_cast<Visual::DragonVisualData*>(variant))
+            dragonVisual->SetDragonVisual(*dragonData);
+    }
 }
 
 void CharacterOpener::CreateCharacter(CharacterData* variant)

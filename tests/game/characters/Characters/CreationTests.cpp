@@ -22,6 +22,7 @@
 #include "game/characters/CharactersRegistration.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Visuals/CharacterData.h"
+#include "game/characters/Visuals/DragonVisual.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
@@ -333,6 +334,24 @@ TEST_F(CharacterOpenerTest, CreatesItsCharacterOnceAndSwapsTheVariantsOnIt)
     EXPECT_TRUE(created->IsLogicEnabled());
     opener->SetObjectActive(false);
     EXPECT_FALSE(spawnPoint->ActiveSelf());
+}
+
+TEST_F(CharacterOpenerTest, ADragonTakesItsSkinFromADragonVariantAndIgnoresOthers)
+{
+    Character& dragonTemplate = MakeTemplate(Kind::Worker);
+    auto& dragonVisual = Part(dragonTemplate.GetGameObject(), "DragonVisual").AddComponent<Visual::DragonVisual>();
+    SetField(dragonTemplate, "_characterVisual", engine::Ref<CharacterVisual>(dragonVisual));
+    SetField(*opener, "_characterTemplate", engine::Ref<Character>(dragonTemplate));
+    auto& skin = *Asset<Visual::DragonVisualData>();
+    variants[1] = engine::Ref<CharacterData>(skin);
+    SetField(*opener, "_characterVariants", variants);
+
+    opener->ActivateVariant(0); // a plain look's data: no dragon skin
+    auto* created = dynamic_cast<Visual::DragonVisual*>(opener->Character()->Visual());
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->DragonData(), nullptr);
+    opener->ActivateVariant(1);
+    EXPECT_EQ(created->DragonData(), &skin);
 }
 
 TEST_F(CharacterOpenerTest, WithoutATemplateIsAConfigurationError)
