@@ -7,6 +7,7 @@
 #include "game/characters/Animation/CharacterAnimator.h"
 #include "game/characters/Animation/CharacterAnimatorEvents.h"
 #include "game/characters/Animation/CharacterDirectionAnimator.h"
+#include "game/characters/Animation/HeadLookAt.h"
 #include "game/characters/Characters/CharacterOpener.h"
 #include "game/characters/Characters/CharacterPickUpAbsorber.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
@@ -63,6 +64,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.Register<Animations::CharacterAnimator>("CharacterAnimator");
     registry.Register<Animations::CharacterDirectionAnimator>("CharacterDirectionAnimator");
     registry.Register<CharacterAnimatorEvents>("CharacterAnimatorEvents");
+    registry.Register<HeadLookAt>("HeadLookAt");
 
     // Visuals
     registry.Register<Visual::CharacterPlayerVisual>("CharacterPlayerVisual");

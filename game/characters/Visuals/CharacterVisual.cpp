@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "game/characters/Animation/CharacterAnimatorEvents.h"
+#include "game/characters/Animation/HeadLookAt.h"
 #include "game/characters/Visuals/CharacterCape.h"
 
 namespace Quorvane::Characters::Visual
@@ -65,6 +66,18 @@ void CharacterVisual::SetCombatHoldPoints(engine::Component& holdPoint, Combat::
     if (weaponRangeType == Combat::WeaponHoldPoint::Spine && _rangeWeaponHoldPosition)
         anchor = _rangeWeaponHoldPosition.Get();
     SetParentForHoldPoint(holdPoint, anchor ? *anchor : GetTransform());
+}
+
+bool CharacterVisual::TryGetHeadLookAt(HeadLookAt*& headLookAt) const
+{
+    for (const auto& user : _characterDataUsers)
+        if (auto* found = dynamic_cast<HeadLookAt*>(user.Get()))
+        {
+            headLookAt = found;
+            return true;
+        }
+    headLookAt = nullptr;
+    return false;
 }
 
 void CharacterVisual::AddCape(CharacterCape& cape)

@@ -23,6 +23,7 @@ class SoundData;
 
 namespace Quorvane::Characters
 {
+class HeadLookAt;
 class Character;
 class CharacterAnimatorEvents;
 } // namespace Quorvane::Characters
@@ -59,6 +60,8 @@ public:
     // A sheathed weapon's hold point: a `Spine` weapon under the range anchor (the sword anchor when there is
     // none), anything else under the sword anchor; the visual itself when that is missing too.
     void SetCombatHoldPoints(engine::Component& holdPoint, Combat::WeaponHoldPoint weaponRangeType);
+    // The first add-on that is a head look-at; false and null when there is none.
+    bool TryGetHeadLookAt(HeadLookAt*& headLookAt) const;
     // Under the cape point, or the visual itself when there is none, at its origin.
     void AddCape(CharacterCape& cape);
 

@@ -3,6 +3,7 @@
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/characters/Animation/HeadLookAt.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Visuals/CharacterBossVisual.h"
 #include "game/characters/Visuals/CharacterCape.h"
@@ -192,6 +193,25 @@ TEST_F(VisualsFixture, HoldPointsAndACapeSitAtTheirAnchors)
     visual.AddCape(cape);
     EXPECT_EQ(capeObject.GetTransform().Parent(), &model.GetTransform());
     EXPECT_NEAR(capeObject.GetTransform().Position().z, 0.0f, 1e-5f);
+}
+
+TEST_F(VisualsFixture, TheHeadLookAtIsTheFirstAddOnOfItsKind)
+{
+    engine::GameObject& model = Scene().CreateGameObject("Model");
+    auto& visual = model.AddComponent<CharacterWorkerVisual>();
+    Quorvane::Characters::HeadLookAt* found = nullptr;
+    EXPECT_FALSE(visual.TryGetHeadLookAt(found));
+    EXPECT_EQ(found, nullptr);
+
+    auto& flash = model.AddComponent<HitMaterialAnimation>();
+    auto& head = model.AddComponent<Quorvane::Characters::HeadLookAt>();
+    auto& second = Scene().CreateGameObject("Other").AddComponent<Quorvane::Characters::HeadLookAt>();
+    SetField(visual, "_characterDataUsers",
+             std::vector<engine::Ref<ICharacterDataUser>>{engine::Ref<ICharacterDataUser>(flash),
+                                                          engine::Ref<ICharacterDataUser>(head),
+                                                          engine::Ref<ICharacterDataUser>(second)});
+    EXPECT_TRUE(visual.TryGetHeadLookAt(found));
+    EXPECT_EQ(found, &head);
 }
 
 TEST_F(VisualsFixture, ASheathedWeaponHangsAtTheAnchorOfItsKind)
