@@ -13,6 +13,7 @@
 #include "game/characters/Characters/Contracts/ICharacterDataUser.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Visuals/CharacterWorkerVisual.h"
+#include "tests/game/characters/support/NeutralMovement.h"
 
 #include <functional>
 #include <string>
@@ -23,30 +24,13 @@ namespace Quorvane::Characters::Tests
 
 using Journal = std::vector<std::string>;
 
-class RecordingMovement final : public CharacterMovementBase
+class RecordingMovement final : public QuorvaneTests::NeutralMovement
 {
 public:
     Journal* journal = nullptr;
     std::string onConstructedNote;
     std::string onInitializedNote;
 
-    engine::Vector3 MoveDirection() const override { return engine::Vector3{0.0f}; }
-    bool IsMoving() const override { return false; }
-    bool IsGrounded() const override { return true; }
-    engine::Vector3 PositionDelta() const override { return engine::Vector3{0.0f}; }
-    bool CanSpring() const override { return false; }
-    void SetCanSpring(bool) override {}
-    bool IsSprinting() const override { return false; }
-    bool InAutoMovingMode() const override { return false; }
-    float LastFrameSpeed() const override { return 0.0f; }
-    float AccelerationMultiplier() const override { return 0.0f; }
-    void MoveTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void SetTargetRotation(const engine::Vector3&) override {}
-    bool IsStandingAtAndFacing(const engine::Vector3&, const engine::Vector3&) const override { return true; }
-    bool IsStandingAt(const engine::Vector3&) const override { return true; }
-    bool IsReachedTarget() const override { return true; }
-    void TeleportTo(const engine::Vector3&, const engine::Vector3&) override {}
-    void ForceStopMovement() override {}
     void SetMovementData(MovementData* data) override
     {
         Write("Movement.SetMovementData");
