@@ -7,6 +7,7 @@
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/characters/CharactersRegistration.h"
+#include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/ui/UiRegistration.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
 {
     Core::CoreRegistration::RegisterComponents(registry);
     Characters::CharactersRegistration::RegisterComponents(registry);
+    Combat::CombatRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
