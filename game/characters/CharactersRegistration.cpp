@@ -19,6 +19,7 @@
 #include "game/characters/Characters/HoldPoint.h"
 #include "game/characters/Characters/LevelCharacters.h"
 #include "game/characters/Characters/ParticlesHandInstrument.h"
+#include "game/characters/Movement/CharacterDirectionMovement.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Visuals/CharacterBossVisual.h"
@@ -43,6 +44,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     // Characters
     registry.Register<Character>("Character");
     registry.Register<Player>("Player");
+    registry.Register<CharacterDirectionMovement>("CharacterDirectionMovement");
     registry.Register<DefaultCharactersCreator>("DefaultCharactersCreator");
     registry.Register<HoldPoint>("HoldPoint");
     registry.Register<HandInstrument>("HandInstrument");
