@@ -13,6 +13,8 @@ class CharacterDirectionMovement : public CharacterMovementBase
 public:
     // Ignored while the component is off.
     void SetMoveDirection(const engine::Vector3& direction);
+    // The signed turn the body still has to make toward the move direction. [Units: degrees]
+    float TotalAngleDifference() const { return 0.0f; }
 
     bool IsMoving() const override { return false; }
     bool IsGrounded() const override { return true; }
