@@ -6,6 +6,7 @@
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
+#include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/characters/CharactersRegistration.h"
 #include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
@@ -27,6 +28,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");
     registry.Register<SandboxHitter>("SandboxHitter");
+    registry.Register<SandboxPatrol>("SandboxPatrol");
 }
 
 } // namespace Quorvane::Boot
