@@ -49,6 +49,8 @@ public:
     PhysicsQueries& Queries() { return *_queries; }
     int ColliderCount() const { return static_cast<int>(_colliders.size()); }
     int TriggerPairCount() const;
+    // Fixed steps simulated since the world was made.
+    std::uint64_t StepCount() const { return _stepCount; }
     // The Bullet world itself, for measurements against the raw library.
     btDiscreteDynamicsWorld& BulletWorld() { return *_world; }
 
