@@ -4,14 +4,11 @@
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cmath>
-
 namespace Quorvane::Characters
 {
 
 void VariableJoystick::OnInitialized()
 {
-    _moveThreshold = std::abs(_moveThreshold);
     if (engine::RectTransform* background = _background.Get())
         _fixedPosition = background->AnchoredPosition();
     SetMode(_joystickType);

@@ -11,7 +11,7 @@ class VariableJoystick final : public Joystick
 {
 public:
     JoystickType GetJoystickType() const { return _joystickType; }
-    // [Limit: made >= 0 at Initialize] [Units: ring radii]
+    // [Limit: >= 0] [Units: ring radii]
     float MoveThreshold() const { return _moveThreshold; }
     // Fixed puts the ring back where it stood at Initialize and shows it; the other modes hide it until a touch.
     void SetMode(JoystickType joystickType);
