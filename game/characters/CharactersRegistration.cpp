@@ -22,6 +22,16 @@
 #include "game/characters/Movement/CharacterDirectionMovement.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Player/Contracts/PlayerMainData.h"
+#include "game/characters/Player/DynamicJoystick.h"
+#include "game/characters/Player/FixedJoystick.h"
+#include "game/characters/Player/FloatingJoystick.h"
+#include "game/characters/Player/FootstepsPlayer.h"
+#include "game/characters/Player/GlobalPlayerProgression.h"
+#include "game/characters/Player/PlayerJoystickInput.h"
+#include "game/characters/Player/PlayerProviderDefault.h"
+#include "game/characters/Player/PlayerWeaponProgression.h"
+#include "game/characters/Player/VariableJoystick.h"
 #include "game/characters/Visuals/CharacterBossVisual.h"
 #include "game/characters/Visuals/CharacterCape.h"
 #include "game/characters/Visuals/CharacterData.h"
@@ -58,6 +68,17 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.RegisterAsset<WorkType>("WorkType");
     // Movement
     registry.RegisterAsset<MovementData>("MovementData");
+    // Player: input, joysticks, provider, footsteps, progression
+    registry.Register<PlayerJoystickInput>("PlayerJoystickInput");
+    registry.Register<PlayerProviderDefault>("PlayerProviderDefault");
+    registry.Register<FixedJoystick>("FixedJoystick");
+    registry.Register<FloatingJoystick>("FloatingJoystick");
+    registry.Register<DynamicJoystick>("DynamicJoystick");
+    registry.Register<VariableJoystick>("VariableJoystick");
+    registry.Register<FootstepsPlayer>("FootstepsPlayer");
+    registry.Register<GlobalPlayerProgression>("GlobalPlayerProgression");
+    registry.RegisterAsset<PlayerWeaponProgression>("PlayerWeaponProgression");
+    registry.RegisterAsset<PlayerMainData>("PlayerMainData");
     // AI
     registry.Register<WorkerAI>("WorkerAI");
     registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");

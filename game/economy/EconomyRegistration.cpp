@@ -6,6 +6,7 @@
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
 #include "game/economy/WorldResources/ItemStackerRowsVertical.h"
 #include "game/economy/WorldResources/ListPositionsItemStacker.h"
+#include "game/economy/WorldResources/PlayerResourceHolder.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
 #include "game/economy/WorldResources/VerticalItemStacker.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
@@ -21,6 +22,7 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.RegisterAsset<WorldResources::WorldResourceType>("WorldResourceType");
     registry.RegisterAsset<WorldResources::AllGameWorldResources>("AllGameWorldResources");
     registry.Register<WorldResources::CharacterResourceHolder>("CharacterResourceHolder");
+    registry.Register<WorldResources::PlayerResourceHolder>("PlayerResourceHolder");
     registry.RegisterType<WorldResources::VerticalItemStacker>("VerticalItemStacker");
     registry.RegisterType<WorldResources::ItemStackerRowsVertical>("ItemStackerRowsVertical");
     registry.RegisterType<WorldResources::ListPositionsItemStacker>("ListPositionsItemStacker");
