@@ -346,4 +346,43 @@ TEST_F(NavCharacterTest, ASteadyFrameOfAWalkingWorkerAllocatesNothing)
     EXPECT_TRUE(worker.movement->IsMoving());
 }
 
+// The sandbox's patrol: on to the next of three points once the worker stands at the current one facing its
+// way. Legs start and end inside the measured frames, each with a new destination.
+TEST_F(NavCharacterTest, SteadyFramesOfAPatrollingWorkerAllocateNothing)
+{
+    NavWorker worker = MakeWorker("Worker", engine::Vector3{-4.0f, 0.0f, -4.0f}, true);
+    const Destination points[] = {
+        {engine::Vector3{4.0f, 0.0f, -4.0f}, Direction(90.0f)},
+        {engine::Vector3{4.0f, 0.0f, 4.0f}, Direction(0.0f)},
+        {engine::Vector3{-4.0f, 0.0f, 4.0f}, Direction(-90.0f)},
+    };
+    int current = 0;
+    int reached = 0;
+    auto patrol = [&]
+    {
+        const Destination& point = points[current];
+        if (!worker.movement->IsStandingAtAndFacing(point.position, point.forward))
+            return;
+        ++reached;
+        current = (current + 1) % 3;
+        worker.movement->MoveTo(points[current].position, points[current].forward);
+    };
+    worker.movement->MoveTo(points[0].position, points[0].forward);
+    // A first round warms up the paths and the crowd's buffers.
+    for (int frame = 0; frame < 900 && reached < 3; ++frame)
+    {
+        patrol();
+        engine.Step(1);
+    }
+    ASSERT_EQ(reached, 3);
+    engine::testing::AllocationCounter counter;
+    for (int frame = 0; frame < 900 && reached < 6; ++frame)
+    {
+        patrol();
+        engine.Step(1);
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(reached, 6) << "the second round did not finish";
+}
+
 } // namespace QuorvaneTests::NavMovement

@@ -169,14 +169,18 @@ TEST_F(NavCharacterTest, OnAPausedFrameAPushWithNoSpeedEndsAtOnceAndAPushWithSpe
     EXPECT_TRUE(IsFinite(worker.movement->Position()));
 }
 
-TEST_F(NavCharacterTest, ALethalHitEndsTheKnockBack)
+TEST_F(NavCharacterTest, ALethalHitEndsTheKnockBackAndTheWorkerStopsWhereItFell)
 {
-    NavWorker worker = MakeWorker("Worker", engine::Vector3{0.0f, 0.0f, 0.0f}, true);
+    NavWorker worker = MakeWorker("Worker", engine::Vector3{-8.0f, 0.0f, 0.0f}, true);
+    worker.movement->MoveTo(engine::Vector3{8.0f, 0.0f, 0.0f}, East);
+    engine.StepSeconds(1.0);
+    ASSERT_TRUE(worker.movement->IsMoving());
     const engine::Vector3 origin = worker.movement->Position() - East;
     worker.character->Health().ApplyDamage(1000, origin, AttackData::Default());
     EXPECT_FALSE(worker.character->Health().IsAlive());
     EXPECT_FALSE(worker.pusher->IsPushing());
     EXPECT_FALSE(worker.pusher->Enabled());
+    EXPECT_FALSE(worker.agent->Enabled()) << "death switches the movement's logic off";
     const engine::Vector3 fallen = worker.movement->Position();
     engine.StepSeconds(1.0);
     EXPECT_EQ(worker.movement->Position(), fallen);
