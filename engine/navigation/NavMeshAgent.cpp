@@ -6,6 +6,7 @@
 #include "engine/navigation/NavigationWorld.h"
 
 #include <DetourCrowd.h>
+#include <initializer_list>
 
 namespace engine
 {
@@ -87,6 +88,20 @@ Vector3 NavMeshAgent::Velocity() const
 {
     const dtCrowdAgent* agent = _world ? _world->CrowdAgent(*this) : nullptr;
     return agent ? Vector3{agent->vel[0], agent->vel[1], agent->vel[2]} : Vector3{0.0f};
+}
+
+void NavMeshAgent::SetVelocity(const Vector3& velocity)
+{
+    dtCrowdAgent* agent = _world ? _world->CrowdAgent(*this) : nullptr;
+    if (!agent)
+        return;
+    // The crowd integrates the velocity toward the new one it works out from these: all three start over.
+    for (float* v : {agent->vel, agent->nvel, agent->dvel})
+    {
+        v[0] = velocity.x;
+        v[1] = velocity.y;
+        v[2] = velocity.z;
+    }
 }
 
 bool NavMeshAgent::PathPending() const

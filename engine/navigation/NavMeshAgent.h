@@ -54,6 +54,9 @@ public:
 
     bool IsOnNavMesh() const;
     Vector3 Velocity() const;
+    // Replaces the agent's current velocity (zero stops it where it stands); the crowd steers on from it at the
+    // next step. Nothing while the agent is off the mesh. [Units: wu/s]
+    void SetVelocity(const Vector3& velocity);
     bool PathPending() const;
     bool HasPath() const;
     // Along the path to the destination; infinity while unknown, 0 without a destination.

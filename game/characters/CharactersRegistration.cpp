@@ -19,8 +19,12 @@
 #include "game/characters/Characters/HoldPoint.h"
 #include "game/characters/Characters/LevelCharacters.h"
 #include "game/characters/Characters/ParticlesHandInstrument.h"
+#include "game/characters/Movement/BossBlockPlayerCollider.h"
 #include "game/characters/Movement/CharacterDirectionMovement.h"
+#include "game/characters/Movement/CharacterNavMeshMovement.h"
+#include "game/characters/Movement/CharactersBumper.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
+#include "game/characters/Movement/NavMeshDamagePusher.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Player/Contracts/PlayerMainData.h"
 #include "game/characters/Player/DynamicJoystick.h"
@@ -41,7 +45,9 @@
 #include "game/characters/Visuals/DragonVisual.h"
 #include "game/characters/Visuals/DragonVisualData.h"
 #include "game/characters/Visuals/HitMaterialAnimation.h"
+#include "game/characters/Visuals/MovementSmoke.h"
 #include "game/characters/Visuals/PlayerVisualData.h"
+#include "game/characters/Visuals/SprintParticles.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/combat/Combat/Contracts/HealthDisplayData.h"
@@ -100,6 +106,14 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.RegisterAsset<Visual::CharacterData>("CharacterData");
     registry.RegisterAsset<Visual::DragonVisualData>("DragonVisualData");
     registry.RegisterAsset<Visual::PlayerVisualData>("PlayerVisualData");
+
+    // Navigation-mesh movement, knock-back, bumping, the boss block and the movement dust
+    registry.Register<CharacterNavMeshMovement>("CharacterNavMeshMovement");
+    registry.Register<NavMeshDamagePusher>("NavMeshDamagePusher");
+    registry.Register<CharactersBumper>("CharactersBumper");
+    registry.Register<BossBlockPlayerCollider>("BossBlockPlayerCollider");
+    registry.Register<Visual::MovementSmoke>("MovementSmoke");
+    registry.Register<Visual::SprintParticles>("SprintParticles");
 
     // The combat stand-ins characters name in content until combat has a registration of its own.
     registry.Register<Combat::CharacterCombat>("CharacterCombat");

@@ -295,6 +295,41 @@ TEST_F(NavigationTest, WarpAndMoveKeepTheAgentOnTheMesh)
     EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{-5.0f, 0.0f, 5.0f}), 0.2f);
 }
 
+// Without its path an agent brakes at its acceleration and slides on; a zero velocity stops it where it stands.
+TEST_F(NavigationTest, SettingTheVelocityToZeroStopsTheAgentWithoutItsBrakingSlide)
+{
+    NavMeshAgent* sliding = nullptr;
+    NavMeshAgent* stopped = nullptr;
+    NavMeshAgent* off = nullptr;
+    Load(
+        [&](Scene& scene)
+        {
+            sliding = &Agent(scene, "Sliding", Vector3{-8.0f, 0.0f, -4.0f});
+            stopped = &Agent(scene, "Stopped", Vector3{-8.0f, 0.0f, 4.0f});
+            off = &Agent(scene, "Off", Vector3{60.0f, 0.0f, 0.0f});
+        });
+    ASSERT_TRUE(sliding->SetDestination(Vector3{8.0f, 0.0f, -4.0f}));
+    ASSERT_TRUE(stopped->SetDestination(Vector3{8.0f, 0.0f, 4.0f}));
+    engine.StepSeconds(2.0);
+    ASSERT_NEAR(Vec::Magnitude(stopped->Velocity()), 3.5f, 0.1f);
+    const Vector3 slidFrom = sliding->GetTransform().Position();
+    const Vector3 stoppedAt = stopped->GetTransform().Position();
+    sliding->ResetPath();
+    stopped->ResetPath();
+    stopped->SetVelocity(Vector3{0.0f});
+    EXPECT_EQ(stopped->Velocity(), Vector3{0.0f});
+    engine.StepSeconds(1.0);
+    // 3.5 wu/s braked at 8 wu/s² slides about 0.77 wu.
+    EXPECT_GT(Vec::Distance(sliding->GetTransform().Position(), slidFrom), 0.5f);
+    EXPECT_LT(Vec::Distance(stopped->GetTransform().Position(), stoppedAt), 0.05f);
+    EXPECT_EQ(stopped->Velocity(), Vector3{0.0f});
+
+    // Off the mesh there is no velocity to set.
+    ASSERT_FALSE(off->IsOnNavMesh());
+    off->SetVelocity(Vector3{1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(off->Velocity(), Vector3{0.0f});
+}
+
 class SmallCrowdTest : public NavigationTest
 {
 protected:
