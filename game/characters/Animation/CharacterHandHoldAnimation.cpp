@@ -47,7 +47,7 @@ void CharacterHandHoldAnimation::OnWorldResourceRemoved(WorldResources::WorldRes
         StopHoldAnimation();
 }
 
-void CharacterHandHoldAnimation::Update()
+void CharacterHandHoldAnimation::AfterAnimationUpdate()
 {
     engine::TwoBoneIKConstraint* constraint = _ikConstraint.Get();
     if (!constraint || constraint->Weight() == _targetWeight)

@@ -19,8 +19,8 @@ namespace Quorvane::Characters
 {
 
 // The carrying hand pulled onto the carried pile: the rig's IK constraint weighs in while the character carries
-// anything and out once the last item is gone, at `_animationSpeed`. The weight moves in the frame's update, so
-// the rig applies it to the same frame's pose.
+// anything and out once the last item is gone, at `_animationSpeed`. Like the other bone add-ons the weight
+// moves after the pose, so the rig takes each step on the next frame's pose.
 class CharacterHandHoldAnimation : public engine::Component, public ICharacterDataUser
 {
 public:
@@ -37,7 +37,7 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void Update() override;
+    void AfterAnimationUpdate() override;
     void OnDestroy() override;
 
 private:

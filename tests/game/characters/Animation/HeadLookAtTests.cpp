@@ -188,6 +188,19 @@ TEST_F(HeadLookTest, ABumpedCharacterLooksAtTheBumperForFiveSecondsEvenBehindIt)
     EXPECT_EQ(look->CurrentState(), LookState::ReturnToIdle);
 }
 
+// Pushes from the world (no one to look at) raise the bump without a sender.
+TEST_F(HeadLookTest, ABumpWithoutASenderLeavesTheLookAsItWas)
+{
+    DefaultTransformPositionProvider& thing = Thing(30.0f, 1.5f, false);
+    look->SetLookTarget(thing, 100.0f);
+    engine.Step();
+    worker.character->Bump(engine::Vector3{0.0f, 1.0f, -1.0f}, engine::Vector3{0.0f, 0.0f, 3.0f}, nullptr);
+    EXPECT_EQ(look->CurrentState(), LookState::LookAtTarget);
+    EXPECT_EQ(look->LookTarget(), &thing);
+    EXPECT_FLOAT_EQ(look->LookAtTime(), 100.0f);
+    engine.Step();
+}
+
 TEST_F(HeadLookTest, ALookTargetDestroyedMidLookEndsTheLookAndTheLogicSwitchesTheWork)
 {
     DefaultTransformPositionProvider& thing = Thing(30.0f, 1.5f, false);
