@@ -8,6 +8,7 @@
 #include "game/characters/Animation/HeadLookAt.h"
 #include "game/characters/Animation/SpineRotation.h"
 #include "game/characters/Animation/StopAnimation.h"
+#include "game/characters/Animation/TransformMoveToLocalTarget.h"
 #include "game/characters/Movement/CharacterDirectionMovement.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
@@ -64,6 +65,9 @@ protected:
         auto& ik =
             Scene().CreateGameObject("Rig", &made.model->GetTransform()).AddComponent<engine::TwoBoneIKConstraint>();
         SetField(hand, "_ikConstraint", engine::Ref<engine::TwoBoneIKConstraint>(&ik));
+        // A strap on the chest following the tilting spine.
+        auto& strap = Scene().CreateGameObject("Strap", &chest).AddComponent<TransformMoveToLocalTarget>();
+        SetField(strap, "_targetToReach", engine::Ref<engine::Transform>(&spine));
         Start(made);
     }
     void Carry(Character& character)
