@@ -4,10 +4,15 @@
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
+#include "game/characters/Animation/BoneMovementRotation.h"
+#include "game/characters/Animation/BumpAnimation.h"
 #include "game/characters/Animation/CharacterAnimator.h"
 #include "game/characters/Animation/CharacterAnimatorEvents.h"
 #include "game/characters/Animation/CharacterDirectionAnimator.h"
+#include "game/characters/Animation/CharacterHandHoldAnimation.h"
 #include "game/characters/Animation/HeadLookAt.h"
+#include "game/characters/Animation/SpineRotation.h"
+#include "game/characters/Animation/TransformMoveToLocalTarget.h"
 #include "game/characters/Characters/CharacterOpener.h"
 #include "game/characters/Characters/CharacterPickUpAbsorber.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
@@ -93,7 +98,13 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.Register<Animations::CharacterAnimator>("CharacterAnimator");
     registry.Register<Animations::CharacterDirectionAnimator>("CharacterDirectionAnimator");
     registry.Register<CharacterAnimatorEvents>("CharacterAnimatorEvents");
+    // The procedural bone add-ons
     registry.Register<HeadLookAt>("HeadLookAt");
+    registry.Register<SpineRotation>("SpineRotation");
+    registry.Register<BoneMovementRotation>("BoneMovementRotation");
+    registry.Register<BumpAnimation>("BumpAnimation");
+    registry.Register<CharacterHandHoldAnimation>("CharacterHandHoldAnimation");
+    registry.Register<TransformMoveToLocalTarget>("TransformMoveToLocalTarget");
 
     // Visuals
     registry.Register<Visual::CharacterPlayerVisual>("CharacterPlayerVisual");
