@@ -21,6 +21,7 @@
 #include "game/characters/Characters/ParticlesHandInstrument.h"
 #include "game/characters/Movement/CharacterDirectionMovement.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
+#include "game/characters/Movement/GroundDetector.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Visuals/CharacterBossVisual.h"
 #include "game/characters/Visuals/CharacterCape.h"
@@ -58,6 +59,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.RegisterAsset<WorkType>("WorkType");
     // Movement
     registry.RegisterAsset<MovementData>("MovementData");
+    registry.Register<GroundDetector>("GroundDetector");
     // AI
     registry.Register<WorkerAI>("WorkerAI");
     registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");
