@@ -128,7 +128,6 @@ bool CharacterDirectionMovement::IsStandingAt(const engine::Vector3& position) c
 void CharacterDirectionMovement::TeleportTo(const engine::Vector3& position, const engine::Vector3& facingForward)
 {
     engine::CharacterController* controller = _charaterController.Get();
-    const bool controllerWasOn = controller && controller->Enabled();
     if (controller)
         controller->SetEnabled(false);
     const engine::Vector3 facing = Flattened(facingForward);
@@ -142,7 +141,7 @@ void CharacterDirectionMovement::TeleportTo(const engine::Vector3& position, con
     if (mesh)
         _targetRotation = mesh->Rotation();
     if (controller)
-        controller->SetEnabled(controllerWasOn);
+        controller->SetEnabled(true);
     _lastFrameSpeed = 0.0f;
     _positionDelta = engine::Vector3{0.0f};
     const MovementData* data = CurrentMovementData();
@@ -156,7 +155,7 @@ void CharacterDirectionMovement::SetMovementData(MovementData* data)
     if (!IsInitialized())
         return;
     _movementAcceleration.SetMovementData(data, _sprintMovementData.Get());
-    _sprint.Initialize(data, _sprintMovementData.Get());
+    _sprint.SetMovementData(data, _sprintMovementData.Get());
 }
 
 engine::Quaternion CharacterDirectionMovement::CurrentRotation() const

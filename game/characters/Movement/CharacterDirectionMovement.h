@@ -58,7 +58,8 @@ public:
                                const engine::Vector3& targetForwardRotation) const override;
     bool IsStandingAt(const engine::Vector3& position) const override;
     bool IsReachedTarget() const override { return true; }
-    // Places him at once, ends any ramp and auto-movement, and settles him on the ground with one move down.
+    // Places him at once, ends any ramp and auto-movement, switches the controller on and settles him on the
+    // ground with one move down. A zero facing keeps the way he faces.
     void TeleportTo(const engine::Vector3& position, const engine::Vector3& facingForward) override;
     void ForceStopMovement() override { SetMoveDirection({}); }
     void SetMovementData(MovementData* data) override;

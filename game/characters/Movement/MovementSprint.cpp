@@ -39,10 +39,24 @@ void MovementSprint::Initialize(MovementData* defaultMovementData, MovementData*
     _defaultMovementData.Reset(defaultMovementData);
     _sprintMovementData.Reset(sprintMovementData);
     _currentMultiplier = DEFAULT_MULTIPLIER;
-    _sprintingMultiplier = defaultMovementData && sprintMovementData
-                               ? sprintMovementData->ForwardMoveSpeed() / defaultMovementData->ForwardMoveSpeed()
-                               : DEFAULT_MULTIPLIER;
+    _sprintingMultiplier = SprintRatio(defaultMovementData, sprintMovementData);
     AnimateToward(DEFAULT_MULTIPLIER, sprintMovementData ? sprintMovementData->DecelerationTime() : 0.0f);
+}
+
+void MovementSprint::SetMovementData(MovementData* defaultMovementData, MovementData* sprintMovementData)
+{
+    _defaultMovementData.Reset(defaultMovementData);
+    _sprintMovementData.Reset(sprintMovementData);
+    _sprintingMultiplier = SprintRatio(defaultMovementData, sprintMovementData);
+    if (_isSprinting)
+        AnimateToward(_sprintingMultiplier, sprintMovementData ? sprintMovementData->AccelerationTime() : 0.0f);
+}
+
+float MovementSprint::SprintRatio(const MovementData* defaultMovementData, const MovementData* sprintMovementData)
+{
+    if (!defaultMovementData || !sprintMovementData || defaultMovementData->ForwardMoveSpeed() <= 0.0f)
+        return DEFAULT_MULTIPLIER;
+    return sprintMovementData->ForwardMoveSpeed() / defaultMovementData->ForwardMoveSpeed();
 }
 
 void MovementSprint::Update(float deltaTime)

@@ -33,6 +33,9 @@ public:
     void Construct(CharacterDirectionMovement& directionMovement, Character& character);
     // The factor back at 1 (eased over the sprint deceleration time), the sprint ratio taken from the data.
     void Initialize(MovementData* defaultMovementData, MovementData* sprintMovementData);
+    // New data during play: the sprint ratio follows it (a running sprint eases to the new ratio over the sprint
+    // AccelerationTime); the factor already put on the movement stays until eased.
+    void SetMovementData(MovementData* defaultMovementData, MovementData* sprintMovementData);
     // Before the movement's move step; eases the factor, then stops or starts the sprint. [Units: s]
     void Update(float deltaTime);
 
@@ -52,6 +55,8 @@ public:
     void Reflect(engine::FieldVisitor& visitor);
 
 private:
+    // Sprint forward speed over the default one; 1 without both or without a default speed.
+    static float SprintRatio(const MovementData* defaultMovementData, const MovementData* sprintMovementData);
     bool ShouldStop();
     void StopSprinting();
     void StartSprinting();

@@ -38,7 +38,7 @@ public:
     IPushable* Pushable() override;
     // His look as the hero's look; null when it is another kind or missing.
     Visual::CharacterPlayerVisual* PlayerVisual() const;
-    Characters::SlowCharacterInCrowd& GetSlowCharacterInCrowd() const { return *_slowCharacterNearOthers; }
+    Characters::SlowCharacterInCrowd& SlowCharacterInCrowd() const { return *_slowCharacterNearOthers; }
     DirectionMovementDamagePusher& DirectionPusher() const { return *_directionPusher; }
 
     void Reflect(engine::FieldVisitor& visitor) override;

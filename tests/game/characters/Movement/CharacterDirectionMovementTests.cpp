@@ -212,7 +212,10 @@ TEST_F(CharacterDirectionMovementTest, TeleportSettlesOnTheGroundFacingTheWayAsk
     Frames(Forward, 10);
     movement->SetMoveDirection(Zero);
     ASSERT_EQ(movement->Acceleration().TargetMultiplier(), 0.0f) << "slowing down";
+    // A scripted scene switched the controller off; the teleport switches it back on.
+    movement->SetCharacterControllerEnabled(false);
     movement->TeleportTo(engine::Vector3{5.0f, 0.15f, -3.0f}, engine::Vector3{2.0f, 5.0f, 0.0f});
+    EXPECT_TRUE(controller->Enabled());
     EXPECT_EQ(movement->AccelerationMultiplier(), 0.0f);
     EXPECT_EQ(movement->LastFrameSpeed(), 0.0f);
     EXPECT_EQ(movement->PositionDelta(), Zero);

@@ -131,6 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
                           true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MovementSprintTest, NewMovementDataDuringASprintEasesToTheNewRatioAndBackToOneAfterwards)
+{
+    BuildSprinting();
+    WalkUntilSprinting();
+    Frames(Forward, 40);
+    MovementData slower;
+    SetField(slower, "_forwardMoveSpeed", 4.5f);
+    movement->SetMovementData(&slower);
+    Frames(Forward, 40);
+    EXPECT_TRUE(movement->IsSprinting());
+    EXPECT_NEAR(movement->MovementSpeedMultiplier().TotalMultiplier(), 2.0f, 1e-5f) << "9 / 4.5";
+    EXPECT_NEAR(movement->LastFrameSpeed(), 9.0f, 1e-4f);
+    Frames(engine::Vector3{0.0f}, 60);
+    EXPECT_FALSE(movement->IsSprinting());
+    EXPECT_FLOAT_EQ(movement->MovementSpeedMultiplier().TotalMultiplier(), 1.0f);
+}
+
 TEST_F(MovementSprintTest, SprintRampsOfNoTimeStayFiniteOnAFrameOfZeroTime)
 {
     SetField(*sprintData, "_accelerationTime", 0.0f);

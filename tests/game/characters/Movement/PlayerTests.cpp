@@ -56,7 +56,7 @@ TEST_F(PlayerTest, WithoutACrowdTriggerOrADirectionMovementHisPartsStayInert)
     lone.Pushable()->Push(engine::Vector3{1.0f, 0.0f, 0.0f}, 5.0f);
     engine.Step(30);
     EXPECT_TRUE(lone.DirectionPusher().IsPushing());
-    EXPECT_EQ(lone.GetSlowCharacterInCrowd().EnteredCharactersCount(), 0);
+    EXPECT_EQ(lone.SlowCharacterInCrowd().EnteredCharactersCount(), 0);
     EXPECT_EQ(lone.PlayerVisual(), nullptr);
     EXPECT_EQ(lone.Data(), nullptr);
     engine.Step(40);

@@ -52,7 +52,7 @@ protected:
 TEST_F(SlowCharacterInCrowdTest, TheFactorEasesAtTwoPerSecondTowardTheCrowdTarget)
 {
     BuildCrowd();
-    SlowCharacterInCrowd& crowd = player->GetSlowCharacterInCrowd();
+    SlowCharacterInCrowd& crowd = player->SlowCharacterInCrowd();
     Enter(*others[0]);
     Enter(*others[1]);
     EXPECT_FLOAT_EQ(crowd.TargetMultiplier(), 0.75f);
@@ -84,7 +84,7 @@ TEST_F(SlowCharacterInCrowdTest, WithTeammatesIgnoredOnlyEnemiesOfTheHerosTeamCo
     others[2]->SetTeam(enemies.get());
     for (int i = 0; i < 3; ++i)
         Enter(*others[i]);
-    SlowCharacterInCrowd& crowd = player->GetSlowCharacterInCrowd();
+    SlowCharacterInCrowd& crowd = player->SlowCharacterInCrowd();
     EXPECT_EQ(crowd.EnteredCharactersCount(), 3);
     crowd.SetIgnoreTeammates(true);
     EXPECT_EQ(crowd.EnteredCharactersCount(), 1) << "the two allies inside are recounted out";
@@ -104,7 +104,7 @@ TEST_F(SlowCharacterInCrowdTest, TheHeroInsideHisOwnTriggerIsNoCrowd)
 {
     BuildCrowd();
     trigger->OnTriggerEnter(*controller);
-    EXPECT_EQ(player->GetSlowCharacterInCrowd().EnteredCharactersCount(), 0);
+    EXPECT_EQ(player->SlowCharacterInCrowd().EnteredCharactersCount(), 0);
 }
 
 } // namespace Quorvane::Characters::Tests
