@@ -218,7 +218,8 @@ void CharacterDirectionMovement::OnLogicBecameDisabled()
 
 void CharacterDirectionMovement::Update()
 {
-    if (!IsInitialized())
+    // Data taken away during play (SetMovementData with none) leaves him standing rather than reading nothing.
+    if (!IsInitialized() || !CurrentMovementData())
         return;
     const float deltaTime = engine::Time::DeltaTime();
     if (GroundDetector* detector = _groundDetector.Get())

@@ -288,6 +288,20 @@ TEST_F(CharacterDirectionMovementTest, TheBodyTurnsTowardTheMoveAndReportsTheTur
     EXPECT_NEAR(movement->TotalAngleDifference(), 0.0f, 0.5f);
 }
 
+TEST_F(CharacterDirectionMovementTest, MovementDataTakenAwayDuringPlayLeavesHimStanding)
+{
+    Build();
+    Frames(Forward, 10);
+    movement->SetMovementData(nullptr);
+    const engine::Vector3 before = Feet();
+    Frames(Forward, 10);
+    Frames(Zero, 10);
+    EXPECT_EQ(Feet(), before);
+    movement->SetMovementData(normalData.get());
+    Frames(Forward, 10);
+    EXPECT_GT(Feet().z, before.z) << "new data moves him again";
+}
+
 TEST_F(CharacterDirectionMovementTest, ASteadyFrameOfTheHeroWalkingAllocatesNothing)
 {
     Build();
