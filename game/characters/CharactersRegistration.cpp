@@ -29,6 +29,7 @@
 #include "game/characters/Movement/CharacterNavMeshMovement.h"
 #include "game/characters/Movement/CharactersBumper.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
+#include "game/characters/Movement/GroundDetector.h"
 #include "game/characters/Movement/NavMeshDamagePusher.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Player/Contracts/PlayerMainData.h"
@@ -79,6 +80,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.RegisterAsset<WorkType>("WorkType");
     // Movement
     registry.RegisterAsset<MovementData>("MovementData");
+    registry.Register<GroundDetector>("GroundDetector");
     // Player: input, joysticks, provider, footsteps, progression
     registry.Register<PlayerJoystickInput>("PlayerJoystickInput");
     registry.Register<PlayerProviderDefault>("PlayerProviderDefault");

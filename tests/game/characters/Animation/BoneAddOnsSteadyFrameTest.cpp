@@ -1,5 +1,6 @@
 #include "BonesFixture.h"
 #include "engine/animation/TwoBoneIKConstraint.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/AllocationCounter.h"
 #include "game/characters/Animation/BoneMovementRotation.h"
@@ -12,6 +13,7 @@
 #include "game/characters/Movement/CharacterDirectionMovement.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
+#include "tests/game/characters/support/DirectionMovementRig.h"
 
 namespace QuorvaneTests
 {
@@ -83,8 +85,11 @@ protected:
 TEST_F(SteadyBonesTest, FramesOfEveryAddOnAtWorkAllocateNothing)
 {
     Made hero = MakeCharacter("Hero", false);
-    auto& direction = hero.character->GetGameObject().AddComponent<CharacterDirectionMovement>();
-    SetField(*hero.character, "_movement", engine::Ref<CharacterMovementBase>(&direction));
+    QuorvaneTests::DirectionMovementRig::Fit(Scene(), *hero.character, movementData, movementData);
+    // Ground for the hero to stand on, so that his movement runs as it does in play.
+    engine::GameObject& floor = Scene().CreateGameObject("Floor");
+    floor.GetTransform().SetPosition(engine::Vector3{0.0f, -0.5f, 0.0f});
+    floor.AddComponent<engine::BoxCollider>().SetSize(engine::Vector3{40.0f, 1.0f, 40.0f});
     Dress(hero, engine::Vector3{0.0f});
     Made worker = MakeCharacter("Worker");
     BoneTestMovement& workerMovement = *movement;

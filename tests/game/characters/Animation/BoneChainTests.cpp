@@ -3,6 +3,7 @@
 #include "game/characters/Animation/BoneRotation.h"
 #include "game/characters/Animation/SpineRotation.h"
 #include "game/characters/Movement/CharacterDirectionMovement.h"
+#include "tests/game/characters/support/DirectionMovementRig.h"
 
 #include <cmath>
 
@@ -122,8 +123,8 @@ TEST_F(BoneChainTest, ACharacterWithoutADirectionMovementGetsNoTurnLeanEvenWithI
 TEST_F(BonesFixture, TheHeroLeansWithHisDirectionMovementAndItsLogic)
 {
     Made hero = MakeCharacter("Hero", false);
-    auto& direction = hero.character->GetGameObject().AddComponent<CharacterDirectionMovement>();
-    SetField(*hero.character, "_movement", engine::Ref<Quorvane::Characters::CharacterMovementBase>(&direction));
+    CharacterDirectionMovement& direction =
+        *QuorvaneTests::DirectionMovementRig::Fit(Scene(), *hero.character, movementData, movementData).movement;
     auto& lean = AddOn<BoneMovementRotation>(hero);
     engine::Transform& spine = PosedBone(*hero.model, "Spine");
     SetField(lean, "_boneRotations", std::vector<BoneRotation>{Bone(spine, -30.0f, 30.0f)});

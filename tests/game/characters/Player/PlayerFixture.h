@@ -28,6 +28,7 @@
 #include "game/core/ServiceLocator/Binders/ServiceBinder.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "tests/game/characters/support/DirectionMovementRig.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <functional>
@@ -139,13 +140,15 @@ protected:
 
     engine::Scene& Scene() { return *t->Scenes().ActiveScene(); }
 
-    // A hero with a direction movement, constructed and initialised (his logic on).
+    // A hero with a direction movement facing -x, constructed and initialised (his logic on).
     Quorvane::Characters::Player& MakePlayer()
     {
         engine::GameObject& root = Scene().CreateGameObject("Hero");
         auto& hero = root.AddComponent<Quorvane::Characters::Player>();
-        movement = &root.AddComponent<Quorvane::Characters::CharacterDirectionMovement>();
-        SetField(hero, "_movement", engine::Ref<Quorvane::Characters::CharacterMovementBase>(*movement));
+        const DirectionMovementRig rig = DirectionMovementRig::Fit(Scene(), hero, normalData, sprintData);
+        movement = rig.movement;
+        // Facing -x, so that the direction he starts with is none the input sends in these tests.
+        rig.mesh->SetRotation(engine::Quat::Euler(0.0f, -90.0f, 0.0f));
         hero.Construct({}, {}, {}, {});
         hero.Initialize();
         return hero;
@@ -219,6 +222,9 @@ protected:
         return sound;
     }
 
+    // Before the engine, so that the assets outlive the scene that refers to them.
+    Quorvane::Characters::MovementData normalData;
+    Quorvane::Characters::MovementData sprintData;
     engine::testing::TestEngine t;
     engine::InputSystem& input;
     engine::RenderSystem& render;

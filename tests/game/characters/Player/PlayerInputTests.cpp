@@ -56,11 +56,14 @@ protected:
         playerInput->Construct(*camera, *inputCanvas, *hero, blockUpperInput);
         playerInput->Initialize();
         Layout();
+        unsent = Sent();
         playerInput->JoystickVisibleChanged().Subscribe([this](bool visible)
                                                         { visibility.push_back(visible ? "shown" : "hidden"); });
     }
 
     engine::Vector3 Sent() const { return movement->MoveDirection(); }
+    // The direction the movement starts with, which it keeps until the input sends one.
+    engine::Vector3 unsent{0.0f};
     bool ImagesShown() const
     {
         return background->GetGameObject().GetComponent<engine::Image>()->Enabled() &&
@@ -176,7 +179,7 @@ TEST_F(PlayerInputTest, BlockersStopTheInputUntilEveryOneIsRemoved)
 
     driver.Press(RingCentre + engine::Vector2{0.0f, 50.0f});
     t.Step();
-    ExpectDirection(Sent(), {0.0f, 0.0f, 0.0f}, "nothing forwarded while blocked");
+    ExpectDirection(Sent(), unsent, "nothing forwarded while blocked");
 
     playerInput->RemoveInputBlocker(cutscene);
     EXPECT_FALSE(playerInput->InputIsEnabled()) << "one removal takes a blocker registered twice; one is left";
@@ -234,7 +237,7 @@ TEST_F(PlayerInputTest, WithTheMovementOffTheDirectionIsIgnored)
     movement->DisableLogic();
     driver.Press(RingCentre + engine::Vector2{0.0f, 100.0f});
     t.Step();
-    ExpectDirection(Sent(), {0.0f, 0.0f, 0.0f}, "the movement ignores it while off");
+    ExpectDirection(Sent(), unsent, "the movement ignores it while off");
     EXPECT_FALSE(ImagesShown()) << "a press does not show the joystick of a hero whose movement is off";
 }
 
@@ -265,7 +268,7 @@ TEST_P(PlayerInputUpperTest, TheUpperScreenRule)
     if (c.steers)
         EXPECT_GT(Sent().z, 0.0f) << c.name;
     else
-        ExpectDirection(Sent(), {0.0f, 0.0f, 0.0f}, c.name);
+        ExpectDirection(Sent(), unsent, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, PlayerInputUpperTest,
