@@ -123,6 +123,21 @@ Quaternion Quat::RotateTowards(const Quaternion& from, const Quaternion& to, flo
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
+Quaternion Quat::TurnTowardsHeading(const Quaternion& from, const Vector3& heading, float maxDegreesDelta)
+{
+    constexpr float YawOnly = 1e-6f;
+    if (std::abs(from.x) > YawOnly || std::abs(from.z) > YawOnly || maxDegreesDelta < 0.0f)
+        return RotateTowards(from, LookRotation(heading), maxDegreesDelta);
+    const float current = 2.0f * std::atan2(from.y, from.w);
+    const float target = std::atan2(heading.x, heading.z);
+    float turn = std::remainder(target - current, 2.0f * Mathf::PI); // the shorter way, -pi to pi
+    const float maxTurn = maxDegreesDelta * Mathf::Deg2Rad;
+    if (std::abs(turn) > maxTurn)
+        turn = std::copysign(maxTurn, turn);
+    const float half = (current + turn) * 0.5f;
+    return Quaternion{std::cos(half), 0.0f, std::sin(half), 0.0f};
+}
+
 float Quat::Angle(const Quaternion& a, const Quaternion& b)
 {
     float dot = std::min(std::abs(Dot(a, b)), 1.0f);

@@ -26,6 +26,10 @@ struct Quat
     // Normalised linear interpolation along the shorter arc; t may leave [0, 1] to overshoot.
     static Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
     static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta);
+    // RotateTowards(from, LookRotation(heading), maxDegreesDelta) for a heading along the ground (y = 0, not
+    // zero): a rotation about the vertical alone, as a walker's is, turns by one angle without the general
+    // look and slerp.
+    static Quaternion TurnTowardsHeading(const Quaternion& from, const Vector3& heading, float maxDegreesDelta);
     // Angle in degrees between two rotations, 0 to 180.
     static float Angle(const Quaternion& a, const Quaternion& b);
     static float Dot(const Quaternion& a, const Quaternion& b);

@@ -575,8 +575,8 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
         const float speedSquared = Vec::SqrMagnitude(heading);
         // Walking straight on, the agent already faces its way: no turn to work out.
         if (speedSquared > 1e-4f && Vec::Dot(transform.Forward(), heading) < 0.99999f * std::sqrt(speedSquared))
-            transform.SetRotation(Quat::RotateTowards(transform.Rotation(), Quat::LookRotation(heading),
-                                                      agent._angularSpeed * deltaTime));
+            transform.SetRotation(
+                Quat::TurnTowardsHeading(transform.Rotation(), heading, agent._angularSpeed * deltaTime));
     }
     // Within the stopping distance of the path's end the agent brakes and stays, keeping its path.
     if (!agent._hasDestination || agent._arrived || agent._stoppingDistance <= 0.0f ||

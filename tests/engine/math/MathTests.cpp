@@ -118,6 +118,34 @@ TEST(QuatTest, EulerOrderLookRotationAndAngles)
     EXPECT_NEAR(Quat::Angle(Quat::Identity, halfway), 45.0f, 1e-3f);
 }
 
+// The walker's turn matches the general look-and-rotate: about the vertical alone across the wrap, within and
+// beyond the step, with nothing left to turn, and from a tilted rotation (the general path itself).
+TEST(QuatTest, TurnTowardsHeadingMatchesTheGeneralTurn)
+{
+    struct Case
+    {
+        Quaternion from;
+        Vector3 heading;
+        float maxDegrees;
+    };
+    const Case cases[] = {
+        {Quat::Identity, {1, 0, 0}, 30.0f},                       // a step short of the heading
+        {Quat::Identity, {1, 0, 0}, 120.0f},                      // reaches it
+        {Quat::Euler(0, 170, 0), {-0.2f, 0, -1}, 25.0f},          // the shorter way crosses 180
+        {Quat::Euler(0, -170, 0), {0.2f, 0, -1}, 5.0f},           // and back
+        {Quat::Euler(0, 45, 0), {1, 0, 1}, 10.0f},                // already facing it
+        {Quat::Euler(0, 90, 0), {-1, 0, 0.001f}, 90.0f},          // nearly straight behind
+        {Quat::Euler(20, 30, 0), {0, 0, 1}, 15.0f},               // tilted: not a turn about the vertical
+        {Quaternion{-1.0f, 0.0f, 0.0f, 0.0f}, {0, 0, -1}, 40.0f}, // the identity's other sign
+    };
+    for (const Case& c : cases)
+    {
+        const Quaternion expected = Quat::RotateTowards(c.from, Quat::LookRotation(c.heading), c.maxDegrees);
+        const Quaternion turned = Quat::TurnTowardsHeading(c.from, c.heading, c.maxDegrees);
+        EXPECT_LT(Quat::Angle(turned, expected), 0.01f) << c.heading.x << ", " << c.heading.z << " by " << c.maxDegrees;
+    }
+}
+
 TEST(VecTest, AnglesAndMoves)
 {
     EXPECT_NEAR(Vec::Angle(Vec3::Forward, Vec3::Right), 90.0f, 1e-4f);
