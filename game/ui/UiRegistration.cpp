@@ -2,6 +2,9 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
+#include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
+#include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
 
 namespace Quorvane::UI
 {
@@ -10,6 +13,11 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
     // Transitions
     registry.Register<Transitions::MedievalTransitionAnimation>("MedievalTransitionAnimation");
+
+    // WorldWidgets
+    registry.Register<World::SpendZoneUIListener>("SpendZoneUIListener");
+    registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");
+    registry.Register<World::SpendDataDisplayUI>("SpendDataDisplayUI");
 }
 
 } // namespace Quorvane::UI
