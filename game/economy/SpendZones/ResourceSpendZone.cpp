@@ -246,9 +246,9 @@ void ResourceSpendZone::SettleAtPanel(WorldResource& item, const WorldResourceTy
     item.DisableLogic();
     const engine::Vector3 icon = IconPosition(resourceType);
     item.GetTransform().SetPosition(icon);
+    item.GetTransform().SetLocalScale(ResourceInIconScale);
     _passedIconSpawnTime = 0.0f;
     _itemsMover.MoveItemTo(item, _itemsMover.WorldPositionToLocal(icon), engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
-    item.GetTransform().SetLocalScale(ResourceInIconScale);
     SetEnabled(true);
 }
 
