@@ -64,6 +64,7 @@ void InteractionZoneVisual::ShowImmediate()
     _currentAnimation = nullptr;
     // Starting the hide animation only puts the node at its start pose, which is the shown one.
     _hideAnimation.StartAnimation();
+    StopFramesWhenIdle();
     GetGameObject().SetActive(true);
 }
 
@@ -79,6 +80,7 @@ void InteractionZoneVisual::Hide()
 void InteractionZoneVisual::HideImmediate()
 {
     _currentAnimation = nullptr;
+    StopFramesWhenIdle();
     GetGameObject().SetActive(false);
 }
 
@@ -119,11 +121,16 @@ void InteractionZoneVisual::Update()
         _currentAnimation->Update(deltaTime);
 }
 
+void InteractionZoneVisual::StopFramesWhenIdle()
+{
+    if (!_updateSmallParts && !_currentAnimation)
+        SetEnabled(false);
+}
+
 void InteractionZoneVisual::OnShowEnded()
 {
     _currentAnimation = nullptr;
-    if (!_updateSmallParts)
-        SetEnabled(false);
+    StopFramesWhenIdle();
     Showed.Raise(*this);
 }
 
@@ -131,8 +138,7 @@ void InteractionZoneVisual::OnHideEnded()
 {
     GetGameObject().SetActive(false);
     _currentAnimation = nullptr;
-    if (!_updateSmallParts)
-        SetEnabled(false);
+    StopFramesWhenIdle();
     Hided.Raise(*this);
 }
 
@@ -141,8 +147,7 @@ void InteractionZoneVisual::OnPartAnimationEnded()
     if (++_completedAnimationsCount < static_cast<int>(_animations.size()))
         return;
     _updateSmallParts = false;
-    if (!_currentAnimation)
-        SetEnabled(false);
+    StopFramesWhenIdle();
 }
 
 void InteractionZoneVisual::Reflect(engine::FieldVisitor& visitor)

@@ -46,6 +46,8 @@ protected:
 
 private:
     void AnimatePartsTo(const engine::Vector3& scale);
+    // Per-frame work off when neither a pulse nor a show or hide animation runs.
+    void StopFramesWhenIdle();
     void OnShowEnded();
     void OnHideEnded();
     void OnPartAnimationEnded();

@@ -204,6 +204,7 @@ TEST_F(InteractionZoneTest, ShowImmediateDuringAHideLeavesTheVisualShown)
     engine->Step(20);
     EXPECT_TRUE(visual.GetGameObject().ActiveSelf());
     EXPECT_EQ(hided, 0);
+    EXPECT_FALSE(visual.Enabled()) << "an idle visual costs nothing per frame";
     zone.HideImmediate();
     EXPECT_FALSE(visual.GetGameObject().ActiveSelf());
 }
