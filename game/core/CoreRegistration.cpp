@@ -22,6 +22,7 @@
 #include "game/core/Displayers/SimpleDisplayer.h"
 #include "game/core/Displayers/SpriteDisplayer.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/SceneChanger/ChangeSceneAction.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
@@ -53,6 +54,7 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<LevelServices>("LevelServices");
     // SaveLoad
     registry.Register<SaveLoad::DefaultSaveLoadSystem>("DefaultSaveLoadSystem");
+    registry.RegisterAsset<SaveLoad::UniqueObjectData>("UniqueObjectData");
     // SceneChanger
     registry.Register<TransitionUI>("TransitionUI");
     registry.Register<ChangeSceneAction>("ChangeSceneAction");

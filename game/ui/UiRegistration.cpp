@@ -3,6 +3,9 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
+#include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
+#include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
 
 namespace Quorvane::UI
 {
@@ -13,6 +16,10 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Transitions::MedievalTransitionAnimation>("MedievalTransitionAnimation");
     // Input
     registry.Register<InputCanvas>("InputCanvas");
+    // WorldWidgets
+    registry.Register<World::SpendZoneUIListener>("SpendZoneUIListener");
+    registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");
+    registry.Register<World::SpendDataDisplayUI>("SpendDataDisplayUI");
 }
 
 } // namespace Quorvane::UI

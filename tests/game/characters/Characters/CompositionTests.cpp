@@ -10,6 +10,7 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
+#include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "tests/game/characters/Characters/RecordingParts.h"
 #include "tests/game/core/support/Fields.h"
 
@@ -22,9 +23,7 @@ using QuorvaneTests::SetField;
 
 namespace
 {
-class Storage final : public engine::Component, public MetaStorages::IMetaStorage
-{
-};
+using Storage = MetaStorages::LocalMetaStorage;
 
 std::string Flag(bool value)
 {
