@@ -1,0 +1,182 @@
+#include "game/combat/Weapons/WeaponInstrument.h"
+#include "tests/game/combat/Combat/FighterFixture.h"
+
+#include <algorithm>
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+using Quorvane::Combat::WeaponInstrument;
+
+class FighterLifeTest : public FighterFixture
+{
+protected:
+    // A weapon object over its own data (1.5 s between swings, no custom clips).
+    WeaponInstrument& MakeWeapon(const std::string& name, float delayBetweenAttacks = 1.5f)
+    {
+        WeaponStaticData& data = *weapons.emplace_back(std::make_unique<WeaponStaticData>());
+        data.SetUniqueName(name);
+        data.SetHasCustomAnimations(false);
+        data.SetDelayBetweenAttacks(delayBetweenAttacks);
+        auto& weapon = Scene().CreateGameObject(name).AddComponent<WeaponInstrument>();
+        weapon.SetWeaponData(&data);
+        return weapon;
+    }
+
+    // Writes "Started:<state>" and "Ended:<state>" for the named states.
+    void Watch(CombatBaseState& state, const char* name)
+    {
+        state.StateStarted.Subscribe([this, name](CombatBaseState&)
+                                     { journal.push_back(std::string("Started:") + name); });
+        state.StateEnded.Subscribe([this, name](CombatBaseState&) { journal.push_back(std::string("Ended:") + name); });
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(FighterLifeTest, SetStateDoesNothingWhileDisabledAndReentersTheCurrentState)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    CharacterCombat& combat = *fighter.combat;
+    EXPECT_EQ(fighter.State(), &combat.IdleState()) << "Initialize ends in idle";
+    Watch(combat.IdleState(), "Idle");
+    combat.SetState(combat.IdleState());
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ended:Idle", "Started:Idle"}));
+
+    combat.DisableLogic();
+    combat.SetState(*combat.RegularAttackState());
+    EXPECT_EQ(fighter.State(), &combat.IdleState());
+    combat.EnableLogic();
+    combat.SetState(*combat.RegularAttackState());
+    EXPECT_EQ(fighter.State(), combat.RegularAttackState());
+}
+
+// Bare-handed, showing the weapon goes straight on to idle from inside its own entry; the outer change still
+// announces the state it entered, after the inner one.
+TEST_F(FighterLifeTest, ANestedChangeFromAStatesEntryEndsInTheInnerState)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    CharacterCombat& combat = *fighter.combat;
+    Watch(combat.IdleState(), "Idle");
+    Watch(combat.ShowWeaponState(), "Show");
+    combat.ShowWeapon();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Ended:Idle", "Ended:Show", "Started:Idle", "Started:Show"}));
+    EXPECT_EQ(fighter.State(), &combat.IdleState());
+}
+
+TEST_F(FighterLifeTest, AKickIsCancelledByWalking)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    fighter.combat->SetState(*fighter.combat->LegAttackState());
+    Frames(2);
+    EXPECT_EQ(fighter.State(), fighter.combat->LegAttackState());
+    fighter.movement->moving = true;
+    Frames(1);
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+}
+
+TEST_F(FighterLifeTest, AWeaponChangeRestartsTheHandAndComboTimersButKeepsTheLegTimer)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    CharacterCombat& combat = *fighter.combat;
+    Frames(25); // 0.5 s
+    const float legLeft = combat.LegAttackTimeLeft();
+    EXPECT_NEAR(legLeft, 0.5f, 0.001f);
+    WeaponInstrument& sword = MakeWeapon("sword", 1.5f);
+    combat.ChangeWeapon(&sword);
+    EXPECT_EQ(combat.HandWeapon(), &sword);
+    EXPECT_TRUE(combat.HasHandWeapon());
+    EXPECT_EQ(combat.WeaponData(), sword.WeaponData());
+    EXPECT_FLOAT_EQ(combat.HandWeaponAttackTimeLeft(), 1.5f);
+    EXPECT_FLOAT_EQ(combat.ComboAttackTimeLeft(), sword.WeaponData()->DelayBetweenComboAttacks());
+    EXPECT_FLOAT_EQ(combat.LegAttackTimeLeft(), legLeft);
+    EXPECT_TRUE(sword.IsInitialized());
+    EXPECT_EQ(sword.GetTransform().Parent(), &combat.SwordHoldPoint()->GetTransform()) << "a new weapon hangs sheathed";
+    EXPECT_EQ(fighter.State(), &combat.IdleState()) << "the state stays";
+}
+
+TEST_F(FighterLifeTest, ChangingTheWeaponReleasesTheHeldOneToItsPool)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    WeaponInstrument& first = MakeWeapon("first");
+    WeaponInstrument& second = MakeWeapon("second");
+    int released = 0;
+    first.Released().Subscribe([&released](WeaponInstrument&) { ++released; });
+    fighter.combat->ChangeWeapon(&first);
+    fighter.combat->ChangeWeapon(&second);
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(first.GetGameObject().ActiveSelf());
+    fighter.combat->ChangeWeapon(nullptr);
+    EXPECT_FALSE(fighter.combat->HasHandWeapon());
+    EXPECT_EQ(fighter.combat->WeaponData(), parts.bareHands.get()) << "none leaves the fighter bare-handed";
+}
+
+TEST_F(FighterLifeTest, TheLastEnemyLeavingMidAttackLetsTheAttackPlayOutThenHidesTheWeapon)
+{
+    WeaponInstrument& sword = MakeWeapon("sword");
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                                  [&](CharacterCombat& combat)
+                                  { SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(sword)); });
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    int lastExited = 0;
+    fighter.combat->LastEnemyExited.Subscribe([&lastExited](CharacterCombat&) { ++lastExited; });
+    Enter(fighter, enemy);
+    EXPECT_EQ(fighter.State(), &fighter.combat->ShowWeaponState());
+    AttackState* regular = fighter.combat->RegularAttackState();
+    fighter.combat->SetState(*regular);
+    Exit(fighter, enemy);
+    EXPECT_EQ(lastExited, 1);
+    EXPECT_EQ(fighter.State(), regular) << "the attack plays out";
+    fighter.EndAnimation(Hash("Attack"));
+    EXPECT_EQ(fighter.State(), &fighter.combat->HideWeaponState());
+}
+
+TEST_F(FighterLifeTest, DeathLeavesTheFighterDisabledInIdle)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    Enter(fighter, enemy);
+    fighter.combat->SetState(*fighter.combat->RegularAttackState());
+    const std::size_t from = fighter.animator->upperBody.size();
+    fighter.character->Health().ApplyDamage(500, engine::Vector3{0.0f}, Quorvane::Combat::AttackData::Default());
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+    EXPECT_FALSE(fighter.combat->Enabled());
+    const std::vector<int> played(fighter.animator->upperBody.begin() + static_cast<std::ptrdiff_t>(from),
+                                  fighter.animator->upperBody.end());
+    EXPECT_NE(std::find(played.begin(), played.end(), Hash("Idle")), played.end());
+    fighter.combat->SetState(*fighter.combat->RegularAttackState());
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState()) << "a dead fighter's states stay put";
+}
+
+// Combos built for a longer list: after a change to a weapon with one combo step, the chain ends after that step
+// and a step the weapon lacks opens no hit window.
+TEST_F(FighterLifeTest, AShorterComboListEndsTheChainAndOpensNoWindowForMissingSteps)
+{
+    WeaponInstrument& triple = MakeWeapon("triple");
+    triple.WeaponData()->MutableComboAttackData().resize(3);
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                                  [&](CharacterCombat& combat)
+                                  { SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(triple)); });
+    ASSERT_EQ(fighter.combat->ComboAttackStatesCount(), 3);
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    Enter(fighter, enemy);
+    WeaponInstrument& single = MakeWeapon("single");
+    single.WeaponData()->MutableComboAttackData().resize(1);
+    fighter.combat->ChangeWeapon(&single);
+    EXPECT_EQ(fighter.combat->ComboAttackStatesCount(), 3) << "the combo states stay";
+
+    fighter.combat->SetState(*fighter.combat->ComboAttackState(0));
+    fighter.EndAnimation(Hash("Attack_Combo_0"));
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+
+    fighter.combat->SetState(*fighter.combat->ComboAttackState(2));
+    fighter.OpenHitWindow();
+    EXPECT_FALSE(fighter.combat->GetCloseAttackPerformer()->IsAttacking());
+    Frames(5);
+    EXPECT_EQ(enemy.Health(), 100);
+}
+
+} // namespace
+} // namespace QuorvaneTests
