@@ -26,6 +26,9 @@ namespace
 {
 constexpr float ZERO_HORIZONTAL_LENGTH = 0.00001f;
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
+// The fast arc tangent overshoots a right angle (and a half turn) by about 0.0001 degrees; without this margin a
+// half-front cone of 180 degrees would miss the sides and a target straight above, and a full circle the back.
+constexpr float CONE_EDGE_TOLERANCE_DEGREES = 0.001f;
 } // namespace
 
 EnemySearcher::EnemySearcher()
@@ -112,7 +115,7 @@ void EnemySearcher::AddValidClosestEnemies(std::vector<engine::Ref<ICombatTarget
     const engine::Transform* frame = movement ? movement->RotationMesh() : nullptr;
     if (!frame)
         frame = &character->GetTransform();
-    const float halfCone = attackData.ConeSpreadAngle() / 2.0f;
+    const float halfCone = attackData.ConeSpreadAngle() / 2.0f + CONE_EDGE_TOLERANCE_DEGREES;
     for (const engine::Ref<ICombatTarget>& entry : _nearEnemies)
     {
         ICombatTarget* target = entry.Get();
