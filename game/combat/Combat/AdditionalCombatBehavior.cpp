@@ -1,12 +1,6 @@
 #include "game/combat/Combat/AdditionalCombatBehavior.h"
 
-#include "game/combat/Combat/CloseAttackPerformer.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
-#include "game/combat/Combat/EnemySearcher.h"
-#include "game/combat/Combat/States/ChargeWeaponState.h"
-#include "game/combat/Combat/States/HideWeaponState.h"
-#include "game/combat/Combat/States/IdleWeaponState.h"
-#include "game/combat/Combat/States/ShowWeaponState.h"
 
 namespace Quorvane::Combat
 {

@@ -1,13 +1,8 @@
 #include "game/combat/Combat/States/AttackState.h"
 
 #include "game/characters/Animation/CharacterAnimator.h"
-#include "game/combat/Combat/CloseAttackPerformer.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
-#include "game/combat/Combat/EnemySearcher.h"
-#include "game/combat/Combat/States/ChargeWeaponState.h"
-#include "game/combat/Combat/States/HideWeaponState.h"
 #include "game/combat/Combat/States/IdleWeaponState.h"
-#include "game/combat/Combat/States/ShowWeaponState.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/core/Helpers/AnimationsCharacter.h"
 

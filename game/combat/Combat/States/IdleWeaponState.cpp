@@ -3,13 +3,8 @@
 #include "game/characters/Animation/CharacterAnimator.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
-#include "game/combat/Combat/CloseAttackPerformer.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
-#include "game/combat/Combat/EnemySearcher.h"
 #include "game/combat/Combat/States/ChargeWeaponState.h"
-#include "game/combat/Combat/States/HideWeaponState.h"
-#include "game/combat/Combat/States/IdleWeaponState.h"
-#include "game/combat/Combat/States/ShowWeaponState.h"
 #include "game/core/Helpers/AnimationsCharacter.h"
 
 namespace Quorvane::Combat
