@@ -180,3 +180,119 @@ TEST_F(FighterLifeTest, AShorterComboListEndsTheChainAndOpensNoWindowForMissingS
 
 } // namespace
 } // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+using Quorvane::Combat::WeaponInstrument;
+
+class ChargeAndSwitchTest : public FighterFixture
+{
+};
+
+// Running with a weapon drawn while an enemy is near charges the weapon; once charged, the next choice is the
+// charged run attack, and the charge is spent.
+TEST_F(ChargeAndSwitchTest, RunningChargesTheWeaponAndTheChargeStartsTheRunAttack)
+{
+    WeaponStaticData& data = *weapons.emplace_back(std::make_unique<WeaponStaticData>());
+    data.SetHasCustomAnimations(false);
+    data.SetChargeTime(0.2f);
+    auto& sword = Scene().CreateGameObject("Sword").AddComponent<WeaponInstrument>();
+    sword.SetWeaponData(&data);
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                                  [&](CharacterCombat& combat)
+                                  {
+                                      SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(sword));
+                                      combat.SetCanFightWithLeg(false);
+                                  });
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    Enter(fighter, enemy);
+    fighter.EndAnimation(Hash("ShowWeapon"));
+    ASSERT_EQ(fighter.State(), &fighter.combat->IdleState());
+    fighter.movement->moving = true;
+    fighter.movement->AccelerationStarted.Raise(*fighter.movement);
+    Frames(1);
+    EXPECT_EQ(fighter.State(), &fighter.combat->ChargeWeaponState());
+    ASSERT_TRUE(FramesUntilAttack(fighter));
+    EXPECT_EQ(fighter.State(), fighter.combat->ChargeAttackState());
+    EXPECT_EQ(fighter.animator->LastUpper(), Hash("RunAttack"));
+    EXPECT_FALSE(fighter.combat->ChargeWeaponState().IsCharged());
+}
+
+TEST_F(ChargeAndSwitchTest, StoppingGoesBackFromChargingToIdle)
+{
+    auto& sword = Scene().CreateGameObject("Sword").AddComponent<WeaponInstrument>();
+    sword.SetWeaponData(parts.bareHands.get());
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                                  [&](CharacterCombat& combat)
+                                  { SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(sword)); });
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 4.0f);
+    Enter(fighter, enemy);
+    fighter.combat->SetState(fighter.combat->IdleState());
+    fighter.movement->AccelerationStarted.Raise(*fighter.movement);
+    Frames(1);
+    ASSERT_EQ(fighter.State(), &fighter.combat->ChargeWeaponState());
+    fighter.movement->DecelerationStarted.Raise(*fighter.movement);
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+}
+
+TEST_F(ChargeAndSwitchTest, SwitchingTheLogicOffLetsEveryEnemyLeave)
+{
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    int lastExited = 0;
+    fighter.combat->LastEnemyExited.Subscribe([&lastExited](CharacterCombat&) { ++lastExited; });
+    Enter(fighter, enemy);
+    fighter.combat->DisableLogic();
+    EXPECT_FALSE(fighter.combat->HasEnemiesNearBy());
+    EXPECT_EQ(lastExited, 1);
+    EXPECT_FALSE(fighter.detector->GetGameObject().ActiveSelf());
+    fighter.combat->EnableLogic();
+    EXPECT_TRUE(fighter.detector->GetGameObject().ActiveSelf());
+}
+
+struct MissingCase
+{
+    const char* field;
+    const char* message;
+};
+
+class MissingFieldTest : public FighterFixture, public ::testing::WithParamInterface<MissingCase>
+{
+};
+
+TEST_P(MissingFieldTest, InitializeNamesTheMissingField)
+{
+    const MissingCase& c = GetParam();
+    try
+    {
+        MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                    [&](CharacterCombat& combat)
+                    {
+                        if (std::string(c.field) == "_combatTargetDetector")
+                            SetField(combat.EnemiesSearcher(), c.field, engine::Ref<CombatTargetTrigger>());
+                        else if (std::string(c.field) == "_swordHoldPoint")
+                            SetField(combat, c.field, engine::Ref<Quorvane::Characters::HoldPoint>());
+                        else
+                            SetField(combat, c.field, engine::Ref<WeaponStaticData>());
+                    });
+        FAIL() << "no error";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingFieldTest,
+                         ::testing::Values(MissingCase{"_legWeapon", "_legWeapon"},
+                                           MissingCase{"_swordHoldPoint", "_swordHoldPoint"},
+                                           MissingCase{"_combatTargetDetector", "_combatTargetDetector"},
+                                           MissingCase{"_bareHandsWeapon", "_bareHandsWeapon"}),
+                         [](const ::testing::TestParamInfo<MissingCase>& info)
+                         { return std::string(info.param.field).substr(1); });
+
+} // namespace
+} // namespace QuorvaneTests
