@@ -296,3 +296,72 @@ INSTANTIATE_TEST_SUITE_P(Table, MissingFieldTest,
 
 } // namespace
 } // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+using Quorvane::Combat::WeaponInstrument;
+
+class WeaponStatesTest : public FighterFixture
+{
+protected:
+    WeaponStatesTest()
+    {
+        data = weapons.emplace_back(std::make_unique<WeaponStaticData>()).get();
+        data->SetHasCustomAnimations(false);
+        data->MutableRegularAttackData().SetAdditionalDelayAnimationOnEnd(0.1f);
+        sword = &Scene().CreateGameObject("Sword").AddComponent<WeaponInstrument>();
+        sword->SetWeaponData(data);
+        fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                              [this](CharacterCombat& combat)
+                              { SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(*sword)); });
+        enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    }
+
+    engine::Transform* SwordParent() const { return sword->GetTransform().Parent(); }
+    engine::Transform& SheathTransform() const { return fighter.combat->SwordHoldPoint()->GetTransform(); }
+
+    WeaponStaticData* data = nullptr;
+    WeaponInstrument* sword = nullptr;
+    Fighter fighter;
+    Fighter enemy;
+};
+
+TEST_F(WeaponStatesTest, TheWeaponIsDrawnAfterTheTakeDelayAndSheathedAfterTheHideDelay)
+{
+    EXPECT_EQ(SwordParent(), &SheathTransform()) << "a weapon starts sheathed";
+    Enter(fighter, enemy);
+    EXPECT_EQ(fighter.State(), &fighter.combat->ShowWeaponState());
+    EXPECT_EQ(fighter.animator->LastUpper(), Hash("ShowWeapon"));
+    Frames(14); // 0.28 s
+    EXPECT_EQ(SwordParent(), &SheathTransform());
+    Frames(2);
+    EXPECT_NE(SwordParent(), &SheathTransform()) << "drawn once 0.3 s have passed";
+    fighter.EndAnimation(Hash("ShowWeapon"));
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+
+    Exit(fighter, enemy);
+    EXPECT_EQ(fighter.State(), &fighter.combat->HideWeaponState());
+    EXPECT_EQ(fighter.animator->LastUpper(), Hash("HideWeapon"));
+    fighter.EndAnimation(Hash("HideWeapon"));
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+    EXPECT_EQ(SwordParent(), &SheathTransform()) << "leaving the hide state sheathes the weapon";
+}
+
+TEST_F(WeaponStatesTest, AnAttackEndsAfterItsAdditionalDelayAndReturnsToIdleWithEnemiesNear)
+{
+    Enter(fighter, enemy);
+    AttackState* regular = fighter.combat->RegularAttackState();
+    fighter.combat->SetState(*regular);
+    fighter.EndAnimation(Hash("Attack"));
+    EXPECT_EQ(fighter.State(), regular) << "0.1 s still to wait";
+    Frames(4);
+    EXPECT_EQ(fighter.State(), regular);
+    Frames(2);
+    EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
+}
+
+} // namespace
+} // namespace QuorvaneTests
