@@ -407,6 +407,28 @@ TEST_F(AnimatorControllerSwitchTest, ToAnOverrideAndBackKeepsParametersStatesAnd
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(upper).IsName("Swing"));
 }
 
+// A fighter sets the weapon's attack speed and then switches to the weapon's override in the same frame; the
+// override he left may be freed at once.
+TEST_F(AnimatorControllerSwitchTest, TheAttackSpeedSetJustBeforeASwitchStays)
+{
+    animator->SetRuntimeAnimatorController(sword.get());
+    engine.Step();
+    animator->SetFloat("AttackSpeed", 2.0f);
+    animator->SetRuntimeAnimatorController(axe.get());
+    sword.reset();
+    animator->SetFloat("AttackSpeed", 3.0f);
+    animator->SetRuntimeAnimatorController(base);
+    animator->SetRuntimeAnimatorController(axe.get());
+    engine.Step();
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 3.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(upper).IsName("Swing"));
+
+    const float before = animator->GetCurrentAnimatorStateInfo(upper).normalizedTime;
+    engine.StepSeconds(0.1);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(upper).normalizedTime, before + 0.3f, 1e-3f);
+    EXPECT_FLOAT_EQ(ArmX(), 7.0f * 0.75f);
+}
+
 TEST_F(AnimatorControllerSwitchTest, ACrossFadeUnderWayGoesOnOverTheSwitch)
 {
     animator->CrossFadeInFixedTime("Idle", 1.0f, 0);
