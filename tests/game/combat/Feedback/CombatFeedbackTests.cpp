@@ -15,10 +15,14 @@
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/Audio/Sounds/GlobalSoundsContainer.h"
+#include "game/core/Audio/Sounds/SoundData.h"
 #include "game/core/Camera/CameraShake.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 #include "game/ui/WorldWidgets/Contracts/IWorldPopUpCreator.h"
 #include "tests/game/core/support/Fields.h"
@@ -31,6 +35,7 @@
 #include <vector>
 
 using namespace QuorvaneTests;
+using Quorvane::Audio::IGlobalAudioPlayer;
 using Quorvane::CameraStuff::CameraShake;
 using Quorvane::CameraStuff::ICameraController;
 using Quorvane::Characters::Character;
@@ -44,6 +49,9 @@ using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::VFX::CombatCameraShake;
 using Quorvane::Combat::VFX::CombatVisualAndSound;
 using Quorvane::Core::LevelServices;
+using Quorvane::Core::ProjectServices;
+using Quorvane::Core::Sounds::GlobalSoundsContainer;
+using Quorvane::Core::Sounds::SoundData;
 using Quorvane::Core::VFX::IInstancedParticlesPlayer;
 using Quorvane::Core::VFX::ParticlesType;
 using Quorvane::UI::IWorldPopUpCreator;
@@ -93,6 +101,31 @@ public:
         played.push_back(type);
     }
     std::vector<ParticlesType> played;
+};
+
+struct PlayedSound
+{
+    const SoundData* sound;
+    engine::Vector3 position;
+};
+
+// Every sound counts as on screen.
+class RecordingAudioPlayer final : public engine::Component, public IGlobalAudioPlayer
+{
+public:
+    GlobalSoundsContainer& SoundsContainer() const override { return *container; }
+    void SetMainCameraProvider(Quorvane::CameraStuff::IMainCameraProvider&) override {}
+    void PlaySound(const SoundData*) override {}
+    bool TryPlaySoundIfVisible(const SoundData* sound, const engine::Vector3& position) override
+    {
+        played.push_back({sound, position});
+        return true;
+    }
+    void PlaySoundOrDistant(const SoundData*, const SoundData*, const engine::Vector3&) override {}
+    void PlayClickSound(bool) override {}
+
+    GlobalSoundsContainer* container = nullptr;
+    std::vector<PlayedSound> played;
 };
 
 // Only the shake is real; the feedback never reaches for the rest of the rig.
@@ -384,6 +417,41 @@ TEST_F(CombatStunVisualTest, ADestroyedVisualHearsNothingMore)
     EXPECT_EQ(Combat().StunEnded.Count(), 0);
     Hit(*fighter, 5);
     EXPECT_TRUE(particles->played.empty());
+}
+
+// --- Swings and hurt sounds ---
+
+TEST_F(CombatFeedbackTest, ASwingPlaysItsSlashAndTheDefaultSoundsStandInForCustomOnes)
+{
+    BindServices();
+    GlobalSoundsContainer sounds;
+    SoundData swing, hit, death;
+    SetField(sounds, "_defaultSwingSounds", std::vector<engine::Ref<SoundData>>{engine::Ref<SoundData>(swing)});
+    SetField(sounds, "_defaultHitSounds", std::vector<engine::Ref<SoundData>>{engine::Ref<SoundData>(hit)});
+    SetField(sounds, "_defaultDeathSounds", std::vector<engine::Ref<SoundData>>{engine::Ref<SoundData>(death)});
+    auto& project = Scene().CreateGameObject("Project").AddComponent<ProjectServices>();
+    project.Initialize();
+    auto& audio = Scene().CreateGameObject("Audio").AddComponent<RecordingAudioPlayer>();
+    audio.container = &sounds;
+    project.BindAs<RecordingAudioPlayer, IGlobalAudioPlayer>(audio);
+
+    Character& fighter = MakeFighter("Fighter", Team(), 3.0f, 1.0f);
+    auto& feedback = fighter.GetGameObject().AddComponent<CombatVisualAndSound>();
+    SetField(feedback, "_characterCombat", engine::Ref<CharacterCombat>(*fighter.Combat()));
+    engine.Step();
+
+    fighter.Combat()->AttackStarted.Raise(*fighter.Combat(), AttackData::Default());
+    EXPECT_EQ(particles->played, (std::vector<ParticlesType>{ParticlesType::SwordSlashDefaultAttackBlue}));
+    Hit(fighter, 10);
+    fighter.Health().ApplyDamage(1000, engine::Vector3{0.0f}, AttackData::Default());
+    ASSERT_EQ(audio.played.size(), 4u);
+    const std::vector<const SoundData*> expected{&swing, &hit, &hit, &death};
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(audio.played[i].sound, expected[i]);
+        EXPECT_EQ(audio.played[i].position, (engine::Vector3{3.0f, 0.0f, 1.0f}));
+    }
 }
 
 // --- Missing services ---

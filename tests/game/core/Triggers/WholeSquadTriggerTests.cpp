@@ -44,7 +44,6 @@ protected:
         squad->SetLeader(*characters["L"]->Combat());
         for (const char* name : {"S1", "S2"})
             squad->AddNewSoldier(characters[name]->GetGameObject().AddComponent<CombatAI>());
-        squad->Initialize();
 
         zone = &MakeZone<CharacterTrigger>("Gate");
         squadTrigger = &zone->GetGameObject().AddComponent<WholeSquadTrigger>();
