@@ -11,6 +11,7 @@
 #include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
+#include "game/combat/Combat/Contracts/HealthDisplayData.h"
 #include "game/combat/Combat/Feedback/CharactersCombatPopUps.h"
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
@@ -452,6 +453,16 @@ TEST_F(CombatFeedbackTest, ASwingPlaysItsSlashAndTheDefaultSoundsStandInForCusto
         EXPECT_EQ(audio.played[i].sound, expected[i]);
         EXPECT_EQ(audio.played[i].position, (engine::Vector3{3.0f, 0.0f, 1.0f}));
     }
+}
+
+// --- Health bar look ---
+
+TEST(HealthDisplayDataTest, ABarIsGreenOverRedUnlessTheDesignerSaysOtherwise)
+{
+    const Quorvane::Combat::HealthDisplayData data;
+    EXPECT_EQ(data.DisplayColor(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(data.BackgroundColor(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(data.HealthTypeIcon(), nullptr);
 }
 
 // --- Missing services ---
