@@ -12,6 +12,7 @@
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "tests/game/characters/Characters/RecordingParts.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/game/economy/WorldJobs/StubMetaStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,7 @@ using QuorvaneTests::SetField;
 
 namespace
 {
-class Storage final : public engine::Component, public MetaStorages::IMetaStorage
-{
-};
+using Storage = QuorvaneTests::StubMetaStorage;
 
 std::string Flag(bool value)
 {
