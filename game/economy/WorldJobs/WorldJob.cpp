@@ -125,8 +125,8 @@ int WorldJob::CheckedVisualIndex(int index, const char* operation) const
 {
     if (index >= 0 && index < SubVisualsCount())
         return index;
-    engine::Log::ErrorF("World job '{}' has no look {} ({} looks) for {}; using look 0", GetGameObject().Name(),
-                        index, SubVisualsCount(), operation);
+    engine::Log::ErrorF("World job '{}' has no look {} ({} looks) for {}; using look 0", GetGameObject().Name(), index,
+                        SubVisualsCount(), operation);
     return 0;
 }
 

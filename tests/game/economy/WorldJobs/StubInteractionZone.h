@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/core/Triggers/CharacterTrigger.h"
+#include "game/economy/WorldJobs/Contracts/IInteractionZone.h"
+
+namespace QuorvaneTests
+{
+
+// A zone the test drives: Start, Work and Abort raise its three job events for a character.
+class StubInteractionZone final : public engine::Component, public Quorvane::WorldJobs::JobStates::IInteractionZone
+{
+public:
+    using Character = Quorvane::Characters::Character;
+
+    void Initialize() override { ++initializeCount; }
+    void EnableLogic() override { logicEnabled = true; }
+    void DisableLogic() override
+    {
+        logicEnabled = false;
+        if (Character* desired = _desired.Get())
+        {
+            _desired = nullptr;
+            _aborted.Raise(*desired);
+        }
+    }
+    void AddConstrains(const std::vector<engine::Ref<Quorvane::Characters::WorkType>>& constrains) override
+    {
+        constraints = constrains;
+    }
+    void RemoveAllConstrains() override { constraints.clear(); }
+    engine::Vector3 GetWorldTargetPoint() const override { return targetPoint; }
+    engine::Vector3 GetWorldTargetFacingRotation() const override { return engine::Vector3{1.0f, 0.0f, 0.0f}; }
+    bool HasDesiredCharacter() const override { return _desired.Get() != nullptr; }
+    Character* DesiredCharacter() const override { return _desired.Get(); }
+    Quorvane::Triggers::CharacterTrigger& CharacterTrigger() override { return *trigger; }
+    CharacterEvent& CharacterStartedJob() override { return _started; }
+    CharacterDoingEvent& CharacterDoingJob() override { return _doing; }
+    CharacterEvent& CharacterAbortedJob() override { return _aborted; }
+
+    void Start(Character& character)
+    {
+        _desired = character;
+        _started.Raise(character);
+    }
+    void Work(Character& character, float deltaTime) { _doing.Raise(character, deltaTime); }
+    void Abort(Character& character)
+    {
+        _desired = nullptr;
+        _aborted.Raise(character);
+    }
+
+    bool logicEnabled = false;
+    int initializeCount = 0;
+    std::vector<engine::Ref<Quorvane::Characters::WorkType>> constraints;
+    engine::Vector3 targetPoint{};
+    Quorvane::Triggers::CharacterTrigger* trigger = nullptr;
+
+private:
+    engine::Ref<Character> _desired;
+    CharacterEvent _started;
+    CharacterDoingEvent _doing;
+    CharacterEvent _aborted;
+};
+
+} // namespace QuorvaneTests
