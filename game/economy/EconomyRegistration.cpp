@@ -1,6 +1,33 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
+#include "game/economy/WorldJobs/JobConditions/HoldAnyItemCondition.h"
+#include "game/economy/WorldJobs/JobConditions/HoldItemOfType.h"
+#include "game/economy/WorldJobs/JobConditions/StorageHasItemsLessThan.h"
+#include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
+#include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
+#include "game/economy/WorldJobs/JobResults/RemoveItemResult.h"
+#include "game/economy/WorldJobs/JobResults/RestoreDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/SpawnItemResult.h"
+#include "game/economy/WorldJobs/JobResults/SpawnItemResultAndMoveToStorage.h"
+#include "game/economy/WorldJobs/JobResults/TakeItemFromMetaStorage.h"
+#include "game/economy/WorldJobs/JobResults/TakeItemResult.h"
+#include "game/economy/WorldJobs/JobStates/InterruptibleTimeState.h"
+#include "game/economy/WorldJobs/JobStates/TakeResourceFromStorageState.h"
+#include "game/economy/WorldJobs/JobStates/TimeAnyCharacterInsideState.h"
+#include "game/economy/WorldJobs/JobStates/TimeState.h"
+#include "game/economy/WorldJobs/JobStates/UninterruptedTimeState.h"
+#include "game/economy/WorldJobs/JobStates/WaitForCustomRequestState.h"
+#include "game/economy/WorldJobs/JobStates/WaitForWorkerAnimationJobState.h"
+#include "game/economy/WorldJobs/JobStates/WaitTimeState.h"
+#include "game/economy/WorldJobs/JobStates/WaitToStorageCanStoreItemsState.h"
+#include "game/economy/WorldJobs/LevelWorldJobs.h"
+#include "game/economy/WorldJobs/StorageContentPreloader.h"
+#include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldJobs/WorldResourcesJobStorage.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
@@ -24,6 +51,39 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.RegisterType<WorldResources::VerticalItemStacker>("VerticalItemStacker");
     registry.RegisterType<WorldResources::ItemStackerRowsVertical>("ItemStackerRowsVertical");
     registry.RegisterType<WorldResources::ListPositionsItemStacker>("ListPositionsItemStacker");
+
+    // WorldJobs
+    registry.Register<WorldJobs::WorldJob>("WorldJob");
+    registry.Register<WorldJobs::LevelWorldJobs>("LevelWorldJobs");
+    registry.Register<WorldJobs::WorldResourcesJobStorage>("WorldResourcesJobStorage");
+    registry.Register<WorldJobs::StorageContentPreloader>("StorageContentPreloader");
+    registry.Register<WorldJobs::JobInstrumentBehaviour>("JobInstrumentBehaviour");
+    registry.Register<WorldJobs::JobStates::InterruptibleTimeState>("InterruptibleTimeState");
+    registry.Register<WorldJobs::JobStates::TimeState>("TimeState");
+    registry.Register<WorldJobs::JobStates::UninterruptedTimeState>("UninterruptedTimeState");
+    registry.Register<WorldJobs::JobStates::TimeAnyCharacterInsideState>("TimeAnyCharacterInsideState");
+    registry.Register<WorldJobs::JobStates::WaitForWorkerAnimationJobState>("WaitForWorkerAnimationJobState");
+    registry.Register<WorldJobs::JobStates::WaitTimeState>("WaitTimeState");
+    registry.Register<WorldJobs::JobStates::WaitForCustomRequestState>("WaitForCustomRequestState");
+    registry.Register<WorldJobs::JobStates::TakeResourceFromStorageState>("TakeResourceFromStorageState");
+    registry.Register<WorldJobs::JobStates::WaitToStorageCanStoreItemsState>("WaitToStorageCanStoreItemsState");
+    registry.Register<WorldJobs::JobResults::DecreaseDurabilityResult>("DecreaseDurabilityResult");
+    registry.Register<WorldJobs::JobResults::RestoreDurabilityResult>("RestoreDurabilityResult");
+    registry.Register<WorldJobs::JobResults::MoveItemToWorker>("MoveItemToWorker");
+    registry.Register<WorldJobs::JobResults::RemoveItemResult>("RemoveItemResult");
+    registry.Register<WorldJobs::JobResults::SpawnItemResult>("SpawnItemResult");
+    registry.Register<WorldJobs::JobResults::SpawnItemResultAndMoveToStorage>("SpawnItemResultAndMoveToStorage");
+    registry.Register<WorldJobs::JobResults::TakeItemFromMetaStorage>("TakeItemFromMetaStorage");
+    registry.Register<WorldJobs::JobResults::TakeItemResult>("TakeItemResult");
+    registry.Register<WorldJobs::JobConditions::HoldAnyItemCondition>("HoldAnyItemCondition");
+    registry.Register<WorldJobs::JobConditions::HoldItemOfType>("HoldItemOfType");
+    registry.Register<WorldJobs::JobConditions::StorageHasItemsLessThan>("StorageHasItemsLessThan");
+
+    // CraftBenches
+    registry.Register<CraftBenches::CraftBench>("CraftBench");
+
+    // Openers
+    registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");
 }
 
 } // namespace Quorvane::Economy
