@@ -3,9 +3,12 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/economy/CraftBenches/CraftBench.h"
 #include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
+#include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
+#include "game/economy/WorldJobs/JobAdditions/DisableAnimatorBeforeStartJob.h"
 #include "game/economy/WorldJobs/JobConditions/HoldAnyItemCondition.h"
 #include "game/economy/WorldJobs/JobConditions/HoldItemOfType.h"
 #include "game/economy/WorldJobs/JobConditions/StorageHasItemsLessThan.h"
+#include "game/economy/WorldJobs/JobHandAnimation.h"
 #include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
 #include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
@@ -25,8 +28,24 @@
 #include "game/economy/WorldJobs/JobStates/WaitTimeState.h"
 #include "game/economy/WorldJobs/JobStates/WaitToStorageCanStoreItemsState.h"
 #include "game/economy/WorldJobs/LevelWorldJobs.h"
+#include "game/economy/WorldJobs/RodRopeAnimation.h"
+#include "game/economy/WorldJobs/SpawnAnimations/GenericJobSpawnAnimation.h"
 #include "game/economy/WorldJobs/StorageContentPreloader.h"
+#include "game/economy/WorldJobs/StorageGlow.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedParticlesAnimation.h"
+#include "game/economy/WorldJobs/VisualResults/AnimatorAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/ChangeMeshVisualResult.h"
+#include "game/economy/WorldJobs/VisualResults/ChestAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/GenericAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesAtThisPositionResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesInstancedResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlaySoundResult.h"
+#include "game/economy/WorldJobs/VisualResults/SetObjectActiveVisualResult.h"
+#include "game/economy/WorldJobs/VisualResults/SetupTransformDataVisualResult.h"
+#include "game/economy/WorldJobs/VisualValidators/EggRuinsVisualValidator.h"
 #include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldJobs/WorldJobWorkAnimations.h"
 #include "game/economy/WorldJobs/WorldResourcesJobStorage.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
@@ -78,6 +97,27 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldJobs::JobConditions::HoldAnyItemCondition>("HoldAnyItemCondition");
     registry.Register<WorldJobs::JobConditions::HoldItemOfType>("HoldItemOfType");
     registry.Register<WorldJobs::JobConditions::StorageHasItemsLessThan>("StorageHasItemsLessThan");
+
+    registry.Register<WorldJobs::StorageGlow>("StorageGlow");
+    registry.Register<WorldJobs::JobHandAnimation>("JobHandAnimation");
+    registry.Register<WorldJobs::RodRopeAnimation>("RodRopeAnimation");
+    registry.Register<WorldJobs::WorldJobWorkAnimations>("WorldJobWorkAnimations");
+    registry.Register<WorldJobs::JobAdditions::ChangeParticlesOnJobVariant>("ChangeParticlesOnJobVariant");
+    registry.Register<WorldJobs::JobAdditions::DisableAnimatorBeforeStartJob>("DisableAnimatorBeforeStartJob");
+    registry.Register<WorldJobs::SpawnAnimations::GenericJobSpawnAnimation>("GenericJobSpawnAnimation");
+    registry.Register<WorldJobs::VisualValidator::EggRuinsVisualValidator>("EggRuinsVisualValidator");
+    registry.Register<WorldJobs::VisualResults::AnimatorAnimationResult>("AnimatorAnimationResult");
+    registry.Register<WorldJobs::VisualResults::ChangeMeshVisualResult>("ChangeMeshVisualResult");
+    registry.Register<WorldJobs::VisualResults::ChestAnimationResult>("ChestAnimationResult");
+    registry.Register<WorldJobs::VisualResults::GenericAnimationResult>("GenericAnimationResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesAtThisPositionResult>("PlayParticlesAtThisPositionResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesInstancedResult>("PlayParticlesInstancedResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesResult>("PlayParticlesResult");
+    registry.Register<WorldJobs::VisualResults::PlaySoundResult>("PlaySoundResult");
+    registry.Register<WorldJobs::VisualResults::SetObjectActiveVisualResult>("SetObjectActiveVisualResult");
+    registry.Register<WorldJobs::VisualResults::SetupTransformDataVisualResult>("SetupTransformDataVisualResult");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedParticlesAnimation>(
+        "UninterruptedParticlesAnimation");
 
     // CraftBenches
     registry.Register<CraftBenches::CraftBench>("CraftBench");
