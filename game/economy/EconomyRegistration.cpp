@@ -32,6 +32,8 @@
 #include "game/economy/WorldJobs/SpawnAnimations/GenericJobSpawnAnimation.h"
 #include "game/economy/WorldJobs/StorageContentPreloader.h"
 #include "game/economy/WorldJobs/StorageGlow.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAnimatorAnimation.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAudio.h"
 #include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedParticlesAnimation.h"
 #include "game/economy/WorldJobs/VisualResults/AnimatorAnimationResult.h"
 #include "game/economy/WorldJobs/VisualResults/ChangeMeshVisualResult.h"
@@ -118,6 +120,9 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldJobs::VisualResults::SetupTransformDataVisualResult>("SetupTransformDataVisualResult");
     registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedParticlesAnimation>(
         "UninterruptedParticlesAnimation");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAudio>("UninterruptedAudio");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAnimatorAnimation>(
+        "UninterruptedAnimatorAnimation");
 
     // CraftBenches
     registry.Register<CraftBenches::CraftBench>("CraftBench");
