@@ -22,12 +22,13 @@ namespace Quorvane::WorldJobs::JobStates
 
 // What a job state uses of the patch of ground where a character works it: its switch, its work-type
 // constraints, its working point and facing, the characters inside, and the three job events of its desired
-// character (started, one frame of work with the scaled frame time, aborted).
+// character (started, one frame of work with the scaled frame time, aborted). The names are the interaction
+// zone's own, so that the zone implements this by deriving from it.
 class IInteractionZone
 {
 public:
     using CharacterEvent = engine::Event<Characters::Character&>;
-    using CharacterDoingEvent = engine::Event<Characters::Character&, float>;
+    using CharacterDoingJobEvent = engine::Event<Characters::Character&, float>;
 
     virtual ~IInteractionZone() = default;
 
@@ -43,12 +44,13 @@ public:
     virtual bool HasDesiredCharacter() const = 0;
     // Null without one.
     virtual Characters::Character* DesiredCharacter() const = 0;
-    // The characters inside, in order of entry.
-    virtual Triggers::CharacterTrigger& CharacterTrigger() = 0;
+    // The characters inside, in order of entry; null when the zone has no trigger.
+    virtual Triggers::CharacterTrigger* CharacterTrigger() const = 0;
 
-    virtual CharacterEvent& CharacterStartedJob() = 0;
-    virtual CharacterDoingEvent& CharacterDoingJob() = 0;
-    virtual CharacterEvent& CharacterAbortedJob() = 0;
+    CharacterEvent CharacterStartedJob;
+    // (character, scaled frame time [s])
+    CharacterDoingJobEvent CharacterDoingJob;
+    CharacterEvent CharacterAbortedJob;
 };
 
 } // namespace Quorvane::WorldJobs::JobStates

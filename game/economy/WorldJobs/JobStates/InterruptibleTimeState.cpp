@@ -53,9 +53,9 @@ void InterruptibleTimeState::OnInitialized(WorldJob&)
     InitializeVisuals(_visualActionsOnCharacterStarted);
     if (IInteractionZone* zone = _interactionZone.Get())
     {
-        zone->CharacterStartedJob().Subscribe(this, &InterruptibleTimeState::OnCharacterStartedJob);
-        zone->CharacterDoingJob().Subscribe(this, &InterruptibleTimeState::OnCharacterDoingJob);
-        zone->CharacterAbortedJob().Subscribe(this, &InterruptibleTimeState::OnCharacterAbortedJob);
+        zone->CharacterStartedJob.Subscribe(this, &InterruptibleTimeState::OnCharacterStartedJob);
+        zone->CharacterDoingJob.Subscribe(this, &InterruptibleTimeState::OnCharacterDoingJob);
+        zone->CharacterAbortedJob.Subscribe(this, &InterruptibleTimeState::OnCharacterAbortedJob);
     }
 }
 

@@ -52,7 +52,10 @@ void TimeAnyCharacterInsideState::Update()
     IInteractionZone* zone = _interactionZone.Get();
     if (!zone)
         return;
-    Triggers::CharacterTrigger& trigger = zone->CharacterTrigger();
+    Triggers::CharacterTrigger* inside = zone->CharacterTrigger();
+    if (!inside)
+        return;
+    Triggers::CharacterTrigger& trigger = *inside;
     const engine::Vector3 workingPoint = GetWorkingPosition();
     // A completion may leave the state (and change who is inside) before the loop goes on.
     for (int i = 0; i < trigger.EnteredItemsCount() && !StateCompleted() && StateIsActive(); ++i)

@@ -35,9 +35,9 @@ void TimeState::OnInitialized(WorldJob&)
         return;
     zone->Initialize();
     zone->DisableLogic();
-    zone->CharacterStartedJob().Subscribe(this, &TimeState::OnCharacterStartedJob);
-    zone->CharacterDoingJob().Subscribe(this, &TimeState::OnCharacterDoingJob);
-    zone->CharacterAbortedJob().Subscribe(this, &TimeState::OnCharacterAbortedJob);
+    zone->CharacterStartedJob.Subscribe(this, &TimeState::OnCharacterStartedJob);
+    zone->CharacterDoingJob.Subscribe(this, &TimeState::OnCharacterDoingJob);
+    zone->CharacterAbortedJob.Subscribe(this, &TimeState::OnCharacterAbortedJob);
 }
 
 void TimeState::OnStateEntered()

@@ -56,9 +56,9 @@ void UninterruptedTimeState::OnInitialized(WorldJob&)
             animation->Initialize();
     if (zone)
     {
-        zone->CharacterStartedJob().Subscribe(this, &UninterruptedTimeState::OnCharacterStartedJob);
-        zone->CharacterDoingJob().Subscribe(this, &UninterruptedTimeState::OnCharacterDoingJob);
-        zone->CharacterAbortedJob().Subscribe(this, &UninterruptedTimeState::OnCharacterAbortedJob);
+        zone->CharacterStartedJob.Subscribe(this, &UninterruptedTimeState::OnCharacterStartedJob);
+        zone->CharacterDoingJob.Subscribe(this, &UninterruptedTimeState::OnCharacterDoingJob);
+        zone->CharacterAbortedJob.Subscribe(this, &UninterruptedTimeState::OnCharacterAbortedJob);
     }
 }
 

@@ -39,9 +39,9 @@ void WaitForWorkerAnimationJobState::OnInitialized(WorldJob&)
         return;
     zone->Initialize();
     zone->DisableLogic();
-    zone->CharacterStartedJob().Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterStartedJob);
-    zone->CharacterDoingJob().Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterDoingJob);
-    zone->CharacterAbortedJob().Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterAbortedJob);
+    zone->CharacterStartedJob.Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterStartedJob);
+    zone->CharacterDoingJob.Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterDoingJob);
+    zone->CharacterAbortedJob.Subscribe(this, &WaitForWorkerAnimationJobState::OnCharacterAbortedJob);
 }
 
 void WaitForWorkerAnimationJobState::OnStateEntered()

@@ -3,10 +3,13 @@
 
 #include "StubInteractionZone.h"
 #include "WorldJobsFixture.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/testing/AllocationCounter.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/Contracts/CharacterMultipliersStaticData.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/economy/WorldJobs/JobStates/InterruptibleTimeState.h"
+#include "game/economy/WorldJobs/JobStates/TimeAnyCharacterInsideState.h"
 #include "game/economy/WorldJobs/JobStates/TimeState.h"
 #include "game/economy/WorldJobs/JobStates/UninterruptedTimeState.h"
 #include "game/economy/WorldJobs/JobStates/WaitForCustomRequestState.h"
@@ -231,6 +234,97 @@ TEST_F(JobStateTest, AFinishedUninterruptedWorkIsTakenOnceWhileTheCompletionIsRe
     EXPECT_EQ(updates, 0) << "no frame of the visit works on after the completion";
     result.Finish();
     EXPECT_EQ(job->CurrentJobState(), &next);
+}
+
+} // namespace
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+using Quorvane::WorldJobs::JobStates::TimeAnyCharacterInsideState;
+
+// Accepts one worker only.
+class OnlyWorkerCondition final : public Quorvane::WorldJobs::JobConditions::JobCondition
+{
+public:
+    bool CanBeCompletedBy(IJobWorker* worker) const override { return worker == accepted; }
+    const IJobWorker* accepted = nullptr;
+};
+
+TEST_F(JobStateTest, AnyCharacterInsideTriesTheFirstToEnterThenTheSecondInTheSameTry)
+{
+    auto& trigger = Make<Quorvane::Triggers::CharacterTrigger>("Inside");
+    zone.trigger = &trigger;
+    auto& condition = Make<OnlyWorkerCondition>("OnlySecond");
+    auto& state = Make<TimeAnyCharacterInsideState>("Pile");
+    SetField(state, "_interactionZone", engine::Ref<IInteractionZone>(zone));
+    SetField(state, "_additionalConditions",
+             std::vector<engine::Ref<Quorvane::WorldJobs::JobConditions::JobCondition>>{
+                 engine::Ref<Quorvane::WorldJobs::JobConditions::JobCondition>(condition)});
+    job = &MakeJob({&state, &next});
+    job->Initialize();
+    job->StartWorking();
+    std::vector<Character*> inside;
+    for (const char* name : {"First", "Second"})
+    {
+        Character& character = MakeCharacter(name);
+        character.GetGameObject().AddComponent<engine::SphereCollider>();
+        trigger.OnTriggerEnter(*character.GetGameObject().GetComponent<engine::Collider>());
+        inside.push_back(&character);
+    }
+    condition.accepted = inside[1];
+    EXPECT_FALSE(zone.logicEnabled) << "it never switches the zone on";
+
+    engine.Step(1);
+    EXPECT_EQ(job->CurrentJobState(), &state) << "0.125 s: no try yet";
+    engine.Step(1);
+    EXPECT_EQ(job->CurrentJobState(), &next) << "0.25 s: the first refused, the second completed it";
+    EXPECT_FALSE(state.Enabled());
+}
+
+} // namespace
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+TEST_F(JobStateTest, SteadyFramesOfAWorkedAndAWaitingStateAllocateNothing)
+{
+    auto& work = Make<InterruptibleTimeState>("Work");
+    SetField(work, "_interactionZone", engine::Ref<IInteractionZone>(zone));
+    SetField(work, "_workTime", 1.0f);
+    auto& wait = Make<WaitTimeState>("Wait");
+    SetField(wait, "_waitTime", 0.5f);
+    job = &MakeJob({&work, &wait});
+    job->Initialize();
+    job->StartWorking();
+    Character& worker = MakeCharacter("Worker");
+    auto cycle = [&]
+    {
+        zone.Start(worker);
+        for (int i = 0; i < 8; ++i)
+        {
+            zone.Work(worker, Frame);
+            engine.Step(1);
+        }
+        engine.Step(4);
+    };
+    cycle();
+    ASSERT_EQ(job->CurrentJobState(), &work);
+
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      for (int i = 0; i < 3; ++i)
+                          cycle();
+                  }),
+              0u);
+    EXPECT_EQ(job->CurrentJobState(), &work);
 }
 
 } // namespace

@@ -21,7 +21,7 @@ public:
         if (Character* desired = _desired.Get())
         {
             _desired = nullptr;
-            _aborted.Raise(*desired);
+            CharacterAbortedJob.Raise(*desired);
         }
     }
     void AddConstrains(const std::vector<engine::Ref<Quorvane::Characters::WorkType>>& constrains) override
@@ -33,21 +33,18 @@ public:
     engine::Vector3 GetWorldTargetFacingRotation() const override { return engine::Vector3{1.0f, 0.0f, 0.0f}; }
     bool HasDesiredCharacter() const override { return _desired.Get() != nullptr; }
     Character* DesiredCharacter() const override { return _desired.Get(); }
-    Quorvane::Triggers::CharacterTrigger& CharacterTrigger() override { return *trigger; }
-    CharacterEvent& CharacterStartedJob() override { return _started; }
-    CharacterDoingEvent& CharacterDoingJob() override { return _doing; }
-    CharacterEvent& CharacterAbortedJob() override { return _aborted; }
+    Quorvane::Triggers::CharacterTrigger* CharacterTrigger() const override { return trigger; }
 
     void Start(Character& character)
     {
         _desired = character;
-        _started.Raise(character);
+        CharacterStartedJob.Raise(character);
     }
-    void Work(Character& character, float deltaTime) { _doing.Raise(character, deltaTime); }
+    void Work(Character& character, float deltaTime) { CharacterDoingJob.Raise(character, deltaTime); }
     void Abort(Character& character)
     {
         _desired = nullptr;
-        _aborted.Raise(character);
+        CharacterAbortedJob.Raise(character);
     }
 
     bool logicEnabled = false;
@@ -58,9 +55,6 @@ public:
 
 private:
     engine::Ref<Character> _desired;
-    CharacterEvent _started;
-    CharacterDoingEvent _doing;
-    CharacterEvent _aborted;
 };
 
 } // namespace QuorvaneTests
