@@ -34,6 +34,7 @@
 #include "game/economy/WorldJobs/StorageGlow.h"
 #include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAnimatorAnimation.h"
 #include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAudio.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedMaterialAnimation.h"
 #include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedParticlesAnimation.h"
 #include "game/economy/WorldJobs/VisualResults/AnimatorAnimationResult.h"
 #include "game/economy/WorldJobs/VisualResults/ChangeMeshVisualResult.h"
@@ -121,6 +122,8 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedParticlesAnimation>(
         "UninterruptedParticlesAnimation");
     registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAudio>("UninterruptedAudio");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedMaterialAnimation>(
+        "UninterruptedMaterialAnimation");
     registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAnimatorAnimation>(
         "UninterruptedAnimatorAnimation");
 

@@ -78,7 +78,9 @@ void UninterruptedAudio::OnCheckTimerFinished(Helpers::SimpleTimer& timer)
     const bool inView = InView();
     if (inView && fading)
         _fadingAudioSource->RaiseVolumeToFull();
-    else if (!inView && !fading)
+    // A silent source is not faded again: such a fade would count as one caught mid-way and raise a sound that
+    // was started, or faded out completely, off screen.
+    else if (!inView && !fading && _audioSource->Volume() > 0.0f)
         _fadingAudioSource->FadeVolumeToZero();
 }
 
