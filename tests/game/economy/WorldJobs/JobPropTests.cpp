@@ -1,9 +1,11 @@
-// The job props that follow a worker: the fishing rope and the tool in hand.
+// The job props that follow a worker: the fishing rope, the hand prop and the tool in hand.
 
 #include "StubInteractionZone.h"
 #include "WorldJobsFixture.h"
+#include "engine/math/Quat.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/HandInstrument.h"
+#include "game/economy/WorldJobs/JobHandAnimation.h"
 #include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
 #include "game/economy/WorldJobs/JobStates/InterruptibleTimeState.h"
 #include "game/economy/WorldJobs/RodRopeAnimation.h"
@@ -133,6 +135,47 @@ TEST_F(ToolTest, TheToolGoesBackWhenTheJobLeavesTheListedStates)
     EXPECT_EQ(tool.CurrentUser(), &worker);
     engine.Step(12);
     EXPECT_EQ(tool.CurrentUser(), nullptr);
+}
+
+} // namespace
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+TEST_F(JobPropTest, AHandPropTurnsAtOneEightyDegreesASecondTowardTheHandAndReturnsAtOneTwenty)
+{
+    engine::GameObject& pivot = ActiveScene().CreateGameObject("Pivot");
+    engine::GameObject& propObject = ActiveScene().CreateGameObject("Prop");
+    propObject.SetActive(false);
+    auto& prop = propObject.AddComponent<Quorvane::WorldJobs::JobHandAnimation>();
+    SetField(prop, "_activateWithState", engine::Ref<WorldJobState>(state));
+    SetField(prop, "_rotatePoint", engine::Ref<engine::Transform>(pivot.GetTransform()));
+    propObject.SetActive(true);
+    StartJob();
+    worker.GetTransform().SetPosition(engine::Vector3{1.0f, 0.0f, 0.0f}); // his hand: the turn is 90 degrees
+    auto angle = [&] {
+        return engine::Quat::Angle(pivot.GetTransform().LocalRotation(), engine::Quaternion{1, 0, 0, 0});
+    };
+    EXPECT_FALSE(prop.Enabled()) << "at rest, no per-frame work";
+
+    zone.Start(worker);
+    engine.Step(2);
+    EXPECT_NEAR(angle(), 45.0f, 0.5f);
+    engine.Step(2);
+    EXPECT_NEAR(angle(), 90.0f, 0.5f);
+    engine.Step(2);
+    EXPECT_NEAR(angle(), 90.0f, 0.5f) << "it stays on the hand";
+
+    zone.Abort(worker);
+    engine.Step(3);
+    EXPECT_NEAR(angle(), 45.0f, 0.5f);
+    engine.Step(3);
+    EXPECT_NEAR(angle(), 0.0f, 0.01f);
+    engine.Step(1);
+    EXPECT_FALSE(prop.Enabled()) << "back at rest, its per-frame work is off";
 }
 
 } // namespace
