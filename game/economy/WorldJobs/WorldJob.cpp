@@ -160,7 +160,7 @@ void WorldJob::ValidateVisuals()
 {
     if (VisualValidator::JobVisualValidator* validator = _visualValidator.Get())
     {
-        validator->Initialize(_subVisuals);
+        validator->Initialize(*this);
         validator->ValidatedVisuals();
     }
 }

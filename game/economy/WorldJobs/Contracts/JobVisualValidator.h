@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 #include <vector>
 
 namespace Quorvane::WorldJobs
 {
 struct JobVisualData;
-}
+class WorldJob;
+} // namespace Quorvane::WorldJobs
 
 namespace Quorvane::WorldJobs::VisualValidator
 {
@@ -16,16 +18,19 @@ namespace Quorvane::WorldJobs::VisualValidator
 class JobVisualValidator : public engine::Component
 {
 public:
-    // Stores the job's looks (which must outlive the validator's use) and runs OnInitialized, once.
-    void Initialize(std::vector<JobVisualData>& originalVisuals);
+    // Stores the job whose looks it rewrites and runs OnInitialized, once. The looks are reached through the job,
+    // so that nothing points into a job that is gone.
+    void Initialize(WorldJob& owner);
     virtual void ValidatedVisuals() = 0;
 
 protected:
     virtual void OnInitialized() = 0;
 
-    std::vector<JobVisualData>* _originalVisuals = nullptr;
+    // The owner's looks; null once the owner is gone or before Initialize.
+    std::vector<JobVisualData>* OriginalVisuals() const;
 
 private:
+    engine::Ref<WorldJob> _owner;
     bool _initialized = false;
 };
 

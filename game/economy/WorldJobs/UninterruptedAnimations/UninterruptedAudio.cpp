@@ -39,7 +39,8 @@ void UninterruptedAudio::Initialize()
 
 bool UninterruptedAudio::InView() const
 {
-    return _mainCameraProvider && _mainCameraProvider->PointInCameraView(GetTransform().Position());
+    const CameraStuff::IMainCameraProvider* camera = _mainCameraProvider.Get();
+    return camera && camera->PointInCameraView(GetTransform().Position());
 }
 
 void UninterruptedAudio::Update()

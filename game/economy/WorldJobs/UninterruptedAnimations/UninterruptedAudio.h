@@ -57,7 +57,7 @@ private:
     float _raiseTime = 0.5f;
     Helpers::RangeFloat _delayBetweenCheckIfVisible{0.1f, 0.3f};
     std::unique_ptr<Audio::DynamicAudioSources::FadeableAudio> _fadingAudioSource;
-    CameraStuff::IMainCameraProvider* _mainCameraProvider = nullptr;
+    engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;
     bool _isAnimationPlaying = false;
     std::unique_ptr<Helpers::SimpleTimer> _timerToCheckIfVisible;
 };

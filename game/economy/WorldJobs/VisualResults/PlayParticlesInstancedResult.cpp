@@ -15,9 +15,9 @@ void PlayParticlesInstancedResult::OnInitialized()
 
 void PlayParticlesInstancedResult::Play()
 {
-    if (_particlesPlayer)
-        _particlesPlayer->PlayParticles(_particlesType, GetTransform().Position(), GetTransform().Rotation(),
-                                        GetTransform().LossyScale());
+    if (Core::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
+        player->PlayParticles(_particlesType, GetTransform().Position(), GetTransform().Rotation(),
+                              GetTransform().LossyScale());
     InvokeCompleted();
 }
 

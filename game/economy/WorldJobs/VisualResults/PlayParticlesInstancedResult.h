@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/core/VFX/Contracts/ParticlesType.h"
 #include "game/economy/WorldJobs/Contracts/VisualResult.h"
 
@@ -25,7 +26,7 @@ protected:
 
 private:
     Core::VFX::ParticlesType _particlesType{};
-    Core::VFX::IInstancedParticlesPlayer* _particlesPlayer = nullptr;
+    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
 };
 
 } // namespace Quorvane::WorldJobs::VisualResults

@@ -32,8 +32,8 @@ void PlaySoundResult::UpdateVisualAnimation(float deltaTime)
 void PlaySoundResult::PlaySound()
 {
     _soundPlayed = true;
-    if (_audioPlayer)
-        _audioPlayer->TryPlaySoundIfVisible(_soundToPlay.Get(), GetTransform().Position());
+    if (Audio::IGlobalAudioPlayer* player = _audioPlayer.Get())
+        player->TryPlaySoundIfVisible(_soundToPlay.Get(), GetTransform().Position());
     InvokeCompleted();
 }
 

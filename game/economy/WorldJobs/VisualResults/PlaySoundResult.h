@@ -37,7 +37,7 @@ private:
     engine::Ref<Core::Sounds::SoundData> _soundToPlay;
     float _passedTime = 0.0f;
     bool _soundPlayed = false;
-    Audio::IGlobalAudioPlayer* _audioPlayer = nullptr;
+    engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
 };
 
 } // namespace Quorvane::WorldJobs::VisualResults

@@ -20,10 +20,11 @@ void EggRuinsVisualValidator::ValidatedVisuals()
 {
     const WorldJob* eggJob = _eggJobVisual.Get();
     const WorldJobStaticOpenVisualData* chosen = eggJob ? eggJob->CurrentJobData() : nullptr;
-    if (!chosen || !_originalVisuals)
+    std::vector<JobVisualData>* ownLooks = OriginalVisuals();
+    if (!chosen || !ownLooks)
         return;
     JobVisualData* ownMapped = nullptr;
-    for (JobVisualData& own : *_originalVisuals)
+    for (JobVisualData& own : *ownLooks)
     {
         for (const JobVisualData& mapped : _allRvVisuals)
             if (own.StaticVisualData.Get() == mapped.StaticVisualData.Get())
