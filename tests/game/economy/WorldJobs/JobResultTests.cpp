@@ -2,11 +2,14 @@
 // job tool's durability.
 
 #include "StubMetaStorage.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/WorldJobs/JobConditions/HoldAnyItemCondition.h"
 #include "game/economy/WorldJobs/JobConditions/HoldItemOfType.h"
 #include "game/economy/WorldJobs/JobConditions/StorageHasItemsLessThan.h"
 #include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
 #include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToStorageResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
 #include "game/economy/WorldJobs/JobResults/RemoveItemResult.h"
 #include "game/economy/WorldJobs/JobResults/RestoreDurabilityResult.h"
@@ -179,6 +182,48 @@ TEST_F(JobResultTest, EachResultChecksItsWorkerPerformsItsEffectAndFinishes)
              Put(worker, wood, 2);
          },
          false, true, [&] { EXPECT_EQ(other.StoredResourcesCount(), 1); }},
+        {"move the carried item to storage",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToStorageResult>("ToStorage");
+             SetField(r, "_resourceTypeToTake", engine::Ref<WorldResourceType>(wood));
+             SetField(r, "_resultStorage", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [&]
+         {
+             Put(worker, wood, 1);
+             Put(worker, stone, 1);
+         },
+         true, true,
+         [&]
+         {
+             EXPECT_EQ(worker.ResourcesCountOfType(&wood), 0);
+             EXPECT_EQ(other.ResourcesCountOfType(&wood), 1);
+         }},
+        {"move to a full storage",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToStorageResult>("ToFullStorage");
+             SetField(r, "_resourceTypeToTake", engine::Ref<WorldResourceType>(wood));
+             SetField(r, "_resultStorage", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [&]
+         {
+             Put(worker, wood, 1);
+             Put(other, stone, 2);
+         },
+         false, true, [] {}},
+        {"move nothing of the kind",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToStorageResult>("ToStorageNothing");
+             SetField(r, "_resourceTypeToTake", engine::Ref<WorldResourceType>(wood));
+             SetField(r, "_resultStorage", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [&] { Put(worker, stone, 1); }, false, true, [] {}},
         {"take from the inventory",
          [&]() -> JobResult&
          {
@@ -333,6 +378,39 @@ TEST_F(JobResultTest, TwoUsesOfATwoUseToolHideItAndARestoreShowsItAgain)
     EXPECT_TRUE(Perform(restore, worker));
     EXPECT_TRUE(axe.ActiveSelf());
     EXPECT_EQ(instrument.Durability(), 2);
+}
+
+} // namespace
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+TEST_F(JobResultTest, AWorkerCarryingNoneOfTheKindGivesAUnitOfHisInventoryMadeAtHisSpendPoint)
+{
+    auto& hero = Component<Quorvane::Characters::Character>("Hero");
+    auto& spendPoint = Component<Quorvane::MetaStorages::MetaResourcesSpendPoint>("SpendPoint");
+    spendPoint.GetTransform().SetPosition(engine::Vector3{2.0f, 1.0f, 0.0f});
+    spendPoint.Construct(engine::Ref<Quorvane::MetaStorages::IMetaStorage>(inventory), {});
+    SetField(hero, "_resourcesHolder", engine::Ref<WorldResourcesHolder>(worker));
+    SetField(hero, "_metaResourcesSpendPoint",
+             engine::Ref<Quorvane::MetaStorages::MetaResourcesSpendPoint>(spendPoint));
+    auto& result = Component<MoveItemToStorageResult>("ToStorage");
+    SetField(result, "_resourceTypeToTake", engine::Ref<WorldResourceType>(wood));
+    SetField(result, "_resultStorage", engine::Ref<WorldResourcesHolder>(other));
+    result.Initialize(job);
+
+    EXPECT_FALSE(result.CanBeCompletedBy(&hero)) << "nothing carried, nothing stored";
+    inventory.counts[&wood] = 1;
+    ASSERT_TRUE(result.CanBeCompletedBy(&hero));
+    creator.created = 0;
+    EXPECT_TRUE(Perform(result, hero));
+    EXPECT_EQ(inventory.counts[&wood], 0);
+    EXPECT_EQ(creator.created, 1);
+    ASSERT_EQ(other.ResourcesCountOfType(&wood), 1);
+    EXPECT_TRUE(other.HasMovingItems()) << "it flies from the spend point into the storage";
 }
 
 } // namespace
