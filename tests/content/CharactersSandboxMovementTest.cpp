@@ -5,6 +5,8 @@
 
 #include "ContentFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -26,6 +28,8 @@
 #include "game/characters/Player/PlayerJoystickInput.h"
 #include "game/characters/Visuals/CharacterVisual.h"
 #include "game/combat/Combat/Contracts/AttackData.h"
+#include "game/core/Audio/GlobalAudioPlayer.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
 #include <algorithm>
@@ -33,6 +37,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -389,6 +394,45 @@ TEST_F(CharactersSandboxMovementTest, TheHeroWalkingIntoTheWorkerBumpsItAndItsHe
     const float headAngle = AngleBetween(head.Forward(), Flat(hero->Position() - head.Position()));
     EXPECT_LT(headAngle, bodyAngle - 15.0f) << "the head turned toward him (body " << bodyAngle << ")";
     ExpectQuiet("the bump");
+}
+
+TEST_F(CharactersSandboxMovementTest, HisStepsSoundOfStoneOnThePathAndOfGrassPastIt)
+{
+    auto* audio = dynamic_cast<Quorvane::Audio::GlobalAudioPlayer*>(
+        Quorvane::Core::ProjectServices::GetService<Quorvane::Audio::IGlobalAudioPlayer>());
+    ASSERT_NE(audio, nullptr) << "the project binds the game's audio player";
+    // He starts at the near end of the stone path, which runs along the camera's forward.
+    const engine::Transform& path = Root("StonePath").GetTransform();
+    ASSERT_LT(AngleBetween(path.Forward(), cameraForward), 1.0f);
+    movement->TeleportTo(path.Position() - path.Forward() * 2.6f, cameraForward);
+    t.StepSeconds(0.3);
+
+    // Each step takes the player's next source; its clip tells the surface.
+    std::vector<std::string> steps;
+    int next = audio->NextAudioSourceIndex();
+    Driver().KeyDown(engine::KeyCode::W);
+    for (int frame = 0; frame < static_cast<int>(1.6f / Frame); ++frame)
+    {
+        t.Step();
+        for (; next != audio->NextAudioSourceIndex(); next = (next + 1) % 32)
+        {
+            const engine::AudioSource& source = *audio->AudioSources()[static_cast<std::size_t>(next)];
+            steps.push_back(source.Clip() ? source.Clip()->Path() : "none");
+        }
+    }
+    Driver().KeyUp(engine::KeyCode::W);
+    ASSERT_GE(steps.size(), 4u) << "he walked and sprinted past the path's far end";
+    const std::string stone = "audio/clips/FootstepStone";
+    const std::string grass = "audio/clips/FootstepGrass";
+    EXPECT_EQ(steps.front(), stone);
+    EXPECT_EQ(steps.back(), grass);
+    // Stone, then only grass once he has left the path.
+    std::size_t firstGrass = 0;
+    while (firstGrass < steps.size() && steps[firstGrass] == stone)
+        ++firstGrass;
+    for (std::size_t i = firstGrass; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i], grass) << "step " << i;
+    ExpectQuiet("the steps");
 }
 
 TEST_F(CharactersSandboxMovementTest, SteadyFramesOfTheHeroWalkingAndTheWorkerPatrollingAllocateNothing)
