@@ -24,6 +24,8 @@
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/IInputBlockerSource.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Player/Contracts/PlayerMainData.h"
+#include "game/characters/Player/GlobalPlayerProgression.h"
 #include "game/characters/Player/Joystick.h"
 #include "game/characters/Player/PlayerJoystickInput.h"
 #include "game/characters/Visuals/CharacterVisual.h"
@@ -210,6 +212,16 @@ TEST_F(CharactersSandboxMovementTest, TheStartWiresTheInputToTheHeroUnderACamera
     EXPECT_TRUE(movement->CanSpring()) << "the sandbox switches the sprint on";
     EXPECT_TRUE(movement->IsGrounded());
     EXPECT_NEAR(hero->Position().y, 0.0f, 0.05f) << "he stands on the ground";
+
+    // His profile, on him and in the project's progression.
+    ASSERT_NE(hero->Data(), nullptr);
+    EXPECT_EQ(hero->Data()->Name(), "You");
+    EXPECT_EQ(hero->Data()->Power(), 400);
+    EXPECT_EQ(hero->Data()->ShieldAmount(), 100);
+    auto* progression = Quorvane::Core::ProjectServices::GetService<Quorvane::Characters::GlobalPlayerProgression>();
+    ASSERT_NE(progression, nullptr);
+    EXPECT_EQ(progression->CurrentPlayerMainData(), hero->Data());
+    EXPECT_EQ(progression->CurrentPlayerWeaponLevel(), 0) << "nothing saved yet";
 }
 
 TEST_F(CharactersSandboxMovementTest, AJoystickDragUpWalksTheHeroAlongTheCameraForwardAndReleasingStopsHim)
