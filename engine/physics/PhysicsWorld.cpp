@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -50,6 +51,8 @@ int FlagsOf(const Collider& collider)
 
 PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings) : _settings(Validated(settings))
 {
+    // Linked in with the world, the pool has been Bullet's allocator since before main.
+    (void)BulletBlockPool::Installed();
     _configuration = std::make_unique<btDefaultCollisionConfiguration>();
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();

@@ -1,7 +1,6 @@
 #include "engine/testing/AllocationCounter.h"
 
 #include <DetourAlloc.h>
-#include <LinearMath/btAlignedAllocator.h>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -34,10 +33,10 @@ void LibraryFree(void* p)
     std::free(p);
 }
 
-// Bullet and Detour allocate through hooks of their own; counting those too shows the physics and navigation
-// frames allocate nothing either. Installed before main, so that every block goes through one malloc and free.
-const bool libraryHooksInstalled = (btAlignedAllocSetCustom(&CountedLibraryAlloc, &LibraryFree),
-                                    dtAllocSetCustom(&CountedDetourAlloc, &LibraryFree), true);
+// Detour allocates through a hook of its own; counting that too shows the navigation frames allocate nothing
+// either. Installed before main, so that every block goes through one malloc and free. Bullet's hook is the
+// engine's block pool, which takes what it lacks from operator new: counted above.
+const bool libraryHooksInstalled = (dtAllocSetCustom(&CountedDetourAlloc, &LibraryFree), true);
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {

@@ -3,6 +3,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <new>
+#include <vector>
 
 namespace engine::testing
 {
@@ -93,7 +95,9 @@ TEST(SteadyStateAllocation, TheCounterSeesEveryKindOfAllocation)
                       ::operator delete (allocated, std::align_val_t{64});
                   }),
               1u);
-    EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(64, 16)); }), 1u);
+    // Bullet's blocks come from the engine's pool, which takes what it lacks from operator new (a block larger
+    // than any it keeps always does).
+    EXPECT_EQ(AllocationsDuring([] { btAlignedFree(btAlignedAlloc(4096, 16)); }), 1u);
     EXPECT_EQ(AllocationsDuring([] { dtFree(dtAlloc(64, DT_ALLOC_TEMP)); }), 1u);
 }
 
@@ -128,6 +132,35 @@ TEST(SteadyStateAllocation, PhysicsFramesAllocateNothing)
     const std::size_t allocations = AllocationsDuring([&] { physics.engine.Step(300); });
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(counts->enters, enters) << "the probes should keep entering the zones";
+}
+
+// A pooled item's collider leaves the world when the item goes back to its pool and joins it again when the item
+// is taken out: once the first round has left its blocks in Bullet's pool, later rounds allocate nothing.
+TEST(SteadyStateAllocation, ACollidersLeavingAndRejoiningTheWorldAllocatesNothing)
+{
+    PhysicsFixture physics;
+    std::vector<GameObject*> items;
+    physics.Load(
+        [&](Scene& scene)
+        {
+            PhysicsFixture::Box(scene, "Floor", Vector3{0.0f, -0.5f, 0.0f}, Vector3{40.0f, 1.0f, 40.0f});
+            for (int i = 0; i < 6; ++i)
+                items.push_back(&PhysicsFixture::Box(scene, "Item", Vector3{static_cast<float>(i), 0.5f, 0.0f},
+                                                     Vector3{0.5f}, i % 2 == 0));
+        });
+    const auto round = [&]
+    {
+        for (GameObject* item : items)
+            item->SetActive(false);
+        physics.engine.Step(2);
+        for (GameObject* item : items)
+            item->SetActive(true);
+        physics.engine.Step(2);
+    };
+    round();
+    round();
+    EXPECT_GT(BulletBlockPool::FreeBlockCount(), 0u) << "the blocks the colliders left wait in the pool";
+    EXPECT_EQ(AllocationsDuring([&] { round(), round(), round(); }), 0u);
 }
 
 // Sends its agent to a new corner of the floor every two seconds.

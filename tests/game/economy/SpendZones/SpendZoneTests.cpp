@@ -371,9 +371,6 @@ TEST_F(SpendZoneTest, SteadyFramesOfPayingAllocateNothing)
         Start();
         Add(wood, c.target);
         Character& hero = MakeCharacter<Player>("Hero");
-        bool created = false;
-        hero.MetaResourcesSpendPoint()->RemovedResource.Subscribe(
-            [&](MetaResourcesSpendPoint&, WorldResourceType&, WorldResource&) { created = true; });
         SpendZoneParts parts = MakeSpendZone({{&wood, c.target}});
         SetField(*parts.zone, "_timeToThrowAllResources", Frame * static_cast<float>(c.framesPerPayment * c.target));
         parts.zone->Initialize();
@@ -383,11 +380,12 @@ TEST_F(SpendZoneTest, SteadyFramesOfPayingAllocateNothing)
         engine->Step(2 * c.framesPerPayment + 4); // two payments have landed and saved
         const int spentBefore = spent;
         std::string allocating;
+        // Frames in which a unit becomes a world item count too: the pooled item's collider rejoins the world
+        // from blocks the last one left.
         for (int frame = 0; frame < 24; ++frame)
         {
-            created = false;
             const std::size_t allocations = engine::testing::AllocationsDuring([&] { engine->Step(); });
-            if (!created && allocations != 0)
+            if (allocations != 0)
                 allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
         }
         EXPECT_EQ(allocating, "");
