@@ -32,6 +32,12 @@ Animator::~Animator() = default;
 
 void Animator::SetRuntimeAnimatorController(Ref<RuntimeAnimatorController> controller)
 {
+    // Decided now, while the controller being replaced (and so the base it plays) is still held: a weapon's
+    // override may be freed once the animator holds the next one.
+    const RuntimeAnimatorController* next = controller.Get();
+    const AnimatorController* nextBase = next ? next->Controller() : nullptr;
+    _keepPlaybackOnBind = (_bound || _keepPlaybackOnBind) && _controller && nextBase && nextBase == _boundController &&
+                          &nextBase->GetCompiled() == _boundCompiled;
     _controller = std::move(controller);
     _bound = false;
 }
@@ -56,6 +62,7 @@ void Animator::EnsureBound()
 
 void Animator::Rebind()
 {
+    _keepPlaybackOnBind = false;
     Bind();
 }
 
@@ -97,6 +104,24 @@ void Animator::Bind()
                 t->SetLocalRotation(bone.defaultRotation);
         }
     _bound = true;
+    const AnimatorController* controller = Controller();
+    // The same base under other clips: what plays carries over, so only the clip bindings are made anew.
+    const bool keepPlayback = _keepPlaybackOnBind && controller && controller == _boundController &&
+                              &controller->GetCompiled() == _boundCompiled;
+    _keepPlaybackOnBind = false;
+    KeptPlayback kept;
+    if (keepPlayback)
+    {
+        kept.layers = std::move(_layers);
+        kept.parameters = std::move(_parameters);
+        kept.bonePaths = std::move(_bonePaths);
+        kept.layerPosition = std::move(_layerPosition);
+        kept.layerRotation = std::move(_layerRotation);
+        kept.layerHas = std::move(_layerHas);
+        kept.snapshotPosition = std::move(_snapshotPosition);
+        kept.snapshotRotation = std::move(_snapshotRotation);
+        kept.snapshotHas = std::move(_snapshotHas);
+    }
     _bones.clear();
     _clips.clear();
     _states.clear();
@@ -104,7 +129,6 @@ void Animator::Bind()
     _layers.clear();
     _parameters.clear();
     _bonePaths.clear();
-    const AnimatorController* controller = Controller();
     _boundController = controller;
     _boundCompiled = nullptr;
     if (!controller)
@@ -184,9 +208,38 @@ void Animator::Bind()
     _blendWeights.assign(maxChildren, 0.0f);
     _pendingEvents.reserve(16);
 
+    if (keepPlayback)
+    {
+        RestorePlayback(std::move(kept));
+        return;
+    }
     for (const AnimatorParameter& p : controller->Parameters())
         _parameters.push_back({p._defaultFloat, p._defaultInt, p._defaultBool});
     ResetLayers();
+}
+
+void Animator::RestorePlayback(KeptPlayback kept)
+{
+    _parameters = std::move(kept.parameters);
+    _layers = std::move(kept.layers);
+    if (kept.bonePaths == _bonePaths)
+    {
+        // The same bones: the layers' last output stays the source of a cross-fade under way.
+        _layerPosition = std::move(kept.layerPosition);
+        _layerRotation = std::move(kept.layerRotation);
+        _layerHas = std::move(kept.layerHas);
+        _snapshotPosition = std::move(kept.snapshotPosition);
+        _snapshotRotation = std::move(kept.snapshotRotation);
+        _snapshotHas = std::move(kept.snapshotHas);
+        return;
+    }
+    // Other clips drive other bones: poses kept by bone index no longer match, so a cross-fade under way
+    // blends from its source state instead.
+    for (LayerRuntime& layer : _layers)
+    {
+        layer.fromSnapshot = false;
+        layer.outputValid = false;
+    }
 }
 
 void Animator::ResetLayers()

@@ -50,7 +50,10 @@ public:
     static int StringToHash(std::string_view name) { return AnimatorHash(name); }
 
     Ref<RuntimeAnimatorController> RuntimeController() const { return _controller; }
-    // Rebinds and starts every layer at its default state, parameters at their defaults.
+    // Binds the controller at the next use. A switch between controllers over the same base controller (an
+    // override and its base, or two overrides of one base) keeps the parameter values, layer weights and each
+    // layer's states, cross-fades and normalised times: only the clips change. Any other switch starts every
+    // layer at its default state and the parameters at their defaults.
     void SetRuntimeAnimatorController(Ref<RuntimeAnimatorController> controller);
     bool HasController() const;
 
@@ -112,7 +115,7 @@ public:
     // Advances by `deltaTime` scaled seconds (times Speed()), writes the pose and sends the events; runs also
     // while the component is disabled, for animators stepped by hand. The engine calls it for enabled ones.
     void Step(float deltaTime);
-    // Puts the bones back to the pose they had when bound and binds them anew.
+    // Puts the bones back to the pose they had when bound and binds them anew, from the defaults.
     void Rebind();
 
     void Reflect(FieldVisitor& v) override;
@@ -172,11 +175,25 @@ private:
         const AnimationEvent* event;
         Ref<AnimationClip> clip;
     };
+    // What a switch to the same base controller carries over a binding.
+    struct KeptPlayback
+    {
+        std::vector<LayerRuntime> layers;
+        std::vector<ParameterValue> parameters;
+        std::vector<std::string> bonePaths;
+        std::vector<Vector3> layerPosition;
+        std::vector<Quaternion> layerRotation;
+        std::vector<unsigned char> layerHas;
+        std::vector<Vector3> snapshotPosition;
+        std::vector<Quaternion> snapshotRotation;
+        std::vector<unsigned char> snapshotHas;
+    };
 
     const AnimatorController* Controller() const;
     void EnsureBound();
     void Bind();
     void ResetLayers();
+    void RestorePlayback(KeptPlayback kept);
     int AddClipBinding(const AnimationClip* clip, std::vector<unsigned char>& channels);
     bool ResolveState(int hash, int& layer, int& state, const char* action) const;
     void StartTransition(int layer, int state, float seconds, float normalizedOffset);
@@ -208,6 +225,7 @@ private:
     // Run-time state.
     bool _visible = true;
     bool _bound = false;
+    bool _keepPlaybackOnBind = false;                     // set by a switch to a controller over the bound base
     const AnimatorController* _boundController = nullptr; // valid while _controller reads non-empty
     const AnimatorController::Compiled* _boundCompiled = nullptr;
     std::vector<Bone> _bones;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioRegistration.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/serialize/ComponentRegistry.h"
@@ -11,6 +12,7 @@ void RegisterAudioComponents(ComponentRegistry& registry)
 {
     registry.Register<AudioSource>("AudioSource");
     registry.Register<AudioListener>("AudioListener");
+    registry.RegisterAsset<AudioClip>("AudioClip");
 }
 
 } // namespace engine

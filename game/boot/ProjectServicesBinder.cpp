@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/serialize/Instantiate.h"
+#include "game/characters/Player/GlobalPlayerProgression.h"
+#include "game/core/Audio/GlobalAudioPlayer.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
@@ -25,6 +27,8 @@ void ProjectServicesBinder::Reflect(engine::FieldVisitor& visitor)
     ServiceBinder::Reflect(visitor);
     visitor("_allGameScenesContainer", _allGameScenesContainer);
     visitor("_transitionUIPrefab", _transitionUIPrefab);
+    visitor("_globalPlayerProgression", _globalPlayerProgression);
+    visitor("_globalAudioPlayer", _globalAudioPlayer);
 }
 
 void ProjectServicesBinder::RequireField(bool present, const char* field) const
@@ -40,6 +44,8 @@ void ProjectServicesBinder::BindServices()
 {
     RequireField(static_cast<bool>(_allGameScenesContainer), "_allGameScenesContainer");
     RequireField(static_cast<bool>(_transitionUIPrefab), "_transitionUIPrefab");
+    RequireField(static_cast<bool>(_globalPlayerProgression), "_globalPlayerProgression");
+    RequireField(static_cast<bool>(_globalAudioPlayer), "_globalAudioPlayer");
 
     engine::GameObject& overlayObject = engine::Instantiate(*_transitionUIPrefab);
     engine::Object::DontDestroyOnLoad(overlayObject);
@@ -51,20 +57,25 @@ void ProjectServicesBinder::BindServices()
     }
 
     // The order the services depend on each other: the save system reads the current scene from the changer,
-    // and writes before the unloading flag is set at a scene change.
+    // and writes before the unloading flag is set at a scene change; the progression reads the saved weapon level.
     _sceneChanger = std::make_unique<Core::SceneChanger>(*_allGameScenesContainer, *transitionUI);
     _globalGameData = std::make_unique<Core::GlobalGameData>(*_sceneChanger);
     _sceneChanger->Initialize();
     auto& saveSystem = GetGameObject().AddComponent<Core::SaveLoad::DefaultSaveLoadSystem>();
     saveSystem.Construct(*_sceneChanger);
+    _globalPlayerProgression->Construct(saveSystem);
     saveSystem.Initialize();
+    _globalPlayerProgression->Initialize();
+    _globalAudioPlayer->Initialize();
     transitionUI->Initialize();
     _globalGameData->Initialize();
     // Off until the first scene change shows it.
     overlayObject.SetActive(false);
 
+    BindAsSelf<Characters::GlobalPlayerProgression>(*_globalPlayerProgression);
     BindAs<Core::SceneChanger, Core::ISceneChanger>(*_sceneChanger);
     BindAs<Core::SaveLoad::DefaultSaveLoadSystem, Core::SaveLoad::ISaveLoadSystem>(saveSystem);
+    BindAs<Audio::GlobalAudioPlayer, Audio::IGlobalAudioPlayer>(*_globalAudioPlayer);
     BindAsSelf<Core::TransitionUI>(*transitionUI);
 }
 

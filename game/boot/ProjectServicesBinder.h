@@ -11,6 +11,16 @@ namespace engine
 class GameObject;
 }
 
+namespace Quorvane::Audio
+{
+class GlobalAudioPlayer;
+}
+
+namespace Quorvane::Characters
+{
+class GlobalPlayerProgression;
+}
+
 namespace Quorvane::Core
 {
 class AllGameScenesDataContainer;
@@ -27,8 +37,9 @@ namespace Quorvane::Boot
 {
 
 // The services of the whole run: the scene changer over the scene catalogue, the unloading flag, the save
-// system and the scene-change overlay (made from its prefab, kept across scene loads). Sits on the object of
-// the first scene's ProjectServices, which outlives every scene load, and so do the services it makes.
+// system, the hero's progression, the one-shot audio player and the scene-change overlay (made from its prefab,
+// kept across scene loads). Sits on the object of the first scene's ProjectServices, which outlives every scene
+// load, and so do the services it makes; the progression and the audio player sit on that object too.
 class ProjectServicesBinder final : public Core::Binders::ServiceBinder<IProjectService>
 {
 public:
@@ -46,6 +57,8 @@ private:
 
     engine::Ref<Core::AllGameScenesDataContainer> _allGameScenesContainer;
     engine::Ref<engine::GameObject> _transitionUIPrefab;
+    engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
+    engine::Ref<Audio::GlobalAudioPlayer> _globalAudioPlayer;
 
     std::unique_ptr<Core::SceneChanger> _sceneChanger;
     std::unique_ptr<Core::GlobalGameData> _globalGameData;

@@ -1,6 +1,7 @@
 #include "game/characters/CharactersRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/characters/AI/CombatAI.h"
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
@@ -95,6 +96,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     // AI
     registry.Register<WorkerAI>("WorkerAI");
     registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");
+    registry.Register<CombatAI>("CombatAI");
     registry.Register<ZoneBounds>("ZoneBounds");
     // Animation
     registry.Register<Animations::CharacterAnimator>("CharacterAnimator");

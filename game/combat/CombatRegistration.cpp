@@ -1,14 +1,38 @@
 #include "game/combat/CombatRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/combat/Combat/CombatTargetTrigger.h"
+#include "game/combat/Combat/DefaultCombatTarget.h"
+#include "game/combat/Combat/Feedback/CharactersCombatPopUps.h"
+#include "game/combat/Combat/Feedback/CombatCameraShake.h"
+#include "game/combat/Combat/Feedback/CombatStunVisual.h"
+#include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
+#include "game/combat/Weapons/GameHandWeapons.h"
+#include "game/combat/Weapons/GlobalAnimationCombatOverrideData.h"
+#include "game/combat/Weapons/WeaponInstrument.h"
 
 namespace Quorvane::Combat
 {
 
 void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
+    // Fighters, targets and weapons
+    registry.Register<CombatTargetTrigger>("CombatTargetTrigger");
+    registry.Register<DefaultCombatTarget>("DefaultCombatTarget");
+    registry.Register<WeaponInstrument>("WeaponInstrument");
+    registry.Register<GameHandWeapons>("GameHandWeapons");
     registry.RegisterAsset<WeaponStaticData>("WeaponStaticData");
+    registry.RegisterAsset<AllGameWeaponsContainer>("AllGameWeaponsContainer");
+    registry.RegisterAsset<Core::GlobalAnimationCombatOverrideData>("GlobalAnimationCombatOverrideData");
+    // Squads and combat feedback
+    registry.Register<CombatSquad>("CombatSquad");
+    registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");
+    registry.Register<CombatStunVisual>("CombatStunVisual");
+    registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
+    registry.Register<VFX::CombatCameraShake>("CombatCameraShake");
 }
 
 } // namespace Quorvane::Combat

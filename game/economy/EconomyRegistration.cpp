@@ -1,6 +1,7 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/economy/CraftBenches/CraftBench.h"
 #include "game/economy/InteractionZones/InteractionZoneVisual.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileStanding.h"
@@ -8,8 +9,57 @@
 #include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/MetaStorages/MetaStorageData.h"
+#include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendZoneVisualsData.h"
+#include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
+#include "game/economy/WorldJobs/JobAdditions/DisableAnimatorBeforeStartJob.h"
+#include "game/economy/WorldJobs/JobConditions/HoldAnyItemCondition.h"
+#include "game/economy/WorldJobs/JobConditions/HoldItemOfType.h"
+#include "game/economy/WorldJobs/JobConditions/StorageHasItemsLessThan.h"
+#include "game/economy/WorldJobs/JobHandAnimation.h"
+#include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
+#include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToStorageResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
+#include "game/economy/WorldJobs/JobResults/RemoveItemResult.h"
+#include "game/economy/WorldJobs/JobResults/RestoreDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/SpawnItemResult.h"
+#include "game/economy/WorldJobs/JobResults/SpawnItemResultAndMoveToStorage.h"
+#include "game/economy/WorldJobs/JobResults/TakeItemFromMetaStorage.h"
+#include "game/economy/WorldJobs/JobResults/TakeItemResult.h"
+#include "game/economy/WorldJobs/JobStates/InterruptibleTimeState.h"
+#include "game/economy/WorldJobs/JobStates/TakeResourceFromStorageState.h"
+#include "game/economy/WorldJobs/JobStates/TimeAnyCharacterInsideState.h"
+#include "game/economy/WorldJobs/JobStates/TimeState.h"
+#include "game/economy/WorldJobs/JobStates/UninterruptedTimeState.h"
+#include "game/economy/WorldJobs/JobStates/WaitForCustomRequestState.h"
+#include "game/economy/WorldJobs/JobStates/WaitForWorkerAnimationJobState.h"
+#include "game/economy/WorldJobs/JobStates/WaitTimeState.h"
+#include "game/economy/WorldJobs/JobStates/WaitToStorageCanStoreItemsState.h"
+#include "game/economy/WorldJobs/LevelWorldJobs.h"
+#include "game/economy/WorldJobs/RodRopeAnimation.h"
+#include "game/economy/WorldJobs/SpawnAnimations/GenericJobSpawnAnimation.h"
+#include "game/economy/WorldJobs/StorageContentPreloader.h"
+#include "game/economy/WorldJobs/StorageGlow.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAnimatorAnimation.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedAudio.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedMaterialAnimation.h"
+#include "game/economy/WorldJobs/UninterruptedAnimations/UninterruptedParticlesAnimation.h"
+#include "game/economy/WorldJobs/VisualResults/AnimatorAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/ChangeMeshVisualResult.h"
+#include "game/economy/WorldJobs/VisualResults/ChestAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/GenericAnimationResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesAtThisPositionResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesInstancedResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlayParticlesResult.h"
+#include "game/economy/WorldJobs/VisualResults/PlaySoundResult.h"
+#include "game/economy/WorldJobs/VisualResults/SetObjectActiveVisualResult.h"
+#include "game/economy/WorldJobs/VisualResults/SetupTransformDataVisualResult.h"
+#include "game/economy/WorldJobs/VisualValidators/EggRuinsVisualValidator.h"
+#include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldJobs/WorldJobWorkAnimations.h"
+#include "game/economy/WorldJobs/WorldResourcesJobStorage.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
@@ -50,6 +100,65 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     // SpendZones
     registry.Register<SpendZones::ResourceSpendZone>("ResourceSpendZone");
     registry.RegisterAsset<SpendZones::SpendZoneVisualsData>("SpendZoneVisualsData");
+    // WorldJobs
+    registry.Register<WorldJobs::WorldJob>("WorldJob");
+    registry.Register<WorldJobs::LevelWorldJobs>("LevelWorldJobs");
+    registry.Register<WorldJobs::WorldResourcesJobStorage>("WorldResourcesJobStorage");
+    registry.Register<WorldJobs::StorageContentPreloader>("StorageContentPreloader");
+    registry.Register<WorldJobs::JobInstrumentBehaviour>("JobInstrumentBehaviour");
+    registry.Register<WorldJobs::JobStates::InterruptibleTimeState>("InterruptibleTimeState");
+    registry.Register<WorldJobs::JobStates::TimeState>("TimeState");
+    registry.Register<WorldJobs::JobStates::UninterruptedTimeState>("UninterruptedTimeState");
+    registry.Register<WorldJobs::JobStates::TimeAnyCharacterInsideState>("TimeAnyCharacterInsideState");
+    registry.Register<WorldJobs::JobStates::WaitForWorkerAnimationJobState>("WaitForWorkerAnimationJobState");
+    registry.Register<WorldJobs::JobStates::WaitTimeState>("WaitTimeState");
+    registry.Register<WorldJobs::JobStates::WaitForCustomRequestState>("WaitForCustomRequestState");
+    registry.Register<WorldJobs::JobStates::TakeResourceFromStorageState>("TakeResourceFromStorageState");
+    registry.Register<WorldJobs::JobStates::WaitToStorageCanStoreItemsState>("WaitToStorageCanStoreItemsState");
+    registry.Register<WorldJobs::JobResults::DecreaseDurabilityResult>("DecreaseDurabilityResult");
+    registry.Register<WorldJobs::JobResults::RestoreDurabilityResult>("RestoreDurabilityResult");
+    registry.Register<WorldJobs::JobResults::MoveItemToStorageResult>("MoveItemToStorageResult");
+    registry.Register<WorldJobs::JobResults::MoveItemToWorker>("MoveItemToWorker");
+    registry.Register<WorldJobs::JobResults::RemoveItemResult>("RemoveItemResult");
+    registry.Register<WorldJobs::JobResults::SpawnItemResult>("SpawnItemResult");
+    registry.Register<WorldJobs::JobResults::SpawnItemResultAndMoveToStorage>("SpawnItemResultAndMoveToStorage");
+    registry.Register<WorldJobs::JobResults::TakeItemFromMetaStorage>("TakeItemFromMetaStorage");
+    registry.Register<WorldJobs::JobResults::TakeItemResult>("TakeItemResult");
+    registry.Register<WorldJobs::JobConditions::HoldAnyItemCondition>("HoldAnyItemCondition");
+    registry.Register<WorldJobs::JobConditions::HoldItemOfType>("HoldItemOfType");
+    registry.Register<WorldJobs::JobConditions::StorageHasItemsLessThan>("StorageHasItemsLessThan");
+
+    registry.Register<WorldJobs::StorageGlow>("StorageGlow");
+    registry.Register<WorldJobs::JobHandAnimation>("JobHandAnimation");
+    registry.Register<WorldJobs::RodRopeAnimation>("RodRopeAnimation");
+    registry.Register<WorldJobs::WorldJobWorkAnimations>("WorldJobWorkAnimations");
+    registry.Register<WorldJobs::JobAdditions::ChangeParticlesOnJobVariant>("ChangeParticlesOnJobVariant");
+    registry.Register<WorldJobs::JobAdditions::DisableAnimatorBeforeStartJob>("DisableAnimatorBeforeStartJob");
+    registry.Register<WorldJobs::SpawnAnimations::GenericJobSpawnAnimation>("GenericJobSpawnAnimation");
+    registry.Register<WorldJobs::VisualValidator::EggRuinsVisualValidator>("EggRuinsVisualValidator");
+    registry.Register<WorldJobs::VisualResults::AnimatorAnimationResult>("AnimatorAnimationResult");
+    registry.Register<WorldJobs::VisualResults::ChangeMeshVisualResult>("ChangeMeshVisualResult");
+    registry.Register<WorldJobs::VisualResults::ChestAnimationResult>("ChestAnimationResult");
+    registry.Register<WorldJobs::VisualResults::GenericAnimationResult>("GenericAnimationResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesAtThisPositionResult>("PlayParticlesAtThisPositionResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesInstancedResult>("PlayParticlesInstancedResult");
+    registry.Register<WorldJobs::VisualResults::PlayParticlesResult>("PlayParticlesResult");
+    registry.Register<WorldJobs::VisualResults::PlaySoundResult>("PlaySoundResult");
+    registry.Register<WorldJobs::VisualResults::SetObjectActiveVisualResult>("SetObjectActiveVisualResult");
+    registry.Register<WorldJobs::VisualResults::SetupTransformDataVisualResult>("SetupTransformDataVisualResult");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedParticlesAnimation>(
+        "UninterruptedParticlesAnimation");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAudio>("UninterruptedAudio");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedMaterialAnimation>(
+        "UninterruptedMaterialAnimation");
+    registry.Register<WorldJobs::VisualResults::UninterruptedAnimations::UninterruptedAnimatorAnimation>(
+        "UninterruptedAnimatorAnimation");
+
+    // CraftBenches
+    registry.Register<CraftBenches::CraftBench>("CraftBench");
+
+    // Openers
+    registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");
 }
 
 } // namespace Quorvane::Economy

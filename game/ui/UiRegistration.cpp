@@ -1,6 +1,8 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
@@ -20,6 +22,9 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<World::SpendZoneUIListener>("SpendZoneUIListener");
     registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");
     registry.Register<World::SpendDataDisplayUI>("SpendDataDisplayUI");
+    // Canvases
+    registry.Register<MainCanvas>("MainCanvas");
+    registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
 }
 
 } // namespace Quorvane::UI

@@ -125,7 +125,10 @@ TEST_F(CharactersSandboxTest, TheStartWiresThePlacedCharactersAndCreatesOneWorke
     EXPECT_EQ(AssetPath(created.Team()), "characters/teams/Enemy");
     EXPECT_EQ(created.Health().FullHealth(), 120);
     EXPECT_EQ(created.Health().Health(), 120);
-    EXPECT_EQ(created.Position(), engine::Vector3(2.5f, 0.0f, 0.0f));
+    // At its point, stood on the navigation mesh (which lies within a cell's height of the ground).
+    EXPECT_FLOAT_EQ(created.Position().x, 2.5f);
+    EXPECT_FLOAT_EQ(created.Position().z, 0.0f);
+    EXPECT_NEAR(created.Position().y, 0.0f, 0.15f);
     // Its look's cape, put on at the cape point.
     engine::Transform* capePoint = created.Visual()->GetTransform().Find("Hips/Spine/CapePoint");
     ASSERT_NE(capePoint, nullptr);

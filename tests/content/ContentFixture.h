@@ -6,6 +6,8 @@
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSettings.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/registration/EngineTypes.h"
@@ -24,7 +26,8 @@ namespace QuorvaneTests
 
 // A headless engine over the game's content, as the game sets it up: every type content may name, the modules a
 // headless run of the game adds (physics and navigation from the project's settings, tweens, animation, cameras,
-// silent audio), the renderer without a window and the UI with the game's font.
+// silent audio), input from the project's axes read from the engine's input driver, the renderer without a window
+// and the UI with the game's font.
 class ContentFixture : public ::testing::Test
 {
 protected:
@@ -33,6 +36,7 @@ protected:
         engine::RegisterEngineTypes(t->Components());
         Quorvane::Boot::RegisterGameTypes(t->Components());
         t.MountContent(QUORVANE_CONTENT_DIR);
+        input = &t->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(t->Project()));
         t->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(t->Project()));
         t->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(t->Project()));
         t->AddModule<engine::TweenManager>();
@@ -56,6 +60,7 @@ protected:
     }
 
     engine::testing::TestEngine t;
+    engine::InputSystem* input = nullptr;
 };
 
 } // namespace QuorvaneTests

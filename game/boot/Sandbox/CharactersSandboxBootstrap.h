@@ -8,9 +8,19 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::CameraStuff
+{
+class DefaultMainCameraProvider;
+}
+
 namespace Quorvane::Combat
 {
 class CombatTeam;
+}
+
+namespace Quorvane::UI
+{
+class InputCanvas;
 }
 
 namespace Quorvane::Characters
@@ -19,6 +29,8 @@ class Character;
 class DefaultCharactersCreator;
 class HandInstrument;
 class LevelCharacters;
+class Player;
+class PlayerJoystickInput;
 } // namespace Quorvane::Characters
 
 namespace Quorvane::Characters::Visual
@@ -31,11 +43,13 @@ namespace Quorvane::Boot
 
 class SandboxHitter;
 
-// The characters sandbox's start: the character steps of a gameplay scene's start (the creator, then the scene's
-// character registry, constructed and initialised), then its show: a worker created from the template with
-// another look, a team and a start health of its own, handed to the hitter, and the axe put into the placed
-// worker's right hand. The sandbox has no inventory, world jobs, rest points or weather: the creator and the
-// registry go without them.
+// The characters sandbox's start: the steps of a gameplay scene's start that the sandbox has (the input canvas made
+// from its template; the creator, the scene's character registry and the player input constructed; then the
+// input canvas, the main camera, the registry and the player input initialised, in that order; the hero's sprint
+// switched on or off), then its show: a worker created from the template with another look, a team and a start
+// health of its own, handed to the hitter, and the axe put into the placed worker's right hand. The sandbox has
+// no inventory, world jobs, rest points, weather or remote switches: the creator and the registry go without
+// them, and the upper part of the screen steers like the rest.
 class CharactersSandboxBootstrap final : public Core::Bootstrapper
 {
 public:
@@ -43,6 +57,8 @@ public:
     void Bootstrap() override;
 
     Characters::Character* CreatedWorker() const { return _createdWorker.Get(); }
+    // The input canvas made at the start; null before it.
+    UI::InputCanvas* InputCanvas() const { return _inputCanvas.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -51,6 +67,11 @@ private:
 
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<Characters::LevelCharacters> _levelCharacters;
+    engine::Ref<Characters::Player> _player;
+    engine::Ref<Characters::PlayerJoystickInput> _joystickInput;
+    engine::Ref<CameraStuff::DefaultMainCameraProvider> _mainCameraProvider;
+    engine::Ref<UI::InputCanvas> _inputCanvasTemplate;
+    bool _playerSprintIsEnabled = true;
     engine::Ref<Characters::Character> _workerTemplate;
     engine::Ref<engine::Transform> _createdWorkerPoint;
     engine::Ref<Characters::Visual::CharacterData> _createdWorkerVisual;
@@ -60,6 +81,7 @@ private:
     engine::Ref<Characters::HandInstrument> _axe;
     engine::Ref<SandboxHitter> _hitter;
 
+    engine::Ref<UI::InputCanvas> _inputCanvas;
     engine::Ref<Characters::Character> _createdWorker;
 };
 

@@ -13,17 +13,29 @@
 #include <cassert>
 #include <concepts>
 #include <cstddef>
+#include <type_traits>
 #include <vector>
 
 namespace Quorvane::Triggers
 {
 
-// A trigger volume that keeps the objects of kind T inside it, in the order they entered, and tells when they
-// enter and leave. An object also leaves, without moving, when its own logic is switched off; a trigger that is
-// switched off lets everything inside leave at once, except while a scene is being torn down.
+// What a trigger can count: a component, or an interface of components (a combat target), whose objects raise
+// LogicBecameDisabled when their logic is switched off.
+template <class T>
+concept StorableTriggerItem = std::is_polymorphic_v<T> && requires(T& item)
+{
+    {
+        item.LogicBecameDisabled()
+        } -> std::same_as<LogicSwitchEvent&>;
+};
+
+// A trigger volume that keeps the objects of kind T (a component type or an interface of components) inside it, in the
+// order they entered, and tells when they enter and leave. An object also leaves, without moving, when its own logic is
+// switched off; a trigger that is switched off lets everything inside leave at once, except while a scene is being torn
+// down.
 //
 // Handlers run inside the enter and exit processing and may switch the trigger or the objects off.
-template <class T> class StoredTriggerT : public BaseTrigger, public ILogicEnableableDisableable
+template <StorableTriggerItem T> class StoredTriggerT : public BaseTrigger, public ILogicEnableableDisableable
 {
 public:
     using ItemEvent = engine::Event<T&>;
@@ -118,37 +130,47 @@ protected:
     }
 
 private:
-    static_assert(std::derived_from<T, engine::Component> && std::derived_from<T, ILogicEnableableDisableable>,
-                  "a trigger counts components whose logic can be switched on and off");
+    // The engine object behind an item; an interface reaches it through the object's own type.
+    static engine::Object* AsObject(T* item)
+    {
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return item;
+        else
+            return dynamic_cast<engine::Object*>(item);
+    }
+
+    // Items entered only once their object was found (ItemEnter).
+    static engine::Object& ObjectOf(T& item) { return *AsObject(&item); }
 
     static int IndexOf(const std::vector<engine::Ref<T>>& items, const engine::Object* item)
     {
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (static_cast<const engine::Object*>(items[i].Get()) == item)
+            if (AsObject(items[i].Get()) == item)
                 return static_cast<int>(i);
         return -1;
     }
 
     void ItemEnter(T& item)
     {
-        if (IndexOf(_ignoreItems, &item) >= 0 || IndexOf(_enteredItems, &item) >= 0)
+        const engine::Object* object = AsObject(&item);
+        if (!object || IndexOf(_ignoreItems, object) >= 0 || IndexOf(_enteredItems, object) >= 0)
             return;
         Initialize();
         item.LogicBecameDisabled().Add(_enteredItemDisabledAction);
         _enteredItems.emplace_back(item);
         _itemEntered.Raise(item);
-        InvokeItemEnteredBase(item);
+        InvokeItemEnteredBase(ObjectOf(item));
         // Read after the handlers: one of them may have made this object, or another one, leave already.
         if (HasOnlyOneEnteredItem() && _enteredItems.front().Get() == &item)
         {
             _firstItemEntered.Raise(item);
-            InvokeFirstItemEnteredBase(item);
+            InvokeFirstItemEnteredBase(ObjectOf(item));
         }
     }
 
     void ItemExit(T& item)
     {
-        const int index = IndexOf(_enteredItems, &item);
+        const int index = IndexOf(_enteredItems, AsObject(&item));
         if (index < 0)
             return;
         _enteredItems.erase(_enteredItems.begin() + index);
@@ -156,7 +178,7 @@ private:
         if (!HasEnteredItemsInside())
         {
             _lastItemExited.Raise(item);
-            InvokeLastItemExitedBase(item);
+            InvokeLastItemExitedBase(ObjectOf(item));
         }
     }
 
@@ -164,7 +186,7 @@ private:
     {
         item.LogicBecameDisabled().Remove(_enteredItemDisabledAction);
         _itemExited.Raise(item);
-        InvokeItemExitedBase(item);
+        InvokeItemExitedBase(ObjectOf(item));
     }
 
     void OnEnteredItemLogicDisabled(engine::Object& sender)
@@ -186,7 +208,7 @@ private:
         for (std::size_t i = 0; i < _exitingItems.size(); ++i)
         {
             T* item = _exitingItems[i].Get();
-            if (item && IndexOf(_enteredItems, item) >= 0)
+            if (item && IndexOf(_enteredItems, AsObject(item)) >= 0)
                 RaiseExit(*item);
         }
         _exitingItems.clear();
@@ -195,7 +217,7 @@ private:
         if (T* item = latest.Get())
         {
             _lastItemExited.Raise(*item);
-            InvokeLastItemExitedBase(*item);
+            InvokeLastItemExitedBase(ObjectOf(*item));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/Triggers/Contracts/ILogicEnableableDisableable.h"
+#include "game/economy/InteractionZones/Contracts/IInteractionZone.h"
 
 #include <vector>
 
@@ -31,12 +32,9 @@ class InteractionZoneVisual;
 //
 // The owner calls Initialize once, then switches the logic and shows or hides the zone. The trigger sits on an
 // object of its own: switching the trigger's logic switches that object.
-class InteractionZone : public engine::Component, public Triggers::ILogicEnableableDisableable
+class InteractionZone : public engine::Component, public Triggers::ILogicEnableableDisableable, public IInteractionZone
 {
 public:
-    using CharacterEvent = engine::Event<Characters::Character&>;
-    using CharacterDoingJobEvent = engine::Event<Characters::Character&, float>;
-
     Triggers::LogicSwitchEvent& LogicBecameEnabled() override { return _logicBecameEnabled; }
     Triggers::LogicSwitchEvent& LogicBecameDisabled() override { return _logicBecameDisabled; }
     // The trigger on, then LogicBecameEnabled.
@@ -53,24 +51,19 @@ public:
     void HideImmediate();
 
     // Switches the constraints on and appends the work types.
-    void AddConstrains(const std::vector<engine::Ref<Characters::WorkType>>& constrains);
-    void RemoveAllConstrains();
+    void AddConstrains(const std::vector<engine::Ref<Characters::WorkType>>& constrains) override;
+    void RemoveAllConstrains() override;
     // True without constraints; else only when the character can do every listed work type.
     bool CharacterWorkTypeIsValid(const Characters::Character& character) const;
     // The working point in world space.
-    engine::Vector3 GetWorldTargetPoint() const;
+    engine::Vector3 GetWorldTargetPoint() const override;
     // The facing direction turned into world space.
-    engine::Vector3 GetWorldTargetFacingRotation() const;
+    engine::Vector3 GetWorldTargetFacingRotation() const override;
 
-    bool HasDesiredCharacter() const { return _hasDesiredCharacter; }
-    Characters::Character* DesiredCharacter() const { return _desiredCharacter.Get(); }
-    Triggers::CharacterTrigger* CharacterTrigger() const { return _trigger.Get(); }
+    bool HasDesiredCharacter() const override { return _hasDesiredCharacter; }
+    Characters::Character* DesiredCharacter() const override { return _desiredCharacter.Get(); }
+    Triggers::CharacterTrigger* CharacterTrigger() const override { return _trigger.Get(); }
     InteractionZoneVisual* Visual() const { return _visual.Get(); }
-
-    CharacterEvent CharacterStartedJob;
-    // (character, scaled frame time [s])
-    CharacterDoingJobEvent CharacterDoingJob;
-    CharacterEvent CharacterAbortedJob;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

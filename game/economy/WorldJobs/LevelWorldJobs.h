@@ -1,13 +1,88 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace Quorvane::Core::SaveLoad
+{
+class ISaveLoadSystem;
+}
+
+namespace Quorvane::CraftBenches
+{
+class CraftBench;
+class CraftBenchData;
+} // namespace Quorvane::CraftBenches
+
+namespace Quorvane::MetaStorages
+{
+class IMetaStorage;
+}
+
+namespace Quorvane::Progression
+{
+class LevelProgression;
+}
+
+namespace Quorvane::WorldResources
+{
+class IWorldResourceCreator;
+}
 
 namespace Quorvane::WorldJobs
 {
 
-// The scene's registry of world jobs that workers take.
+class WorldJob;
+
+// The scene's registry of world jobs and craft benches that workers take. The scene bootstrap calls Construct,
+// Initialize and, once the level progression has re-opened its saved steps, LoadAndTryStartCraftBenches.
+// Jobs visible at the start are started by Initialize; jobs behind an opener join when the progression reports
+// them opened.
 class LevelWorldJobs : public engine::Component
 {
+public:
+    using JobEvent = engine::Event<WorldJob&>;
+    using BenchEvent = engine::Event<CraftBenches::CraftBench&, CraftBenches::CraftBenchData*>;
+
+    // The main canvas is looked up (a level service) only when the scene has benches.
+    void Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
+                   engine::Ref<MetaStorages::IMetaStorage> mainMetaStorage,
+                   engine::Ref<Progression::LevelProgression> levelProgression,
+                   engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
+    // Once; later calls do nothing.
+    void Initialize();
+    // Newest bench first.
+    void LoadAndTryStartCraftBenches();
+
+    // Started jobs with their sub-jobs, in the order they started.
+    const std::vector<engine::Ref<WorldJob>>& ActiveJobs() const { return _activeJobs; }
+    const std::vector<engine::Ref<WorldJob>>& AllLevelJobs() const { return _allJobs; }
+    const std::vector<engine::Ref<CraftBenches::CraftBench>>& ActiveCraftBenches() const { return _activeCraftBenches; }
+    // The newest opened bench of that data.
+    bool HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
+                             CraftBenches::CraftBench*& craftBench) const;
+
+    // A job was opened by its opener after the registry's initialisation.
+    JobEvent OpenedNewJob;
+    BenchEvent OpenedNewCraftBench;
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+private:
+    void OnNewJobOpened(WorldJob& job);
+    void OnBenchOpened(CraftBenches::CraftBench& bench);
+    bool IsActive(const WorldJob& job) const;
+    void AddActiveJob(WorldJob& job);
+
+    std::vector<engine::Ref<WorldJob>> _allJobs;
+    std::vector<engine::Ref<CraftBenches::CraftBench>> _allCraftBenches;
+    engine::Ref<Progression::LevelProgression> _levelProgression;
+    std::vector<engine::Ref<WorldJob>> _activeJobs;
+    std::vector<engine::Ref<CraftBenches::CraftBench>> _activeCraftBenches;
+    bool _initialized = false;
 };
 
 } // namespace Quorvane::WorldJobs

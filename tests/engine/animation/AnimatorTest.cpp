@@ -299,6 +299,169 @@ TEST_F(AnimatorTest, OverrideControllerSwapsAClipByName)
     EXPECT_FLOAT_EQ(armed.GetTransform().Find("Hips")->LocalPosition().x, 1.0f);
 }
 
+// A switch between a base controller and its overrides keeps what plays; only the clips change.
+class AnimatorControllerSwitchTest : public AnimatorTest
+{
+protected:
+    // Base: "Idle" and "Run" on the first layer, "Swing" (speed from "AttackSpeed") on a masked upper layer.
+    void SetUp() override
+    {
+        base = &NewController("Base");
+        base->AddParameter("AttackSpeed", AnimatorParameterType::Float, 1.0f);
+        base->AddParameter("InCombat", AnimatorParameterType::Bool);
+        base->AddParameter("Kills", AnimatorParameterType::Int);
+        const int body = base->AddLayer("Base");
+        base->AddState(body, "Idle", PoseClip("IdleClip", "Hips", 0.0f, 2.0f));
+        base->AddState(body, "Run", PoseClip("RunClip", "Hips", 1.0f, 2.0f));
+        upper = base->AddLayer("UpperBody", 0.0f);
+        base->SetLayerMask(upper, {"Hips/Spine"});
+        base->AddState(upper, "None", PoseClip("NoneClip", "Hips/Spine/Arm", 0.0f, 1.0f));
+        AnimatorState& swing = base->AddState(upper, "Swing", PoseClip("SwingClip", "Hips/Spine/Arm", 1.0f, 1.0f));
+        swing._speedParameter = "AttackSpeed";
+        sword = std::make_unique<AnimatorOverrideController>("Sword", base);
+        sword->SetOverride("SwingClip", &PoseClip("SwordSwingClip", "Hips/Spine/Arm", 5.0f, 1.0f));
+        axe = std::make_unique<AnimatorOverrideController>("Axe", base);
+        axe->SetOverride("SwingClip", &PoseClip("AxeSwingClip", "Hips/Spine/Arm", 7.0f, 1.0f));
+
+        rig = &MakeRig();
+        animator = &rig->AddComponent<Animator>();
+        animator->SetRuntimeAnimatorController(base);
+        engine.Step();
+        // Mid-swing with a run under it, every kind of parameter moved off its default.
+        animator->Play("Run", 0);
+        animator->Play("Swing", upper);
+        animator->SetLayerWeight(upper, 0.75f);
+        animator->SetFloat("AttackSpeed", 0.5f);
+        animator->SetBool("InCombat", true);
+        animator->SetInteger("Kills", 3);
+        engine.StepSeconds(0.5);
+    }
+
+    float ArmX() const { return rig->GetTransform().Find("Hips/Spine/Arm")->LocalPosition().x; }
+
+    struct Shown
+    {
+        float attackSpeed;
+        bool inCombat;
+        int kills;
+        float weight;
+        int bodyState;
+        float bodyTime;
+        int upperState;
+        float upperTime;
+    };
+    Shown Now() const
+    {
+        return {animator->GetFloat("AttackSpeed"),
+                animator->GetBool("InCombat"),
+                animator->GetInteger("Kills"),
+                animator->GetLayerWeight(upper),
+                animator->GetCurrentAnimatorStateInfo(0).shortNameHash,
+                animator->GetCurrentAnimatorStateInfo(0).normalizedTime,
+                animator->GetCurrentAnimatorStateInfo(upper).shortNameHash,
+                animator->GetCurrentAnimatorStateInfo(upper).normalizedTime};
+    }
+    void ExpectSame(const Shown& before, const Shown& after) const
+    {
+        EXPECT_FLOAT_EQ(after.attackSpeed, before.attackSpeed);
+        EXPECT_EQ(after.inCombat, before.inCombat);
+        EXPECT_EQ(after.kills, before.kills);
+        EXPECT_FLOAT_EQ(after.weight, before.weight);
+        EXPECT_EQ(after.bodyState, before.bodyState);
+        EXPECT_FLOAT_EQ(after.bodyTime, before.bodyTime);
+        EXPECT_EQ(after.upperState, before.upperState);
+        EXPECT_FLOAT_EQ(after.upperTime, before.upperTime);
+    }
+
+    AnimatorController* base = nullptr;
+    std::unique_ptr<AnimatorOverrideController> sword;
+    std::unique_ptr<AnimatorOverrideController> axe;
+    Animator* animator = nullptr;
+    int upper = -1;
+};
+
+TEST_F(AnimatorControllerSwitchTest, ToAnOverrideAndBackKeepsParametersStatesAndTimes)
+{
+    const Shown start = Now();
+    ASSERT_EQ(start.bodyState, Animator::StringToHash("Run"));
+    ASSERT_EQ(start.upperState, Animator::StringToHash("Swing"));
+    ASSERT_NEAR(start.upperTime, 0.25f, 1e-3f); // half a second at half speed
+
+    for (AnimatorOverrideController* next : {sword.get(), axe.get()})
+    {
+        SCOPED_TRACE(next->Name());
+        const Shown before = Now();
+        animator->SetRuntimeAnimatorController(next);
+        ExpectSame(before, Now());
+    }
+    // The new clip plays from the kept time at the kept speed: 0.2 s at half speed is a tenth of the swing.
+    engine.StepSeconds(0.2);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(upper).normalizedTime, 0.35f, 1e-3f);
+    EXPECT_FLOAT_EQ(ArmX(), 7.0f * 0.75f);
+
+    const Shown before = Now();
+    animator->SetRuntimeAnimatorController(base);
+    ExpectSame(before, Now());
+    engine.Step();
+    EXPECT_FLOAT_EQ(ArmX(), 1.0f * 0.75f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(upper).IsName("Swing"));
+}
+
+// A fighter sets the weapon's attack speed and then switches to the weapon's override in the same frame; the
+// override he left may be freed at once.
+TEST_F(AnimatorControllerSwitchTest, TheAttackSpeedSetJustBeforeASwitchStays)
+{
+    animator->SetRuntimeAnimatorController(sword.get());
+    engine.Step();
+    animator->SetFloat("AttackSpeed", 2.0f);
+    animator->SetRuntimeAnimatorController(axe.get());
+    sword.reset();
+    animator->SetFloat("AttackSpeed", 3.0f);
+    animator->SetRuntimeAnimatorController(base);
+    animator->SetRuntimeAnimatorController(axe.get());
+    engine.Step();
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 3.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(upper).IsName("Swing"));
+
+    const float before = animator->GetCurrentAnimatorStateInfo(upper).normalizedTime;
+    engine.StepSeconds(0.1);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(upper).normalizedTime, before + 0.3f, 1e-3f);
+    EXPECT_FLOAT_EQ(ArmX(), 7.0f * 0.75f);
+}
+
+TEST_F(AnimatorControllerSwitchTest, ACrossFadeUnderWayGoesOnOverTheSwitch)
+{
+    animator->CrossFadeInFixedTime("Idle", 1.0f, 0);
+    engine.StepSeconds(0.5);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    const float progress = animator->GetAnimatorTransitionInfo(0).normalizedTime;
+    animator->SetRuntimeAnimatorController(sword.get());
+    EXPECT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetAnimatorTransitionInfo(0).normalizedTime, progress);
+    engine.StepSeconds(0.6);
+    EXPECT_FALSE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
+TEST_F(AnimatorControllerSwitchTest, ToAnotherBaseStartsFromTheDefaults)
+{
+    AnimatorController& other = NewController("Other");
+    other.AddParameter("AttackSpeed", AnimatorParameterType::Float, 1.0f);
+    other.AddState(other.AddLayer("Base"), "Idle", PoseClip("OtherIdleClip", "Hips", 3.0f));
+    animator->SetRuntimeAnimatorController(&other);
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 1.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+    // Nor does an override of the first base carry the other's playback over.
+    animator->SetFloat("AttackSpeed", 0.25f);
+    engine.Step();
+    animator->SetRuntimeAnimatorController(sword.get());
+    EXPECT_FLOAT_EQ(animator->GetFloat("AttackSpeed"), 1.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
 TEST_F(AnimatorTest, MaskedUpperLayerBlendsOnlyItsBonesByItsWeight)
 {
     AnimatorController& c = NewController();

@@ -344,29 +344,45 @@ bool Cyan(Pixel p)
     return p.g > 150 && p.b > 150 && p.r < 110;
 }
 
-// The characters sandbox after 180 frames: the hero left, the placed worker in the middle with the axe in its right
-// hand (the screen's left: it faces the camera), the created worker right, killed by the hitter's fourth blow and
-// lying. Each stands about 80 x 165 pixels with its feet near y 437; the standing middle is near y 361.
+// The input canvas's joystick: the knob's light cream and the ring's white veil over the grass.
+bool Knob(Pixel p)
+{
+    return p.r > 225 && p.g > 215 && p.b > 165 && p.b < 210;
+}
+bool Ring(Pixel p)
+{
+    return p.r > 140 && p.r < 180 && p.g > 190 && p.g < 220 && p.b > 125 && p.b < 165;
+}
+
+// The characters sandbox after 240 frames, seen from above at a yaw of 45 degrees: the joystick's ring (240 x 240
+// pixels, centred 230 and 200 up from the bottom-left corner) and its knob (100 x 100) at rest in its middle; the
+// hero right on the stone path; the created worker knocked back to the rock by the hitter's blows and lying there;
+// the placed worker gone from its spawn (the middle above the rock) on its patrol, the axe in its hand.
 void CheckCharactersShot(const Screenshot& shot)
 {
-    const ColourSpread hero = Spread(shot, 340, 250, 490, 450, Gold);
-    EXPECT_GT(hero.count, 300) << "the hero's gold in his area";
-    EXPECT_EQ(Spread(shot, 500, 0, 1280, 720, Gold).count, 0) << "and nowhere right of him";
+    const int knobArea = 90 * 90;
+    EXPECT_GT(Spread(shot, 185, 475, 275, 565, Knob).count, knobArea * 9 / 10) << "the knob in the ring's middle";
+    EXPECT_EQ(Spread(shot, 0, 0, 100, 720, Knob).count + Spread(shot, 400, 450, 1000, 720, Knob).count, 0)
+        << "not on the grass beside it";
+    // Its left part: the patrol may take the worker behind the right of the ring.
+    const int ringBand = Spread(shot, 115, 405, 300, 460, Ring).count + Spread(shot, 115, 580, 300, 635, Ring).count;
+    EXPECT_GT(ringBand, 2 * 185 * 55 * 9 / 10) << "the ring above and below the knob";
+    EXPECT_EQ(Spread(shot, 360, 400, 700, 720, Ring).count, 0) << "the ring ends at its edge";
 
-    const ColourSpread worker = Spread(shot, 570, 250, 710, 450, Blue);
-    EXPECT_GT(worker.count, 300) << "the placed worker's blue in its area";
-    EXPECT_LT(worker.minY, 330) << "standing";
-    EXPECT_EQ(Spread(shot, 0, 0, 540, 720, Blue).count + Spread(shot, 740, 0, 1280, 720, Blue).count, 0)
+    const ColourSpread hero = Spread(shot, 1080, 260, 1280, 460, Gold);
+    EXPECT_GT(hero.count, 150) << "the hero's gold on the stone path";
+    EXPECT_EQ(Spread(shot, 0, 0, 1000, 720, Gold).count, 0) << "and nowhere left of it";
+
+    EXPECT_EQ(Spread(shot, 480, 150, 640, 340, Blue).count, 0) << "the placed worker has left its spawn";
+    const ColourSpread worker = Spread(shot, 0, 0, 1280, 720, Blue);
+    EXPECT_GT(worker.count, 300) << "and is on its way";
+    EXPECT_EQ(Spread(shot, 480, 150, 700, 340, Cyan).count, 0) << "and so has the axe in its hand";
+
+    const ColourSpread killed = Spread(shot, 440, 240, 660, 420, Red);
+    EXPECT_GT(killed.count, 300) << "the killed worker's red by the rock";
+    EXPECT_GT(killed.minY, 280) << "low: it lies";
+    EXPECT_EQ(Spread(shot, 0, 0, 420, 720, Red).count + Spread(shot, 700, 0, 1280, 720, Red).count, 0)
         << "and nowhere else";
-
-    EXPECT_GT(Spread(shot, 560, 330, 640, 440, Cyan).count, 15) << "the axe in the placed worker's hand";
-    EXPECT_EQ(Spread(shot, 0, 0, 540, 720, Cyan).count + Spread(shot, 660, 0, 1280, 720, Cyan).count, 0)
-        << "and nowhere else";
-
-    const ColourSpread killed = Spread(shot, 740, 200, 1010, 460, Red);
-    EXPECT_GT(killed.count, 200) << "the killed worker's red in its area";
-    EXPECT_GT(killed.minY, 370) << "only in its lower part: it lies";
-    EXPECT_EQ(Spread(shot, 0, 0, 720, 720, Red).count, 0) << "and nowhere left of it";
 }
 
 TEST_F(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
@@ -386,7 +402,7 @@ TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
 
 TEST_F(WindowSmoke, TheCharactersSandboxShowsEachLookInItsPlaceAndTheKilledWorkerLying)
 {
-    EachRun("--scene CharactersSandbox --frames 180", CheckCharactersShot);
+    EachRun("--scene CharactersSandbox --frames 240", CheckCharactersShot);
 }
 
 // SIGTERM to a game with its window: it quits as closing the window does, with status 0.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/serialize/FieldType.h"
 #include "game/core/Events/NonAllocEvent.h"
 
 #include <vector>
@@ -16,8 +17,13 @@ class CombatAttackers
 {
 public:
     CombatAttackers() { _attackers.reserve(4); }
-    CombatAttackers(const CombatAttackers&) = delete;
-    CombatAttackers& operator=(const CombatAttackers&) = delete;
+    // Copying copies the designer-set count only, never the attackers or the listeners.
+    CombatAttackers(const CombatAttackers& other) : CombatAttackers() { *this = other; }
+    CombatAttackers& operator=(const CombatAttackers& other)
+    {
+        _additionalAttackersCount = other._additionalAttackersCount;
+        return *this;
+    }
 
     int AttackersCount() const { return static_cast<int>(_attackers.size()); }
     // Read only while the count is above 0.
@@ -35,6 +41,14 @@ public:
     }
     // Extra close attackers the target admits. [Limit: >= 0]
     void SetAdditionalAttackersCount(int count) { _additionalAttackersCount = count; }
+    int AdditionalAttackersCount() const { return _additionalAttackersCount; }
+    bool HasAttacker(const CharacterCombat& attacker, int& attackerIndex) const
+    {
+        attackerIndex = IndexOfAttacker(attacker);
+        return attackerIndex >= 0;
+    }
+
+    void Reflect(engine::FieldVisitor& visitor) { visitor("_additionalAttackersCount", _additionalAttackersCount); }
 
     Helpers::NonAllocEvent<CombatAttackers&> AttackersCountChanged;
     engine::Event<CharacterCombat&> RegisteredFirstAttacker;

@@ -27,8 +27,8 @@ public:
     }
 
 private:
-    engine::Color _displayColor = engine::Color::White();
-    engine::Color _backgroundColor{0.0f, 0.0f, 0.0f, 0.5f};
+    engine::Color _displayColor{0.0f, 1.0f, 0.0f, 1.0f};
+    engine::Color _backgroundColor{1.0f, 0.0f, 0.0f, 1.0f};
     engine::Ref<engine::Sprite> _healthTypeIcon;
 };
 

@@ -9,6 +9,7 @@
 #include "game/characters/Characters/HandInstrument.h"
 #include "game/characters/Characters/HoldPoint.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "tests/game/combat/support/CombatParts.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ protected:
         ai->journal = &journal;
         engine::GameObject& combatObject = Scene().CreateGameObject("Combat");
         combat = &combatObject.AddComponent<Combat::CharacterCombat>();
+        combatParts.GiveTo(*combat, Scene(), combatObject.GetTransform());
         left = &Scene().CreateGameObject("Left").AddComponent<HoldPoint>();
         right = &Scene().CreateGameObject("Right").AddComponent<HoldPoint>();
         SetField(*character, "_characterAI", engine::Ref<CharacterAI>(*ai));
@@ -67,6 +69,7 @@ protected:
         character->Initialize();
     }
 
+    QuorvaneTests::CombatParts combatParts;
     engine::testing::TestEngine engine;
     std::vector<std::string> journal;
     int enabledCount = 0;

@@ -12,6 +12,7 @@
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "tests/game/characters/Characters/RecordingParts.h"
+#include "tests/game/combat/support/CombatParts.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
         ai = &Part("AI").AddComponent<RecordingAI>();
         ai->journal = &journal;
         combat = &Part("Combat").AddComponent<Combat::CharacterCombat>();
+        combatParts.GiveTo(*combat, Scene(), combat->GetTransform());
         left = &Part("Left").AddComponent<HoldPoint>();
         right = &Part("Right").AddComponent<HoldPoint>();
         spendPoint = &Part("SpendPoint").AddComponent<MetaStorages::MetaResourcesSpendPoint>();
@@ -85,6 +87,7 @@ protected:
     void Construct() { character->Construct(engine::Ref<MetaStorages::IMetaStorage>(*storage), {}, {}, {}); }
 
     Journal journal; // outlives the engine: parts write into it while the scene is torn down
+    QuorvaneTests::CombatParts combatParts;
     engine::testing::TestEngine engine;
     RecordingCharacter* character = nullptr;
     RecordingMovement* movement = nullptr;
@@ -141,7 +144,7 @@ TEST_F(CompositionTest, InitializeStartsThePartsInOrder)
     character->Initialize();
     EXPECT_EQ(journal, (Journal{"Movement.Initialize(holdPoints=1)", "Visual.SetHoldPoints", "Visual.SetNewCharacter",
                                 "Visual.Initialize(health=0)", "Animator.Initialize", "Animator.ApplyMultipliers",
-                                "AI.OnInitialized(health=120 combat=1 spendPoint=0)",
+                                "Animator.PlayCustomAnimation", "AI.OnInitialized(health=120 combat=1 spendPoint=0)",
                                 "DataUser.Initialize(spendPoint=1 absorber=1)", "Character.OnInitialized"}));
     EXPECT_EQ(character->Health().Health(), 120);
     EXPECT_EQ(character->Health().OwnerCombatTarget(), static_cast<Combat::ICombatTarget*>(character));

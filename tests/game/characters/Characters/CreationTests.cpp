@@ -30,6 +30,7 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/WorldResources/CharacterResourceHolder.h"
 #include "tests/game/characters/Characters/RecordingParts.h"
+#include "tests/game/combat/support/CombatParts.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,7 @@ protected:
         registry.Register<RecordingVisual>("RecordingVisual");
         registry.Register<PlainVisual>("PlainVisual");
         registry.Register<Combat::WeaponInstrument>("WeaponInstrument");
+        registry.Register<Combat::CombatTargetTrigger>("CombatTargetTrigger");
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine.LoadScene("Test");
         creator = &Scene().CreateGameObject("Creator").AddComponent<DefaultCharactersCreator>();
@@ -134,9 +136,9 @@ protected:
         {
             SetField(character, "_characterVisual",
                      engine::Ref<CharacterVisual>(Part(root, "Visual").AddComponent<PlainVisual>()));
-            SetField(
-                character, "_combat",
-                engine::Ref<Combat::CharacterCombat>(Part(root, "Combat").AddComponent<Combat::CharacterCombat>()));
+            auto& combat = Part(root, "Combat").AddComponent<Combat::CharacterCombat>();
+            combatParts.GiveTo(combat, Scene(), combat.GetTransform());
+            SetField(character, "_combat", engine::Ref<Combat::CharacterCombat>(combat));
         }
         else
         {
@@ -170,7 +172,9 @@ protected:
         data.AvailableWorkType = {engine::Ref<WorkType>(Asset<WorkType>())};
         data.JobBounds = {engine::Ref<ZoneBounds>(Scene().CreateGameObject("Bounds").AddComponent<ZoneBounds>())};
         data.CraftBenchData.Reset(Asset<CraftBenches::CraftBenchData>());
-        data.Weapon.Reset(&Scene().CreateGameObject("Sword").AddComponent<Combat::WeaponInstrument>());
+        auto& sword = Scene().CreateGameObject("Sword").AddComponent<Combat::WeaponInstrument>();
+        SetField(sword, "_weaponData", engine::Ref<Combat::WeaponStaticData>(*combatParts.bareHands));
+        data.Weapon.Reset(&sword);
         data.StartHealthAmount = 120;
         data.OverrideMaxItemsInHand = true;
         data.MaxItemsInHand = 7;
@@ -179,6 +183,7 @@ protected:
 
     static CharacterAI* AI(const Character& character) { return character.GetCharacterAI(); }
 
+    QuorvaneTests::CombatParts combatParts;
     engine::testing::TestEngine engine;
     std::vector<std::unique_ptr<engine::Asset>> assets;
     DefaultCharactersCreator* creator = nullptr;

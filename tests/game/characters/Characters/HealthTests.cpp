@@ -2,8 +2,10 @@
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Movement/Contracts/DynamicMultiplier.h"
 #include "game/combat/Combat/Contracts/AttackData.h"
+#include "game/combat/Combat/Contracts/CombatAttackers.h"
 #include "game/combat/Combat/Contracts/ICombatTarget.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -21,7 +23,15 @@ public:
     float Radius() const override { return 0.5f; }
     Combat::CombatTeam* Team() const override { return nullptr; }
     Combat::IDamageable& Damageable() override { return health; }
+    Triggers::LogicSwitchEvent& LogicBecameEnabled() override { return logicSwitch; }
+    Triggers::LogicSwitchEvent& LogicBecameDisabled() override { return logicSwitch; }
+    void EnableLogic() override {}
+    void DisableLogic() override {}
+    Combat::CombatAttackers& Attackers() override { return attackers; }
+    engine::Transform& Transform() const override { std::abort(); }
     CharacterHealth& health;
+    Triggers::LogicSwitchEvent logicSwitch;
+    Combat::CombatAttackers attackers;
 };
 
 struct Recorder

@@ -1,4 +1,5 @@
 #include "TriggersFixture.h"
+#include "game/characters/AI/CombatAI.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
@@ -14,6 +15,7 @@
 
 using namespace QuorvaneTests;
 using Quorvane::Characters::Character;
+using Quorvane::Characters::CombatAI;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Triggers::CharacterTrigger;
@@ -22,8 +24,8 @@ using Quorvane::Triggers::WholeSquadTrigger;
 namespace
 {
 
-// A squad of a leader L and two soldiers S1 and S2, an outsider X who fights for nobody here and a villager V who
-// does not fight, and a squad trigger over a character trigger.
+// A squad of a leader L and two soldiers S1 and S2 (each steered by a CombatAI on its character), an outsider X who
+// fights for nobody here and a villager V who does not fight, and a squad trigger over a character trigger.
 class WholeSquadTriggerTest : public TriggersTest
 {
 protected:
@@ -40,8 +42,8 @@ protected:
         characters["V"] = &MakeItem<Character>("V");
         squad = &ActiveScene().CreateGameObject("Squad").AddComponent<CombatSquad>();
         squad->SetLeader(*characters["L"]->Combat());
-        squad->AddNewSoldier(*characters["S1"]->Combat());
-        squad->AddNewSoldier(*characters["S2"]->Combat());
+        for (const char* name : {"S1", "S2"})
+            squad->AddNewSoldier(characters[name]->GetGameObject().AddComponent<CombatAI>());
 
         zone = &MakeZone<CharacterTrigger>("Gate");
         squadTrigger = &zone->GetGameObject().AddComponent<WholeSquadTrigger>();

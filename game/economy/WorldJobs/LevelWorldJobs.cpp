@@ -1,0 +1,128 @@
+#include "game/economy/WorldJobs/LevelWorldJobs.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/serialize/FieldType.h"
+#include "game/core/Helpers/WorldJobUtils.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
+#include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
+#include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldResources/Contracts/IWorldResourceCreator.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quorvane::WorldJobs
+{
+
+void LevelWorldJobs::Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
+                               engine::Ref<MetaStorages::IMetaStorage> mainMetaStorage,
+                               engine::Ref<Progression::LevelProgression> levelProgression,
+                               engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem)
+{
+    _levelProgression = std::move(levelProgression);
+    for (const auto& job : _allJobs)
+        if (job)
+            job->Construct(worldResourceCreator, mainMetaStorage);
+    if (_allCraftBenches.empty())
+        return;
+    auto* mainCanvas = Core::LevelServices::GetService<UI::MainCanvas>();
+    engine::Ref<UI::FloatingWindowsCanvas> floatingWindows(mainCanvas ? mainCanvas->FloatingWindows() : nullptr);
+    for (const auto& bench : _allCraftBenches)
+        if (bench)
+            bench->Construct(floatingWindows, mainMetaStorage, saveLoadSystem);
+}
+
+void LevelWorldJobs::Initialize()
+{
+    if (_initialized)
+        return;
+    _initialized = true;
+    if (Progression::LevelProgression* progression = _levelProgression.Get())
+        progression->NewJobOpened().Subscribe(this, &LevelWorldJobs::OnNewJobOpened);
+    for (const auto& job : _allJobs)
+        if (job)
+            job->Initialize();
+    for (const auto& job : _allJobs)
+    {
+        if (!job || !job->GetGameObject().ActiveInHierarchy())
+            continue;
+        AddActiveJob(*job);
+        job->StartWorking();
+    }
+    for (const auto& bench : _allCraftBenches)
+    {
+        if (!bench)
+            continue;
+        bench->Initialize();
+        if (bench->IsOpened())
+            _activeCraftBenches.push_back(bench);
+        else
+            bench->BecameOpened().Subscribe(this, &LevelWorldJobs::OnBenchOpened);
+    }
+}
+
+bool LevelWorldJobs::IsActive(const WorldJob& job) const
+{
+    return std::any_of(_activeJobs.begin(), _activeJobs.end(),
+                       [&job](const engine::Ref<WorldJob>& active) { return active.Get() == &job; });
+}
+
+void LevelWorldJobs::AddActiveJob(WorldJob& job)
+{
+    // An opener that re-opens a job already listed (started at the scene's start) lists it once.
+    if (IsActive(job))
+        return;
+    Helpers::WorldJobUtils::AddJobWithSubJobs(engine::Ref<WorldJob>(job), _activeJobs);
+}
+
+void LevelWorldJobs::OnNewJobOpened(WorldJob& job)
+{
+    AddActiveJob(job);
+    OpenedNewJob.Raise(job);
+}
+
+void LevelWorldJobs::OnBenchOpened(CraftBenches::CraftBench& bench)
+{
+    bench.BecameOpened().Unsubscribe(this, &LevelWorldJobs::OnBenchOpened);
+    _activeCraftBenches.emplace_back(bench);
+    OpenedNewCraftBench.Raise(bench, bench.BenchData());
+}
+
+bool LevelWorldJobs::HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
+                                         CraftBenches::CraftBench*& craftBench) const
+{
+    for (auto it = _activeCraftBenches.rbegin(); it != _activeCraftBenches.rend(); ++it)
+    {
+        CraftBenches::CraftBench* bench = it->Get();
+        if (bench && bench->BenchData() == craftBenchData)
+        {
+            craftBench = bench;
+            return true;
+        }
+    }
+    craftBench = nullptr;
+    return false;
+}
+
+void LevelWorldJobs::LoadAndTryStartCraftBenches()
+{
+    for (auto it = _activeCraftBenches.rbegin(); it != _activeCraftBenches.rend(); ++it)
+        if (CraftBenches::CraftBench* bench = it->Get())
+            bench->LoadDataAndStartWork();
+}
+
+void LevelWorldJobs::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_allJobs", _allJobs);
+    visitor("_allCraftBenches", _allCraftBenches);
+}
+
+} // namespace Quorvane::WorldJobs
