@@ -6,18 +6,25 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/characters/Characters/DefaultCharactersCreator.h"
 #include "game/characters/Characters/LevelCharacters.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Player/PlayerJoystickInput.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/economy/InteractionZones/InteractionZone.h"
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
+#include "game/ui/Input/Contracts/InputCanvas.h"
 
 #include <algorithm>
 #include <string>
@@ -28,8 +35,12 @@ namespace Quorvane::Boot
 void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 {
     Core::Bootstrapper::Reflect(visitor);
+    visitor("_playerSprintIsEnabled", _playerSprintIsEnabled);
     visitor("_playerMaxItemsInHand", _playerMaxItemsInHand);
     visitor("_player", _player);
+    visitor("_joystickInput", _joystickInput);
+    visitor("_mainCameraProvider", _mainCameraProvider);
+    visitor("_inputCanvasTemplate", _inputCanvasTemplate);
     visitor("_levelCharacters", _levelCharacters);
     visitor("_charactersCreator", _charactersCreator);
     visitor("_allGameWorldResources", _allGameWorldResources);
@@ -57,6 +68,9 @@ void EconomySandboxBootstrap::Bootstrap()
 {
     RequireField(_playerMaxItemsInHand >= 0, "_playerMaxItemsInHand of 0 or more");
     RequireField(static_cast<bool>(_player), "_player");
+    RequireField(static_cast<bool>(_joystickInput), "_joystickInput");
+    RequireField(static_cast<bool>(_mainCameraProvider), "_mainCameraProvider");
+    RequireField(static_cast<bool>(_inputCanvasTemplate), "_inputCanvasTemplate");
     RequireField(static_cast<bool>(_levelCharacters), "_levelCharacters");
     RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
     RequireField(static_cast<bool>(_allGameWorldResources), "_allGameWorldResources");
@@ -72,10 +86,12 @@ void EconomySandboxBootstrap::Bootstrap()
     _saveLoadSystem = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
     RequireField(static_cast<bool>(_saveLoadSystem), "save system among the project services");
     CollectSceneResources();
+    _inputCanvas.Reset(&engine::Instantiate(*_inputCanvasTemplate));
     AttachSpendPointToPlayer();
 
     // Construct phase, in a gameplay scene's order. The game binds no idle income of finished scenes yet, so the
-    // inventory is built without one (it then pays nothing for the time the game was closed).
+    // inventory is built without one (it then pays nothing for the time the game was closed). No remote service
+    // exists, so the upper part of the screen never blocks the joystick.
     _worldResourceCreator->Construct(_allGameWorldResources.Get());
     _mainMetaStorage->Construct(_saveLoadSystem, {}, _allGameWorldResources, _allSceneMainResources);
     MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
@@ -84,13 +100,22 @@ void EconomySandboxBootstrap::Bootstrap()
                                   engine::Ref<WorldResources::IWorldResourceCreator>(creator), {}, {});
     Characters::ICharactersCreator& charactersCreator = *_charactersCreator;
     _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(charactersCreator), {});
+    _joystickInput->Construct(*_mainCameraProvider, *_inputCanvas, *_player, false);
+    if (auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>())
+        audioPlayer->SetMainCameraProvider(*_mainCameraProvider);
 
-    // Initialise phase: the inventory loads its saved counts before the creator and the characters start.
+    // Initialise phase: the inventory loads its saved counts before the creator and the characters start; the
+    // player input starts after the characters, so that it finds the hero's movement ready.
+    _inputCanvas->Initialize();
+    _mainCameraProvider->Initialize();
     _mainMetaStorage->Initialize();
     _mainMetaStorage->LoadSavedResourcesAmount();
     _worldResourceCreator->Initialize();
     _levelCharacters->Initialize();
+    _joystickInput->Initialize();
 
+    if (Characters::CharacterMovementBase* movement = _player->Movement())
+        movement->SetCanSpring(_playerSprintIsEnabled);
     if (WorldResources::WorldResourcesHolder* hands = _player->FindResourcesHolder())
         hands->SetMaxResourcesCount(_playerMaxItemsInHand);
 
@@ -135,6 +160,9 @@ void EconomySandboxBootstrap::SetUpSpendZone()
     const Core::SaveLoad::UniqueObjectData& zoneName = *_spendZoneObjectData;
     _openedKey = zoneName.UniqueName() + OPENED_SAVING_KEY;
     WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
+    // The zone's patch of ground is its owner's to start, before the zone listens to it.
+    if (InteractionZones::InteractionZone* interaction = zone.InteractionZone())
+        interaction->Initialize();
     zone.Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem, zoneName);
     zone.Initialize();
     if (_saveLoadSystem->SceneScope().GetBool(_openedKey, false))

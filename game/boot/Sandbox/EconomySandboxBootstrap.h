@@ -12,11 +12,17 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::CameraStuff
+{
+class DefaultMainCameraProvider;
+}
+
 namespace Quorvane::Characters
 {
 class DefaultCharactersCreator;
 class LevelCharacters;
 class Player;
+class PlayerJoystickInput;
 } // namespace Quorvane::Characters
 
 namespace Quorvane::Core::SaveLoad
@@ -35,6 +41,11 @@ namespace Quorvane::SpendZones
 class ResourceSpendZone;
 }
 
+namespace Quorvane::UI
+{
+class InputCanvas;
+}
+
 namespace Quorvane::WorldResources
 {
 class AllGameWorldResources;
@@ -45,9 +56,10 @@ class WorldResourceType;
 namespace Quorvane::Boot
 {
 
-// The economy sandbox's start: the economy's share of a gameplay scene's start (the scene's resource kinds from
-// the catalogues; the resource creator, the inventory and the characters constructed, then the inventory started
-// and loaded before the creator and the characters start; the hero's hand capacity), then its show: items from
+// The economy sandbox's start: the economy's and the hero's share of a gameplay scene's start (the scene's resource
+// kinds from the catalogues; the input canvas made; the resource creator, the inventory, the characters and the
+// player input constructed, then the inventory started and loaded before the creator and the characters start,
+// the player input after them; the sprint switch and the hero's hand capacity), then its show: items from
 // the creator laid under the hero and beside him, and the one spend zone, owned as an opener owns its zone. Once
 // the zone is paid in full it is marked opened in the scene scope (unique name + "_opened"), its paid counts are
 // removed and it hides; a start that finds it opened keeps it hidden.
@@ -84,9 +96,13 @@ private:
     void LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin);
     void OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone);
 
+    bool _playerSprintIsEnabled = true;
     // Carried items the hero holds at most. [Limit: >= 0]
     int _playerMaxItemsInHand = 3;
     engine::Ref<Characters::Player> _player;
+    engine::Ref<Characters::PlayerJoystickInput> _joystickInput;
+    engine::Ref<CameraStuff::DefaultMainCameraProvider> _mainCameraProvider;
+    engine::Ref<UI::InputCanvas> _inputCanvasTemplate;
     engine::Ref<Characters::LevelCharacters> _levelCharacters;
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<WorldResources::AllGameWorldResources> _allGameWorldResources;
@@ -105,6 +121,7 @@ private:
     float _laidItemsSpacing = 0.45f;
 
     std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
+    engine::Ref<UI::InputCanvas> _inputCanvas;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     std::string _openedKey;
 };
