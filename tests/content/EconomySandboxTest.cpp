@@ -3,6 +3,9 @@
 // Stone beside him and shows the zone asking 5 Wood and 3 Stone; the hero takes the Wood (a full hand leaves the
 // Stone lying), pays it one unit per interval, then Wood and Stone from the inventory until the zone opens; a
 // restart mid-payment finds the paid counts saved at the last applied unit.
+//
+// Sections: the fixture (the game over its store, the hero walked by the keys); the start; the zone's start from
+// the scene scope; the payment to the opening; a restart mid-payment; the frames of a payment.
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -275,6 +278,16 @@ TEST_F(EconomySandboxTest, TheStartLoadsTheInventoryLaysTheItemsAndShowsTheZone)
     EXPECT_EQ(Inventory().StoredResourcesCountOfType(Kind("stone")), 5);
     EXPECT_EQ(Inventory().TotalStoredResourcesAmount(), 9);
 
+    // His hand of three, the spend point the scene gave him riding on him, and three Wood within his reach.
+    EXPECT_EQ(Hands().MaxResourcesCount(), 3);
+    ASSERT_NE(Hero().MetaResourcesSpendPoint(), nullptr);
+    EXPECT_EQ(Hero().MetaResourcesSpendPoint()->GetTransform().Parent(), &Hero().GetTransform());
+    EXPECT_TRUE(Hero().MetaResourcesSpendPoint()->IsInitialized());
+    const std::vector<WorldResource*> wood = LyingItems("wood");
+    ASSERT_EQ(wood.size(), 3u);
+    for (WorldResource* item : wood)
+        EXPECT_LT(engine::Vec::Distance(item->Position(), Hero().Position()), 0.8f);
+
     // 5 + 3 units asked: one payment every 1/8 s, each unit its own world item.
     EXPECT_FLOAT_EQ(Zone().TimeToThrowOneResource(), 0.125f);
     EXPECT_FALSE(Zone().HasManyItemsToSpend());
@@ -287,7 +300,7 @@ TEST_F(EconomySandboxTest, TheStartLoadsTheInventoryLaysTheItemsAndShowsTheZone)
     EXPECT_EQ(Bootstrap().OpenedKey(), "eco_sandbox_zone_opened");
 
     // Three Stone lie beside the hero, in a row on the ground at the pile.
-    const engine::Vector3 pile = (*t)->Scenes().ActiveScene()->FindRoot("StonePile")->GetTransform().Position();
+    const engine::Vector3 pile = PointOf("StonePile");
     const std::vector<WorldResource*> stones = LyingItems("stone");
     ASSERT_EQ(stones.size(), 3u);
     for (WorldResource* stone : stones)
