@@ -390,6 +390,21 @@ TEST_F(JobResultTest, AResultWithNothingToTakeWarnsNamingJobStateAndResultAndDoe
     EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'Take'"));
 }
 
+// Run without its check passing, the collecting result moves nothing, warns and keeps its state waiting.
+TEST_F(JobResultTest, CollectingWithNoSpendPointOrNothingHeldWarnsAndDoesNotFinish)
+{
+    auto& collect = Component<MoveItemToCharacterMetaStorageResult>("Collect");
+    SetField(collect, "_resourceHolderToCheck", engine::Ref<WorldResourcesHolder>(other));
+    EXPECT_FALSE(Perform(collect, Hero())) << "nothing held";
+    EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'Collect'"));
+    Put(other, wood, 1);
+    EXPECT_FALSE(Perform(collect, worker)) << "no spend point";
+    EXPECT_EQ(other.StoredResourcesCount(), 1);
+    engine.StepSeconds(1.0);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(inventory.counts[&wood], 0);
+}
+
 TEST_F(JobResultTest, ConditionsReadTheWorkersPileOrTheStorageCount)
 {
     auto& storage = Component<WorldResourcesJobStorage>("Storage");
