@@ -13,6 +13,7 @@
 #include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
+#include "game/level/LevelRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Characters::CharactersRegistration::RegisterComponents(registry);
     Combat::CombatRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
+    Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
