@@ -156,6 +156,22 @@ TEST_F(CraftBenchTest, AnOrderLeftMidItemIsCreditedByWholeItemsAtTheNextStartAnd
     EXPECT_EQ(SavedTime(), engine::Clock::UtcNowTicks());
 }
 
+TEST_F(CraftBenchTest, AnOrderWritesExactlyTheItemsLeftAndTheTimeInTheGlobalEntries)
+{
+    Start();
+    BenchParts parts = MakeBench();
+    ASSERT_TRUE(parts.bench->ProduceItems(3));
+    EXPECT_EQ(Entry("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"bench_sword_left","Value":3}]})");
+    EXPECT_EQ(Entry("GLOBAL_LONG_DATA"), R"({"_items":[{"Key":"bench_saved_time","Value":)" +
+                                             std::to_string(engine::Clock::UtcNowTicks()) + "}]}");
+    engine->AdvanceClockSeconds(60.0);
+    engine->StepSeconds(60.0);
+    EXPECT_EQ(Entry("GLOBAL_INT_DATA"),
+              R"({"_items":[{"Key":"bench_sword_left","Value":2},{"Key":"meta_storage_nameStone","Value":1}]})");
+    EXPECT_EQ(Entry("GLOBAL_LONG_DATA"), R"({"_items":[{"Key":"bench_saved_time","Value":)" +
+                                             std::to_string(engine::Clock::UtcNowTicks()) + "}]}");
+}
+
 TEST_F(CraftBenchTest, AnOrderResumedLongAfterAddsEveryItemAndSavesZeroLeft)
 {
     Start();
