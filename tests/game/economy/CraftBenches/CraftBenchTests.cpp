@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/testing/AllocationCounter.h"
 #include "game/characters/AI/CraftBenchWorkerAI.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
@@ -396,6 +397,19 @@ TEST_F(CraftBenchTest, TheDeviceClockSetBackCreditsNothingAndOneFarAheadCreditsA
         EXPECT_EQ(SavedTime(), engine::Clock::UtcNowTicks()) << "the time is saved again at once";
         Stop();
     }
+}
+
+TEST_F(CraftBenchTest, FramesOfAnOrderShownToTheHeroAllocateNothing)
+{
+    Start();
+    Player& hero = MakeCharacter<Player>("Hero");
+    BenchParts parts = MakeBench();
+    ASSERT_TRUE(parts.bench->ProduceItems(3));
+    EnterHero(parts, hero);
+    engine->Step(8);
+    const int updatesBefore = parts.display->TimingUpdatesCount();
+    EXPECT_EQ(engine::testing::AllocationsDuring([this] { engine->Step(40); }), 0u) << "within the save interval";
+    EXPECT_EQ(parts.display->TimingUpdatesCount(), updatesBefore + 40) << "the timing is written every frame";
 }
 
 } // namespace
