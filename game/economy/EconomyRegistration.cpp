@@ -1,7 +1,9 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
 #include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/CraftBenches/CraftingItemData.h"
 #include "game/economy/InteractionZones/InteractionZoneVisual.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileStanding.h"
@@ -9,7 +11,10 @@
 #include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/MetaStorages/MetaStorageData.h"
+#include "game/economy/Openers/JobWorldOpener.h"
 #include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
+#include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/Openers/WorldOpenerSpendZone.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendZoneVisualsData.h"
 #include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
@@ -159,9 +164,14 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
 
     // CraftBenches
     registry.Register<CraftBenches::CraftBench>("CraftBench");
+    registry.RegisterAsset<CraftBenches::CraftBenchData>("CraftBenchData");
+    registry.RegisterAsset<CraftBenches::CraftingItemData>("CraftingItemData");
 
     // Openers
     registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");
+    registry.Register<WorldJobs::Openers::WorldOpener>("WorldOpener");
+    registry.Register<WorldJobs::Openers::JobWorldOpener>("JobWorldOpener");
+    registry.Register<WorldJobs::Openers::WorldOpenerSpendZone>("WorldOpenerSpendZone");
 }
 
 } // namespace Quorvane::Economy
