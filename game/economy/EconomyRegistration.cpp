@@ -2,6 +2,9 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/IdleIncome/BusinessIdleIncome.h"
+#include "game/economy/IdleIncome/Contracts/IdleIncomeData.h"
+#include "game/economy/IdleIncome/GlobalGameProgression.h"
 #include "game/economy/InteractionZones/InteractionZoneVisual.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileStanding.h"
@@ -159,6 +162,11 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
 
     // Openers
     registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");
+
+    // IdleIncome
+    registry.Register<Core::GameProgression::GlobalGameProgression>("GlobalGameProgression");
+    registry.Register<Core::GameProgression::IdleIncome::BusinessIdleIncome>("BusinessIdleIncome");
+    registry.RegisterAsset<Core::GameProgression::IdleIncome::IdleIncomeData>("IdleIncomeData");
 }
 
 } // namespace Quorvane::Economy
