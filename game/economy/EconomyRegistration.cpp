@@ -13,6 +13,10 @@
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/MetaStorages/MetaStorageData.h"
 #include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
+#include "game/economy/PickUps/AllGamePickUpsData.h"
+#include "game/economy/PickUps/HealthPickUp.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
+#include "game/economy/PickUps/ResourcePickUp.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendZoneVisualsData.h"
 #include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
@@ -167,6 +171,12 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<Core::GameProgression::GlobalGameProgression>("GlobalGameProgression");
     registry.Register<Core::GameProgression::IdleIncome::BusinessIdleIncome>("BusinessIdleIncome");
     registry.RegisterAsset<Core::GameProgression::IdleIncome::IdleIncomeData>("IdleIncomeData");
+
+    // PickUps
+    registry.Register<Environment::PickUps::HealthPickUp>("HealthPickUp");
+    registry.Register<Environment::PickUps::ResourcePickUp>("ResourcePickUp");
+    registry.Register<Environment::PickUps::PickUpsCreator>("PickUpsCreator");
+    registry.RegisterAsset<Environment::PickUps::AllGamePickUpsData>("AllGamePickUpsData");
 }
 
 } // namespace Quorvane::Economy
