@@ -17,6 +17,10 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/economy/IdleIncome/BusinessIdleIncome.h"
 #include "game/economy/IdleIncome/GlobalGameProgression.h"
+#include "game/economy/MetaStorages/LocalMetaStorage.h"
+#include "game/economy/MetaStorages/MainMetaStorage.h"
+#include "game/economy/MetaStorages/MetaStorageData.h"
+#include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "tests/game/core/support/Fields.h"
 #include "tests/game/core/support/StubSceneChanger.h"
@@ -62,6 +66,9 @@ protected:
         SetField(wood, "_shortNameForSaving", std::string("Wood"));
         SetIncome(farmIncome, farm, {Timing{}});
         SetIncome(mineIncome, mine, {Timing{}});
+        SetField(catalogue, "_allResources",
+                 std::vector<engine::Ref<WorldResourceType>>{engine::Ref<WorldResourceType>(wood)});
+        SetField(storageData, "_storageNameForSaving", std::string("inventory_"));
         SetField(container, "_allScenesIdleIncomeData",
                  std::vector<AllGameScenesDataContainer::IdleIncomeDataRef>{
                      AllGameScenesDataContainer::IdleIncomeDataRef(farmIncome),
@@ -122,6 +129,25 @@ protected:
             });
     }
 
+    // The current scene's inventory: it pays the credits as it loads and adds every live step.
+    Quorvane::MetaStorages::MainMetaStorage& MakeInventory()
+    {
+        engine::Scene& scene = *(*engine)->Scenes().ActiveScene();
+        auto& local = scene.CreateGameObject("Local").AddComponent<Quorvane::MetaStorages::LocalMetaStorage>();
+        SetField(local, "_storageData", engine::Ref<Quorvane::MetaStorages::MetaStorageData>(storageData));
+        auto& main = scene.CreateGameObject("Inventory").AddComponent<Quorvane::MetaStorages::MainMetaStorage>();
+        SetField(main, "_allMetaStorages",
+                 std::vector<engine::Ref<Quorvane::MetaStorages::LocalMetaStorage>>{
+                     engine::Ref<Quorvane::MetaStorages::LocalMetaStorage>(local)});
+        main.Construct(engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>(*saveLoad),
+                       engine::Ref<Income::IBusinessIdleIncome>(*income),
+                       engine::Ref<Quorvane::WorldResources::AllGameWorldResources>(catalogue),
+                       {engine::Ref<WorldResourceType>(wood)});
+        main.Initialize();
+        main.LoadSavedResourcesAmount();
+        return main;
+    }
+
     // The game closes, writing what it holds, and starts again `closedSeconds` later by the wall clock.
     void Restart(double closedSeconds)
     {
@@ -176,6 +202,8 @@ protected:
     WorldResourceType wood;
     Income::IdleIncomeData farmIncome, mineIncome;
     AllGameScenesDataContainer container;
+    Quorvane::WorldResources::AllGameWorldResources catalogue;
+    Quorvane::MetaStorages::MetaStorageData storageData;
     StubSceneChanger changer;
     std::shared_ptr<engine::MemoryPrefsBackend> backend = std::make_shared<engine::MemoryPrefsBackend>();
     std::unique_ptr<engine::testing::TestEngine> engine;
@@ -294,6 +322,26 @@ TEST_F(IdleIncomeTest, ACreditAboveTheCapIsKeptWhileTheSavedStepCountStopsAtTheC
     EXPECT_EQ(Updater().ProducedItemsAFK(), 250);
     EXPECT_EQ(Updater().StoredItemsCount(), 100);
     EXPECT_EQ(Global().GetInt("farm_income_Wood", -1), 100);
+}
+
+TEST_F(IdleIncomeTest, TheInventoryPaysACreditOneItemAStepUpToTheKindsCapAndALiveStepInFull)
+{
+    SetIncome(farmIncome, farm, {Timing{60.0f, 5, 1000}});
+    Start();
+    progression->MarkSceneProgressAsFinished(farm);
+    Restart(120.0);
+    Quorvane::MetaStorages::MainMetaStorage* inventory = &MakeInventory();
+    EXPECT_EQ(inventory->StoredResourcesCountOfType(wood), 2) << "two credited steps pay one item each";
+    EXPECT_EQ(Updater().ProducedItemsAFK(), 0);
+    Play(60);
+    EXPECT_EQ(inventory->StoredResourcesCountOfType(wood), 7) << "a live step adds its items to add";
+
+    Restart(250 * 60.0);
+    ASSERT_EQ(Updater().ProducedItemsAFK(), 250);
+    inventory = &MakeInventory();
+    EXPECT_TRUE(engine->HasLog(engine::LogLevel::Message, "Produced Resources: 250. Type Wood"));
+    EXPECT_EQ(inventory->StoredResourcesCountOfType(wood), wood.MaxItemsInStorage()) << "the rest is dropped";
+    EXPECT_EQ(Updater().ProducedItemsAFK(), 0);
 }
 
 // The device clock is trusted: set back, nothing is paid and the saved count drops; far forward, the credit
