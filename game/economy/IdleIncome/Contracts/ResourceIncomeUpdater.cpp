@@ -17,7 +17,7 @@ namespace
 // A float step count as an int: a credit of centuries (or a clock set far back) saturates instead of overflowing.
 int ToSaturatedInt(float steps)
 {
-    if (!(steps == steps))
+    if (std::isnan(steps))
         return 0;
     if (steps >= 2147483648.0f)
         return std::numeric_limits<int>::max();
