@@ -1,6 +1,7 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/testing/AllocationCounter.h"
 #include "game/characters/AI/CombatAIStates/CombatPoint.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "tests/game/characters/AI/CombatAIFixture.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@
 using namespace QuorvaneTests;
 using Quorvane::Characters::CombatChaseState;
 using Quorvane::Characters::CombatPoint;
+using Quorvane::Combat::CombatSquad;
 using Quorvane::Combat::ICombatTarget;
 
 namespace
@@ -219,7 +221,50 @@ TEST_F(CombatAITest, ArrivingStandsFacingTheTargetAndALaterSpotIsTakenAfterTheSt
     EXPECT_GT(me.movement->moveOrders, orders) << "a new spot around the target";
 }
 
+TEST_F(CombatAITest, ATargetStandingOutsideTheFightBoundsAtACheckSendsTheFighterToRest)
+{
+    const AiFighter me = MakeFighter("Me", *blue, 0.0f, 0.0f);
+    SetBounds(me, {&MakeBounds(0.0f, 0.0f, 2.0f)});
+    RestPoint& point = MakeRestPoint(1.0f, 1.0f);
+    const AiFighter target = MakeFighter("T", *red, 1.5f, 0.0f, false);
+    me.ai->SearchForEnemyState().ChaseNewTarget(target.Target());
+    target.character->GetTransform().SetPosition(engine::Vector3{3.0f, 0.0f, 0.0f});
+    Seconds(0.6f);
+    EXPECT_FALSE(me.ai->InChaseMode());
+    EXPECT_EQ(point.StoredCharacter(), me.character);
+    EXPECT_EQ(me.movement->goal, point.Position());
+}
+
 // --- Re-targeting ---
+
+TEST_F(CombatAITest, AThirdAttackerLooksForALessCrowdedTargetAtTheChaseCheck)
+{
+    const AiFighter me = MakeFighter("Me", *blue, 0.0f, 0.0f);
+    const AiFighter crowded = MakeFighter("Crowded", *red, 3.0f, 0.0f, false);
+    const AiFighter roomy = MakeFighter("Roomy", *red, 0.0f, 4.0f, false);
+    Enter(me, crowded);
+    Enter(me, roomy);
+    Crowd(crowded, 2);
+    me.ai->SearchForEnemyState().ChaseNewTarget(crowded.Target());
+    ASSERT_EQ(me.AttackerIndexOn(crowded), 2);
+    Seconds(2.1f);
+    EXPECT_EQ(me.ChaseTarget(), &roomy.Target());
+    EXPECT_EQ(me.AttackerIndexOn(crowded), -1);
+}
+
+TEST_F(CombatAITest, TheSecondAttackerKeepsItsTarget)
+{
+    const AiFighter me = MakeFighter("Me", *blue, 0.0f, 0.0f);
+    const AiFighter target = MakeFighter("T", *red, 3.0f, 0.0f, false);
+    const AiFighter roomy = MakeFighter("Roomy", *red, 0.0f, 2.0f, false);
+    Enter(me, target);
+    Enter(me, roomy);
+    Crowd(target, 1);
+    me.ai->SearchForEnemyState().ChaseNewTarget(target.Target());
+    Seconds(4.0f);
+    EXPECT_EQ(me.ChaseTarget(), &target.Target());
+    EXPECT_EQ(me.AttackerIndexOn(target), 1);
+}
 
 TEST_F(CombatAITest, AFighterTurnsOnTheFirstOneWhoAttacksIt)
 {
@@ -500,16 +545,26 @@ TEST_F(CombatAITest, ACombatPointMeetsHalfWayAndStandsEachFighterAtItsOffsetFaci
     EXPECT_EQ(removed, 1);
 }
 
-// Two small squads (three against three) of immortal fighters chase and press each other; once warmed up, their
-// frames allocate nothing.
+// Two small leaderless squads (three against three) of immortal fighters, both fighting inside one zone, chase
+// and press each other; once warmed up, their frames allocate nothing.
 TEST_F(CombatAITest, ASteadyFightOfTwoSmallSquadsAllocatesNothing)
 {
+    ZoneBounds& arena = MakeBounds(0.0f, 0.0f, 10.0f);
     std::vector<AiFighter> fighters;
-    for (int i = 0; i < 3; ++i)
+    for (const char* team : {"Blue", "Red"})
     {
-        fighters.push_back(MakeFighter("B" + std::to_string(i), *blue, -2.0f, static_cast<float>(i) * 1.5f));
-        fighters.push_back(MakeFighter("R" + std::to_string(i), *red, 2.0f, static_cast<float>(i) * 1.5f));
+        auto& squad = Scene().CreateGameObject(std::string(team) + "Squad").AddComponent<CombatSquad>();
+        SetField(squad, "_fightBounds", std::vector<engine::Ref<ZoneBounds>>{engine::Ref<ZoneBounds>(arena)});
+        const bool isBlue = std::string(team) == "Blue";
+        for (int i = 0; i < 3; ++i)
+        {
+            fighters.push_back(MakeFighter(team + std::to_string(i), isBlue ? *blue : *red, isBlue ? -2.0f : 2.0f,
+                                           static_cast<float>(i) * 1.5f));
+            squad.AddNewSoldier(*fighters.back().ai);
+        }
+        squad.Initialize();
     }
+    ASSERT_EQ(fighters.front().ai->BoundsConstrains().size(), 1u) << "the squad handed its fight bounds";
     for (const AiFighter& fighter : fighters)
     {
         fighter.character->Health().DamageMultiplier().AddMultiplier(this, 0.0f);
