@@ -483,6 +483,35 @@ TEST_F(CombatAITest, InPeaceASoldierFiveFromItsPlaceWalksBack)
     EXPECT_FALSE(me.ai->MoveState().RotateOnMovementFinished());
 }
 
+// --- The move state ---
+
+struct ArrivalCase
+{
+    bool rotateOnArrival;
+    engine::Vector3 expectedFacing;
+};
+
+class CombatAIArrivalTest : public CombatAITest, public ::testing::WithParamInterface<ArrivalCase>
+{
+};
+
+TEST_P(CombatAIArrivalTest, OnArrivalTheFighterTurnsToTheAskedFacingOrKeepsItsOwn)
+{
+    const AiFighter me = MakeFighter("Me", *blue, 0.0f, 0.0f);
+    me.ai->MoveTo(engine::Vector3{3.0f, 0.0f, 0.0f}, engine::Vector3{1.0f, 0.0f, 0.0f});
+    me.ai->MoveState().SetRotateOnMovementFinished(GetParam().rotateOnArrival);
+    EXPECT_EQ(me.movement->goal, (engine::Vector3{3.0f, 0.0f, 0.0f}));
+    Frames(4);
+    EXPECT_EQ(me.movement->lastRotation, engine::Vector3{0.0f}) << "still walking";
+    me.movement->standing = true;
+    Frames(6);
+    EXPECT_EQ(me.movement->lastRotation, GetParam().expectedFacing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CombatAIArrivalTest,
+                         ::testing::Values(ArrivalCase{true, {1.0f, 0.0f, 0.0f}},
+                                           ArrivalCase{false, {0.0f, 0.0f, 1.0f}}));
+
 // --- Switches, start and the meeting point ---
 
 TEST_F(CombatAITest, WhileTheAIIsOffEveryStateItIsAskedForIsTheIdleOne)
