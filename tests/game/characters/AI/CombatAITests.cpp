@@ -40,7 +40,7 @@ protected:
 
 // --- Picking a target ---
 
-struct TargetSpec
+struct TargetSetup
 {
     float x;
     float z;
@@ -51,7 +51,7 @@ struct TargetSpec
 struct PickCase
 {
     const char* name;
-    std::vector<TargetSpec> targets;
+    std::vector<TargetSetup> targets;
     float boundsHalfSize; // 0: no fight bounds
     int expected;
 };
@@ -67,11 +67,11 @@ TEST_P(CombatAIPickTest, TakesTheNearestRoomyTargetInTheBoundsElseTheFirst)
         SetBounds(me, {&MakeBounds(0.0f, 0.0f, GetParam().boundsHalfSize)});
     std::vector<AiFighter> targets;
     std::vector<engine::Ref<ICombatTarget>> list;
-    for (const TargetSpec& spec : GetParam().targets)
+    for (const TargetSetup& setup : GetParam().targets)
     {
-        targets.push_back(MakeFighter("T" + std::to_string(targets.size()), *red, spec.x, spec.z, false));
-        targets.back().Attackers().SetAdditionalAttackersCount(spec.allowance);
-        Crowd(targets.back(), spec.attackers);
+        targets.push_back(MakeFighter("T" + std::to_string(targets.size()), *red, setup.x, setup.z, false));
+        targets.back().Attackers().SetAdditionalAttackersCount(setup.allowance);
+        Crowd(targets.back(), setup.attackers);
         list.emplace_back(targets.back().Target());
     }
     ICombatTarget* picked = me.ai->SearchForEnemyState().TryFindNewTarget(list);
