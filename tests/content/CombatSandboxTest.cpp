@@ -6,6 +6,7 @@
 #include "ContentFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
@@ -15,11 +16,13 @@
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -230,6 +233,39 @@ TEST_F(CombatSandboxTest, TheSwordsFellEveryRedAndTheBarrelWhileEveryBlueStands)
     blueSquad->MemberDied().Unsubscribe(blueDied);
     blueSquad->WholeSquadDied().Unsubscribe(blueGone);
     ExpectQuiet("the fight");
+}
+
+// The weapon pools are keyed by unique name, and a weapon's animator override is named after it: two weapons of one
+// name would stop the pools' creation or share an override's name.
+TEST_F(CombatSandboxTest, EveryWeaponOfTheGameHasAUniqueName)
+{
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const std::string& file : engine::AssetDatabase::Current().ListFiles("assets"))
+    {
+        const std::string path = file.substr(7, file.size() - 7 - 5); // "assets/a/B.json" -> "a/B"
+        auto* weapon =
+            dynamic_cast<Quorvane::Combat::WeaponStaticData*>(&engine::AssetDatabase::Current().LoadAsset(path));
+        if (!weapon)
+            continue;
+        EXPECT_FALSE(weapon->UniqueName().empty()) << path;
+        byName[weapon->UniqueName()].push_back(path);
+    }
+    EXPECT_GE(byName.size(), 3u) << "at least the sword, bare hands and the leg kick";
+    for (const auto& [name, paths] : byName)
+        EXPECT_EQ(paths.size(), 1u) << name << " is the name of " << ::testing::PrintToString(paths);
+
+    // Every pooled template carries weapon data, and the sword is among them.
+    auto container = engine::AssetDatabase::Current().Load<Quorvane::Combat::AllGameWeaponsContainer>(
+        "combat/weapons/AllGameWeapons");
+    std::vector<std::string> pooled;
+    for (const auto& weapon : container->AllWeaponPrefabs())
+    {
+        ASSERT_NE(weapon.Get(), nullptr);
+        ASSERT_NE(weapon->WeaponData(), nullptr) << weapon->GetGameObject().Name();
+        pooled.push_back(weapon->WeaponData()->UniqueName());
+    }
+    EXPECT_EQ(pooled, std::vector<std::string>{"sword"});
+    ExpectQuiet("the weapons");
 }
 
 } // namespace
