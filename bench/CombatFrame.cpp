@@ -273,10 +273,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // Aimed at 1.25 at first; measured 2.43 to 2.50 (medians 2.32 to 2.50). In a profile of the fight's frames the
-    // combat components' own work is under 1%: the extra time is the crowd's obstacle avoidance for the fighters
-    // the hits push about (without pushes the ratio is 2.08), and the animators sampling the swings, neither of which
-    // the standing ranks do.
+    // Aimed at 1.25 at first; measured 2.2 to 2.5 over several runs (medians 2.3 to 2.5). In a profile of the fight's
+    // frames the combat components' own work is under 1%: the extra time is the crowd's obstacle avoidance for the
+    // fighters the hits push about (with no pushes at all the ratio is about 2.1) and the animators sampling the
+    // swings, neither of which the standing ranks do.
     reporter.PrintRatio("CombatFrame (50 v 50 immortal fighters, minima)", "BM_CombatFrame/iterations:7", 2.75);
     reporter.PrintCounterRecord("CombatFrame (50 v 50 immortal fighters, medians)", "BM_CombatFrame/iterations:7",
                                 "median_ratio");
