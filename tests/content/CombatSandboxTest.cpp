@@ -4,6 +4,7 @@
 // teammate, and the swordsmen sheathe their swords once no enemy is left.
 
 #include "ContentFixture.h"
+#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/serialize/AssetDatabase.h"
@@ -21,8 +22,11 @@
 #include "game/combat/Weapons/WeaponInstrument.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -267,5 +271,77 @@ TEST_F(CombatSandboxTest, EveryWeaponOfTheGameHasAUniqueName)
     EXPECT_EQ(pooled, std::vector<std::string>{"sword"});
     ExpectQuiet("the weapons");
 }
+
+// The sandbox's start refuses a scene that lacks one of the parts it wires: the scene from content with one
+// designer reference taken out, or set to what cannot serve, stops the load with an error naming the field.
+struct Miswired
+{
+    const char* component;
+    const char* field;
+    nlohmann::json value; // null: the field is taken out
+    const char* message;
+    const char* name = ""; // beside the component and the field in the test's name
+};
+
+class CombatSandboxWiringTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<Miswired>
+{
+protected:
+    static nlohmann::json SceneWith(const Miswired& miswired)
+    {
+        std::ifstream in(std::string(QUORVANE_CONTENT_DIR) + "/scenes/CombatSandbox.json");
+        nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        int changed = 0;
+        for (nlohmann::json& object : scene.at("objects"))
+            if (object.contains("components"))
+                for (nlohmann::json& component : object.at("components"))
+                    if (component.value("type", "") == miswired.component &&
+                        component.at("fields").contains(miswired.field))
+                    {
+                        if (miswired.value.is_null())
+                            component.at("fields").erase(miswired.field);
+                        else
+                            component.at("fields")[miswired.field] = miswired.value;
+                        ++changed;
+                    }
+        EXPECT_EQ(changed, 1) << "the scene's " << miswired.component << " changed; update this test";
+        return scene;
+    }
+};
+
+TEST_P(CombatSandboxWiringTest, AMiswiredStartStopsNamingTheField)
+{
+    const Miswired& miswired = GetParam();
+    const nlohmann::json scene = SceneWith(miswired);
+    EXPECT_THROW(t.LoadSceneFromJson(scene.dump(), "CombatSandbox", "scenes/CombatSandbox.json"),
+                 engine::ConfigurationError);
+    EXPECT_TRUE(t.HasLog(engine::LogLevel::Error, miswired.message)) << t.DumpLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CombatSandboxWiringTest,
+    ::testing::Values(
+        Miswired{"CombatSandboxBinder", "_charactersCreator", nullptr,
+                 "CombatSandboxBinder 'LevelServices' has no _charactersCreator"},
+        Miswired{"CombatSandboxBinder", "_particlesPlayer", nullptr,
+                 "CombatSandboxBinder 'LevelServices' has no _particlesPlayer"},
+        Miswired{"CombatSandboxBinder", "_handWeapons", nullptr,
+                 "CombatSandboxBinder 'LevelServices' has no _handWeapons"},
+        Miswired{"CombatSandboxBootstrap", "_charactersCreator", nullptr,
+                 "CombatSandboxBootstrap 'Combat' has no _charactersCreator"},
+        Miswired{"CombatSandboxBootstrap", "_levelCharacters", nullptr,
+                 "CombatSandboxBootstrap 'Combat' has no _levelCharacters"},
+        Miswired{"CombatSandboxBootstrap", "_particlesPlayer", nullptr,
+                 "CombatSandboxBootstrap 'Combat' has no _particlesPlayer"},
+        Miswired{"CombatSandboxBootstrap", "_handWeapons", nullptr,
+                 "CombatSandboxBootstrap 'Combat' has no _handWeapons"},
+        Miswired{"CombatSandboxBootstrap", "_swordData", nullptr, "CombatSandboxBootstrap 'Combat' has no _swordData"},
+        // Bare hands have no pooled template: there is no sword to hand out.
+        Miswired{"CombatSandboxBootstrap", "_swordData", nlohmann::json{{"asset", "combat/weapons/BareHands"}},
+                 "CombatSandboxBootstrap 'Combat' has no sword in its _handWeapons for the weapon 'bare_hands'",
+                 "_unpooled"},
+        Miswired{"CombatSandboxBootstrap", "_swordsmen", nlohmann::json::array({nullptr}),
+                 "CombatSandboxBootstrap 'Combat' has no _swordsmen[0]", "_empty"}),
+    [](const ::testing::TestParamInfo<Miswired>& info)
+    { return std::string(info.param.component) + info.param.field + info.param.name; });
 
 } // namespace
