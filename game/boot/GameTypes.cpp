@@ -6,6 +6,8 @@
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/CombatSandboxBinder.h"
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
+#include "game/boot/Sandbox/EconomySandboxBinder.h"
+#include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
@@ -13,6 +15,7 @@
 #include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
+#include "game/level/LevelRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -24,6 +27,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Characters::CharactersRegistration::RegisterComponents(registry);
     Combat::CombatRegistration::RegisterComponents(registry);
     Economy::EconomyRegistration::RegisterComponents(registry);
+    Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<SandboxLookout>("SandboxLookout");
@@ -33,6 +37,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<SandboxPatrol>("SandboxPatrol");
     registry.Register<CombatSandboxBinder>("CombatSandboxBinder");
     registry.Register<CombatSandboxBootstrap>("CombatSandboxBootstrap");
+    registry.Register<EconomySandboxBinder>("EconomySandboxBinder");
+    registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
 }
 
 } // namespace Quorvane::Boot

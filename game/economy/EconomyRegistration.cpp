@@ -20,6 +20,7 @@
 #include "game/economy/WorldJobs/JobHandAnimation.h"
 #include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
 #include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToCharacterMetaStorageResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToStorageResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
 #include "game/economy/WorldJobs/JobResults/RemoveItemResult.h"
@@ -117,6 +118,8 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldJobs::JobStates::WaitToStorageCanStoreItemsState>("WaitToStorageCanStoreItemsState");
     registry.Register<WorldJobs::JobResults::DecreaseDurabilityResult>("DecreaseDurabilityResult");
     registry.Register<WorldJobs::JobResults::RestoreDurabilityResult>("RestoreDurabilityResult");
+    registry.Register<WorldJobs::JobResults::MoveItemToCharacterMetaStorageResult>(
+        "MoveItemToCharacterMetaStorageResult");
     registry.Register<WorldJobs::JobResults::MoveItemToStorageResult>("MoveItemToStorageResult");
     registry.Register<WorldJobs::JobResults::MoveItemToWorker>("MoveItemToWorker");
     registry.Register<WorldJobs::JobResults::RemoveItemResult>("RemoveItemResult");

@@ -127,9 +127,10 @@ bool CharacterDirectionMovement::IsStandingAt(const engine::Vector3& position) c
 
 void CharacterDirectionMovement::TeleportTo(const engine::Vector3& position, const engine::Vector3& facingForward)
 {
+    // The controller is not switched off to place him: it starts its next move from wherever the transform is,
+    // and switching it would end and begin again every trigger contact he has (a zone he stands in would see him
+    // leave and come back at each stop). One that was off is switched on, as a teleport leaves it.
     engine::CharacterController* controller = _charaterController.Get();
-    if (controller)
-        controller->SetEnabled(false);
     const engine::Vector3 facing = Flattened(facingForward);
     _movementAcceleration.UpdateAcceleration(FinishRampTime);
     _inAutoMovementMode = false;
@@ -140,7 +141,7 @@ void CharacterDirectionMovement::TeleportTo(const engine::Vector3& position, con
         mesh->SetForward(facing);
     if (mesh)
         _targetRotation = mesh->Rotation();
-    if (controller)
+    if (controller && !controller->Enabled())
         controller->SetEnabled(true);
     _lastFrameSpeed = 0.0f;
     _positionDelta = engine::Vector3{0.0f};

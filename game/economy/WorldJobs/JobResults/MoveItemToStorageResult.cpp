@@ -1,13 +1,8 @@
 #include "game/economy/WorldJobs/JobResults/MoveItemToStorageResult.h"
 
-#include "engine/core/Random.h"
-#include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
-#include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/WorldJobs/JobResults/ResultWarnings.h"
-#include "game/economy/WorldJobs/WorldJob.h"
-#include "game/economy/WorldResources/Contracts/IWorldResourceCreator.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
@@ -15,17 +10,11 @@
 namespace Quorvane::WorldJobs::JobResults
 {
 
-void MoveItemToStorageResult::OnInitialized(WorldJob& worldJob)
-{
-    _resourceCreator = worldJob.ResourceCreator();
-}
-
 bool MoveItemToStorageResult::InventoryHolds(const IJobWorker& jobWorker) const
 {
     const MetaStorages::MetaResourcesSpendPoint* spendPoint = jobWorker.MetaResourcesSpendPoint();
-    const MetaStorages::IMetaStorage* inventory = spendPoint ? spendPoint->MetaStorage() : nullptr;
     const WorldResources::WorldResourceType* type = _resourceTypeToTake.Get();
-    return jobWorker.HasMetaStorageSpendPoint() && inventory && type && inventory->HasStoredResourcesOfType(*type);
+    return spendPoint && type && spendPoint->HasResourceOfType(*type);
 }
 
 bool MoveItemToStorageResult::CanBeCompletedBy(IJobWorker* jobWorker) const
@@ -38,16 +27,13 @@ bool MoveItemToStorageResult::CanBeCompletedBy(IJobWorker* jobWorker) const
 
 WorldResources::WorldResource* MoveItemToStorageResult::TakeFromInventory(IJobWorker& jobWorker) const
 {
-    // One unit out of the inventory, made into an item where the worker hands things over.
+    // The spend point makes the unit into an item where the worker hands things over, with its sound.
     MetaStorages::MetaResourcesSpendPoint* spendPoint = jobWorker.MetaResourcesSpendPoint();
-    MetaStorages::IMetaStorage* inventory = spendPoint ? spendPoint->MetaStorage() : nullptr;
-    WorldResources::IWorldResourceCreator* creator = _resourceCreator.Get();
     WorldResources::WorldResourceType* type = _resourceTypeToTake.Get();
-    MetaStorages::IMetaStorage* gave = nullptr;
-    if (!jobWorker.HasMetaStorageSpendPoint() || !inventory || !creator || !type ||
-        !inventory->TryRemoveResource(*type, gave))
+    WorldResources::WorldResource* item = nullptr;
+    if (!spendPoint || !type || !spendPoint->TryGetResource(*type, item))
         return nullptr;
-    return &creator->CreateResource(*type, spendPoint->GetTransform().Position(), engine::Random::RotationUniform());
+    return item;
 }
 
 void MoveItemToStorageResult::JobStateCompleted(JobStates::WorldJobState& jobState, IJobWorker* jobWorker)

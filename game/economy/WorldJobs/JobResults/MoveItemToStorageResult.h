@@ -5,7 +5,6 @@
 
 namespace Quorvane::WorldResources
 {
-class IWorldResourceCreator;
 class WorldResource;
 class WorldResourcesHolder;
 class WorldResourceType;
@@ -15,8 +14,9 @@ namespace Quorvane::WorldJobs::JobResults
 {
 
 // Puts one item of the kind into the result storage: the newest one the worker carries, or else, for a worker with
-// a spend point, one unit of his inventory made into an item at his spend point. Finishes when the item was added;
-// with nothing to move it does nothing and keeps its state waiting (logged).
+// a spend point, one unit of his inventory that the spend point gives out as an item (its sound and RemovedResource
+// follow). Finishes when the item was added; with nothing to move it does nothing and keeps its state waiting
+// (logged).
 class MoveItemToStorageResult final : public JobResult
 {
 public:
@@ -26,7 +26,7 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void OnInitialized(WorldJob& worldJob) override;
+    void OnInitialized(WorldJob&) override {}
 
 private:
     bool InventoryHolds(const IJobWorker& jobWorker) const;
@@ -34,7 +34,6 @@ private:
 
     engine::Ref<WorldResources::WorldResourceType> _resourceTypeToTake;
     engine::Ref<WorldResources::WorldResourcesHolder> _resultStorage;
-    engine::Ref<WorldResources::IWorldResourceCreator> _resourceCreator;
 };
 
 } // namespace Quorvane::WorldJobs::JobResults

@@ -228,6 +228,42 @@ TEST_F(CharacterDirectionMovementTest, TeleportSettlesOnTheGroundFacingTheWayAsk
     EXPECT_EQ(movement->FrameAngleDifference(), 0.0f) << "the target rotation is the new facing";
 }
 
+namespace
+{
+class ContactJournal final : public engine::Component
+{
+public:
+    void OnTriggerEnter(engine::Collider&) override { ++enters; }
+    void OnTriggerExit(engine::Collider&) override { ++exits; }
+    int enters = 0, exits = 0;
+};
+} // namespace
+
+// A stop undoes the last small move and an arrival snaps onto the point, each by a teleport: a zone the hero stands
+// in must not see him leave and come back (its work would start over), while a teleport out of it is an exit.
+TEST_F(CharacterDirectionMovementTest, ATeleportWithinAZoneKeepsHimInsideAndOneOutOfItLeaves)
+{
+    ContactJournal* zone = nullptr;
+    Build(
+        [&](engine::Scene& scene)
+        {
+            engine::GameObject& box =
+                Box(scene, "Zone", engine::Vector3{0.0f, 1.5f, 0.0f}, engine::Vector3{4.0f, 2.0f, 4.0f});
+            box.GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+            zone = &box.AddComponent<ContactJournal>();
+        });
+    ASSERT_EQ(zone->enters, 1) << "he stands in it (the floor below does not reach it)";
+    movement->TeleportTo(Feet(), Forward);
+    engine.Step(2);
+    movement->TeleportTo(Feet() + engine::Vector3{0.5f, 0.0f, 0.0f}, Forward);
+    engine.Step(2);
+    EXPECT_EQ(zone->exits, 0) << "still inside";
+    EXPECT_EQ(zone->enters, 1);
+    movement->TeleportTo(engine::Vector3{10.0f, 0.1f, 0.0f}, Forward);
+    engine.Step(2);
+    EXPECT_EQ(zone->exits, 1) << "teleported out";
+}
+
 TEST_F(CharacterDirectionMovementTest, MoveToIsIgnoredWhileThePlayerSteersAndSnapsOntoThePointOtherwise)
 {
     Build();

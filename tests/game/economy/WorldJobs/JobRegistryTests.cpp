@@ -1,7 +1,10 @@
 // The scene's job registry, the visual result player and the job's looks.
 
 #include "WorldJobsFixture.h"
+#include "engine/serialize/ComponentRegistry.h"
 #include "engine/testing/AllocationCounter.h"
+#include "game/boot/GameTypes.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToCharacterMetaStorageResult.h"
 #include "game/economy/WorldJobs/LevelWorldJobs.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 
@@ -76,6 +79,18 @@ TEST_F(JobRegistryTest, VisibleJobsStartInOrderWithTheirSubJobsAndHiddenOnesJoin
     progression.InvokeNewJobOpened(first);
     EXPECT_EQ(Names(registry.ActiveJobs()), (std::vector<std::string>{"First", "Third", "Sub", "Hidden"}))
         << "an active job is listed once";
+}
+
+// Content names the registry's progression and the result that hands stored items to a character.
+TEST_F(JobRegistryTest, TheGameTypesNameTheLevelProgressionAndTheCollectingResult)
+{
+    engine::ComponentRegistry& types = engine->Components();
+    Quorvane::Boot::RegisterGameTypes(types);
+    std::unique_ptr<engine::Component> progression = types.Create("LevelProgression");
+    EXPECT_NE(dynamic_cast<LevelProgression*>(progression.get()), nullptr);
+    std::unique_ptr<engine::Component> collect = types.Create("MoveItemToCharacterMetaStorageResult");
+    EXPECT_NE(dynamic_cast<Quorvane::WorldJobs::JobResults::MoveItemToCharacterMetaStorageResult*>(collect.get()),
+              nullptr);
 }
 
 TEST_F(JobRegistryTest, VisualsPlayFromTheLastListedAndUpdateNewestFirstAndReplayingRestartsThem)

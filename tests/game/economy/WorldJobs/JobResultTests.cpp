@@ -9,6 +9,7 @@
 #include "game/economy/WorldJobs/JobConditions/StorageHasItemsLessThan.h"
 #include "game/economy/WorldJobs/JobInstrumentBehaviour.h"
 #include "game/economy/WorldJobs/JobResults/DecreaseDurabilityResult.h"
+#include "game/economy/WorldJobs/JobResults/MoveItemToCharacterMetaStorageResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToStorageResult.h"
 #include "game/economy/WorldJobs/JobResults/MoveItemToWorker.h"
 #include "game/economy/WorldJobs/JobResults/RemoveItemResult.h"
@@ -93,6 +94,23 @@ protected:
         return Quorvane::Helpers::Action<JobResult&>::Of(_finishedHandler);
     }
 
+    // A character carrying in `worker`, with a spend point over the stub inventory and the stub factory.
+    Quorvane::Characters::Character& Hero()
+    {
+        if (_hero)
+            return *_hero;
+        _hero = &Component<Quorvane::Characters::Character>("Hero");
+        auto& point = Component<Quorvane::MetaStorages::MetaResourcesSpendPoint>("SpendPoint");
+        point.GetTransform().SetPosition(engine::Vector3{2.0f, 1.0f, 0.0f});
+        point.Construct(engine::Ref<Quorvane::MetaStorages::IMetaStorage>(inventory),
+                        engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(creator));
+        point.Initialize();
+        SetField(*_hero, "_resourcesHolder", engine::Ref<WorldResourcesHolder>(worker));
+        SetField(*_hero, "_metaResourcesSpendPoint",
+                 engine::Ref<Quorvane::MetaStorages::MetaResourcesSpendPoint>(point));
+        return *_hero;
+    }
+
     void Put(TestHolder& holder, WorldResourceType& kind, int count)
     {
         for (int i = 0; i < count; ++i)
@@ -111,6 +129,7 @@ protected:
 
 private:
     std::function<void(JobResult&)> _finishedHandler;
+    Quorvane::Characters::Character* _hero = nullptr;
 };
 
 TEST_F(JobResultTest, EachResultChecksItsWorkerPerformsItsEffectAndFinishes)
@@ -123,6 +142,8 @@ TEST_F(JobResultTest, EachResultChecksItsWorkerPerformsItsEffectAndFinishes)
         bool check;
         bool finishedAtOnce;
         std::function<void()> expect;
+        // The storage `worker` when null.
+        std::function<IJobWorker&()> by = nullptr;
     };
     const std::vector<Case> cases = {
         {"spawn",
@@ -224,6 +245,45 @@ TEST_F(JobResultTest, EachResultChecksItsWorkerPerformsItsEffectAndFinishes)
              return r;
          },
          [&] { Put(worker, stone, 1); }, false, true, [] {}},
+        {"collect into the character",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToCharacterMetaStorageResult>("Collect");
+             SetField(r, "_resourceHolderToCheck", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [&]
+         {
+             Put(other, stone, 1);
+             Put(other, wood, 1);
+         },
+         true, true,
+         [&]
+         {
+             EXPECT_EQ(other.ResourcesCountOfType(&stone), 1) << "the newest item went";
+             EXPECT_EQ(other.ResourcesCountOfType(&wood), 0);
+             EXPECT_TRUE(Hero().MetaResourcesSpendPoint()->HasMovingItems());
+             EXPECT_EQ(inventory.counts[&wood], 0) << "counted when it lands";
+             engine.StepSeconds(1.0);
+             EXPECT_EQ(inventory.counts[&wood], 1);
+         },
+         [&]() -> IJobWorker& { return Hero(); }},
+        {"collect from an empty holder",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToCharacterMetaStorageResult>("CollectNothing");
+             SetField(r, "_resourceHolderToCheck", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [] {}, false, true, [] {}, [&]() -> IJobWorker& { return Hero(); }},
+        {"collect into a worker without a spend point",
+         [&]() -> JobResult&
+         {
+             auto& r = Component<MoveItemToCharacterMetaStorageResult>("CollectNoPoint");
+             SetField(r, "_resourceHolderToCheck", engine::Ref<WorldResourcesHolder>(other));
+             return r;
+         },
+         [&] { Put(other, wood, 1); }, false, true, [] {}},
         {"take from the inventory",
          [&]() -> JobResult&
          {
@@ -287,11 +347,12 @@ TEST_F(JobResultTest, EachResultChecksItsWorkerPerformsItsEffectAndFinishes)
         creator.created = 0;
         test.prepare();
         JobResult& result = test.make();
+        IJobWorker& by = test.by ? test.by() : worker;
         result.Initialize(job); // as its state does at set-up, before any check
-        EXPECT_EQ(result.CanBeCompletedBy(&worker), test.check);
+        EXPECT_EQ(result.CanBeCompletedBy(&by), test.check);
         if (!test.check)
             continue;
-        EXPECT_EQ(Perform(result, worker), test.finishedAtOnce);
+        EXPECT_EQ(Perform(result, by), test.finishedAtOnce);
         test.expect();
         if (!test.finishedAtOnce)
         {
@@ -327,6 +388,21 @@ TEST_F(JobResultTest, AResultWithNothingToTakeWarnsNamingJobStateAndResultAndDoe
     EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'Job'"));
     EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'State'"));
     EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'Take'"));
+}
+
+// Run without its check passing, the collecting result moves nothing, warns and keeps its state waiting.
+TEST_F(JobResultTest, CollectingWithNoSpendPointOrNothingHeldWarnsAndDoesNotFinish)
+{
+    auto& collect = Component<MoveItemToCharacterMetaStorageResult>("Collect");
+    SetField(collect, "_resourceHolderToCheck", engine::Ref<WorldResourcesHolder>(other));
+    EXPECT_FALSE(Perform(collect, Hero())) << "nothing held";
+    EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'Collect'"));
+    Put(other, wood, 1);
+    EXPECT_FALSE(Perform(collect, worker)) << "no spend point";
+    EXPECT_EQ(other.StoredResourcesCount(), 1);
+    engine.StepSeconds(1.0);
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(inventory.counts[&wood], 0);
 }
 
 TEST_F(JobResultTest, ConditionsReadTheWorkersPileOrTheStorageCount)
@@ -390,13 +466,16 @@ namespace
 
 TEST_F(JobResultTest, AWorkerCarryingNoneOfTheKindGivesAUnitOfHisInventoryMadeAtHisSpendPoint)
 {
-    auto& hero = Component<Quorvane::Characters::Character>("Hero");
-    auto& spendPoint = Component<Quorvane::MetaStorages::MetaResourcesSpendPoint>("SpendPoint");
-    spendPoint.GetTransform().SetPosition(engine::Vector3{2.0f, 1.0f, 0.0f});
-    spendPoint.Construct(engine::Ref<Quorvane::MetaStorages::IMetaStorage>(inventory), {});
-    SetField(hero, "_resourcesHolder", engine::Ref<WorldResourcesHolder>(worker));
-    SetField(hero, "_metaResourcesSpendPoint",
-             engine::Ref<Quorvane::MetaStorages::MetaResourcesSpendPoint>(spendPoint));
+    auto& hero = Hero();
+    auto& spendPoint = *hero.MetaResourcesSpendPoint();
+    int removed = 0;
+    spendPoint.RemovedResource.Subscribe(
+        [&](Quorvane::MetaStorages::MetaResourcesSpendPoint&, WorldResourceType& kind, WorldResource& item)
+        {
+            ++removed;
+            EXPECT_EQ(&kind, &wood);
+            EXPECT_EQ(item.GetTransform().Position(), spendPoint.GetTransform().Position());
+        });
     auto& result = Component<MoveItemToStorageResult>("ToStorage");
     SetField(result, "_resourceTypeToTake", engine::Ref<WorldResourceType>(wood));
     SetField(result, "_resultStorage", engine::Ref<WorldResourcesHolder>(other));
@@ -409,6 +488,7 @@ TEST_F(JobResultTest, AWorkerCarryingNoneOfTheKindGivesAUnitOfHisInventoryMadeAt
     EXPECT_TRUE(Perform(result, hero));
     EXPECT_EQ(inventory.counts[&wood], 0);
     EXPECT_EQ(creator.created, 1);
+    EXPECT_EQ(removed, 1) << "the spend point gave the unit out";
     ASSERT_EQ(other.ResourcesCountOfType(&wood), 1);
     EXPECT_TRUE(other.HasMovingItems()) << "it flies from the spend point into the storage";
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Binders/ServiceBinder.h"
+#include "game/core/ServiceLocator/Contracts/ILevelService.h"
+
+namespace Quorvane::CameraStuff
+{
+class DefaultMainCameraProvider;
+}
+
+namespace Quorvane::Characters
+{
+class DefaultCharactersCreator;
+class Player;
+class PlayerJoystickInput;
+class PlayerProviderDefault;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::MetaStorages
+{
+class MainMetaStorage;
+}
+
+namespace Quorvane::WorldResources
+{
+class PoolWorldResourceCreator;
+}
+
+namespace Quorvane::Boot
+{
+
+// The economy sandbox's level services, the economy's and the hero's share of a gameplay scene's: the main camera,
+// the player input, the inventory, the resource creator, the characters creator and the player provider (which
+// answers with the hero from the first ask on), each under the interface the rest of the game asks for.
+class EconomySandboxBinder final : public Core::Binders::ServiceBinder<ILevelService>
+{
+public:
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+protected:
+    void BindServices() override;
+
+private:
+    void RequireField(bool present, const char* field) const;
+
+    engine::Ref<CameraStuff::DefaultMainCameraProvider> _mainCameraProvider;
+    engine::Ref<Characters::PlayerJoystickInput> _playerInput;
+    engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
+    engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
+    engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
+    engine::Ref<Characters::PlayerProviderDefault> _playerProvider;
+    engine::Ref<Characters::Player> _player;
+};
+
+} // namespace Quorvane::Boot

@@ -1,0 +1,209 @@
+#include "game/boot/Sandbox/EconomySandboxBootstrap.h"
+
+#include "engine/core/ConfigurationError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/serialize/FieldType.h"
+#include "engine/serialize/Instantiate.h"
+#include "game/characters/Characters/DefaultCharactersCreator.h"
+#include "game/characters/Characters/LevelCharacters.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Player/PlayerJoystickInput.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/SaveLoad/UniqueObjectData.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/economy/InteractionZones/InteractionZone.h"
+#include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
+#include "game/economy/MetaStorages/MainMetaStorage.h"
+#include "game/economy/SpendZones/ResourceSpendZone.h"
+#include "game/economy/WorldResources/AllGameWorldResources.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
+#include "game/economy/WorldResources/PoolWorldResourceCreator.h"
+#include "game/ui/Input/Contracts/InputCanvas.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Quorvane::Boot
+{
+
+void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
+{
+    Core::Bootstrapper::Reflect(visitor);
+    visitor("_playerSprintIsEnabled", _playerSprintIsEnabled);
+    visitor("_playerMaxItemsInHand", _playerMaxItemsInHand);
+    visitor("_player", _player);
+    visitor("_joystickInput", _joystickInput);
+    visitor("_mainCameraProvider", _mainCameraProvider);
+    visitor("_inputCanvasTemplate", _inputCanvasTemplate);
+    visitor("_levelCharacters", _levelCharacters);
+    visitor("_charactersCreator", _charactersCreator);
+    visitor("_allGameWorldResources", _allGameWorldResources);
+    visitor("_additionalSceneResources", _additionalSceneResources);
+    visitor("_mainMetaStorage", _mainMetaStorage);
+    visitor("_worldResourceCreator", _worldResourceCreator);
+    visitor("_spendZone", _spendZone);
+    visitor("_spendZoneObjectData", _spendZoneObjectData);
+    visitor("_itemsUnderPlayer", _itemsUnderPlayer);
+    visitor("_itemsBeside", _itemsBeside);
+    visitor("_itemsBesidePoint", _itemsBesidePoint);
+    visitor("_laidItemsSpacing", _laidItemsSpacing);
+}
+
+void EconomySandboxBootstrap::RequireField(bool present, const char* field) const
+{
+    if (present)
+        return;
+    const std::string message = "EconomySandboxBootstrap '" + GetGameObject().Name() + "' has no " + field;
+    engine::Log::Error(message, this);
+    throw engine::ConfigurationError(message);
+}
+
+void EconomySandboxBootstrap::Bootstrap()
+{
+    RequireField(_playerMaxItemsInHand >= 0, "_playerMaxItemsInHand of 0 or more");
+    RequireField(static_cast<bool>(_player), "_player");
+    RequireField(static_cast<bool>(_joystickInput), "_joystickInput");
+    RequireField(static_cast<bool>(_mainCameraProvider), "_mainCameraProvider");
+    RequireField(static_cast<bool>(_inputCanvasTemplate), "_inputCanvasTemplate");
+    RequireField(static_cast<bool>(_levelCharacters), "_levelCharacters");
+    RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
+    RequireField(static_cast<bool>(_allGameWorldResources), "_allGameWorldResources");
+    RequireField(static_cast<bool>(_mainMetaStorage), "_mainMetaStorage");
+    RequireField(static_cast<bool>(_worldResourceCreator), "_worldResourceCreator");
+    RequireField(static_cast<bool>(_spendZone), "_spendZone");
+    RequireField(static_cast<bool>(_spendZoneObjectData), "_spendZoneObjectData");
+    RequireField(_itemsUnderPlayer.Amount <= 0 || _itemsUnderPlayer.ResourceType, "_itemsUnderPlayer.ResourceType");
+    RequireField(_itemsBeside.Amount <= 0 || _itemsBeside.ResourceType, "_itemsBeside.ResourceType");
+    RequireField(_itemsBeside.Amount <= 0 || _itemsBesidePoint, "_itemsBesidePoint");
+    RequireField(_laidItemsSpacing >= 0.0f, "_laidItemsSpacing of 0 or more");
+
+    _saveLoadSystem = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
+    RequireField(static_cast<bool>(_saveLoadSystem), "save system among the project services");
+    CollectSceneResources();
+    _inputCanvas.Reset(&engine::Instantiate(*_inputCanvasTemplate));
+    AttachSpendPointToPlayer();
+
+    // Construct phase, in a gameplay scene's order. The game binds no idle income of finished scenes yet, so the
+    // inventory is built without one (it then pays nothing for the time the game was closed). No remote service
+    // exists, so the upper part of the screen never blocks the joystick.
+    _worldResourceCreator->Construct(_allGameWorldResources.Get());
+    _mainMetaStorage->Construct(_saveLoadSystem, {}, _allGameWorldResources, _allSceneMainResources);
+    MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
+    WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
+    _charactersCreator->Construct(engine::Ref<MetaStorages::IMetaStorage>(inventory),
+                                  engine::Ref<WorldResources::IWorldResourceCreator>(creator), {}, {});
+    Characters::ICharactersCreator& charactersCreator = *_charactersCreator;
+    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(charactersCreator), {});
+    _joystickInput->Construct(*_mainCameraProvider, *_inputCanvas, *_player, false);
+    if (auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>())
+        audioPlayer->SetMainCameraProvider(*_mainCameraProvider);
+
+    // Initialise phase: the inventory loads its saved counts before the creator and the characters start; the
+    // player input starts after the characters, so that it finds the hero's movement ready.
+    _inputCanvas->Initialize();
+    _mainCameraProvider->Initialize();
+    _mainMetaStorage->Initialize();
+    _mainMetaStorage->LoadSavedResourcesAmount();
+    _worldResourceCreator->Initialize();
+    _levelCharacters->Initialize();
+    _joystickInput->Initialize();
+
+    if (Characters::CharacterMovementBase* movement = _player->Movement())
+        movement->SetCanSpring(_playerSprintIsEnabled);
+    if (WorldResources::WorldResourcesHolder* hands = _player->FindResourcesHolder())
+        hands->SetMaxResourcesCount(_playerMaxItemsInHand);
+
+    SetUpSpendZone();
+    LayItems(_itemsUnderPlayer, _player->Position());
+    if (engine::Transform* beside = _itemsBesidePoint.Get())
+        LayItems(_itemsBeside, beside->Position());
+}
+
+void EconomySandboxBootstrap::CollectSceneResources()
+{
+    _allSceneMainResources.clear();
+    for (const WorldResources::AllGameWorldResources* catalogue :
+         {_allGameWorldResources.Get(), _additionalSceneResources.Get()})
+    {
+        if (!catalogue)
+            continue;
+        for (const engine::Ref<WorldResources::WorldResourceType>& kind : catalogue->AllResourcesAsSpan())
+            if (kind && std::find(_allSceneMainResources.begin(), _allSceneMainResources.end(), kind) ==
+                            _allSceneMainResources.end())
+                _allSceneMainResources.push_back(kind);
+    }
+}
+
+void EconomySandboxBootstrap::AttachSpendPointToPlayer()
+{
+    MetaStorages::MetaResourcesSpendPoint* point = _player->MetaResourcesSpendPoint();
+    if (!point)
+        return;
+    engine::Transform& pointNode = point->GetTransform();
+    engine::Transform& playerNode = _player->GetTransform();
+    for (const engine::Transform* node = pointNode.Parent(); node; node = node->Parent())
+        if (node == &playerNode)
+            return;
+    // Its authored position is the offset from the hero's root.
+    pointNode.SetParent(&playerNode, false);
+}
+
+void EconomySandboxBootstrap::SetUpSpendZone()
+{
+    SpendZones::ResourceSpendZone& zone = *_spendZone;
+    const Core::SaveLoad::UniqueObjectData& zoneName = *_spendZoneObjectData;
+    _openedKey = zoneName.UniqueName() + OPENED_SAVING_KEY;
+    WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
+    // The zone's patch of ground is its owner's to start, before the zone listens to it.
+    if (InteractionZones::InteractionZone* interaction = zone.InteractionZone())
+        interaction->Initialize();
+    zone.Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem, zoneName);
+    zone.Initialize();
+    if (_saveLoadSystem->SceneScope().GetBool(_openedKey, false))
+    {
+        zone.HideInteractionZoneImmediate();
+        return;
+    }
+    zone.LoadSavedResourcesData();
+    zone.ShowInteractionZoneImmediate();
+    zone.AllResourcesSpent.Subscribe(this, &EconomySandboxBootstrap::OnAllResourcesSpent);
+}
+
+void EconomySandboxBootstrap::LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin)
+{
+    WorldResources::WorldResourceType* kind = items.ResourceType.Get();
+    if (!kind || items.Amount <= 0)
+        return;
+    // A row along the depth through the point, each item resting on the ground.
+    const float rowStart = -0.5f * _laidItemsSpacing * static_cast<float>(items.Amount - 1);
+    const float restingHeight = kind->MeshBounds().extents.y - kind->MeshBounds().center.y;
+    for (int i = 0; i < items.Amount; ++i)
+    {
+        const engine::Vector3 position =
+            origin + engine::Vector3{0.0f, restingHeight, rowStart + _laidItemsSpacing * static_cast<float>(i)};
+        _worldResourceCreator->CreateResource(*kind, position, engine::Quat::Identity);
+    }
+}
+
+void EconomySandboxBootstrap::OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone)
+{
+    // As an opener does: opened is saved first, then the paid counts go and the zone hides.
+    zone.AllResourcesSpent.UnsubscribeAll(this);
+    _saveLoadSystem->SceneScope().SaveBool(_openedKey, true);
+    zone.ClearAllSavedData();
+    zone.HideInteractionZone();
+}
+
+void EconomySandboxBootstrap::OnDestroy()
+{
+    if (SpendZones::ResourceSpendZone* zone = _spendZone.Get())
+        zone->AllResourcesSpent.UnsubscribeAll(this);
+}
+
+} // namespace Quorvane::Boot

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Bootstrapper.h"
+#include "game/economy/WorldResources/ResourcesAmountData.h"
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Transform;
+}
+
+namespace Quorvane::CameraStuff
+{
+class DefaultMainCameraProvider;
+}
+
+namespace Quorvane::Characters
+{
+class DefaultCharactersCreator;
+class LevelCharacters;
+class Player;
+class PlayerJoystickInput;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::Core::SaveLoad
+{
+class ISaveLoadSystem;
+class UniqueObjectData;
+} // namespace Quorvane::Core::SaveLoad
+
+namespace Quorvane::MetaStorages
+{
+class MainMetaStorage;
+}
+
+namespace Quorvane::SpendZones
+{
+class ResourceSpendZone;
+}
+
+namespace Quorvane::UI
+{
+class InputCanvas;
+}
+
+namespace Quorvane::WorldResources
+{
+class AllGameWorldResources;
+class PoolWorldResourceCreator;
+class WorldResourceType;
+} // namespace Quorvane::WorldResources
+
+namespace Quorvane::Boot
+{
+
+// The economy sandbox's start: the economy's and the hero's share of a gameplay scene's start (the scene's resource
+// kinds from the catalogues; the input canvas made; the resource creator, the inventory, the characters and the
+// player input constructed, then the inventory started and loaded before the creator and the characters start,
+// the player input after them; the sprint switch and the hero's hand capacity), then its show: items from
+// the creator laid under the hero and beside him, and the one spend zone, owned as an opener owns its zone. Once
+// the zone is paid in full it is marked opened in the scene scope (unique name + "_opened"), its paid counts are
+// removed and it hides; a start that finds it opened keeps it hidden.
+//
+// The hero prefab carries no spend point of its own: the scene hands him one, placed as a scene object, which the
+// start puts under him at its authored offset.
+class EconomySandboxBootstrap final : public Core::Bootstrapper
+{
+public:
+    static constexpr const char* OPENED_SAVING_KEY = "_opened";
+
+    int DefaultStartOrder() const override { return 0; }
+    void Bootstrap() override;
+
+    // The scene's resource kinds: the game catalogue's, then the additional catalogue's, each once.
+    const std::vector<engine::Ref<WorldResources::WorldResourceType>>& SceneResources() const
+    {
+        return _allSceneMainResources;
+    }
+    SpendZones::ResourceSpendZone* SpendZone() const { return _spendZone.Get(); }
+    // The scene-scope key the zone's completion is saved under.
+    const std::string& OpenedKey() const { return _openedKey; }
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RequireField(bool present, const char* field) const;
+    void CollectSceneResources();
+    void AttachSpendPointToPlayer();
+    void SetUpSpendZone();
+    void LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin);
+    void OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone);
+
+    bool _playerSprintIsEnabled = true;
+    // Carried items the hero holds at most. [Limit: >= 0]
+    int _playerMaxItemsInHand = 3;
+    engine::Ref<Characters::Player> _player;
+    engine::Ref<Characters::PlayerJoystickInput> _joystickInput;
+    engine::Ref<CameraStuff::DefaultMainCameraProvider> _mainCameraProvider;
+    engine::Ref<UI::InputCanvas> _inputCanvasTemplate;
+    engine::Ref<Characters::LevelCharacters> _levelCharacters;
+    engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
+    engine::Ref<WorldResources::AllGameWorldResources> _allGameWorldResources;
+    // May be empty.
+    engine::Ref<WorldResources::AllGameWorldResources> _additionalSceneResources;
+    engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
+    engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
+    engine::Ref<SpendZones::ResourceSpendZone> _spendZone;
+    engine::Ref<Core::SaveLoad::UniqueObjectData> _spendZoneObjectData;
+    // Laid in a row along the depth on the ground under the hero at the start.
+    WorldResources::ResourcesAmountData _itemsUnderPlayer;
+    // Laid in a row along the depth on the ground at `_itemsBesidePoint`.
+    WorldResources::ResourcesAmountData _itemsBeside;
+    engine::Ref<engine::Transform> _itemsBesidePoint;
+    // Distance between two laid items of a row. [Units: wu] [Limit: >= 0]
+    float _laidItemsSpacing = 0.45f;
+
+    std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
+    engine::Ref<UI::InputCanvas> _inputCanvas;
+    engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    std::string _openedKey;
+};
+
+} // namespace Quorvane::Boot

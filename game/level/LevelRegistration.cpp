@@ -1,0 +1,15 @@
+#include "game/level/LevelRegistration.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
+
+namespace Quorvane::Level
+{
+
+void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
+{
+    // Progression
+    registry.Register<Progression::LevelProgression>("LevelProgression");
+}
+
+} // namespace Quorvane::Level
