@@ -1,7 +1,8 @@
 // The combat sandbox as the game loads it from content: three blue swordsmen face three bare-handed red fighters
 // and a red barrel, each rank a leaderless squad, nobody walking. Left alone, the swords fell every red and the
 // barrel while every blue stands, the red squad reports each death and then its end, nobody ever hits a
-// teammate, and the swordsmen sheathe their swords once no enemy is left.
+// teammate, and the swordsmen sheathe their swords once no enemy is left. The game's weapons have unique names, and
+// the sandbox's start names each part it wires when that part is missing.
 
 #include "ContentFixture.h"
 #include "engine/core/ConfigurationError.h"
@@ -13,9 +14,11 @@
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/HoldPoint.h"
 #include "game/combat/Combat/CloseAttackPerformer.h"
+#include "game/combat/Combat/CombatTargetTrigger.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
+#include "game/combat/Combat/EnemySearcher.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
@@ -85,6 +88,13 @@ protected:
         return living;
     }
 
+    std::vector<Character*> Everyone() const
+    {
+        std::vector<Character*> everyone = blues;
+        everyone.insert(everyone.end(), reds.begin(), reds.end());
+        return everyone;
+    }
+
     std::vector<Character*> blues;
     std::vector<Character*> reds;
     DefaultCombatTarget* barrel = nullptr;
@@ -117,6 +127,18 @@ TEST_F(CombatSandboxTest, TheRanksStandArmedAsPlaced)
         EXPECT_EQ(red->GetCharacterAI(), nullptr);
     }
     EXPECT_EQ(barrel->Team()->Path(), "characters/teams/Enemy");
+    // Every detector is a sphere on the trigger layer, which the layer matrix keeps from seeing other detectors.
+    const int triggerLayer = t->Project().NameToLayer("CharacterTrigger");
+    ASSERT_GE(triggerLayer, 0);
+    EXPECT_FALSE(t->Project().LayersCollide(triggerLayer, triggerLayer));
+    EXPECT_TRUE(t->Project().LayersCollide(triggerLayer, t->Project().NameToLayer("Character")));
+    for (Character* fighter : Everyone())
+    {
+        const Quorvane::Combat::CombatTargetTrigger* detector = fighter->Combat()->EnemiesSearcher().Detector();
+        ASSERT_NE(detector, nullptr) << fighter->GetGameObject().Name();
+        EXPECT_EQ(detector->GetGameObject().Layer(), triggerLayer) << fighter->GetGameObject().Name();
+        EXPECT_GT(detector->Radius(), 2.5f) << "reaches past the facing rank";
+    }
     // Each rank is a leaderless squad of the CombatAIs its fighters carry.
     for (CombatSquad* squad : {blueSquad, redSquad})
     {
@@ -138,8 +160,7 @@ TEST_F(CombatSandboxTest, TheSwordsFellEveryRedAndTheBarrelWhileEveryBlueStands)
 {
     std::vector<Hit> hits;
     std::vector<engine::EventToken> tokens;
-    std::vector<Character*> everyone = blues;
-    everyone.insert(everyone.end(), reds.begin(), reds.end());
+    const std::vector<Character*> everyone = Everyone();
     for (Character* fighter : everyone)
     {
         Quorvane::Combat::CloseAttackPerformer* performer = fighter->Combat()->GetCloseAttackPerformer();
