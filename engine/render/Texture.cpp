@@ -50,6 +50,12 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
             _pixels[i] = 255;
 }
 
+Texture2D::Texture2D() : Texture2D(1, 1)
+{
+    // White, so that a sprite or material naming a texture without an image shows its own colour.
+    _pixels.assign(_pixels.size(), 255);
+}
+
 Color Texture2D::GetPixel(int x, int y) const
 {
     x = std::clamp(x, 0, _width - 1);

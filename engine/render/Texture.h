@@ -57,7 +57,7 @@ class Texture2D : public Texture
 {
 public:
     // A content texture starts as one opaque white pixel.
-    Texture2D() : Texture2D(1, 1) {}
+    Texture2D();
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
     TextureFormat Format() const { return _format; }

@@ -1,7 +1,12 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
 #include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/CraftBenches/CraftingItemData.h"
+#include "game/economy/IdleIncome/BusinessIdleIncome.h"
+#include "game/economy/IdleIncome/Contracts/IdleIncomeData.h"
+#include "game/economy/IdleIncome/GlobalGameProgression.h"
 #include "game/economy/InteractionZones/InteractionZoneVisual.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileStanding.h"
@@ -9,7 +14,14 @@
 #include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/MetaStorages/MetaStorageData.h"
+#include "game/economy/Openers/JobWorldOpener.h"
 #include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
+#include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/Openers/WorldOpenerSpendZone.h"
+#include "game/economy/PickUps/AllGamePickUpsData.h"
+#include "game/economy/PickUps/HealthPickUp.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
+#include "game/economy/PickUps/ResourcePickUp.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendZoneVisualsData.h"
 #include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
@@ -159,9 +171,25 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
 
     // CraftBenches
     registry.Register<CraftBenches::CraftBench>("CraftBench");
+    registry.RegisterAsset<CraftBenches::CraftBenchData>("CraftBenchData");
+    registry.RegisterAsset<CraftBenches::CraftingItemData>("CraftingItemData");
 
     // Openers
     registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");
+    registry.Register<WorldJobs::Openers::WorldOpener>("WorldOpener");
+    registry.Register<WorldJobs::Openers::JobWorldOpener>("JobWorldOpener");
+    registry.Register<WorldJobs::Openers::WorldOpenerSpendZone>("WorldOpenerSpendZone");
+
+    // IdleIncome
+    registry.Register<Core::GameProgression::GlobalGameProgression>("GlobalGameProgression");
+    registry.Register<Core::GameProgression::IdleIncome::BusinessIdleIncome>("BusinessIdleIncome");
+    registry.RegisterAsset<Core::GameProgression::IdleIncome::IdleIncomeData>("IdleIncomeData");
+
+    // PickUps
+    registry.Register<Environment::PickUps::HealthPickUp>("HealthPickUp");
+    registry.Register<Environment::PickUps::ResourcePickUp>("ResourcePickUp");
+    registry.Register<Environment::PickUps::PickUpsCreator>("PickUpsCreator");
+    registry.RegisterAsset<Environment::PickUps::AllGamePickUpsData>("AllGamePickUpsData");
 }
 
 } // namespace Quorvane::Economy

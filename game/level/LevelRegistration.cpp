@@ -2,6 +2,7 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 
 namespace Quorvane::Level
 {
@@ -10,6 +11,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
     // Progression
     registry.Register<Progression::LevelProgression>("LevelProgression");
+    registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
 }
 
 } // namespace Quorvane::Level

@@ -8,7 +8,7 @@ class ComponentRegistry;
 namespace Quorvane::Level
 {
 
-// The components of level flow, by name, for content and Instantiate.
+// The components and assets of level flow, by name, for content and Instantiate.
 class LevelRegistration
 {
 public:

@@ -1,6 +1,7 @@
 #include "game/ui/UiRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
@@ -25,6 +26,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Canvases
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
+    registry.Register<CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
 }
 
 } // namespace Quorvane::UI

@@ -1,14 +1,25 @@
 #include "game/characters/AI/CombatAI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
+#include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
+#include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 
 namespace Quorvane::Characters
 {
+
+CombatAI::CombatAI()
+{
+    _followLeaderState.SetOwner(*this);
+}
+
+CombatAI::~CombatAI() = default;
 
 void CombatAI::SetSquad(Combat::CombatSquad& squad)
 {
@@ -16,27 +27,155 @@ void CombatAI::SetSquad(Combat::CombatSquad& squad)
     _boundsConstrains = squad.FightBounds();
 }
 
+bool CombatAI::PositionInFightBounds(const engine::Vector3& worldPosition) const
+{
+    if (_boundsConstrains.empty())
+        return true;
+    for (const auto& bounds : _boundsConstrains)
+        if (const ZoneBounds* zone = bounds.Get(); zone && zone->ContainsPoint(worldPosition))
+            return true;
+    return false;
+}
+
 void CombatAI::SetLeader(Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader)
 {
-    _leader.Reset(&leader);
-    _worldOffsetFromLeader = worldOffsetFromLeader;
+    _followLeaderState.SetLeader(leader, worldOffsetFromLeader);
 }
 
 void CombatAI::RemoveLeader()
 {
-    _leader.Reset();
-    _worldOffsetFromLeader = engine::Vector3{0.0f};
+    _followLeaderState.RemoveLeader();
 }
 
 void CombatAI::OnLeaderStartedFight()
 {
-    Combat::CharacterCombat* leaderCombat = _leader.Get();
-    Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
+    _followLeaderState.MoveToLeaderClose();
+}
+
+void CombatAI::SetBrainState(CombatBrainStateBase& state)
+{
+    if (_brainState)
+    {
+        _brainState->SetIsActiveState(false);
+        _brainState->StateExited(*this);
+    }
+    CombatBrainStateBase& next = Enabled() ? state : _brainIdle;
+    next.SetIsActiveState(true);
+    _brainState = &next;
+    next.StateEntered(*this);
+}
+
+void CombatAI::SetActionState(CombatActionStateBase& state)
+{
+    if (_actionState)
+        _actionState->StateExited(*this);
+    CombatActionStateBase& next = Enabled() ? state : _idleActionState;
+    _actionState = &next;
+    next.StateEntered(*this);
+}
+
+void CombatAI::MoveTo(const engine::Vector3& targetPosition, const engine::Vector3& targetLookRotation)
+{
+    _moveToState.SetTargetPointAndRotation(targetPosition, targetLookRotation);
+    SetActionState(_moveToState);
+}
+
+void CombatAI::InvokeReachedTargetPosition(const engine::Vector3& reachedPosition)
+{
+    if (_brainState)
+        _brainState->ReachedDestination(*this, reachedPosition);
+}
+
+void CombatAI::UpdateDefaultMovementData()
+{
+    Character* character = FightingCharacter();
+    if (CharacterMovementBase* movement = character ? character->Movement() : nullptr)
+        _defaultMovementData.Reset(movement->CurrentMovementData());
+}
+
+void CombatAI::OnInitialized()
+{
+    Character* character = FightingCharacter();
+    Combat::CharacterCombat* combat = character ? character->Combat() : nullptr;
+    if (!combat)
+    {
+        engine::Log::Error("Trying To Use Combat AI On Character Without CharacterCombat", this);
+        return;
+    }
+    _fightingCharacter.Reset(character);
+    _characterCombat.Reset(combat);
+    UpdateDefaultMovementData();
+    character->Health().Died().Subscribe(this, &CombatAI::OnCharacterDied);
+    _chaseState.Construct(*this, character->Movement());
+    _followLeaderState.Construct(*this);
+    _followLeaderState.Initialize();
+    combat->SearcherFirstEnemyEntered().Subscribe(this, &CombatAI::OnFirstEnemyEntered);
+    combat->SearcherEnemyExited().Subscribe(this, &CombatAI::OnEnemyExited);
+    combat->SearcherLastEnemyExited().Subscribe(this, &CombatAI::OnLastEnemyExited);
+    _searchForEnemyState.Initialize(*this);
+    SetBrainState(_brainIdle);
+    SetActionState(_idleActionState);
+}
+
+void CombatAI::Update()
+{
+    // An AI without a combat component stays inert.
+    if (!_characterCombat.Get())
+        return;
+    const float deltaTime = engine::Time::DeltaTime();
+    _followLeaderState.Update(deltaTime);
+    _searchForEnemyState.Update(deltaTime);
+    if (_brainState)
+        _brainState->StateUpdated(*this, deltaTime);
+    if (_actionState)
+        _actionState->StateUpdated(*this, deltaTime);
+}
+
+void CombatAI::OnFirstEnemyEntered()
+{
     Character* character = FightingCharacter();
     CharacterMovementBase* movement = character ? character->Movement() : nullptr;
-    if (!leader || !movement)
+    if (MovementData* fighting = _fightingMovementData.Get(); fighting && movement)
+        movement->SetMovementData(fighting);
+}
+
+void CombatAI::OnEnemyExited(Combat::ICombatTarget& exitedEnemy)
+{
+    if (!InChaseMode() || &exitedEnemy.Transform() != _chaseState.ChaseTarget())
         return;
-    movement->MoveTo(leader->Position() + _worldOffsetFromLeader, leader->Forward());
+    // The old target stays registered until a new one is taken.
+    SetBrainState(_brainIdle);
+    _searchForEnemyState.TryFindNewTarget();
+}
+
+void CombatAI::OnLastEnemyExited()
+{
+    _searchForEnemyState.LastEnemyExited();
+    SetBrainState(_restState);
+    Character* character = FightingCharacter();
+    CharacterMovementBase* movement = character ? character->Movement() : nullptr;
+    if (MovementData* peace = _defaultMovementData.Get(); peace && movement)
+        movement->SetMovementData(peace);
+}
+
+void CombatAI::OnCharacterDied(Combat::IDamageable&)
+{
+    // A corpse must not keep a close-attack slot among its target's attackers.
+    _searchForEnemyState.RemoveOldCombatTarget();
+    SetBrainState(_brainIdle);
+    SetActionState(_idleActionState);
+}
+
+void CombatAI::OnLogicBecameEnabled()
+{
+    SetBrainState(_brainIdle);
+    SetActionState(_idleActionState);
+}
+
+void CombatAI::OnLogicBecameDisabled()
+{
+    SetBrainState(_brainIdle);
+    SetActionState(_idleActionState);
 }
 
 Character* CombatAI::FightingCharacter() const
@@ -48,13 +187,50 @@ Character* CombatAI::FightingCharacter() const
 
 Combat::CharacterCombat* CombatAI::CharacterMeleeCombat() const
 {
+    if (Combat::CharacterCombat* combat = _characterCombat.Get())
+        return combat;
     Character* character = FightingCharacter();
     return character ? character->Combat() : nullptr;
+}
+
+Combat::WeaponStaticData* CombatAI::HandWeaponData() const
+{
+    Combat::CharacterCombat* combat = CharacterMeleeCombat();
+    return combat ? combat->WeaponData() : nullptr;
+}
+
+void CombatAI::Unsubscribe()
+{
+    _searchForEnemyState.Dispose();
+    if (Combat::CharacterCombat* combat = _characterCombat.Get())
+    {
+        combat->SearcherFirstEnemyEntered().Unsubscribe(this, &CombatAI::OnFirstEnemyEntered);
+        combat->SearcherEnemyExited().Unsubscribe(this, &CombatAI::OnEnemyExited);
+        combat->SearcherLastEnemyExited().Unsubscribe(this, &CombatAI::OnLastEnemyExited);
+    }
+    if (Character* character = _fightingCharacter.Get())
+        character->Health().Died().Unsubscribe(this, &CombatAI::OnCharacterDied);
+    _characterCombat.Reset();
+    _fightingCharacter.Reset();
+}
+
+void CombatAI::OnDestroy()
+{
+    Unsubscribe();
 }
 
 void CombatAI::Reflect(engine::FieldVisitor& visitor)
 {
     CharacterAI::Reflect(visitor);
+    visitor("_brainIdle", _brainIdle);
+    visitor("_chaseState", _chaseState);
+    visitor("_restState", _restState);
+    visitor("_idleActionState", _idleActionState);
+    visitor("_moveToState", _moveToState);
+    visitor("_offsetFromCombatPoint", _offsetFromCombatPoint);
+    visitor("_searchForEnemyState", _searchForEnemyState);
+    visitor("_followLeaderState", _followLeaderState);
+    visitor("_fightingMovementData", _fightingMovementData);
     visitor("_boundsConstrains", _boundsConstrains);
 }
 

@@ -201,4 +201,15 @@ TEST(TextureData, PixelsRoundTripAndBadImagesAreRefused)
     EXPECT_EQ(tex.Width(), 4) << "a failed load keeps the texture";
 }
 
+// A texture asset named without an image is one opaque white pixel, so that what draws it shows its own colour;
+// a sized one starts opaque black, to be filled.
+TEST(TextureData, AContentTextureStartsWhiteAndASizedOneBlack)
+{
+    const Color content = Texture2D().GetPixel(0, 0);
+    EXPECT_EQ(content.r + content.g + content.b + content.a, 4.0f);
+    const Color sized = Texture2D(2, 2).GetPixel(1, 1);
+    EXPECT_EQ(sized.r + sized.g + sized.b, 0.0f);
+    EXPECT_EQ(sized.a, 1.0f);
+}
+
 } // namespace

@@ -362,10 +362,13 @@ void CheckCharactersShot(const Screenshot& shot)
 {
     const int knobArea = 90 * 90;
     EXPECT_GT(Spread(shot, 185, 475, 275, 565, Knob).count, knobArea * 9 / 10) << "the knob in the ring's middle";
-    // Left of the ring and just right of it, where nobody walks: the characters' skin is of the knob's cream, and
-    // how far the patrol has gone after 240 frames depends on how fast the machine drew them.
-    EXPECT_EQ(Spread(shot, 0, 0, 100, 720, Knob).count + Spread(shot, 355, 450, 390, 720, Knob).count, 0)
-        << "not on the grass beside it";
+    // Nowhere else in the left part of its ring: the knob is drawn its size. (Not checked over the grass or the
+    // ring's right: the characters' skin is of the knob's cream, and where the patrol has got to after 240 frames
+    // depends on how fast the machine drew them.)
+    EXPECT_EQ(Spread(shot, 115, 405, 175, 635, Knob).count + Spread(shot, 180, 405, 280, 465, Knob).count +
+                  Spread(shot, 180, 575, 280, 635, Knob).count,
+              0)
+        << "not in the ring around it";
     // Its left part: the patrol may take the worker behind the right of the ring.
     const int ringBand = Spread(shot, 115, 405, 300, 460, Ring).count + Spread(shot, 115, 580, 300, 635, Ring).count;
     EXPECT_GT(ringBand, 2 * 185 * 55 * 9 / 10) << "the ring above and below the knob";

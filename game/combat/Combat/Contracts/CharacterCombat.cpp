@@ -544,6 +544,26 @@ void CharacterCombat::OnStunTimerFinished(Helpers::SimpleTimer&)
     StopStun();
 }
 
+const std::vector<engine::Ref<ICombatTarget>>& CharacterCombat::NearEnemies() const
+{
+    return _enemySearcher->NearEnemies();
+}
+
+engine::Event<>& CharacterCombat::SearcherFirstEnemyEntered()
+{
+    return _enemySearcher->FirstEnemyEntered;
+}
+
+engine::Event<ICombatTarget&>& CharacterCombat::SearcherEnemyExited()
+{
+    return _enemySearcher->EnemyExited;
+}
+
+engine::Event<>& CharacterCombat::SearcherLastEnemyExited()
+{
+    return _enemySearcher->LastEnemyExited;
+}
+
 void CharacterCombat::OnFirstEnemyEntered()
 {
     ShowWeapon();

@@ -110,6 +110,12 @@ public:
     bool HasEnemiesNearBy() const;
     Characters::HoldPoint* SwordHoldPoint() const { return _swordHoldPoint.Get(); }
     EnemySearcher& EnemiesSearcher() { return *_enemySearcher; }
+    // The searcher's near enemies (entry order) and its own entry and exit events, for the AI that steers the
+    // fighter from below this layer.
+    const std::vector<engine::Ref<ICombatTarget>>& NearEnemies() const;
+    engine::Event<>& SearcherFirstEnemyEntered();
+    engine::Event<ICombatTarget&>& SearcherEnemyExited();
+    engine::Event<>& SearcherLastEnemyExited();
     // Present once constructed.
     CloseAttackPerformer* GetCloseAttackPerformer() const { return _closeAttackPerformer.get(); }
     IdleWeaponState& IdleState() { return *_idleState; }

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/serialize/FieldType.h"
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/core/ServiceLocator/LevelServices.h"
 
 namespace Quorvane::Environment::PickUps
 {
@@ -54,6 +55,28 @@ void PickUp::DisableLogic()
 void PickUp::Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> particlesPlayer)
 {
     _particlesPlayer = std::move(particlesPlayer);
+}
+
+void PickUp::SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation)
+{
+    GetTransform().SetPositionAndRotation(position, rotation);
+}
+
+void PickUp::SetVelocityAndAngularVelocity(const engine::Vector3& velocity, const engine::Vector3& angularVelocity)
+{
+    if (engine::Rigidbody* body = _rigidBody.Get())
+    {
+        body->SetVelocity(velocity);
+        body->SetAngularVelocity(angularVelocity);
+    }
+}
+
+void PickUp::Start()
+{
+    if (_initialized)
+        return;
+    _particlesPlayer.Reset(Core::LevelServices::GetServiceOrDefault<Core::VFX::IInstancedParticlesPlayer>());
+    Initialize();
 }
 
 void PickUp::PlayParticles(const Characters::Character& character)

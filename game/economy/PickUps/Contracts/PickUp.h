@@ -52,6 +52,9 @@ public:
     virtual void ApplyPickedUpAction(Characters::Character& character) = 0;
 
     void Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> particlesPlayer);
+    void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation);
+    // The spawn toss; nothing without a body. [Units: wu/s, rad/s]
+    void SetVelocityAndAngularVelocity(const engine::Vector3& velocity, const engine::Vector3& angularVelocity);
     // The item's effect at the pose relative to the character; nothing without a particle player.
     void PlayParticles(const Characters::Character& character);
 
@@ -65,6 +68,8 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
+    // An item placed in the scene sets itself up: the scene's particle player, then Initialize.
+    void Start() override;
     void OnDestroy() override;
 
 private:

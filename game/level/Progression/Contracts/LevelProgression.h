@@ -2,28 +2,90 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Contracts/ILevelService.h"
+#include "game/level/Progression/Contracts/ProgressionGroup.h"
+
+#include <vector>
 
 namespace Quorvane::WorldJobs
 {
 class WorldJob;
 }
 
+namespace Quorvane::WorldJobs::Openers
+{
+class IVisualOpenable;
+class WorldOpener;
+} // namespace Quorvane::WorldJobs::Openers
+
 namespace Quorvane::Progression
 {
 
-// The scene's progression through its openers. For now it only tells which jobs its openers open: once an
-// opener has started the job it opened (during play, or when saved steps are re-opened at scene start), it
-// raises NewJobOpened with that job.
-class LevelProgression : public engine::Component
+class ProgressTarget;
+
+// The scene's ordered progression: groups played one after another, one current step at a time. Only the steps'
+// records are saved; at each load the groups up to the last complete one are restored finished and the next one
+// is played. When an opener opens a target, the progression starts it working and, for a job, raises
+// NewJobOpened with that job (also for openers re-opened from saved data).
+//
+// The scene bootstrap calls Construct, Initialize (before the world jobs initialise) and
+// LoadAndActivateProgression (before the craft benches load).
+class LevelProgression : public engine::Component, public ILevelService
 {
 public:
     using JobEvent = engine::Event<WorldJobs::WorldJob&>;
+    using TargetEvent = engine::Event<ProgressTarget&>;
+    using CompletedEvent = engine::Event<>;
+
+    void Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
+                   engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
+    // Once; later calls do nothing.
+    void Initialize();
+    void LoadAndActivateProgression();
+
+    // The current step of the current group; null when no group is current.
+    ProgressTarget* CurrentTarget() const;
+    bool IsFirstTarget() const;
+    const std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>>& AllWorldOpeners() const
+    {
+        return _allWorldOpeners;
+    }
+    const std::vector<ProgressionGroup>& Groups() const { return _fullProgression; }
+    int CurrentGroupIndex() const { return _currentGroupIndex; }
 
     JobEvent& NewJobOpened() { return _newJobOpened; }
     void InvokeNewJobOpened(WorldJobs::WorldJob& job) { _newJobOpened.Raise(job); }
+    // A step has just become the current step of the playing group (before it is marked active).
+    TargetEvent& ShowedNewTarget() { return _showedNewTarget; }
+    // Any step completed, also again.
+    TargetEvent& CompletedTarget() { return _completedTarget; }
+    // Activation ran past the last group.
+    CompletedEvent& AllTargetsCompleted() { return _allTargetsCompleted; }
+
+    // Reports of the groups.
+    void OnGroupTargetActivated(ProgressTarget& step) { _showedNewTarget.Raise(step); }
+    void OnGroupTargetCompleted(ProgressTarget& step) { _completedTarget.Raise(step); }
+    void OnGroupCompleted();
+    void OnStepCompleted(int groupIndex, ProgressTarget& step);
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void ActivateNextProgressionGroup(int index);
+    void OnNewOpenerOpened(WorldJobs::Openers::IVisualOpenable& opened);
+
+    std::vector<ProgressionGroup> _fullProgression;
+    std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>> _allWorldOpeners;
+    int _currentGroupIndex = 0;
+    bool _initialized = false;
     JobEvent _newJobOpened;
+    TargetEvent _showedNewTarget;
+    TargetEvent _completedTarget;
+    CompletedEvent _allTargetsCompleted;
 };
 
 } // namespace Quorvane::Progression

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/serialize/FieldType.h"
+#include "game/characters/AI/CombatAIStates/CombatActionStateBase.h"
+
+namespace Quorvane::Characters
+{
+
+// Does nothing: the movement keeps whatever it was last told.
+class CombatIdleState final : public CombatActionStateBase
+{
+public:
+    void StateEntered(CombatAI&) override {}
+    void StateExited(CombatAI&) override {}
+    void StateUpdated(CombatAI&, float) override {}
+
+    void Reflect(engine::FieldVisitor&) {}
+};
+
+} // namespace Quorvane::Characters

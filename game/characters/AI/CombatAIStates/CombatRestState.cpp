@@ -1,0 +1,41 @@
+#include "game/characters/AI/CombatAIStates/CombatRestState.h"
+
+#include "game/characters/AI/CombatAI.h"
+#include "game/characters/AI/Contracts/IRestPointProvider.h"
+#include "game/characters/AI/Contracts/RestPoint.h"
+#include "game/characters/Characters/Contracts/Character.h"
+
+namespace Quorvane::Characters
+{
+
+void CombatRestState::StateEntered(CombatAI& combatAI)
+{
+    if (RestPoint* held = _restPoint.Get())
+        held->SetStoredCharacter(nullptr);
+    _restPoint.Reset();
+    Character* character = combatAI.FightingCharacter();
+    if (!character)
+    {
+        combatAI.SetBrainState(combatAI.BrainIdle());
+        return;
+    }
+    // A fighter without fight bounds may chase anywhere, but rests nowhere in particular.
+    RestPoint* point = nullptr;
+    IRestPointProvider* provider = combatAI.RestPointProvider();
+    if (provider && !combatAI.BoundsConstrains().empty())
+        point =
+            provider->TryGetClosestRestPointInBounds(character->Position(), *character, combatAI.BoundsConstrains());
+    if (point)
+    {
+        point->SetStoredCharacter(character);
+        _restPoint.Reset(point);
+        combatAI.MoveTo(point->Position(), point->Forward());
+    }
+    else
+    {
+        combatAI.MoveTo(character->Position(), character->Forward());
+    }
+    combatAI.SetBrainState(combatAI.BrainIdle());
+}
+
+} // namespace Quorvane::Characters

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Quorvane::CraftBenches
+{
+class CraftBench;
+}
+
+namespace Quorvane::WorldResources
+{
+class WorldResourceType;
+}
+
+namespace Quorvane::UI
+{
+
+// The floating window over a craft bench: the open-order button, or the running order's item, count and
+// timing. It stands so far as the bench drives it: it keeps its state and what it was last asked to show.
+class CraftBenchOrderDisplay : public engine::Component
+{
+public:
+    enum class State
+    {
+        Hidden = 0,
+        WaitingToOpenMenu = 1,
+        Crafting = 2,
+    };
+
+    void Hide() { _state = State::Hidden; }
+    bool InCraftingMode() const { return _state == State::Crafting; }
+    // [Units: s] (whole seconds left of the order), 0..1
+    void SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized);
+    void ShowCraftingWindow(WorldResources::WorldResourceType* resourceType, int itemsToCraftLeft);
+    void ShowOpenCraftMenu(CraftBenches::CraftBench& craftBench);
+
+    State CurrentState() const { return _state; }
+    // What the window shows now.
+    CraftBenches::CraftBench* Bench() const { return _bench.Get(); }
+    WorldResources::WorldResourceType* ShownResourceType() const { return _resourceType.Get(); }
+    int ShownItemsLeft() const { return _itemsLeft; }
+    int ShownSecondsLeft() const { return _secondsLeft; }
+    float ShownProgress() const { return _progress; }
+    int TimingUpdatesCount() const { return _timingUpdates; }
+
+private:
+    State _state = State::Hidden;
+    engine::Ref<CraftBenches::CraftBench> _bench;
+    engine::Ref<WorldResources::WorldResourceType> _resourceType;
+    int _itemsLeft = 0;
+    int _secondsLeft = 0;
+    float _progress = 0.0f;
+    int _timingUpdates = 0;
+};
+
+} // namespace Quorvane::UI
