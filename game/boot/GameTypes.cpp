@@ -4,6 +4,8 @@
 #include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
+#include "game/boot/Sandbox/CombatSandboxBinder.h"
+#include "game/boot/Sandbox/CombatSandboxBootstrap.h"
 #include "game/boot/Sandbox/EconomySandboxBinder.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
@@ -33,6 +35,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");
     registry.Register<SandboxHitter>("SandboxHitter");
     registry.Register<SandboxPatrol>("SandboxPatrol");
+    registry.Register<CombatSandboxBinder>("CombatSandboxBinder");
+    registry.Register<CombatSandboxBootstrap>("CombatSandboxBootstrap");
     registry.Register<EconomySandboxBinder>("EconomySandboxBinder");
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
 }

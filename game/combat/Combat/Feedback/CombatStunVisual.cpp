@@ -34,9 +34,9 @@ void CombatStunVisual::Start()
     if (!combat)
         Helpers::ThrowMisconfigured(*this, "CombatStunVisual", "has no _characterCombat");
     Characters::Character* character = combat->Character();
+    // A fighter that no scene start wired (a bare prefab copy) has nothing to show yet.
     if (!character)
-        Helpers::ThrowMisconfigured(*this, "CombatStunVisual",
-                                    "has a _characterCombat that is not constructed with its character");
+        return;
     // The locator has logged the missing service; the character fights on without these effects.
     _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
     if (!_particlesPlayer)

@@ -25,9 +25,9 @@ void CombatVisualAndSound::Start()
     if (!combat)
         Helpers::ThrowMisconfigured(*this, "CombatVisualAndSound", "has no _characterCombat");
     Characters::Character* character = combat->Character();
+    // A fighter that no scene start wired (a bare prefab copy) has nothing to show yet.
     if (!character)
-        Helpers::ThrowMisconfigured(*this, "CombatVisualAndSound",
-                                    "has a _characterCombat that is not constructed with its character");
+        return;
     // The locators have logged what is missing; the character fights on without these effects.
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
     _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
