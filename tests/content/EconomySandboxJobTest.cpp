@@ -330,6 +330,11 @@ TEST_F(EconomySandboxJobTest, TheHeroRunsThreeCyclesEachAddingOneWoodToHisInvent
     EXPECT_NEAR(static_cast<float>(worked) * Frame, 1.0f, 2.5f * Frame);
     EXPECT_TRUE(Plays("FishingRod_End"));
     EXPECT_FALSE(On<engine::ParticleSystem>("Chips").IsEmitting());
+    // The stump bumps: squashed a moment, then back to its rest.
+    engine::Transform& stump = Node("Stump");
+    const float restHeight = 0.25f;
+    t->Step(4);
+    EXPECT_LT(stump.LocalScale().y, restHeight - 0.01f);
     EXPECT_EQ(Pile().StoredResourcesCount(), preloaded + 1);
     EXPECT_TRUE(Pile().HasMovingItems());
     ASSERT_GT(StepUntil([&] { return !Pile().HasMovingItems(); }), 0);
@@ -337,6 +342,7 @@ TEST_F(EconomySandboxJobTest, TheHeroRunsThreeCyclesEachAddingOneWoodToHisInvent
     EXPECT_FALSE(WorkZone().CharacterTrigger()->GetGameObject().ActiveInHierarchy());
     // The end swing plays out; he is back to standing.
     t->StepSeconds(0.5);
+    EXPECT_NEAR(stump.LocalScale().y, restHeight, 1e-4f);
     EXPECT_FALSE(Plays("FishingRod_End"));
     EXPECT_FALSE(Plays("FishingRod_Idle"));
 
