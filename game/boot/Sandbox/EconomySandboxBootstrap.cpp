@@ -21,9 +21,11 @@
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
+#include "game/economy/WorldJobs/LevelWorldJobs.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
 #include <algorithm>
@@ -53,6 +55,8 @@ void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
     visitor("_itemsBeside", _itemsBeside);
     visitor("_itemsBesidePoint", _itemsBesidePoint);
     visitor("_laidItemsSpacing", _laidItemsSpacing);
+    visitor("_levelWorldJobs", _levelWorldJobs);
+    visitor("_levelProgression", _levelProgression);
 }
 
 void EconomySandboxBootstrap::RequireField(bool present, const char* field) const
@@ -82,6 +86,8 @@ void EconomySandboxBootstrap::Bootstrap()
     RequireField(_itemsBeside.Amount <= 0 || _itemsBeside.ResourceType, "_itemsBeside.ResourceType");
     RequireField(_itemsBeside.Amount <= 0 || _itemsBesidePoint, "_itemsBesidePoint");
     RequireField(_laidItemsSpacing >= 0.0f, "_laidItemsSpacing of 0 or more");
+    RequireField(static_cast<bool>(_levelWorldJobs), "_levelWorldJobs");
+    RequireField(static_cast<bool>(_levelProgression), "_levelProgression");
 
     _saveLoadSystem = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
     RequireField(static_cast<bool>(_saveLoadSystem), "save system among the project services");
@@ -100,19 +106,25 @@ void EconomySandboxBootstrap::Bootstrap()
                                   engine::Ref<WorldResources::IWorldResourceCreator>(creator), {}, {});
     Characters::ICharactersCreator& charactersCreator = *_charactersCreator;
     _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(charactersCreator), {});
+    _levelWorldJobs->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator),
+                               engine::Ref<MetaStorages::IMetaStorage>(inventory), _levelProgression, _saveLoadSystem);
     _joystickInput->Construct(*_mainCameraProvider, *_inputCanvas, *_player, false);
     if (auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>())
         audioPlayer->SetMainCameraProvider(*_mainCameraProvider);
 
-    // Initialise phase: the inventory loads its saved counts before the creator and the characters start; the
-    // player input starts after the characters, so that it finds the hero's movement ready.
+    // Initialise phase: the inventory loads its saved counts before the creator, the world jobs and the
+    // characters start; the jobs visible at the start are started then, each at its first state (jobs keep
+    // nothing between runs). The player input starts after the characters, so that it finds the hero's movement
+    // ready; the benches load their saved orders last, once the progression stands (it re-opens nothing yet).
     _inputCanvas->Initialize();
     _mainCameraProvider->Initialize();
     _mainMetaStorage->Initialize();
     _mainMetaStorage->LoadSavedResourcesAmount();
     _worldResourceCreator->Initialize();
+    _levelWorldJobs->Initialize();
     _levelCharacters->Initialize();
     _joystickInput->Initialize();
+    _levelWorldJobs->LoadAndTryStartCraftBenches();
 
     if (Characters::CharacterMovementBase* movement = _player->Movement())
         movement->SetCanSpring(_playerSprintIsEnabled);

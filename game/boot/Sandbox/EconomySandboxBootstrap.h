@@ -36,6 +36,11 @@ namespace Quorvane::MetaStorages
 class MainMetaStorage;
 }
 
+namespace Quorvane::Progression
+{
+class LevelProgression;
+}
+
 namespace Quorvane::SpendZones
 {
 class ResourceSpendZone;
@@ -44,6 +49,11 @@ class ResourceSpendZone;
 namespace Quorvane::UI
 {
 class InputCanvas;
+}
+
+namespace Quorvane::WorldJobs
+{
+class LevelWorldJobs;
 }
 
 namespace Quorvane::WorldResources
@@ -62,7 +72,9 @@ namespace Quorvane::Boot
 // the player input after them; the sprint switch and the hero's hand capacity), then its show: items from
 // the creator laid under the hero and beside him, and the one spend zone, owned as an opener owns its zone. Once
 // the zone is paid in full it is marked opened in the scene scope (unique name + "_opened"), its paid counts are
-// removed and it hides; a start that finds it opened keeps it hidden.
+// removed and it hides; a start that finds it opened keeps it hidden. The scene's world jobs are constructed with
+// the creator and the inventory and started by their registry after the inventory has loaded, before the
+// characters start.
 //
 // The hero prefab carries no spend point of its own: the scene hands him one, placed as a scene object, which the
 // start puts under him at its authored offset.
@@ -80,6 +92,7 @@ public:
         return _allSceneMainResources;
     }
     SpendZones::ResourceSpendZone* SpendZone() const { return _spendZone.Get(); }
+    WorldJobs::LevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
     // The scene-scope key the zone's completion is saved under.
     const std::string& OpenedKey() const { return _openedKey; }
 
@@ -119,6 +132,9 @@ private:
     engine::Ref<engine::Transform> _itemsBesidePoint;
     // Distance between two laid items of a row. [Units: wu] [Limit: >= 0]
     float _laidItemsSpacing = 0.45f;
+    // The scene's jobs, started by the registry, and the progression it hears opened jobs from.
+    engine::Ref<WorldJobs::LevelWorldJobs> _levelWorldJobs;
+    engine::Ref<Progression::LevelProgression> _levelProgression;
 
     std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
     engine::Ref<UI::InputCanvas> _inputCanvas;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/WorldJobUtils.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
@@ -20,6 +21,21 @@
 
 namespace Quorvane::WorldJobs
 {
+
+namespace
+{
+
+// Switched on, with every parent: a scene being built wakes its roots in turn, so while an earlier root (the
+// scene's starter) runs this, later jobs are not yet active in the hierarchy though nothing hides them.
+bool IsSwitchedOn(const engine::GameObject& object)
+{
+    for (const engine::Transform* node = &object.GetTransform(); node; node = node->Parent())
+        if (!node->GetGameObject().ActiveSelf())
+            return false;
+    return true;
+}
+
+} // namespace
 
 void LevelWorldJobs::Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
                                engine::Ref<MetaStorages::IMetaStorage> mainMetaStorage,
@@ -51,7 +67,7 @@ void LevelWorldJobs::Initialize()
             job->Initialize();
     for (const auto& job : _allJobs)
     {
-        if (!job || !job->GetGameObject().ActiveInHierarchy())
+        if (!job || !IsSwitchedOn(job->GetGameObject()))
             continue;
         AddActiveJob(*job);
         job->StartWorking();

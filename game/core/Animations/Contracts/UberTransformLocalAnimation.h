@@ -55,9 +55,12 @@ public:
     bool UpdatePosition() const { return _updatePosition; }
     void SetUpdatePosition(bool value) { _updatePosition = value; }
     const engine::AnimationCurve& PositionCurveXZ() const { return _positionCurveXZ; }
-    void SetPositionCurveXZ(engine::AnimationCurve curve) { _positionCurveXZ = std::move(curve); }
+    // A copied curve reuses the keys' storage: movers that swap curve sets on every flight allocate nothing.
+    void SetPositionCurveXZ(const engine::AnimationCurve& curve) { _positionCurveXZ = curve; }
+    void SetPositionCurveXZ(engine::AnimationCurve&& curve) { _positionCurveXZ = std::move(curve); }
     const engine::AnimationCurve& PositionCurveY() const { return _positionCurveY; }
-    void SetPositionCurveY(engine::AnimationCurve curve) { _positionCurveY = std::move(curve); }
+    void SetPositionCurveY(const engine::AnimationCurve& curve) { _positionCurveY = curve; }
+    void SetPositionCurveY(engine::AnimationCurve&& curve) { _positionCurveY = std::move(curve); }
     const engine::Vector3& StartLocalPosition() const { return _startLocalPosition; }
     void SetStartLocalPosition(const engine::Vector3& position) { _startLocalPosition = position; }
     const engine::Vector3& TargetLocalPosition() const { return _targetLocalPosition; }
@@ -68,7 +71,8 @@ public:
     bool UseEulerAngles() const { return _useEulerAngles; }
     void SetUseEulerAngles(bool value) { _useEulerAngles = value; }
     const engine::AnimationCurve& RotationCurve() const { return _rotationCurve; }
-    void SetRotationCurve(engine::AnimationCurve curve) { _rotationCurve = std::move(curve); }
+    void SetRotationCurve(const engine::AnimationCurve& curve) { _rotationCurve = curve; }
+    void SetRotationCurve(engine::AnimationCurve&& curve) { _rotationCurve = std::move(curve); }
     // Euler angles in degrees.
     const engine::Vector3& StartRotation() const { return _startRotation; }
     void SetStartRotation(const engine::Vector3& degrees) { _startRotation = degrees; }
@@ -78,7 +82,8 @@ public:
     bool UpdateScale() const { return _updateScale; }
     void SetUpdateScale(bool value) { _updateScale = value; }
     const engine::AnimationCurve& ScaleCurve() const { return _scaleCurve; }
-    void SetScaleCurve(engine::AnimationCurve curve) { _scaleCurve = std::move(curve); }
+    void SetScaleCurve(const engine::AnimationCurve& curve) { _scaleCurve = curve; }
+    void SetScaleCurve(engine::AnimationCurve&& curve) { _scaleCurve = std::move(curve); }
     const engine::Vector3& StartScale() const { return _startScale; }
     void SetStartScale(const engine::Vector3& scale) { _startScale = scale; }
     const engine::Vector3& TargetScale() const { return _targetScale; }
