@@ -61,9 +61,10 @@ double Seconds(std::chrono::steady_clock::time_point since)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-// The same scene in raw Bullet, in a world of its own built as the engine builds its own: the active half of the
-// trigger boxes added one by one (a load), the engine's fixed steps of the moving tenth moved directly, the rest
-// left asleep, then detection (the frames), and the boxes removed one by one in the order they came (an unload).
+// The same scene in raw Bullet, in a world of its own built and used as the engine uses its own: the active half of
+// the trigger boxes added one by one (a load), the engine's fixed steps of the moving tenth moved directly, the rest
+// left asleep, then detection, the trees rebuilt once after the bulk add (the frames), and the boxes removed one by
+// one in the order they came (an unload).
 // What the engine's figures add to these is its own work.
 void RawBulletScene(int count, int steps, Timing& timing)
 {
@@ -110,6 +111,9 @@ void RawBulletScene(int count, int steps, Timing& timing)
             for (int i = 0; i < static_cast<int>(objects.size()); ++i)
                 if (i % 5 != 0)
                     objects[static_cast<std::size_t>(i)]->forceActivationState(ISLAND_SLEEPING);
+        // As the engine does after a bulk add: the trees rebuilt balanced once the batch reached the fixed tree.
+        if (step == 2)
+            broadphase.optimize();
     }
     timing.rawFrames = Seconds(start);
     start = std::chrono::steady_clock::now();
