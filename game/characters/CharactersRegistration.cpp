@@ -3,6 +3,9 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/AI/CraftBenchWorkerAI.h"
+#include "game/characters/AI/Dragon/DragonAI.h"
+#include "game/characters/AI/RestPoints/LevelRestPoints.h"
+#include "game/characters/AI/RestPoints/RestPoint.h"
 #include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
 #include "game/characters/Animation/BoneMovementRotation.h"
@@ -98,6 +101,9 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");
     registry.Register<CombatAI>("CombatAI");
     registry.Register<ZoneBounds>("ZoneBounds");
+    registry.Register<AI::Dragon::DragonAI>("DragonAI");
+    registry.Register<RestPoint>("RestPoint");
+    registry.Register<LevelRestPoints>("LevelRestPoints");
     // Animation
     registry.Register<Animations::CharacterAnimator>("CharacterAnimator");
     registry.Register<Animations::CharacterDirectionAnimator>("CharacterDirectionAnimator");

@@ -2,22 +2,74 @@
 
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
+#include "game/level/Progression/Contracts/ProgressTarget.h"
 
 #include <cmath>
 
 namespace Quorvane::Characters
 {
 
-bool ZoneBounds::ContainsPoint(const engine::Vector3& worldPosition) const
+void ZoneBounds::Start()
 {
-    const engine::Vector3 local = GetTransform().InverseTransformPoint(worldPosition);
-    return std::abs(local.x) <= _halfSize.x && std::abs(local.y) <= _halfSize.y && std::abs(local.z) <= _halfSize.z;
+    _activationsCount = 0;
+    for (const auto& step : _activateAfter)
+    {
+        Progression::ProgressTarget* target = step.Get();
+        if (!target)
+            continue;
+        if (target->IsOpened())
+            ++_activationsCount;
+        else
+            target->Completed.Subscribe(this, &ZoneBounds::OnTargetCompleted);
+    }
+    _active = _activationsCount == static_cast<int>(_activateAfter.size());
+}
+
+void ZoneBounds::OnDestroy()
+{
+    for (const auto& step : _activateAfter)
+        if (Progression::ProgressTarget* target = step.Get())
+            target->Completed.UnsubscribeAll(this);
+}
+
+void ZoneBounds::OnTargetCompleted(Progression::ProgressTarget& completedTarget)
+{
+    // A step that completes again (re-opened from saved data) counts once.
+    completedTarget.Completed.UnsubscribeAll(this);
+    ++_activationsCount;
+    _active = _activationsCount == static_cast<int>(_activateAfter.size());
+}
+
+void ZoneBounds::SetActivateAfter(std::vector<engine::Ref<Progression::ProgressTarget>> steps)
+{
+    _activateAfter = std::move(steps);
+}
+
+bool ZoneBounds::WorldPositionInBounds(const engine::Vector3& position) const
+{
+    if (!_active && !_activateAfter.empty())
+        return false;
+    const engine::Vector3 local = GetTransform().InverseTransformPoint(position);
+    const engine::Vector3 half = _workBoundsSize * 0.5f;
+    return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
+}
+
+bool ZoneBounds::PositionInAnyOfBounds(const engine::Vector3& worldPosition,
+                                       const std::vector<engine::Ref<ZoneBounds>>& zoneBounds)
+{
+    for (const auto& bounds : zoneBounds)
+        if (const ZoneBounds* zone = bounds.Get(); zone && zone->WorldPositionInBounds(worldPosition))
+            return true;
+    return false;
 }
 
 void ZoneBounds::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
-    visitor("_halfSize", _halfSize);
+    visitor("_workBoundsSize", _workBoundsSize);
+    visitor("_activateAfter", _activateAfter);
+    visitor("_activationsCount", _activationsCount);
+    visitor("_active", _active);
 }
 
 } // namespace Quorvane::Characters

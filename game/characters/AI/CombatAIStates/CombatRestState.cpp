@@ -2,7 +2,7 @@
 
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/AI/Contracts/IRestPointProvider.h"
-#include "game/characters/AI/Contracts/RestPoint.h"
+#include "game/characters/AI/RestPoints/RestPoint.h"
 #include "game/characters/Characters/Contracts/Character.h"
 
 namespace Quorvane::Characters
@@ -11,7 +11,7 @@ namespace Quorvane::Characters
 void CombatRestState::StateEntered(CombatAI& combatAI)
 {
     if (RestPoint* held = _restPoint.Get())
-        held->SetStoredCharacter(nullptr);
+        held->SetCharacter(nullptr);
     _restPoint.Reset();
     Character* character = combatAI.FightingCharacter();
     if (!character)
@@ -27,7 +27,7 @@ void CombatRestState::StateEntered(CombatAI& combatAI)
             provider->TryGetClosestRestPointInBounds(character->Position(), *character, combatAI.BoundsConstrains());
     if (point)
     {
-        point->SetStoredCharacter(character);
+        point->SetCharacter(character);
         _restPoint.Reset(point);
         combatAI.MoveTo(point->Position(), point->Forward());
     }

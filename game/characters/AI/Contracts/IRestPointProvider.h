@@ -13,13 +13,14 @@ class Character;
 class RestPoint;
 class ZoneBounds;
 
-// The scene's parking places for idle workers and resting fighters.
+// The scene's parking places for idle workers and resting fighters. Neither look-up claims the point.
 class IRestPointProvider : public ILevelService
 {
 public:
-    // The closest point free for the character that lies in one of the zones; an empty zone list finds none.
-    // Does not claim the point.
-    virtual RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& worldPosition, Character& character,
+    // The nearest point free for the character, or null.
+    virtual RestPoint* TryGetClosestRestPoint(const engine::Vector3& worldPosition, const Character& character) = 0;
+    // The nearest free point that lies in any of the zones, or null; an empty list holds none.
+    virtual RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& worldPosition, const Character& character,
                                                       const std::vector<engine::Ref<ZoneBounds>>& zoneBounds) = 0;
 };
 

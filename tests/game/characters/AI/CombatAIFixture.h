@@ -9,7 +9,7 @@
 #include "engine/testing/TestEngine.h"
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/AI/Contracts/IRestPointProvider.h"
-#include "game/characters/AI/Contracts/RestPoint.h"
+#include "game/characters/AI/RestPoints/RestPoint.h"
 #include "game/characters/AI/ZoneBounds.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
@@ -74,7 +74,9 @@ public:
     std::vector<RestPoint*> points;
     int asked = 0;
 
-    RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& position, Character&,
+    // Fighters only ask within their bounds.
+    RestPoint* TryGetClosestRestPoint(const engine::Vector3&, const Character&) override { return nullptr; }
+    RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& position, const Character&,
                                               const std::vector<engine::Ref<ZoneBounds>>& bounds) override
     {
         ++asked;

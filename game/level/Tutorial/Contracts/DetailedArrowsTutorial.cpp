@@ -1,0 +1,39 @@
+#include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
+
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
+#include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/SpendZones/ResourceSpendZone.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
+
+namespace Quorvane::Tutorial::DetailedArrows
+{
+
+bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
+                                                           SpendZones::ResourceSpendZone*& spendZone)
+{
+    spendZone = nullptr;
+    if (const auto* opener = dynamic_cast<const WorldJobs::Openers::WorldOpener*>(progressTarget))
+        spendZone = opener->SpendZone();
+    return spendZone != nullptr;
+}
+
+bool DetailedArrowsTutorial::CharacterHasAnyResourceToSpendInSpendZone(const Characters::Character& character,
+                                                                       const SpendZones::ResourceSpendZone& spendZone)
+{
+    const WorldResources::WorldResourcesHolder* holder = character.FindResourcesHolder();
+    const MetaStorages::IMetaStorage* storage = character.MetaStorage();
+    for (const SpendZones::SpendData& data : spendZone.ResourcesToSpend())
+    {
+        const WorldResources::WorldResourceType* kind = data.ResourceType();
+        if (data.IsFilled() || !kind)
+            continue;
+        if (holder && holder->HasResourceOfType(kind))
+            return true;
+        if (storage && storage->HasStoredResourcesOfType(*kind))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Quorvane::Tutorial::DetailedArrows
