@@ -17,6 +17,7 @@
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/economy/IdleIncome/Contracts/IBusinessIdleIncome.h"
 #include "game/economy/InteractionZones/InteractionZone.h"
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
@@ -91,15 +92,17 @@ void EconomySandboxBootstrap::Bootstrap()
 
     _saveLoadSystem = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
     RequireField(static_cast<bool>(_saveLoadSystem), "save system among the project services");
+    _idleIncome = Core::ProjectServices::GetService<Core::GameProgression::IdleIncome::IBusinessIdleIncome>();
+    RequireField(static_cast<bool>(_idleIncome), "idle income among the project services");
     CollectSceneResources();
     _inputCanvas.Reset(&engine::Instantiate(*_inputCanvasTemplate));
     AttachSpendPointToPlayer();
 
-    // Construct phase, in a gameplay scene's order. The game binds no idle income of finished scenes yet, so the
-    // inventory is built without one (it then pays nothing for the time the game was closed). No remote service
-    // exists, so the upper part of the screen never blocks the joystick.
+    // Construct phase, in a gameplay scene's order. The inventory pays out the idle income finished scenes
+    // earned while the game was closed. No remote service exists, so the upper part of the screen never blocks
+    // the joystick.
     _worldResourceCreator->Construct(_allGameWorldResources.Get());
-    _mainMetaStorage->Construct(_saveLoadSystem, {}, _allGameWorldResources, _allSceneMainResources);
+    _mainMetaStorage->Construct(_saveLoadSystem, _idleIncome, _allGameWorldResources, _allSceneMainResources);
     MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
     WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
     _charactersCreator->Construct(engine::Ref<MetaStorages::IMetaStorage>(inventory),

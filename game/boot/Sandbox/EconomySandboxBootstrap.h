@@ -25,6 +25,11 @@ class Player;
 class PlayerJoystickInput;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Core::GameProgression::IdleIncome
+{
+class IBusinessIdleIncome;
+}
+
 namespace Quorvane::Core::SaveLoad
 {
 class ISaveLoadSystem;
@@ -139,6 +144,7 @@ private:
     std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
     engine::Ref<UI::InputCanvas> _inputCanvas;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    engine::Ref<Core::GameProgression::IdleIncome::IBusinessIdleIncome> _idleIncome;
     std::string _openedKey;
 };
 
