@@ -11,6 +11,8 @@
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
+#include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
 
 #include <string>
 
@@ -27,6 +29,7 @@ void EconomySandboxBinder::Reflect(engine::FieldVisitor& visitor)
     visitor("_charactersCreator", _charactersCreator);
     visitor("_playerProvider", _playerProvider);
     visitor("_player", _player);
+    visitor("_mainCanvas", _mainCanvas);
 }
 
 void EconomySandboxBinder::RequireField(bool present, const char* field) const
@@ -47,6 +50,8 @@ void EconomySandboxBinder::BindServices()
     RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
     RequireField(static_cast<bool>(_playerProvider), "_playerProvider");
     RequireField(static_cast<bool>(_player), "_player");
+    RequireField(static_cast<bool>(_mainCanvas), "_mainCanvas");
+    RequireField(_mainCanvas->FloatingWindows() != nullptr, "_floatingWindows on its _mainCanvas");
 
     // In a gameplay scene's order.
     _playerProvider->SetPlayer(_player.Get());
@@ -56,6 +61,7 @@ void EconomySandboxBinder::BindServices()
     BindAs<WorldResources::PoolWorldResourceCreator, WorldResources::IWorldResourceCreator>(*_worldResourceCreator);
     BindAs<Characters::DefaultCharactersCreator, Characters::ICharactersCreator>(*_charactersCreator);
     BindAs<Characters::PlayerProviderDefault, Characters::IPlayerProvider>(*_playerProvider);
+    BindAsSelf<UI::MainCanvas>(*_mainCanvas);
 }
 
 } // namespace Quorvane::Boot

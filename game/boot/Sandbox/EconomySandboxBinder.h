@@ -22,6 +22,11 @@ namespace Quorvane::MetaStorages
 class MainMetaStorage;
 }
 
+namespace Quorvane::UI
+{
+class MainCanvas;
+}
+
 namespace Quorvane::WorldResources
 {
 class PoolWorldResourceCreator;
@@ -31,8 +36,9 @@ namespace Quorvane::Boot
 {
 
 // The economy sandbox's level services, the economy's and the hero's share of a gameplay scene's: the main camera,
-// the player input, the inventory, the resource creator, the characters creator and the player provider (which
-// answers with the hero from the first ask on), each under the interface the rest of the game asks for.
+// the player input, the inventory, the resource creator, the characters creator, the player provider (which
+// answers with the hero from the first ask on) and the main canvas, whose floating windows show the bench's order,
+// each under the interface the rest of the game asks for.
 class EconomySandboxBinder final : public Core::Binders::ServiceBinder<ILevelService>
 {
 public:
@@ -51,6 +57,7 @@ private:
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<Characters::PlayerProviderDefault> _playerProvider;
     engine::Ref<Characters::Player> _player;
+    engine::Ref<UI::MainCanvas> _mainCanvas;
 };
 
 } // namespace Quorvane::Boot

@@ -51,6 +51,11 @@ namespace Quorvane::SpendZones
 class ResourceSpendZone;
 }
 
+namespace Quorvane::WorldJobs::Openers
+{
+class WorldOpener;
+}
+
 namespace Quorvane::UI
 {
 class InputCanvas;
@@ -59,7 +64,8 @@ class InputCanvas;
 namespace Quorvane::WorldJobs
 {
 class LevelWorldJobs;
-}
+class StaticOpenVisualData;
+} // namespace Quorvane::WorldJobs
 
 namespace Quorvane::WorldResources
 {
@@ -75,11 +81,12 @@ namespace Quorvane::Boot
 // kinds from the catalogues; the input canvas made; the resource creator, the inventory, the characters and the
 // player input constructed, then the inventory started and loaded before the creator and the characters start,
 // the player input after them; the sprint switch and the hero's hand capacity), then its show: items from
-// the creator laid under the hero and beside him, and the one spend zone, owned as an opener owns its zone. Once
-// the zone is paid in full it is marked opened in the scene scope (unique name + "_opened"), its paid counts are
-// removed and it hides; a start that finds it opened keeps it hidden. The scene's world jobs are constructed with
-// the creator and the inventory and started by their registry after the inventory has loaded, before the
-// characters start.
+// the creator laid under the hero and beside him. The one spend zone is an opener's, the one step of the scene's
+// progression: once the zone is paid in full the opener is marked opened in the scene scope (unique name +
+// "_opened"), its paid counts are removed, the zone hides and, the sandbox having no selection screen, the first
+// variant opens at once: the bakery's job, whose bench then takes orders. A start that finds it opened keeps the
+// zone hidden and opens the bakery again. The scene's world jobs are constructed with the creator and the
+// inventory and started by their registry after the inventory has loaded, before the characters start.
 //
 // The hero prefab carries no spend point of its own: the scene hands him one, placed as a scene object, which the
 // start puts under him at its authored offset.
@@ -96,7 +103,8 @@ public:
     {
         return _allSceneMainResources;
     }
-    SpendZones::ResourceSpendZone* SpendZone() const { return _spendZone.Get(); }
+    SpendZones::ResourceSpendZone* SpendZone() const;
+    WorldJobs::Openers::WorldOpener* WorldOpener() const { return _worldOpener.Get(); }
     WorldJobs::LevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
     // The scene-scope key the zone's completion is saved under.
     const std::string& OpenedKey() const { return _openedKey; }
@@ -110,9 +118,10 @@ private:
     void RequireField(bool present, const char* field) const;
     void CollectSceneResources();
     void AttachSpendPointToPlayer();
-    void SetUpSpendZone();
+    void InitializeOpenerZone();
     void LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin);
-    void OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone);
+    void OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
+                             const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>& variants);
 
     bool _playerSprintIsEnabled = true;
     // Carried items the hero holds at most. [Limit: >= 0]
@@ -128,8 +137,8 @@ private:
     engine::Ref<WorldResources::AllGameWorldResources> _additionalSceneResources;
     engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
     engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
-    engine::Ref<SpendZones::ResourceSpendZone> _spendZone;
-    engine::Ref<Core::SaveLoad::UniqueObjectData> _spendZoneObjectData;
+    // The step of the scene's one progression group; its spend zone opens the bakery.
+    engine::Ref<WorldJobs::Openers::WorldOpener> _worldOpener;
     // Laid in a row along the depth on the ground under the hero at the start.
     WorldResources::ResourcesAmountData _itemsUnderPlayer;
     // Laid in a row along the depth on the ground at `_itemsBesidePoint`.
