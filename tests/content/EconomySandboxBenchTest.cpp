@@ -2,10 +2,11 @@
 // opener of the sandbox's zone is the one step of the scene's progression and opens the bakery's job; the bench
 // then takes an order of Bread (60 s each), and a restart with the device clock 170 s on finds the two finished
 // loaves in the inventory, the third on its way and the order's keys in the global scope. The project services
-// hold the record of finished scenes and their idle income.
+// hold the record of finished scenes and their idle income. Two coins lie on the ground; a coin tossed onto the
+// hero is pulled in and adds one to the inventory.
 //
 // Sections: the fixture (the game over its store, started with the clock moved on); the start; the order across a
-// restart.
+// restart; the pick-ups.
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Quat.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PrefsBackend.h"
@@ -28,6 +30,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -36,6 +39,9 @@
 #include "game/economy/IdleIncome/Contracts/IGlobalGameProgression.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/PickUps/Contracts/PickUp.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
+#include "game/economy/PickUps/ResourcePickUp.h"
 #include "game/economy/WorldJobs/LevelWorldJobs.h"
 #include "game/economy/WorldJobs/WorldJob.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
@@ -142,15 +148,16 @@ protected:
     CraftBench& Bench() { return On<CraftBench>("Bakery"); }
     WorldJob& BenchJob() { return *Bench().ProductionJob(); }
 
-    int Bread()
+    int Stored(const std::string& shortName)
     {
         auto& inventory = On<Quorvane::MetaStorages::MainMetaStorage>("Economy");
         for (const auto& kind : inventory.AllGameResources()->AllResourcesAsSpan())
-            if (kind && kind->ShortNameForSaving() == "bread")
+            if (kind && kind->ShortNameForSaving() == shortName)
                 return inventory.StoredResourcesCountOfType(*kind);
-        ADD_FAILURE() << "the catalogue has no bread";
+        ADD_FAILURE() << "the catalogue has no " << shortName;
         return -1;
     }
+    int Bread() { return Stored("bread"); }
 
     std::shared_ptr<engine::MemoryPrefsBackend> store = std::make_shared<engine::MemoryPrefsBackend>();
     std::unique_ptr<engine::testing::TestEngine> t;
@@ -204,6 +211,38 @@ TEST_F(EconomySandboxBenchTest, AnOrderOfThreeLoavesHasTwoInTheInventoryAfterARe
     EXPECT_NE(ints.find(std::string(R"({"Key":")") + LeftKey + R"(","Value":1})"), std::string::npos) << ints;
     const std::string longs = Entry("GLOBAL_LONG_DATA");
     EXPECT_NE(longs.find(std::string(R"({"Key":")") + TimeKey + R"(",)"), std::string::npos) << longs;
+}
+
+TEST_F(EconomySandboxBenchTest, ACoinTossedOntoTheHeroAddsOneAndTheCoinsOnTheGroundStayThere)
+{
+    Start();
+    ExpectQuiet("the scene's start");
+    using Quorvane::Environment::PickUps::PickUp;
+    using Quorvane::Environment::PickUps::PickUpType;
+
+    PickUp& lying = On<PickUp>("Coin");
+    PickUp& lyingToo = On<PickUp>("Coin2");
+    const std::string coin = lying.GetGameObject()
+                                 .GetComponent<Quorvane::Environment::PickUps::ResourcePickUp>()
+                                 ->ResourceType()
+                                 ->ShortNameForSaving();
+    const int before = Stored(coin);
+    t->StepSeconds(0.5);
+    EXPECT_TRUE(lying.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(lyingToo.GetGameObject().ActiveSelf());
+
+    // Tossed from in front of him, low, towards his middle.
+    auto& hero = On<Quorvane::Characters::Player>("Hero");
+    PickUp* tossed = Bootstrap().PickUpsCreator()->CreatePickUp(
+        PickUpType::CoinPickUp, hero.Position() + engine::Vector3{0.0f, 0.6f, 1.5f}, engine::Quat::Identity);
+    ASSERT_NE(tossed, nullptr);
+    tossed->SetVelocityAndAngularVelocity(engine::Vector3{0.0f, 1.0f, -3.0f}, engine::Vector3{0.0f});
+    t->StepSeconds(3.0);
+    EXPECT_EQ(Stored(coin), before + 1);
+    EXPECT_FALSE(tossed->GetGameObject().ActiveSelf()) << "released to its pool";
+    EXPECT_TRUE(lying.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(lyingToo.GetGameObject().ActiveSelf());
+    ExpectQuiet("the toss");
 }
 
 } // namespace

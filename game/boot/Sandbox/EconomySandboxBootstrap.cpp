@@ -22,6 +22,7 @@
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldJobs/LevelWorldJobs.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
@@ -52,6 +53,7 @@ void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
     visitor("_mainMetaStorage", _mainMetaStorage);
     visitor("_worldResourceCreator", _worldResourceCreator);
     visitor("_worldOpener", _worldOpener);
+    visitor("_pickUpsCreator", _pickUpsCreator);
     visitor("_itemsUnderPlayer", _itemsUnderPlayer);
     visitor("_itemsBeside", _itemsBeside);
     visitor("_itemsBesidePoint", _itemsBesidePoint);
@@ -82,6 +84,7 @@ void EconomySandboxBootstrap::Bootstrap()
     RequireField(static_cast<bool>(_mainMetaStorage), "_mainMetaStorage");
     RequireField(static_cast<bool>(_worldResourceCreator), "_worldResourceCreator");
     RequireField(static_cast<bool>(_worldOpener), "_worldOpener");
+    RequireField(static_cast<bool>(_pickUpsCreator), "_pickUpsCreator");
     RequireField(_worldOpener->SpendZone() != nullptr, "_spendZone on its _worldOpener");
     RequireField(_worldOpener->UniqueObjectData() != nullptr, "unique object data on its _worldOpener");
     RequireField(_itemsUnderPlayer.Amount <= 0 || _itemsUnderPlayer.ResourceType, "_itemsUnderPlayer.ResourceType");
@@ -103,6 +106,8 @@ void EconomySandboxBootstrap::Bootstrap()
     // earned while the game was closed. No remote service exists, so the upper part of the screen never blocks
     // the joystick.
     _worldResourceCreator->Construct(_allGameWorldResources.Get());
+    // The scene plays no particles yet: the pick-ups arrive without an effect.
+    _pickUpsCreator->Construct({});
     _mainMetaStorage->Construct(_saveLoadSystem, _idleIncome, _allGameWorldResources, _allSceneMainResources);
     MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
     WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
@@ -128,6 +133,7 @@ void EconomySandboxBootstrap::Bootstrap()
     _mainMetaStorage->Initialize();
     _mainMetaStorage->LoadSavedResourcesAmount();
     _worldResourceCreator->Initialize();
+    _pickUpsCreator->Initialize();
     InitializeOpenerZone();
     _levelProgression->Initialize();
     _levelWorldJobs->Initialize();

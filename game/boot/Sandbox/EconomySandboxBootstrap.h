@@ -36,6 +36,11 @@ class ISaveLoadSystem;
 class UniqueObjectData;
 } // namespace Quorvane::Core::SaveLoad
 
+namespace Quorvane::Environment::PickUps
+{
+class PickUpsCreator;
+}
+
 namespace Quorvane::MetaStorages
 {
 class MainMetaStorage;
@@ -105,6 +110,7 @@ public:
     }
     SpendZones::ResourceSpendZone* SpendZone() const;
     WorldJobs::Openers::WorldOpener* WorldOpener() const { return _worldOpener.Get(); }
+    Environment::PickUps::PickUpsCreator* PickUpsCreator() const { return _pickUpsCreator.Get(); }
     WorldJobs::LevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
     // The scene-scope key the zone's completion is saved under.
     const std::string& OpenedKey() const { return _openedKey; }
@@ -139,6 +145,8 @@ private:
     engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
     // The step of the scene's one progression group; its spend zone opens the bakery.
     engine::Ref<WorldJobs::Openers::WorldOpener> _worldOpener;
+    // Tosses the scene's coins and potions; its pools start empty.
+    engine::Ref<Environment::PickUps::PickUpsCreator> _pickUpsCreator;
     // Laid in a row along the depth on the ground under the hero at the start.
     WorldResources::ResourcesAmountData _itemsUnderPlayer;
     // Laid in a row along the depth on the ground at `_itemsBesidePoint`.
