@@ -178,6 +178,9 @@ TEST_F(EconomySandboxBenchTest, TheStartShowsTheOpenerAndKeepsTheBakeryShutWithT
     EXPECT_NE(mainCanvas->FloatingWindows(), nullptr);
 
     auto& progression = On<Quorvane::Progression::LevelProgression>("WorldJobs");
+    EXPECT_EQ(Quorvane::Core::LevelServices::GetService<Quorvane::Progression::LevelProgression>(), &progression);
+    EXPECT_EQ(Quorvane::Core::LevelServices::GetService<Quorvane::Environment::PickUps::IPickUpsCreator>(),
+              Bootstrap().PickUpsCreator());
     EXPECT_EQ(progression.CurrentTarget(), &Opener());
     EXPECT_FALSE(Opener().IsOpened());
     EXPECT_FALSE(BenchJob().JobStarted());

@@ -17,9 +17,19 @@ class PlayerJoystickInput;
 class PlayerProviderDefault;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Environment::PickUps
+{
+class PickUpsCreator;
+}
+
 namespace Quorvane::MetaStorages
 {
 class MainMetaStorage;
+}
+
+namespace Quorvane::Progression
+{
+class LevelProgression;
 }
 
 namespace Quorvane::UI
@@ -36,9 +46,9 @@ namespace Quorvane::Boot
 {
 
 // The economy sandbox's level services, the economy's and the hero's share of a gameplay scene's: the main camera,
-// the player input, the inventory, the resource creator, the characters creator, the player provider (which
-// answers with the hero from the first ask on) and the main canvas, whose floating windows show the bench's order,
-// each under the interface the rest of the game asks for.
+// the player input, the inventory, the resource creator, the characters creator, the pick-ups creator, the player
+// provider (which answers with the hero from the first ask on), the level progression and the main canvas, whose
+// floating windows show the bench's order, each under the interface the rest of the game asks for.
 class EconomySandboxBinder final : public Core::Binders::ServiceBinder<ILevelService>
 {
 public:
@@ -57,6 +67,8 @@ private:
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<Characters::PlayerProviderDefault> _playerProvider;
     engine::Ref<Characters::Player> _player;
+    engine::Ref<Environment::PickUps::PickUpsCreator> _pickUpsCreator;
+    engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<UI::MainCanvas> _mainCanvas;
 };
 

@@ -106,8 +106,6 @@ void EconomySandboxBootstrap::Bootstrap()
     // earned while the game was closed. No remote service exists, so the upper part of the screen never blocks
     // the joystick.
     _worldResourceCreator->Construct(_allGameWorldResources.Get());
-    // The scene plays no particles yet: the pick-ups arrive without an effect.
-    _pickUpsCreator->Construct({});
     _mainMetaStorage->Construct(_saveLoadSystem, _idleIncome, _allGameWorldResources, _allSceneMainResources);
     MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
     WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
@@ -119,6 +117,8 @@ void EconomySandboxBootstrap::Bootstrap()
     _levelWorldJobs->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator),
                                engine::Ref<MetaStorages::IMetaStorage>(inventory), _levelProgression, _saveLoadSystem);
     _joystickInput->Construct(*_mainCameraProvider, *_inputCanvas, *_player, false);
+    // The scene plays no particles yet: the pick-ups arrive without an effect.
+    _pickUpsCreator->Construct({});
     if (auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>())
         audioPlayer->SetMainCameraProvider(*_mainCameraProvider);
 
@@ -133,11 +133,11 @@ void EconomySandboxBootstrap::Bootstrap()
     _mainMetaStorage->Initialize();
     _mainMetaStorage->LoadSavedResourcesAmount();
     _worldResourceCreator->Initialize();
-    _pickUpsCreator->Initialize();
     InitializeOpenerZone();
     _levelProgression->Initialize();
     _levelWorldJobs->Initialize();
     _levelCharacters->Initialize();
+    _pickUpsCreator->Initialize();
     _joystickInput->Initialize();
     _worldOpener->SelectionsStarted.Subscribe(this, &EconomySandboxBootstrap::OnSelectionsStarted);
     _levelProgression->LoadAndActivateProgression();
