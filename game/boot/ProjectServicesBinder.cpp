@@ -12,6 +12,8 @@
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/SceneChanger/SceneChanger.h"
 #include "game/core/SceneChanger/TransitionUI.h"
+#include "game/economy/IdleIncome/BusinessIdleIncome.h"
+#include "game/economy/IdleIncome/GlobalGameProgression.h"
 
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,8 @@ void ProjectServicesBinder::Reflect(engine::FieldVisitor& visitor)
     visitor("_transitionUIPrefab", _transitionUIPrefab);
     visitor("_globalPlayerProgression", _globalPlayerProgression);
     visitor("_globalAudioPlayer", _globalAudioPlayer);
+    visitor("_globalGameProgression", _globalGameProgression);
+    visitor("_businessIdleIncome", _businessIdleIncome);
 }
 
 void ProjectServicesBinder::RequireField(bool present, const char* field) const
@@ -46,6 +50,8 @@ void ProjectServicesBinder::BindServices()
     RequireField(static_cast<bool>(_transitionUIPrefab), "_transitionUIPrefab");
     RequireField(static_cast<bool>(_globalPlayerProgression), "_globalPlayerProgression");
     RequireField(static_cast<bool>(_globalAudioPlayer), "_globalAudioPlayer");
+    RequireField(static_cast<bool>(_globalGameProgression), "_globalGameProgression");
+    RequireField(static_cast<bool>(_businessIdleIncome), "_businessIdleIncome");
 
     engine::GameObject& overlayObject = engine::Instantiate(*_transitionUIPrefab);
     engine::Object::DontDestroyOnLoad(overlayObject);
@@ -57,14 +63,26 @@ void ProjectServicesBinder::BindServices()
     }
 
     // The order the services depend on each other: the save system reads the current scene from the changer,
-    // and writes before the unloading flag is set at a scene change; the progression reads the saved weapon level.
+    // and writes before the unloading flag is set at a scene change; the progression reads the saved weapon level;
+    // the idle income credits the time the game was closed right after the save system has loaded, before any
+    // scene's inventory pays it out.
     _sceneChanger = std::make_unique<Core::SceneChanger>(*_allGameScenesContainer, *transitionUI);
     _globalGameData = std::make_unique<Core::GlobalGameData>(*_sceneChanger);
     _sceneChanger->Initialize();
     auto& saveSystem = GetGameObject().AddComponent<Core::SaveLoad::DefaultSaveLoadSystem>();
     saveSystem.Construct(*_sceneChanger);
     _globalPlayerProgression->Construct(saveSystem);
+    Core::ISceneChanger& sceneChanger = *_sceneChanger;
+    Core::SaveLoad::ISaveLoadSystem& saveLoad = saveSystem;
+    Core::GameProgression::IGlobalGameProgression& gameProgression = *_globalGameProgression;
+    _globalGameProgression->Construct(engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoad),
+                                      engine::Ref<Core::ISceneChanger>(sceneChanger));
+    _businessIdleIncome->Construct(engine::Ref<Core::GameProgression::IGlobalGameProgression>(gameProgression),
+                                   engine::Ref<Core::ISceneChanger>(sceneChanger),
+                                   engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoad), _allGameScenesContainer);
     saveSystem.Initialize();
+    _businessIdleIncome->Initialize();
+    _globalGameProgression->Initialize();
     _globalPlayerProgression->Initialize();
     _globalAudioPlayer->Initialize();
     transitionUI->Initialize();
@@ -76,6 +94,10 @@ void ProjectServicesBinder::BindServices()
     BindAs<Core::SceneChanger, Core::ISceneChanger>(*_sceneChanger);
     BindAs<Core::SaveLoad::DefaultSaveLoadSystem, Core::SaveLoad::ISaveLoadSystem>(saveSystem);
     BindAs<Audio::GlobalAudioPlayer, Audio::IGlobalAudioPlayer>(*_globalAudioPlayer);
+    BindAs<Core::GameProgression::GlobalGameProgression, Core::GameProgression::IGlobalGameProgression>(
+        *_globalGameProgression);
+    BindAs<Core::GameProgression::IdleIncome::BusinessIdleIncome,
+           Core::GameProgression::IdleIncome::IBusinessIdleIncome>(*_businessIdleIncome);
     BindAsSelf<Core::TransitionUI>(*transitionUI);
 }
 

@@ -24,6 +24,14 @@ class GlobalPlayerProgression;
 namespace Quorvane::Core
 {
 class AllGameScenesDataContainer;
+namespace GameProgression
+{
+class GlobalGameProgression;
+namespace IdleIncome
+{
+class BusinessIdleIncome;
+}
+} // namespace GameProgression
 class GlobalGameData;
 class SceneChanger;
 class TransitionUI;
@@ -37,9 +45,10 @@ namespace Quorvane::Boot
 {
 
 // The services of the whole run: the scene changer over the scene catalogue, the unloading flag, the save
-// system, the hero's progression, the one-shot audio player and the scene-change overlay (made from its prefab,
-// kept across scene loads). Sits on the object of the first scene's ProjectServices, which outlives every scene
-// load, and so do the services it makes; the progression and the audio player sit on that object too.
+// system, the hero's progression, the record of finished scenes and their idle income, the one-shot audio player
+// and the scene-change overlay (made from its prefab, kept across scene loads). Sits on the object of the first
+// scene's ProjectServices, which outlives every scene load, and so do the services it makes; the progressions,
+// the idle income and the audio player sit on that object too.
 class ProjectServicesBinder final : public Core::Binders::ServiceBinder<IProjectService>
 {
 public:
@@ -59,6 +68,8 @@ private:
     engine::Ref<engine::GameObject> _transitionUIPrefab;
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
     engine::Ref<Audio::GlobalAudioPlayer> _globalAudioPlayer;
+    engine::Ref<Core::GameProgression::GlobalGameProgression> _globalGameProgression;
+    engine::Ref<Core::GameProgression::IdleIncome::BusinessIdleIncome> _businessIdleIncome;
 
     std::unique_ptr<Core::SceneChanger> _sceneChanger;
     std::unique_ptr<Core::GlobalGameData> _globalGameData;

@@ -261,7 +261,8 @@ TEST_F(EconomySandboxJobTest, TheRegistryStartsTheJobAtItsFirstStateWithThePileP
     ExpectQuiet("the scene's start");
 
     Quorvane::WorldJobs::LevelWorldJobs& jobs = *Bootstrap().LevelWorldJobs();
-    ASSERT_EQ(jobs.AllLevelJobs().size(), 1u);
+    // The bakery's job is listed too, but waits hidden for its opener.
+    ASSERT_EQ(jobs.AllLevelJobs().size(), 2u);
     ASSERT_EQ(jobs.ActiveJobs().size(), 1u);
     EXPECT_EQ(jobs.ActiveJobs().front().Get(), &Job());
     EXPECT_TRUE(Job().JobStarted());

@@ -456,7 +456,8 @@ TEST_F(EconomySandboxTest, TheHeroPaysHisWoodThenTheInventoryUntilTheZoneOpens)
                            "79 complete",
                        }));
 
-    // The zone hides as its opener would; its paid counts are gone from the scene scope and it is marked opened.
+    // The zone hides as its opener's; its paid counts are gone from the scene scope, the opener is marked opened
+    // with the first variant, the only one the sandbox offers.
     t->StepSeconds(1.0);
     EXPECT_FALSE(ZoneShown());
     EXPECT_TRUE(Zone().SpendZoneUI()->GetComponent<Quorvane::Displayer::ScaleDisplayer>()->IsHidden());
@@ -467,7 +468,7 @@ TEST_F(EconomySandboxTest, TheHeroPaysHisWoodThenTheInventoryUntilTheZoneOpens)
     EXPECT_EQ(LyingItems("stone").size(), 3u);
     EXPECT_EQ(Entry("GLOBAL_INT_DATA"),
               R"({"_items":[{"Key":"main_storage_wood","Value":2},{"Key":"main_storage_stone","Value":2}]})");
-    EXPECT_EQ(Entry("ECO_INT_DATA"), R"({"_items":[]})");
+    EXPECT_EQ(Entry("ECO_INT_DATA"), R"({"_items":[{"Key":"eco_sandbox_zone_variant","Value":0}]})");
     EXPECT_EQ(Entry("ECO_BOOL_DATA"), R"({"_items":[{"Key":"eco_sandbox_zone_opened","Value":true}]})");
     ExpectQuiet("the payment");
 

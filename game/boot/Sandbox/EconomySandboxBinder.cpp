@@ -10,7 +10,11 @@
 #include "game/characters/Player/PlayerProviderDefault.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
 
 #include <string>
 
@@ -27,6 +31,9 @@ void EconomySandboxBinder::Reflect(engine::FieldVisitor& visitor)
     visitor("_charactersCreator", _charactersCreator);
     visitor("_playerProvider", _playerProvider);
     visitor("_player", _player);
+    visitor("_pickUpsCreator", _pickUpsCreator);
+    visitor("_levelProgression", _levelProgression);
+    visitor("_mainCanvas", _mainCanvas);
 }
 
 void EconomySandboxBinder::RequireField(bool present, const char* field) const
@@ -47,6 +54,10 @@ void EconomySandboxBinder::BindServices()
     RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
     RequireField(static_cast<bool>(_playerProvider), "_playerProvider");
     RequireField(static_cast<bool>(_player), "_player");
+    RequireField(static_cast<bool>(_pickUpsCreator), "_pickUpsCreator");
+    RequireField(static_cast<bool>(_levelProgression), "_levelProgression");
+    RequireField(static_cast<bool>(_mainCanvas), "_mainCanvas");
+    RequireField(_mainCanvas->FloatingWindows() != nullptr, "_floatingWindows on its _mainCanvas");
 
     // In a gameplay scene's order.
     _playerProvider->SetPlayer(_player.Get());
@@ -55,7 +66,10 @@ void EconomySandboxBinder::BindServices()
     BindAs<MetaStorages::MainMetaStorage, MetaStorages::IMainMetaStorage>(*_mainMetaStorage);
     BindAs<WorldResources::PoolWorldResourceCreator, WorldResources::IWorldResourceCreator>(*_worldResourceCreator);
     BindAs<Characters::DefaultCharactersCreator, Characters::ICharactersCreator>(*_charactersCreator);
+    BindAs<Environment::PickUps::PickUpsCreator, Environment::PickUps::IPickUpsCreator>(*_pickUpsCreator);
     BindAs<Characters::PlayerProviderDefault, Characters::IPlayerProvider>(*_playerProvider);
+    BindAsSelf<Progression::LevelProgression>(*_levelProgression);
+    BindAsSelf<UI::MainCanvas>(*_mainCanvas);
 }
 
 } // namespace Quorvane::Boot

@@ -17,9 +17,12 @@
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/economy/IdleIncome/Contracts/IBusinessIdleIncome.h"
 #include "game/economy/InteractionZones/InteractionZone.h"
 #include "game/economy/MetaStorages/Contracts/MetaResourcesSpendPoint.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
+#include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/PickUps/PickUpsCreator.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldJobs/LevelWorldJobs.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
@@ -49,8 +52,8 @@ void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
     visitor("_additionalSceneResources", _additionalSceneResources);
     visitor("_mainMetaStorage", _mainMetaStorage);
     visitor("_worldResourceCreator", _worldResourceCreator);
-    visitor("_spendZone", _spendZone);
-    visitor("_spendZoneObjectData", _spendZoneObjectData);
+    visitor("_worldOpener", _worldOpener);
+    visitor("_pickUpsCreator", _pickUpsCreator);
     visitor("_itemsUnderPlayer", _itemsUnderPlayer);
     visitor("_itemsBeside", _itemsBeside);
     visitor("_itemsBesidePoint", _itemsBesidePoint);
@@ -80,8 +83,10 @@ void EconomySandboxBootstrap::Bootstrap()
     RequireField(static_cast<bool>(_allGameWorldResources), "_allGameWorldResources");
     RequireField(static_cast<bool>(_mainMetaStorage), "_mainMetaStorage");
     RequireField(static_cast<bool>(_worldResourceCreator), "_worldResourceCreator");
-    RequireField(static_cast<bool>(_spendZone), "_spendZone");
-    RequireField(static_cast<bool>(_spendZoneObjectData), "_spendZoneObjectData");
+    RequireField(static_cast<bool>(_worldOpener), "_worldOpener");
+    RequireField(static_cast<bool>(_pickUpsCreator), "_pickUpsCreator");
+    RequireField(_worldOpener->SpendZone() != nullptr, "_spendZone on its _worldOpener");
+    RequireField(_worldOpener->UniqueObjectData() != nullptr, "unique object data on its _worldOpener");
     RequireField(_itemsUnderPlayer.Amount <= 0 || _itemsUnderPlayer.ResourceType, "_itemsUnderPlayer.ResourceType");
     RequireField(_itemsBeside.Amount <= 0 || _itemsBeside.ResourceType, "_itemsBeside.ResourceType");
     RequireField(_itemsBeside.Amount <= 0 || _itemsBesidePoint, "_itemsBesidePoint");
@@ -91,39 +96,51 @@ void EconomySandboxBootstrap::Bootstrap()
 
     _saveLoadSystem = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
     RequireField(static_cast<bool>(_saveLoadSystem), "save system among the project services");
+    _idleIncome = Core::ProjectServices::GetService<Core::GameProgression::IdleIncome::IBusinessIdleIncome>();
+    RequireField(static_cast<bool>(_idleIncome), "idle income among the project services");
     CollectSceneResources();
     _inputCanvas.Reset(&engine::Instantiate(*_inputCanvasTemplate));
     AttachSpendPointToPlayer();
 
-    // Construct phase, in a gameplay scene's order. The game binds no idle income of finished scenes yet, so the
-    // inventory is built without one (it then pays nothing for the time the game was closed). No remote service
-    // exists, so the upper part of the screen never blocks the joystick.
+    // Construct phase, in a gameplay scene's order. The inventory pays out the idle income finished scenes
+    // earned while the game was closed. No remote service exists, so the upper part of the screen never blocks
+    // the joystick.
     _worldResourceCreator->Construct(_allGameWorldResources.Get());
-    _mainMetaStorage->Construct(_saveLoadSystem, {}, _allGameWorldResources, _allSceneMainResources);
+    _mainMetaStorage->Construct(_saveLoadSystem, _idleIncome, _allGameWorldResources, _allSceneMainResources);
     MetaStorages::IMetaStorage& inventory = *_mainMetaStorage;
     WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
     _charactersCreator->Construct(engine::Ref<MetaStorages::IMetaStorage>(inventory),
                                   engine::Ref<WorldResources::IWorldResourceCreator>(creator), {}, {});
     Characters::ICharactersCreator& charactersCreator = *_charactersCreator;
     _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(charactersCreator), {});
+    _levelProgression->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem);
     _levelWorldJobs->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator),
                                engine::Ref<MetaStorages::IMetaStorage>(inventory), _levelProgression, _saveLoadSystem);
     _joystickInput->Construct(*_mainCameraProvider, *_inputCanvas, *_player, false);
+    // The scene plays no particles yet: the pick-ups arrive without an effect.
+    _pickUpsCreator->Construct({});
     if (auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>())
         audioPlayer->SetMainCameraProvider(*_mainCameraProvider);
 
-    // Initialise phase: the inventory loads its saved counts before the creator, the world jobs and the
-    // characters start; the jobs visible at the start are started then, each at its first state (jobs keep
-    // nothing between runs). The player input starts after the characters, so that it finds the hero's movement
-    // ready; the benches load their saved orders last, once the progression stands (it re-opens nothing yet).
+    // Initialise phase: the inventory loads its saved counts before the creator, the progression, the world jobs
+    // and the characters start. The progression hides its steps (the bakery's job among its targets) before the
+    // world jobs start the jobs visible at the start, each at its first state (jobs keep nothing between runs).
+    // The player input starts after the characters, so that it finds the hero's movement ready. The progression
+    // then re-opens what was opened and shows the next step; the benches load their saved orders last, once the
+    // re-opened bench has started.
     _inputCanvas->Initialize();
     _mainCameraProvider->Initialize();
     _mainMetaStorage->Initialize();
     _mainMetaStorage->LoadSavedResourcesAmount();
     _worldResourceCreator->Initialize();
+    InitializeOpenerZone();
+    _levelProgression->Initialize();
     _levelWorldJobs->Initialize();
     _levelCharacters->Initialize();
+    _pickUpsCreator->Initialize();
     _joystickInput->Initialize();
+    _worldOpener->SelectionsStarted.Subscribe(this, &EconomySandboxBootstrap::OnSelectionsStarted);
+    _levelProgression->LoadAndActivateProgression();
     _levelWorldJobs->LoadAndTryStartCraftBenches();
 
     if (Characters::CharacterMovementBase* movement = _player->Movement())
@@ -131,7 +148,7 @@ void EconomySandboxBootstrap::Bootstrap()
     if (WorldResources::WorldResourcesHolder* hands = _player->FindResourcesHolder())
         hands->SetMaxResourcesCount(_playerMaxItemsInHand);
 
-    SetUpSpendZone();
+    _openedKey = _worldOpener->UniqueObjectName() + OPENED_SAVING_KEY;
     LayItems(_itemsUnderPlayer, _player->Position());
     if (engine::Transform* beside = _itemsBesidePoint.Get())
         LayItems(_itemsBeside, beside->Position());
@@ -166,25 +183,17 @@ void EconomySandboxBootstrap::AttachSpendPointToPlayer()
     pointNode.SetParent(&playerNode, false);
 }
 
-void EconomySandboxBootstrap::SetUpSpendZone()
+SpendZones::ResourceSpendZone* EconomySandboxBootstrap::SpendZone() const
 {
-    SpendZones::ResourceSpendZone& zone = *_spendZone;
-    const Core::SaveLoad::UniqueObjectData& zoneName = *_spendZoneObjectData;
-    _openedKey = zoneName.UniqueName() + OPENED_SAVING_KEY;
-    WorldResources::IWorldResourceCreator& creator = *_worldResourceCreator;
+    WorldJobs::Openers::WorldOpener* opener = _worldOpener.Get();
+    return opener ? opener->SpendZone() : nullptr;
+}
+
+void EconomySandboxBootstrap::InitializeOpenerZone()
+{
     // The zone's patch of ground is its owner's to start, before the zone listens to it.
-    if (InteractionZones::InteractionZone* interaction = zone.InteractionZone())
+    if (InteractionZones::InteractionZone* interaction = _worldOpener->SpendZone()->InteractionZone())
         interaction->Initialize();
-    zone.Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem, zoneName);
-    zone.Initialize();
-    if (_saveLoadSystem->SceneScope().GetBool(_openedKey, false))
-    {
-        zone.HideInteractionZoneImmediate();
-        return;
-    }
-    zone.LoadSavedResourcesData();
-    zone.ShowInteractionZoneImmediate();
-    zone.AllResourcesSpent.Subscribe(this, &EconomySandboxBootstrap::OnAllResourcesSpent);
 }
 
 void EconomySandboxBootstrap::LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin)
@@ -203,19 +212,17 @@ void EconomySandboxBootstrap::LayItems(const WorldResources::ResourcesAmountData
     }
 }
 
-void EconomySandboxBootstrap::OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone)
+void EconomySandboxBootstrap::OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
+                                                  const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>&)
 {
-    // As an opener does: opened is saved first, then the paid counts go and the zone hides.
-    zone.AllResourcesSpent.UnsubscribeAll(this);
-    _saveLoadSystem->SceneScope().SaveBool(_openedKey, true);
-    zone.ClearAllSavedData();
-    zone.HideInteractionZone();
+    // No selection screen here: the first variant is the one the opener has saved already.
+    opener.Open(WorldJobs::Openers::WorldOpener::DEFAULT_VARIANT_INDEX);
 }
 
 void EconomySandboxBootstrap::OnDestroy()
 {
-    if (SpendZones::ResourceSpendZone* zone = _spendZone.Get())
-        zone->AllResourcesSpent.UnsubscribeAll(this);
+    if (WorldJobs::Openers::WorldOpener* opener = _worldOpener.Get())
+        opener->SelectionsStarted.UnsubscribeAll(this);
 }
 
 } // namespace Quorvane::Boot

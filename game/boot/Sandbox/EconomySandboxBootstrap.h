@@ -25,11 +25,21 @@ class Player;
 class PlayerJoystickInput;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Core::GameProgression::IdleIncome
+{
+class IBusinessIdleIncome;
+}
+
 namespace Quorvane::Core::SaveLoad
 {
 class ISaveLoadSystem;
 class UniqueObjectData;
 } // namespace Quorvane::Core::SaveLoad
+
+namespace Quorvane::Environment::PickUps
+{
+class PickUpsCreator;
+}
 
 namespace Quorvane::MetaStorages
 {
@@ -46,6 +56,11 @@ namespace Quorvane::SpendZones
 class ResourceSpendZone;
 }
 
+namespace Quorvane::WorldJobs::Openers
+{
+class WorldOpener;
+}
+
 namespace Quorvane::UI
 {
 class InputCanvas;
@@ -54,7 +69,8 @@ class InputCanvas;
 namespace Quorvane::WorldJobs
 {
 class LevelWorldJobs;
-}
+class StaticOpenVisualData;
+} // namespace Quorvane::WorldJobs
 
 namespace Quorvane::WorldResources
 {
@@ -70,11 +86,12 @@ namespace Quorvane::Boot
 // kinds from the catalogues; the input canvas made; the resource creator, the inventory, the characters and the
 // player input constructed, then the inventory started and loaded before the creator and the characters start,
 // the player input after them; the sprint switch and the hero's hand capacity), then its show: items from
-// the creator laid under the hero and beside him, and the one spend zone, owned as an opener owns its zone. Once
-// the zone is paid in full it is marked opened in the scene scope (unique name + "_opened"), its paid counts are
-// removed and it hides; a start that finds it opened keeps it hidden. The scene's world jobs are constructed with
-// the creator and the inventory and started by their registry after the inventory has loaded, before the
-// characters start.
+// the creator laid under the hero and beside him. The one spend zone is an opener's, the one step of the scene's
+// progression: once the zone is paid in full the opener is marked opened in the scene scope (unique name +
+// "_opened"), its paid counts are removed, the zone hides and, the sandbox having no selection screen, the first
+// variant opens at once: the bakery's job, whose bench then takes orders. A start that finds it opened keeps the
+// zone hidden and opens the bakery again. The scene's world jobs are constructed with the creator and the
+// inventory and started by their registry after the inventory has loaded, before the characters start.
 //
 // The hero prefab carries no spend point of its own: the scene hands him one, placed as a scene object, which the
 // start puts under him at its authored offset.
@@ -91,7 +108,9 @@ public:
     {
         return _allSceneMainResources;
     }
-    SpendZones::ResourceSpendZone* SpendZone() const { return _spendZone.Get(); }
+    SpendZones::ResourceSpendZone* SpendZone() const;
+    WorldJobs::Openers::WorldOpener* WorldOpener() const { return _worldOpener.Get(); }
+    Environment::PickUps::PickUpsCreator* PickUpsCreator() const { return _pickUpsCreator.Get(); }
     WorldJobs::LevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
     // The scene-scope key the zone's completion is saved under.
     const std::string& OpenedKey() const { return _openedKey; }
@@ -105,9 +124,10 @@ private:
     void RequireField(bool present, const char* field) const;
     void CollectSceneResources();
     void AttachSpendPointToPlayer();
-    void SetUpSpendZone();
+    void InitializeOpenerZone();
     void LayItems(const WorldResources::ResourcesAmountData& items, const engine::Vector3& origin);
-    void OnAllResourcesSpent(SpendZones::ResourceSpendZone& zone);
+    void OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
+                             const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>& variants);
 
     bool _playerSprintIsEnabled = true;
     // Carried items the hero holds at most. [Limit: >= 0]
@@ -123,8 +143,10 @@ private:
     engine::Ref<WorldResources::AllGameWorldResources> _additionalSceneResources;
     engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
     engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
-    engine::Ref<SpendZones::ResourceSpendZone> _spendZone;
-    engine::Ref<Core::SaveLoad::UniqueObjectData> _spendZoneObjectData;
+    // The step of the scene's one progression group; its spend zone opens the bakery.
+    engine::Ref<WorldJobs::Openers::WorldOpener> _worldOpener;
+    // Tosses the scene's coins and potions; its pools start empty.
+    engine::Ref<Environment::PickUps::PickUpsCreator> _pickUpsCreator;
     // Laid in a row along the depth on the ground under the hero at the start.
     WorldResources::ResourcesAmountData _itemsUnderPlayer;
     // Laid in a row along the depth on the ground at `_itemsBesidePoint`.
@@ -139,6 +161,7 @@ private:
     std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
     engine::Ref<UI::InputCanvas> _inputCanvas;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    engine::Ref<Core::GameProgression::IdleIncome::IBusinessIdleIncome> _idleIncome;
     std::string _openedKey;
 };
 
