@@ -111,8 +111,9 @@ void RawBulletScene(int count, int steps, Timing& timing)
             for (int i = 0; i < static_cast<int>(objects.size()); ++i)
                 if (i % 5 != 0)
                     objects[static_cast<std::size_t>(i)]->forceActivationState(ISLAND_SLEEPING);
-        // As the engine does after a bulk add: the trees rebuilt balanced once the batch reached the fixed tree.
-        if (step == 2)
+        // As the engine does after a bulk add of 1024 or more (and a quarter of the world): the trees rebuilt
+        // balanced once the batch reached the fixed tree. A smaller load is left as Bullet built it.
+        if (step == 2 && objects.size() >= 1024)
             broadphase.optimize();
     }
     timing.rawFrames = Seconds(start);
