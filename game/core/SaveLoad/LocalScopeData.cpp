@@ -7,6 +7,8 @@
 #include "game/core/SaveLoad/SaveLoadConstants.h"
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace Quorvane::Core::SaveLoad
@@ -26,12 +28,25 @@ bool LocalScopeData::CheckLoaded() const
     return _loaded;
 }
 
+void LocalScopeData::Written::Replaced(int index)
+{
+    changed = true;
+    if (rewrite)
+        return;
+    if (index < 0 || replaced.size() == MaxReplaced)
+    {
+        Rewrite();
+        return;
+    }
+    replaced.push_back(index);
+}
+
 void LocalScopeData::MarkAllChanged()
 {
-    _intsWritten.changed = true;
-    _longsWritten.changed = true;
-    _boolsWritten.changed = true;
-    _stringsWritten.changed = true;
+    _intsWritten.Rewrite();
+    _longsWritten.Rewrite();
+    _boolsWritten.Rewrite();
+    _stringsWritten.Rewrite();
 }
 
 void LocalScopeData::LoadAllData(std::string_view scope, bool canSaveData)
@@ -108,12 +123,9 @@ template <class T>
 void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix,
                               Written& written)
 {
-    // Only a dictionary that changed is serialised again, straight into the text kept from the last time.
+    // Only a dictionary that changed is written again, into the text kept from the last time.
     if (written.changed)
-    {
-        written.length = StoredDictionaryJson::WriteInto(dictionary, written.buffer);
-        written.changed = false;
-    }
+        WriteText(dictionary, written);
     const std::string& name = EntryName(suffix);
     engine::PrefsStore& store = engine::PlayerPrefs::Store();
     // An empty dictionary is written only over an existing entry, so that removed items don't come back.
@@ -125,14 +137,49 @@ void LocalScopeData::SaveData(const StoredDictionary<std::string, T>& dictionary
     store.SetString(name, written.Text());
 }
 
+template <class T> void LocalScopeData::WriteText(const StoredDictionary<std::string, T>& dictionary, Written& written)
+{
+    const auto& items = dictionary.Items();
+    if (written.rewrite || written.spans.size() != items.size())
+    {
+        written.length = StoredDictionaryJson::WriteInto(dictionary, written.buffer, written.spans);
+    }
+    else
+    {
+        // Each replaced value goes where the old one stood; the text after it moves by the difference.
+        for (const int index : written.replaced)
+        {
+            StoredDictionaryJson::WriteValue(items[static_cast<std::size_t>(index)].Value, _valueText);
+            StoredDictionaryJson::ValueSpan& span = written.spans[static_cast<std::size_t>(index)];
+            const std::size_t oldEnd = span.start + span.length;
+            const std::size_t newEnd = span.start + _valueText.size();
+            const std::size_t newLength = written.length - span.length + _valueText.size();
+            if (written.buffer.size() < newLength)
+                written.buffer.resize(newLength);
+            if (newEnd != oldEnd)
+            {
+                std::memmove(written.buffer.data() + newEnd, written.buffer.data() + oldEnd, written.length - oldEnd);
+                const auto shift = static_cast<std::int64_t>(newEnd) - static_cast<std::int64_t>(oldEnd);
+                for (std::size_t i = static_cast<std::size_t>(index) + 1; i < written.spans.size(); ++i)
+                    written.spans[i].start = static_cast<std::uint32_t>(written.spans[i].start + shift);
+            }
+            std::memcpy(written.buffer.data() + span.start, _valueText.data(), _valueText.size());
+            span.length = static_cast<std::uint32_t>(_valueText.size());
+            written.length = newLength;
+        }
+    }
+    written.changed = false;
+    written.rewrite = false;
+    written.replaced.clear();
+}
+
 template <class T, class V>
 void LocalScopeData::SaveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key,
                                V&& value)
 {
     if (!_canSaveData || !CheckLoaded())
         return;
-    dictionary.Set(key, std::forward<V>(value));
-    written.changed = true;
+    written.Replaced(dictionary.Set(key, std::forward<V>(value)));
     BecameNeedToSave.Raise(*this);
 }
 
@@ -144,7 +191,7 @@ void LocalScopeData::RemoveValue(StoredDictionary<std::string, T>& dictionary, W
     // A removal must reach the store like a write, or the value returns after a restart.
     if (dictionary.Remove(key))
     {
-        written.changed = true;
+        written.Rewrite();
         BecameNeedToSave.Raise(*this);
     }
 }

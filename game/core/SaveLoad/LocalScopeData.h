@@ -4,6 +4,7 @@
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/SaveLoad/CorruptedEntryBackup.h"
 #include "game/core/SaveLoad/StoredDictionary.h"
+#include "game/core/SaveLoad/StoredDictionaryJson.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,18 +54,34 @@ public:
 
 private:
     // What was last written for one dictionary: its text, kept so that an unchanged dictionary is not
-    // serialised again, and whether the dictionary changed since.
+    // serialised again, where each value stands in it, and what changed since: values replaced in place are
+    // written into the text where they stand; anything else (an item added or removed, a load, many changes)
+    // writes the whole text again.
     struct Written
     {
+        static constexpr std::size_t MaxReplaced = 16;
+
+        Written() { replaced.reserve(MaxReplaced); }
         std::string buffer; // the text, then spare room for the next
         std::size_t length = 0;
+        std::vector<StoredDictionaryJson::ValueSpan> spans;
+        std::vector<int> replaced; // places of values replaced since the text was written
         bool changed = true;
+        bool rewrite = true;
         std::string_view Text() const { return std::string_view(buffer).substr(0, length); }
+        void Replaced(int index);
+        void Rewrite()
+        {
+            changed = true;
+            rewrite = true;
+            replaced.clear();
+        }
     };
 
     template <class T> void LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix);
     template <class T>
     void SaveData(const StoredDictionary<std::string, T>& dictionary, std::string_view suffix, Written& written);
+    template <class T> void WriteText(const StoredDictionary<std::string, T>& dictionary, Written& written);
     template <class T, class V>
     void SaveValue(StoredDictionary<std::string, T>& dictionary, Written& written, std::string_view key, V&& value);
     template <class T>
@@ -82,6 +99,7 @@ private:
     bool _loaded = false;
     Written _intsWritten, _longsWritten, _boolsWritten, _stringsWritten;
     std::string _entryName; // reused
+    std::string _valueText; // reused
 };
 
 } // namespace Quorvane::Core::SaveLoad

@@ -43,14 +43,17 @@ public:
         return _items[static_cast<std::size_t>(index)].Value;
     }
 
-    // Replaces the value in place, or appends the pair.
-    template <class K, class V> void Set(const K& key, V&& value)
+    // Replaces the value in place and returns its place, or appends the pair and returns -1.
+    template <class K, class V> int Set(const K& key, V&& value)
     {
         const int index = IndexOf(key);
         if (index >= 0)
+        {
             _items[static_cast<std::size_t>(index)].Value = std::forward<V>(value);
-        else
-            _items.emplace_back(TKey(key), TValue(std::forward<V>(value)));
+            return index;
+        }
+        _items.emplace_back(TKey(key), TValue(std::forward<V>(value)));
+        return -1;
     }
 
     template <class K> bool TryGetValue(const K& key, TValue& value) const

@@ -259,6 +259,27 @@ template <class TValue>
 std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, TValue>& dictionary,
                                             std::string& buffer)
 {
+    return WriteInto(dictionary, buffer, nullptr);
+}
+
+template <class TValue>
+std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, TValue>& dictionary,
+                                            std::string& buffer, std::vector<ValueSpan>& spans)
+{
+    spans.clear();
+    return WriteInto(dictionary, buffer, &spans);
+}
+
+template <class TValue> void StoredDictionaryJson::WriteValue(const TValue& value, std::string& out)
+{
+    out.resize(ValueBound(value));
+    out.resize(static_cast<std::size_t>(PutValue(out.data(), value) - out.data()));
+}
+
+template <class TValue>
+std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, TValue>& dictionary,
+                                            std::string& buffer, std::vector<ValueSpan>* spans)
+{
     std::size_t bound = ItemsStart.size() + ItemsEnd.size();
     for (const auto& item : dictionary)
         bound += 1 + KeyStart.size() + StringBound(item.Key) + ValueStart.size() + ValueBound(item.Value) + 1;
@@ -275,7 +296,11 @@ std::size_t StoredDictionaryJson::WriteInto(const StoredDictionary<std::string, 
         p = Put(p, KeyStart);
         p = PutString(p, item.Key);
         p = Put(p, ValueStart);
+        char* const value = p;
         p = PutValue(p, item.Value);
+        if (spans)
+            spans->push_back(
+                ValueSpan{static_cast<std::uint32_t>(value - begin), static_cast<std::uint32_t>(p - value)});
         *p++ = '}';
     }
     p = Put(p, ItemsEnd);
@@ -354,6 +379,18 @@ std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(
 }
 
 template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&, std::string&);
+template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&, std::string&,
+                                                          std::vector<ValueSpan>&);
+template std::size_t StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
+                                                                   std::string&, std::vector<ValueSpan>&);
+template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&, std::string&,
+                                                           std::vector<ValueSpan>&);
+template std::size_t StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&,
+                                                                  std::string&, std::vector<ValueSpan>&);
+template void StoredDictionaryJson::WriteValue<int>(const int&, std::string&);
+template void StoredDictionaryJson::WriteValue<std::int64_t>(const std::int64_t&, std::string&);
+template void StoredDictionaryJson::WriteValue<bool>(const bool&, std::string&);
+template void StoredDictionaryJson::WriteValue<std::string>(const std::string&, std::string&);
 template std::size_t StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
                                                                    std::string&);
 template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&, std::string&);

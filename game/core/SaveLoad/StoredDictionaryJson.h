@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvane::Core::SaveLoad
 {
@@ -25,6 +26,18 @@ public:
     // returns the text's length.
     template <class TValue>
     static std::size_t WriteInto(const StoredDictionary<std::string, TValue>& dictionary, std::string& buffer);
+    // Where an item's value stands in the written text.
+    struct ValueSpan
+    {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    // The same, noting where each item's value was written, in the dictionary's order.
+    template <class TValue>
+    static std::size_t WriteInto(const StoredDictionary<std::string, TValue>& dictionary, std::string& buffer,
+                                 std::vector<ValueSpan>& spans);
+    // One value as WriteInto writes it, in place of `out`'s text.
+    template <class TValue> static void WriteValue(const TValue& value, std::string& out);
 
     // Empty when the text is not JSON of that shape with values of this type.
     template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
@@ -36,6 +49,11 @@ public:
     // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
     // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
     static void AppendString(std::string& out, std::string_view text);
+
+private:
+    template <class TValue>
+    static std::size_t WriteInto(const StoredDictionary<std::string, TValue>& dictionary, std::string& buffer,
+                                 std::vector<ValueSpan>* spans);
 };
 
 extern template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&,
@@ -46,6 +64,20 @@ extern template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDi
                                                                   std::string&);
 extern template std::size_t
 StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&, std::string&);
+extern template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&,
+                                                                 std::string&, std::vector<ValueSpan>&);
+extern template std::size_t
+StoredDictionaryJson::WriteInto<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&, std::string&,
+                                              std::vector<ValueSpan>&);
+extern template std::size_t StoredDictionaryJson::WriteInto<bool>(const StoredDictionary<std::string, bool>&,
+                                                                  std::string&, std::vector<ValueSpan>&);
+extern template std::size_t
+StoredDictionaryJson::WriteInto<std::string>(const StoredDictionary<std::string, std::string>&, std::string&,
+                                             std::vector<ValueSpan>&);
+extern template void StoredDictionaryJson::WriteValue<int>(const int&, std::string&);
+extern template void StoredDictionaryJson::WriteValue<std::int64_t>(const std::int64_t&, std::string&);
+extern template void StoredDictionaryJson::WriteValue<bool>(const bool&, std::string&);
+extern template void StoredDictionaryJson::WriteValue<std::string>(const std::string&, std::string&);
 extern template void StoredDictionaryJson::Write<int>(const StoredDictionary<std::string, int>&, std::string&);
 extern template void StoredDictionaryJson::Write<std::int64_t>(const StoredDictionary<std::string, std::int64_t>&,
                                                                std::string&);

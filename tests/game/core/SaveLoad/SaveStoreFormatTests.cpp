@@ -317,6 +317,76 @@ TEST_F(SaveSystemTest, ARecordWithoutTheListHoldsNoItems)
 }
 
 // Plain characters are copied eight at a time; a character that needs care is found wherever it stands.
+// A value replaced in place is written where the old one stood; the entry must read exactly as a whole new
+// text of the same items would, whatever the edits between two saves: lengths growing and shrinking, the first
+// and the last item, one place twice, an item added or removed, many changes at once, and a load in between.
+TEST_F(SaveSystemTest, ValuesReplacedInPlaceWriteTheSameTextAsAWholeWrite)
+{
+    using Quorvane::Core::SaveLoad::StoredDictionary;
+    using Quorvane::Core::SaveLoad::StoredDictionaryJson;
+    Start();
+    StoredDictionary<std::string, int> ints;
+    StoredDictionary<std::string, std::string> strings;
+    const auto setInt = [&](const std::string& key, int value)
+    {
+        Scene().SaveInt(key, value);
+        ints.Set(key, value);
+    };
+    const auto setString = [&](const std::string& key, const std::string& value)
+    {
+        Scene().SaveString(key, value);
+        strings.Set(key, value);
+    };
+    for (int i = 0; i < 40; ++i)
+        setInt("k" + std::to_string(i), i);
+    setString("a", "plain");
+    setString("b", "quote \" and \\ and \n");
+    struct Step
+    {
+        const char* name;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"the first item's value grows", [&] { setInt("k0", 123456); }},
+        {"a middle value shrinks and goes negative", [&] { setInt("k20", -7); }},
+        {"the last value grows to the widest", [&] { setInt("k39", -2147483647 - 1); }},
+        {"one place twice", [&] { setInt("k5", 55), setInt("k5", 5555555); }},
+        {"several places", [&] { setInt("k1", 0), setInt("k38", 999), setInt("k2", -22); }},
+        {"an item added", [&] { setInt("new", 1); }},
+        {"after the add, in place again", [&] { setInt("new", 100), setInt("k0", 1); }},
+        {"an item removed", [&] { Scene().RemoveInt("k10"), ints.Remove(std::string("k10")); }},
+        {"more changes than are kept apart",
+         [&]
+         {
+             for (int i = 0; i < 30; ++i)
+                 setInt("k" + std::to_string(i + 11), i * 3);
+         }},
+        {"strings that need escaping, longer and shorter",
+         [&] { setString("b", "x"), setString("a", "\"\"\\\t long"); }},
+        {"nothing changed", [] {}},
+    };
+    for (const Step& step : steps)
+    {
+        step.edit();
+        system->ForceSave();
+        std::string expected;
+        StoredDictionaryJson::Write(ints, expected);
+        EXPECT_EQ(Committed("city_INT_DATA"), expected) << step.name;
+        StoredDictionaryJson::Write(strings, expected);
+        EXPECT_EQ(Committed("city_STRING_DATA"), expected) << step.name;
+    }
+    // A restart reads the spliced text back as it was written.
+    Restart();
+    EXPECT_EQ(Scene().GetInt("k0", 0), 1);
+    EXPECT_EQ(Scene().GetString("a", ""), "\"\"\\\t long");
+    Scene().SaveInt("k0", 77);
+    ints.Set(std::string("k0"), 77);
+    system->ForceSave();
+    std::string expected;
+    StoredDictionaryJson::Write(ints, expected);
+    EXPECT_EQ(Committed("city_INT_DATA"), expected) << "the first save after a load";
+}
+
 TEST(StoredDictionaryJsonTest, EveryCharacterThatNeedsCareIsEscapedAtEveryPlace)
 {
     struct Special
