@@ -8,6 +8,7 @@
 // Sections: the fixture (the game over its store, started with the clock moved on); the start; the order across a
 // restart; the pick-ups.
 
+#include "ContentFixture.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -64,83 +65,14 @@ using Quorvane::WorldJobs::WorldJob;
 constexpr const char* LeftKey = "eco_bakery_bread_left";
 constexpr const char* TimeKey = "eco_bakery_saved_time";
 
-class EconomySandboxBenchTest : public ::testing::Test
+class EconomySandboxBenchTest : public QuorvaneTests::StoredGameFixture
 {
 protected:
-    ~EconomySandboxBenchTest() override { Stop(); }
-
-    // Starts the game over the store, as a headless run of it sets up, with the device clock `clockOn` seconds
-    // past the engine's start, into the economy sandbox.
-    void Start(double clockOn = 0.0)
-    {
-        t = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, store);
-        engine::testing::TestEngine& e = *t;
-        if (clockOn > 0.0)
-            e.AdvanceClockSeconds(clockOn);
-        engine::RegisterEngineTypes(e->Components());
-        Quorvane::Boot::RegisterGameTypes(e->Components());
-        e.MountContent(QUORVANE_CONTENT_DIR);
-        e->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(e->Project()));
-        e->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(e->Project()));
-        e->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(e->Project()));
-        e->AddModule<engine::TweenManager>();
-        e->AddModule<engine::AnimationSystem>();
-        e->AddModule<engine::CameraSystem>();
-        e->AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
-        e->AddModule<engine::RenderSystem>();
-        engine::UiSettings ui;
-        ui.defaultFontPath = std::string(QUORVANE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf";
-        e->AddModule<engine::UiSystem>(ui);
-        e.LoadScene("EconomySandbox");
-    }
-
-    // The game is closed as a player closes it (saving first) and started again, the clock moved on.
-    void Restart(double clockOn)
-    {
-        (*t)->NotifyQuit();
-        Stop();
-        Start(clockOn);
-    }
-
-    void Stop()
-    {
-        if (!t)
-            return;
-        (*t)->Scenes().UnloadAll();
-        t.reset();
-    }
+    EconomySandboxBenchTest() : StoredGameFixture("EconomySandbox") {}
 
     Quorvane::Core::SaveLoad::ISaveLoadSystem& SaveLoad()
     {
         return *Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>();
-    }
-
-    // The text the store holds under the entry, once the game has written what it holds.
-    std::string Entry(const std::string& name)
-    {
-        SaveLoad().ForceSave();
-        const auto it = store->Entries().find(name);
-        if (it == store->Entries().end())
-            return "<none>";
-        if (const auto* text = std::get_if<std::string>(&it->second))
-            return *text;
-        return "<not text>";
-    }
-
-    void ExpectQuiet(const std::string& what)
-    {
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << what << "\n" << t->DumpLogs();
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 0) << what << "\n" << t->DumpLogs();
-        t->Logs().Clear();
-    }
-
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = (*t)->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
     }
 
     EconomySandboxBootstrap& Bootstrap() { return On<EconomySandboxBootstrap>("Characters"); }
@@ -158,9 +90,6 @@ protected:
         return -1;
     }
     int Bread() { return Stored("bread"); }
-
-    std::shared_ptr<engine::MemoryPrefsBackend> store = std::make_shared<engine::MemoryPrefsBackend>();
-    std::unique_ptr<engine::testing::TestEngine> t;
 };
 
 TEST_F(EconomySandboxBenchTest, TheStartShowsTheOpenerAndKeepsTheBakeryShutWithTheRunsServicesBound)

@@ -7,6 +7,7 @@
 // Sections: the fixture (the game over its store, the hero placed by teleports); the start; three cycles; an
 // abandoned work; a restart; the frames of the loop.
 
+#include "ContentFixture.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -73,76 +74,21 @@ using Quorvane::WorldJobs::JobStates::WorldJobState;
 
 constexpr const char* SeededInventory = R"({"_items":[{"Key":"main_storage_wood","Value":4}]})";
 
-class EconomySandboxJobTest : public ::testing::Test
+class EconomySandboxJobTest : public QuorvaneTests::StoredGameFixture
 {
 protected:
-    ~EconomySandboxJobTest() override { Stop(); }
+    EconomySandboxJobTest() : StoredGameFixture("EconomySandbox") {}
 
-    // Starts the game over the store, as a headless run of it sets up, into the economy sandbox.
-    void Start()
+    void Started() override
     {
-        t = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, store);
-        engine::testing::TestEngine& e = *t;
-        engine::RegisterEngineTypes(e->Components());
-        Quorvane::Boot::RegisterGameTypes(e->Components());
-        e.MountContent(QUORVANE_CONTENT_DIR);
-        e->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(e->Project()));
-        e->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(e->Project()));
-        e->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(e->Project()));
-        e->AddModule<engine::TweenManager>();
-        e->AddModule<engine::AnimationSystem>();
-        e->AddModule<engine::CameraSystem>();
-        e->AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
-        e->AddModule<engine::RenderSystem>();
-        engine::UiSettings ui;
-        ui.defaultFontPath = std::string(QUORVANE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf";
-        e->AddModule<engine::UiSystem>(ui);
-        e.LoadScene("EconomySandbox");
         t->SetFrameTime(Frame);
         // Taken in hand, it leaves the job's hierarchy.
         axe = &On<Quorvane::Characters::HandInstrument>("Axe");
     }
 
-    // The game is closed as a player closes it (saving first) and started again.
-    void Restart()
-    {
-        (*t)->NotifyQuit();
-        Stop();
-        Start();
-    }
-
-    void Stop()
-    {
-        if (!t)
-            return;
-        (*t)->Scenes().UnloadAll();
-        t.reset();
-    }
-
-    void Seed(const std::string& entry, const std::string& json) { store->Commit({{entry, json}}, false); }
-
-    // The text the store holds under the entry, once the game has written what it holds.
-    std::string Entry(const std::string& name)
-    {
-        Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->ForceSave();
-        const auto it = store->Entries().find(name);
-        if (it == store->Entries().end())
-            return "<none>";
-        if (const auto* text = std::get_if<std::string>(&it->second))
-            return *text;
-        return "<not text>";
-    }
-
     std::string InventoryEntry(int wood)
     {
         return R"({"_items":[{"Key":"main_storage_wood","Value":)" + std::to_string(wood) + "}]}";
-    }
-
-    void ExpectQuiet(const std::string& what)
-    {
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << what << "\n" << t->DumpLogs();
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 0) << what << "\n" << t->DumpLogs();
-        t->Logs().Clear();
     }
 
     engine::Transform& Node(const char* path)
@@ -250,8 +196,6 @@ protected:
     // Frames of 1/64 s.
     static constexpr float Frame = 1.0f / 64.0f;
 
-    std::shared_ptr<engine::MemoryPrefsBackend> store = std::make_shared<engine::MemoryPrefsBackend>();
-    std::unique_ptr<engine::testing::TestEngine> t;
     Quorvane::Characters::HandInstrument* axe = nullptr;
 };
 

@@ -7,6 +7,7 @@
 // Sections: the fixture (the game over its store, the hero walked by the keys); the start; the zone's start from
 // the scene scope; the payment to the opening; a restart mid-payment; the frames of a payment.
 
+#include "ContentFixture.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -72,78 +73,10 @@ using Quorvane::WorldResources::WorldResourceType;
 constexpr const char* SeededInventory =
     R"({"_items":[{"Key":"main_storage_wood","Value":4},{"Key":"main_storage_stone","Value":5}]})";
 
-class EconomySandboxTest : public ::testing::Test
+class EconomySandboxTest : public QuorvaneTests::StoredGameFixture
 {
 protected:
-    ~EconomySandboxTest() override { Stop(); }
-
-    // Starts the game over the store, as a headless run of it sets up, into the economy sandbox.
-    void Start()
-    {
-        t = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, store);
-        engine::testing::TestEngine& e = *t;
-        engine::RegisterEngineTypes(e->Components());
-        Quorvane::Boot::RegisterGameTypes(e->Components());
-        e.MountContent(QUORVANE_CONTENT_DIR);
-        e->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(e->Project()));
-        e->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(e->Project()));
-        e->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(e->Project()));
-        e->AddModule<engine::TweenManager>();
-        e->AddModule<engine::AnimationSystem>();
-        e->AddModule<engine::CameraSystem>();
-        e->AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
-        e->AddModule<engine::RenderSystem>();
-        engine::UiSettings ui;
-        ui.defaultFontPath = std::string(QUORVANE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf";
-        e->AddModule<engine::UiSystem>(ui);
-        e.LoadScene("EconomySandbox");
-    }
-
-    // The game is closed as a player closes it (saving first) and started again.
-    void Restart()
-    {
-        (*t)->NotifyQuit();
-        Stop();
-        Start();
-    }
-
-    void Stop()
-    {
-        if (!t)
-            return;
-        (*t)->Scenes().UnloadAll();
-        t.reset();
-    }
-
-    void Seed(const std::string& entry, const std::string& json) { store->Commit({{entry, json}}, false); }
-
-    // The text the store holds under the entry, once the game has written what it holds.
-    std::string Entry(const std::string& name)
-    {
-        Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->ForceSave();
-        const auto it = store->Entries().find(name);
-        if (it == store->Entries().end())
-            return "<none>";
-        if (const auto* text = std::get_if<std::string>(&it->second))
-            return *text;
-        return "<not text>";
-    }
-
-    void ExpectQuiet(const std::string& what)
-    {
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << what << "\n" << t->DumpLogs();
-        EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 0) << what << "\n" << t->DumpLogs();
-        t->Logs().Clear();
-    }
-
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = (*t)->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
+    EconomySandboxTest() : StoredGameFixture("EconomySandbox") {}
 
     EconomySandboxBootstrap& Bootstrap() { return On<EconomySandboxBootstrap>("Characters"); }
     MainMetaStorage& Inventory() { return On<MainMetaStorage>("Economy"); }
@@ -257,9 +190,6 @@ protected:
         return interaction.CharacterTrigger()->GetGameObject().ActiveSelf() &&
                interaction.Visual()->GetGameObject().ActiveSelf();
     }
-
-    std::shared_ptr<engine::MemoryPrefsBackend> store = std::make_shared<engine::MemoryPrefsBackend>();
-    std::unique_ptr<engine::testing::TestEngine> t;
 };
 
 TEST_F(EconomySandboxTest, TheStartLoadsTheInventoryLaysTheItemsAndShowsTheZone)
