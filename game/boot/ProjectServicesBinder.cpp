@@ -7,6 +7,7 @@
 #include "engine/serialize/Instantiate.h"
 #include "game/characters/Player/GlobalPlayerProgression.h"
 #include "game/core/Audio/GlobalAudioPlayer.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
@@ -37,11 +38,8 @@ void ProjectServicesBinder::Reflect(engine::FieldVisitor& visitor)
 
 void ProjectServicesBinder::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "ProjectServicesBinder '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "ProjectServicesBinder", std::string("has no ") + field);
 }
 
 void ProjectServicesBinder::BindServices()

@@ -9,6 +9,7 @@
 #include "game/characters/Player/PlayerJoystickInput.h"
 #include "game/characters/Player/PlayerProviderDefault.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/Helpers/Misconfigured.h"
 
 #include <string>
 
@@ -27,11 +28,8 @@ void CharactersSandboxBinder::Reflect(engine::FieldVisitor& visitor)
 
 void CharactersSandboxBinder::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "CharactersSandboxBinder '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "CharactersSandboxBinder", std::string("has no ") + field);
 }
 
 void CharactersSandboxBinder::BindServices()

@@ -19,6 +19,7 @@
 #include "game/combat/Combat/Contracts/CombatTeam.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
@@ -49,11 +50,8 @@ void CharactersSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 
 void CharactersSandboxBootstrap::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "CharactersSandboxBootstrap '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "CharactersSandboxBootstrap", std::string("has no ") + field);
 }
 
 void CharactersSandboxBootstrap::Bootstrap()

@@ -6,6 +6,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/characters/Characters/DefaultCharactersCreator.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
 
 #include <string>
@@ -23,11 +24,8 @@ void CombatSandboxBinder::Reflect(engine::FieldVisitor& visitor)
 
 void CombatSandboxBinder::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "CombatSandboxBinder '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "CombatSandboxBinder", std::string("has no ") + field);
 }
 
 void CombatSandboxBinder::BindServices()

@@ -10,6 +10,7 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
 
 #include <string>
@@ -30,11 +31,8 @@ void CombatSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 
 void CombatSandboxBootstrap::RequireField(bool present, const std::string& field) const
 {
-    if (present)
-        return;
-    const std::string message = "CombatSandboxBootstrap '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "CombatSandboxBootstrap", std::string("has no ") + field);
 }
 
 void CombatSandboxBootstrap::Bootstrap()

@@ -9,6 +9,7 @@
 #include "game/characters/Player/PlayerJoystickInput.h"
 #include "game/characters/Player/PlayerProviderDefault.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/PickUps/PickUpsCreator.h"
 #include "game/economy/WorldResources/PoolWorldResourceCreator.h"
@@ -38,11 +39,8 @@ void EconomySandboxBinder::Reflect(engine::FieldVisitor& visitor)
 
 void EconomySandboxBinder::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "EconomySandboxBinder '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "EconomySandboxBinder", std::string("has no ") + field);
 }
 
 void EconomySandboxBinder::BindServices()

@@ -14,6 +14,7 @@
 #include "game/characters/Player/PlayerJoystickInput.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Camera/DefaultMainCameraProvider.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -64,11 +65,8 @@ void EconomySandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 
 void EconomySandboxBootstrap::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "EconomySandboxBootstrap '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "EconomySandboxBootstrap", std::string("has no ") + field);
 }
 
 void EconomySandboxBootstrap::Bootstrap()

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "game/core/Helpers/Misconfigured.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,11 +23,8 @@ void MedievalTransitionAnimation::Reflect(engine::FieldVisitor& visitor)
 
 void MedievalTransitionAnimation::RequireField(bool present, const char* field) const
 {
-    if (present)
-        return;
-    const std::string message = "MedievalTransitionAnimation '" + GetGameObject().Name() + "' has no " + field;
-    engine::Log::Error(message, this);
-    throw engine::ConfigurationError(message);
+    if (!present)
+        Helpers::ThrowMisconfigured(*this, "MedievalTransitionAnimation", std::string("has no ") + field);
 }
 
 void MedievalTransitionAnimation::Initialize()
