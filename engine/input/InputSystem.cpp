@@ -39,7 +39,14 @@ InputSystem::InputSystem(Engine& engine, InputSettings settings, std::unique_ptr
         _source = std::move(driver);
     }
     else
+    {
         _driver = dynamic_cast<InputDriver*>(_source.get());
+        if (!_driver)
+        {
+            _scriptedDriver = std::make_unique<InputDriver>();
+            _driver = _scriptedDriver.get();
+        }
+    }
     SetSettings(std::move(settings));
 }
 
@@ -60,6 +67,9 @@ void InputSystem::OnPhase(FramePhase phase)
         return;
     BeginFrame();
     _source->Poll(*this);
+    // What a script queued comes after the window's events of the same frame.
+    if (_scriptedDriver)
+        _scriptedDriver->Poll(*this);
     StepAxes(Time::UnscaledDeltaTime());
 }
 

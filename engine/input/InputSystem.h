@@ -26,8 +26,10 @@ public:
     static constexpr int MaxTouches = 10;
     static constexpr int GamepadAxisCount = 6;
 
-    // Without a source it reads from an InputDriver of its own (headless runs and tests). `screen` becomes the
-    // engine's screen until the source reports another.
+    // Without a source it reads from an InputDriver of its own (headless runs and tests). With a source that is
+    // not a driver (the window's events) it also keeps a driver of its own, polled after the source, so that a
+    // scripted run can play a game that has a window. `screen` becomes the engine's screen until the source
+    // reports another.
     explicit InputSystem(Engine& engine, InputSettings settings = InputSettings::Defaults(),
                          std::unique_ptr<IInputSource> source = nullptr, ScreenInfo screen = {});
     ~InputSystem() override;
@@ -37,7 +39,7 @@ public:
 
     // The engine this system belongs to.
     Engine& GetEngine() const { return _engine; }
-    // The driver when this system reads from one, else null.
+    // The scripted driver: the source itself, or the one polled after the window's events. Never null.
     InputDriver* Driver() const { return _driver; }
     IInputSource& Source() const { return *_source; }
 
@@ -97,6 +99,8 @@ private:
     Engine& _engine;
     InputSettings _settings;
     std::unique_ptr<IInputSource> _source;
+    // Only beside a source that is not a driver.
+    std::unique_ptr<InputDriver> _scriptedDriver;
     InputDriver* _driver = nullptr;
     std::vector<AxisState> _axes;
 
