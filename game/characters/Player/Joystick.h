@@ -53,6 +53,9 @@ public:
     // The alpha of both images. [Limit: clamped to 0..1]
     void SetOpacity(float opacity);
 
+    // The ring the knob moves in; where a scripted drag starts. Null before Initialize when unset.
+    const engine::RectTransform* Background() const { return _background.Get(); }
+
     // With the joystick and the press's screen position.
     ClickEvent& ClickStarted() { return _clickStarted; }
     ClickEvent& ClickEnded() { return _clickEnded; }
