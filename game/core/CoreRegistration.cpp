@@ -14,6 +14,7 @@
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/LocalFOVData.h"
+#include "game/core/Camera/NextTargetHighlighter.h"
 #include "game/core/Displayers/CanvasGroupDisplayer.h"
 #include "game/core/Displayers/ComplexDisplayer.h"
 #include "game/core/Displayers/PositionDisplayer.h"
@@ -86,6 +87,7 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CameraStuff::CameraController>("CameraController");
     registry.Register<CameraStuff::CameraGhostTarget>("CameraGhostTarget");
     registry.Register<CameraStuff::DefaultMainCameraProvider>("DefaultMainCameraProvider");
+    registry.Register<CameraStuff::NextTargetHighlighter>("NextTargetHighlighter");
     registry.RegisterAsset<CameraStuff::LocalFOVData>("LocalFOVData");
     registry.RegisterAsset<CameraStuff::GlobalFieldOfViewData>("GlobalFieldOfViewData");
     // Audio

@@ -188,6 +188,11 @@ void WorldOpener::MarkAsOpenedVariant(int variantIndex)
     _objectProgressionData.SetVisualIndex(variantIndex);
 }
 
+IWorldOpenerSelection& IWorldOpenerSelection::Of(WorldOpener& opener)
+{
+    return opener;
+}
+
 CameraStuff::LookData WorldOpener::LookSelectVisualPosition() const
 {
     CameraStuff::LookData look;

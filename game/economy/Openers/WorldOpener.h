@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/core/Camera/LookData.h"
+#include "game/economy/Openers/Contracts/IWorldOpenerSelection.h"
 #include "game/level/Progression/Contracts/ObjectWithVisualProgressionData.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 
@@ -49,7 +50,7 @@ class IVisualOpenable;
 // targets offer variants, numbered in one flat list (the targets in order, each one's looks in order). Once the
 // zone is paid, the opener is saved as opened with variant 0, hides the zone and raises SelectionsStarted; the
 // selection screen previews variants and opens the chosen one, which completes the step.
-class WorldOpener : public Progression::ProgressTarget
+class WorldOpener : public Progression::ProgressTarget, public IWorldOpenerSelection
 {
 public:
     struct VisualToOpen
@@ -60,8 +61,8 @@ public:
         engine::Ref<StaticOpenVisualData> VisualData;
     };
 
-    using VisualsList = std::vector<engine::Ref<StaticOpenVisualData>>;
-    using SelectionsEvent = engine::Event<WorldOpener&, const VisualsList&>;
+    using VisualsList = IWorldOpenerSelection::VisualsList;
+    using SelectionsEvent = IWorldOpenerSelection::SelectionsEvent;
     using VariantEvent = engine::Event<WorldOpener&, int>;
     using OpenedEvent = engine::Event<IVisualOpenable&>;
 
@@ -95,14 +96,15 @@ public:
     SpendZones::ResourceSpendZone* SpendZone() const { return _spendZone.Get(); }
     const std::vector<engine::Ref<OpenTarget>>& AllOpenTargetVariants() const { return _openTargetVariants; }
     const std::string& UniqueObjectName() const { return _objectProgressionData.UniqueName(); }
-    CameraStuff::LookData LookSelectVisualPosition() const;
+    CameraStuff::LookData LookSelectVisualPosition() const override;
+    Progression::ProgressTarget& SelectionStep() override { return *this; }
     const VisualsList& PossibleVisuals() const { return _possibleVisuals; }
     const std::vector<VisualToOpen>& OpenVisualsData() const { return _openVisualsData; }
     // -1 until Open.
     int SelectedVariant() const { return _selectedVariant; }
     int VisualIndex() const { return _objectProgressionData.VisualIndex(); }
 
-    SelectionsEvent SelectionsStarted;
+    // SelectionsStarted comes with IWorldOpenerSelection.
     VariantEvent VisualizedVariant;
     OpenedEvent OpenedNew;
 
