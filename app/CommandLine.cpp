@@ -84,6 +84,10 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         ->type_name("DIR");
     cli.add_option("--scene", options.scene, "Start this scene instead of the first one")->type_name("NAME");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file")->type_name("FILE");
+    cli.add_option("--autoplay", options.autoplay,
+                   "Play the game by itself through this named list of steps, then quit: status 0 when every step "
+                   "is done, 1 when one times out")
+        ->type_name("NAME");
     cli.add_option("--log-level", options.logLevel, "Lowest level shown: message, warning or error")
         ->check(CLI::IsMember({"message", "warning", "error"}));
 

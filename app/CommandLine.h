@@ -17,6 +17,8 @@ struct CommandLine
     std::string contentDir;
     std::string scene;
     std::string screenshot;
+    // A named autoplay to play the game with; it ends the run itself (so headless runs have no default limit).
+    std::string autoplay;
     std::string logLevel = "message";
 };
 
@@ -24,7 +26,7 @@ inline constexpr long MaxFrames = 1'000'000'000;
 inline constexpr double MaxSeconds = 1'000'000'000.0;
 inline constexpr const char* UsageLine =
     "usage: quorvane [--headless] [--frames N | --seconds S] [--data-dir DIR] [--content DIR] [--scene NAME]\n"
-    "                [--screenshot FILE] [--log-level message|warning|error]";
+    "                [--screenshot FILE] [--autoplay NAME] [--log-level message|warning|error]";
 
 // Reads the flags into `options`. Returns the exit status when the program is to stop at once: 0 after
 // --help (the help on `out`), 2 after a bad flag or value (a short message naming the flag, then the usage

@@ -29,7 +29,8 @@ long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed)
             break;
         if (limits.seconds >= 0.0 && engine.TimeState().time >= limits.seconds)
             break;
-        if (!windowed && limits.frames < 0 && limits.seconds < 0.0 && frame >= HeadlessDefaultFrames)
+        if (!windowed && !limits.untilQuit && limits.frames < 0 && limits.seconds < 0.0 &&
+            frame >= HeadlessDefaultFrames)
             break;
 
         float delta = HeadlessFrameTime;

@@ -17,6 +17,8 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/boot/GameTypes.h"
+#include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/AutoplayRegistry.h"
 
 #include <csignal>
 #include <cstdio>
@@ -74,6 +76,15 @@ int main(int argc, char** argv)
     Quorvane::App::CommandLine options;
     if (auto status = Quorvane::App::ParseCommandLine(argc, argv, options, std::cout, std::cerr))
         return *status;
+    const Quorvane::Tools::Autoplay::AutoplayRegistry autoplays =
+        Quorvane::Tools::Autoplay::AutoplayRegistry::WithGameAutoplays();
+    if (!options.autoplay.empty() && !autoplays.Contains(options.autoplay))
+    {
+        std::cerr << "quorvane: --autoplay: unknown autoplay '" << options.autoplay
+                  << "' (known: " << autoplays.NamesList() << ")\n"
+                  << Quorvane::App::UsageLine << "\n";
+        return 2;
+    }
     const std::string dataDir = PrepareDataFolder(options.dataDir);
     if (dataDir.empty())
         return 1;
@@ -119,10 +130,13 @@ int main(int argc, char** argv)
         if (first.empty())
             return Stop("project.json names no scene to start");
         engine.Scenes().LoadScene(first);
+        engine::Ref<Quorvane::Tools::Autoplay::AutoplayDirector> autoplay;
+        if (!options.autoplay.empty())
+            autoplay = autoplays.Start(engine, options.autoplay);
 
         // --- the run (real time with a window, fixed steps headless), the screenshot, the quit
-        const long frame =
-            Quorvane::App::RunFrames(engine, {options.frames, options.seconds}, presentation.HasWindow());
+        const long frame = Quorvane::App::RunFrames(
+            engine, {options.frames, options.seconds, !options.autoplay.empty()}, presentation.HasWindow());
         if (const int signal = Quorvane::App::QuitSignalReceived())
             engine::Log::MessageF("Quitting on {}", signal == SIGTERM ? "SIGTERM" : "SIGINT");
         const bool shot = options.screenshot.empty() || presentation.SaveScreenshot(options.screenshot);
@@ -130,6 +144,16 @@ int main(int argc, char** argv)
         engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
         if (!shot)
             return Stop("the screenshot '" + options.screenshot + "' was not written");
+        if (!options.autoplay.empty())
+        {
+            // The time-out's error is in the log already.
+            if (!autoplay || !autoplay->IsFinished())
+                return Stop("the autoplay '" + options.autoplay + "' did not finish" +
+                            (autoplay ? " (in step '" + std::string(autoplay->CurrentStepName()) + "')" : ""));
+            if (autoplay->ExitStatus() != Quorvane::Tools::Autoplay::AutoplayDirector::Succeeded)
+                return Stop("the autoplay '" + options.autoplay + "' failed in step '" +
+                            std::string(autoplay->CurrentStepName()) + "'");
+        }
     }
     catch (const std::exception& e)
     {

@@ -1,0 +1,160 @@
+#include "game/tools/Autoplay/AutoplayInput.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/InputSystem.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/characters/Player/Contracts/IPlayerInput.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/characters/Player/Joystick.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/ui/Input/Contracts/InputCanvas.h"
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Quorvane::Tools::Autoplay
+{
+
+AutoplayInput::AutoplayInput(engine::Engine& engine) : _engine(engine) {}
+
+engine::InputDriver& AutoplayInput::Driver() const
+{
+    engine::InputSystem* input = _engine.FindModule<engine::InputSystem>();
+    engine::InputDriver* driver = input ? input->Driver() : nullptr;
+    if (!driver)
+    {
+        const std::string message = "The autoplay needs the engine's input system and its driver";
+        engine::Log::Error(message);
+        throw std::logic_error(message);
+    }
+    return *driver;
+}
+
+Characters::Player* AutoplayInput::Hero() const
+{
+    Characters::IPlayerInput* input = Core::LevelServices::GetServiceOrDefault<Characters::IPlayerInput>();
+    return input ? input->MainPlayer() : nullptr;
+}
+
+Characters::Joystick* AutoplayInput::HeroJoystick() const
+{
+    Characters::IPlayerInput* input = Core::LevelServices::GetServiceOrDefault<Characters::IPlayerInput>();
+    UI::InputCanvas* canvas = input ? input->InputCanvas() : nullptr;
+    return canvas ? &canvas->Joystick() : nullptr;
+}
+
+float AutoplayInput::HeroDistanceTo(const engine::Vector3& point) const
+{
+    const Characters::Player* hero = Hero();
+    if (!hero)
+        return std::numeric_limits<float>::max();
+    const engine::Vector3 position = hero->GetTransform().Position();
+    return engine::Vec::Magnitude(engine::Vector3{point.x - position.x, 0.0f, point.z - position.z});
+}
+
+bool AutoplayInput::SteerHeroToward(const engine::Vector3& point)
+{
+    const Characters::Player* hero = Hero();
+    const Characters::Joystick* joystick = HeroJoystick();
+    const engine::RectTransform* ring = joystick ? joystick->Background() : nullptr;
+    if (!hero || !ring)
+        return false;
+    const engine::Vector2 centre = ScreenCentre(*ring);
+    if (!_joystickDown)
+    {
+        Driver().TouchDown(JoystickFinger, centre);
+        _joystickDown = true;
+        _lastFingerPosition = centre;
+        return true;
+    }
+
+    // The player input turns the stick by the camera's yaw; the stick is turned back by it here.
+    const engine::Vector3 position = hero->GetTransform().Position();
+    const engine::Vector3 toPoint{point.x - position.x, 0.0f, point.z - position.z};
+    float yaw = 0.0f;
+    if (auto* camera = Core::LevelServices::GetServiceOrDefault<CameraStuff::IMainCameraProvider>())
+        yaw = camera->EulerAngles().y;
+    const engine::Vector3 onStick = engine::Vec::Normalized(engine::Quat::AngleAxis(-yaw, engine::Vec3::Up) * toPoint);
+    engine::Vector3 corners[4];
+    ring->GetWorldCorners(corners);
+    const float radius = 0.5f * (corners[2].x - corners[0].x);
+    const engine::Vector2 finger = centre + engine::Vector2{onStick.x, onStick.z} * (radius * DragReach);
+    if (finger != _lastFingerPosition)
+    {
+        Driver().TouchMove(JoystickFinger, finger);
+        _lastFingerPosition = finger;
+    }
+    return true;
+}
+
+void AutoplayInput::ReleaseJoystick()
+{
+    if (!_joystickDown)
+        return;
+    _joystickDown = false;
+    Driver().TouchUp(JoystickFinger, _lastFingerPosition);
+}
+
+void AutoplayInput::Press(const engine::RectTransform& element)
+{
+    const engine::Vector2 centre = ScreenCentre(element);
+    engine::InputDriver& driver = Driver();
+    // The input system shows the finger down for a frame before it lifts.
+    driver.TouchDown(PressFinger, centre);
+    driver.TouchUp(PressFinger, centre);
+}
+
+bool AutoplayInput::Press(std::string_view path)
+{
+    engine::GameObject* found = Find(path);
+    const engine::RectTransform* element = found ? found->GetComponent<engine::RectTransform>() : nullptr;
+    if (!element || !found->ActiveInHierarchy())
+        return false;
+    Press(*element);
+    return true;
+}
+
+engine::GameObject* AutoplayInput::Find(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (engine::Scene* scene : {_engine.Scenes().ActiveScene(), &_engine.Scenes().PersistentScene()})
+    {
+        if (!scene)
+            continue;
+        for (engine::GameObject* root : scene->RootGameObjects())
+        {
+            if (root->Name() != rootName)
+                continue;
+            if (rest.empty())
+                return root;
+            if (engine::Transform* child = root->GetTransform().Find(rest))
+                return &child->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
+engine::Vector2 AutoplayInput::ScreenCentre(const engine::RectTransform& element)
+{
+    engine::Vector3 corners[4];
+    element.GetWorldCorners(corners);
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Canvas* canvas = element.GetGameObject().GetComponentInParent<engine::Canvas>();
+    return engine::RectTransformUtility::WorldToScreenPoint(canvas ? canvas->EventCamera() : nullptr, centre);
+}
+
+} // namespace Quorvane::Tools::Autoplay

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <string_view>
+
+namespace engine
+{
+class Engine;
+class GameObject;
+class InputDriver;
+class RectTransform;
+} // namespace engine
+
+namespace Quorvane::Characters
+{
+class Joystick;
+class Player;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::Tools::Autoplay
+{
+
+// The autoplay's hands: it plays through the engine's input driver as a finger would, so the game sees the same
+// touches a player makes. It finds the hero, his joystick and the camera through the current scene's services
+// every time it is asked, so it follows the game across scene changes.
+class AutoplayInput
+{
+public:
+    // The finger that drags the joystick; presses use another one.
+    static constexpr int JoystickFinger = 0;
+    static constexpr int PressFinger = 1;
+    // How far past the ring's edge the finger is dragged, so the hero walks at full speed. [Units: ring radii]
+    static constexpr float DragReach = 1.2f;
+
+    explicit AutoplayInput(engine::Engine& engine);
+
+    // The scene's hero; null while no scene with one is running.
+    Characters::Player* Hero() const;
+    // The hero's ground distance to a point; a large number without a hero. [Units: wu]
+    float HeroDistanceTo(const engine::Vector3& point) const;
+
+    // Drags the on-screen joystick toward a ground point, aimed in the camera's yaw: the finger goes down on the
+    // ring's centre first, then, from the next frame on, is moved each frame toward the point as the hero moves.
+    // False while there is no hero or joystick to drag.
+    bool SteerHeroToward(const engine::Vector3& point);
+    // Lifts the joystick finger, when it is down.
+    void ReleaseJoystick();
+    bool JoystickHeld() const { return _joystickDown; }
+
+    // A finger down on the centre of the element's rectangle and up again in the next frame.
+    void Press(const engine::RectTransform& element);
+    // The same on the object at a path of names from a root of the loaded scenes ("Canvas/Panel/Button"); false
+    // while there is no active element there.
+    bool Press(std::string_view path);
+    // The object at a path of names from a root of the loaded scenes; null when there is none.
+    engine::GameObject* Find(std::string_view path) const;
+
+    // The screen position of the centre of an element's rectangle. [Units: px from the bottom-left]
+    static engine::Vector2 ScreenCentre(const engine::RectTransform& element);
+
+private:
+    engine::InputDriver& Driver() const;
+    Characters::Joystick* HeroJoystick() const;
+
+    engine::Engine& _engine;
+    bool _joystickDown = false;
+    engine::Vector2 _lastFingerPosition{0.0f};
+};
+
+} // namespace Quorvane::Tools::Autoplay

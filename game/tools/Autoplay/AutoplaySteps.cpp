@@ -1,0 +1,96 @@
+#include "game/tools/Autoplay/AutoplaySteps.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/tools/Autoplay/AutoplayInput.h"
+
+#include <memory>
+#include <utility>
+
+namespace Quorvane::Tools::Autoplay
+{
+
+namespace
+{
+// Between two presses of an element that has not done its part yet. [Units: s]
+constexpr float PressRepeatTime = 1.0f;
+} // namespace
+
+AutoplayStep AutoplaySteps::WaitForScene(AutoplayInput& input, const std::string& sceneName, float timeOut)
+{
+    AutoplayStep step;
+    step.Name = "start-" + sceneName;
+    step.TimeOut = timeOut;
+    step.Done = [&input, sceneName]
+    { return engine::Engine::Current().Scenes().ActiveSceneName() == sceneName && input.Hero() != nullptr; };
+    return step;
+}
+
+AutoplayStep AutoplaySteps::WaitUntil(std::string name, Condition done, float timeOut)
+{
+    AutoplayStep step;
+    step.Name = std::move(name);
+    step.TimeOut = timeOut;
+    step.Done = std::move(done);
+    return step;
+}
+
+AutoplayStep AutoplaySteps::WaitFor(std::string name, float seconds)
+{
+    auto passed = std::make_shared<float>(0.0f);
+    AutoplayStep step;
+    step.Name = std::move(name);
+    // A second more than the wait, so that only a broken clock times it out.
+    step.TimeOut = seconds + 1.0f;
+    step.Begin = [passed] { *passed = 0.0f; };
+    step.Act = [passed] { *passed += engine::Time::UnscaledDeltaTime(); };
+    step.Done = [passed, seconds] { return *passed >= seconds; };
+    return step;
+}
+
+AutoplayStep AutoplaySteps::WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,
+                                   Condition done)
+{
+    AutoplayStep step;
+    step.Name = std::move(name);
+    step.TimeOut = timeOut;
+    step.Act = [&input, point]
+    {
+        const engine::Vector3 target = point();
+        if (input.HeroDistanceTo(target) <= ArrivalRadius)
+            input.ReleaseJoystick();
+        else
+            input.SteerHeroToward(target);
+    };
+    if (done)
+        step.Done = std::move(done);
+    else
+        step.Done = [&input, point] { return input.HeroDistanceTo(point()) <= ArrivalRadius; };
+    step.End = [&input] { input.ReleaseJoystick(); };
+    return step;
+}
+
+AutoplayStep AutoplaySteps::Press(AutoplayInput& input, std::string name, std::string path, Condition done,
+                                  float timeOut)
+{
+    // Game time since the last press; negative before the first.
+    auto sincePress = std::make_shared<float>(-1.0f);
+    AutoplayStep step;
+    step.Name = std::move(name);
+    step.TimeOut = timeOut;
+    step.Begin = [sincePress] { *sincePress = -1.0f; };
+    step.Act = [&input, path = std::move(path), sincePress]
+    {
+        if (*sincePress >= 0.0f)
+            *sincePress += engine::Time::UnscaledDeltaTime();
+        if (*sincePress >= 0.0f && *sincePress < PressRepeatTime)
+            return;
+        if (input.Press(path))
+            *sincePress = 0.0f;
+    };
+    step.Done = std::move(done);
+    return step;
+}
+
+} // namespace Quorvane::Tools::Autoplay

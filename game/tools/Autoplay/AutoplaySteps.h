@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+#include "game/tools/Autoplay/AutoplayStep.h"
+
+#include <functional>
+#include <string>
+
+namespace Quorvane::Tools::Autoplay
+{
+
+class AutoplayInput;
+
+// The kinds of step the autoplays are made of. The input must outlive the steps (the director keeps both).
+class AutoplaySteps
+{
+public:
+    using Condition = std::function<bool()>;
+    using PointSource = std::function<engine::Vector3()>;
+
+    // How close the hero must come to a point to stand at it. [Units: wu]
+    static constexpr float ArrivalRadius = 0.35f;
+
+    // Done once the scene of that name is the active one and its hero is there.
+    static AutoplayStep WaitForScene(AutoplayInput& input, const std::string& sceneName, float timeOut);
+    // Done when the condition holds; does nothing meanwhile.
+    static AutoplayStep WaitUntil(std::string name, Condition done, float timeOut);
+    // Done once this much game time has passed (flights landing, an animation ending). [Units: s]
+    static AutoplayStep WaitFor(std::string name, float seconds);
+    // Drags the joystick toward the point (read again each frame) and lets go while the hero stands at it; done
+    // when `done` holds, or, without one, once he stands there.
+    static AutoplayStep WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,
+                               Condition done = {});
+    // Presses the UI element at a path of object names at its rectangle's centre, once it is there and active;
+    // presses again each second while `done` does not hold.
+    static AutoplayStep Press(AutoplayInput& input, std::string name, std::string path, Condition done, float timeOut);
+};
+
+} // namespace Quorvane::Tools::Autoplay

@@ -1,0 +1,122 @@
+#include "app/CommandLine.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+// The --autoplay flag as a player's shell runs it: the autoplay ends the run itself, with status 0 when every step is
+// done and 1 when one times out; an unknown name stops at once with status 2.
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const fs::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+
+TEST(AutoplayFlag, NamesTheAutoplayAndShowsInTheHelp)
+{
+    const char* argv[] = {"quorvane", "--headless", "--autoplay", "main-city-road"};
+    Quorvane::App::CommandLine options;
+    std::ostringstream out, err;
+    EXPECT_FALSE(Quorvane::App::ParseCommandLine(4, argv, options, out, err).has_value()) << err.str();
+    EXPECT_EQ(options.autoplay, "main-city-road");
+
+    const char* help[] = {"quorvane", "--help"};
+    EXPECT_EQ(Quorvane::App::ParseCommandLine(2, help, options, out, err), 0);
+    EXPECT_NE(out.str().find("--autoplay"), std::string::npos) << out.str();
+    EXPECT_NE(std::string(Quorvane::App::UsageLine).find("[--autoplay NAME]"), std::string::npos);
+}
+
+class AutoplayRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!fs::exists(Binary))
+            GTEST_SKIP() << "the quorvane executable is not built at " << Binary.string();
+        char folder[] = "/tmp/quorvane-autoplay-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        dir = folder;
+    }
+    void TearDown() override
+    {
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+
+    // Runs the game to its end with these flags after --headless and a fresh data folder; the status, the output in
+    // `output`.
+    int Run(const std::vector<std::string>& flags)
+    {
+        std::string command = "'" + Binary.string() + "' --headless --data-dir '" + (dir / "data").string() + "'";
+        for (const std::string& flag : flags)
+            command += " '" + flag + "'";
+        command += " 2>&1";
+        output.clear();
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return -1;
+        std::array<char, 4096> buffer{};
+        while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
+            output += buffer.data();
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir;
+    std::string output;
+};
+
+TEST_F(AutoplayRunTest, AnAutoplayThatGetsThroughItsStepsExitsZero)
+{
+    // No frame or time limit: the autoplay ends the run, however long it takes past the headless ten seconds.
+    EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-pay"}), 0) << output;
+    EXPECT_NE(output.find("Autoplay 'economy-sandbox-pay': step 'pay-the-stone' done after "), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Autoplay 'economy-sandbox-pay' finished: 7 steps in "), std::string::npos) << output;
+    EXPECT_NE(output.find("of scene 'EconomySandbox'"), std::string::npos) << output;
+
+    // The game saved as it quit: the resume over the same data folder finds the payment.
+    EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-resume"}), 0) << output;
+    EXPECT_NE(output.find("Autoplay 'economy-sandbox-resume': step 'find-the-paid-items' done after "),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(AutoplayRunTest, AStepThatTimesOutExitsOneNamingIt)
+{
+    EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-timeout"}), 1) << output;
+    EXPECT_NE(output.find("Autoplay 'economy-sandbox-timeout': step 'open-the-bakery' timed out after 4 s"),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("quorvane: the autoplay 'economy-sandbox-timeout' failed in step 'open-the-bakery'"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(AutoplayRunTest, ARunStoppedBeforeTheAutoplayEndsExitsOneNamingTheStep)
+{
+    EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-pay", "--frames", "30"}), 1) << output;
+    EXPECT_NE(output.find("Ran 30 frames"), std::string::npos) << output;
+    EXPECT_NE(output.find("quorvane: the autoplay 'economy-sandbox-pay' did not finish (in step 'pay-the-wood')"),
+              std::string::npos)
+        << output;
+}
+
+TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
+{
+    EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "main-city-rode"}), 2) << output;
+    EXPECT_NE(output.find("quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
+                          "economy-sandbox-resume, economy-sandbox-timeout)\nusage: quorvane "),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+} // namespace
