@@ -1,3 +1,4 @@
+#include "engine/testing/AllocationCounter.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/core/Camera/NextTargetHighlighter.h"
 #include "game/economy/Openers/WorldOpener.h"
@@ -167,6 +168,15 @@ TEST_F(HighlighterTest, ThreeQueuedTargetsAreFlownInTurnEachFromThePreviousOne)
     EXPECT_FALSE(HeroBlocked());
     EXPECT_FALSE(highlighter->IsShowingTarget());
     EXPECT_EQ(releases, 1);
+}
+
+TEST_F(HighlighterTest, FramesOfAFlightAndAHoldAllocateNothing)
+{
+    highlighter->ShowTarget(engine::Vector3{30, 1, 0}, 0.0f, 1.0f, {});
+    StepTo(0.5);
+    EXPECT_EQ(engine::testing::AllocationsDuring([this] { engine.Step(60); }), 0u) << "flying";
+    StepTo(4.0);
+    EXPECT_EQ(engine::testing::AllocationsDuring([this] { engine.Step(60); }), 0u) << "holding";
 }
 
 TEST_F(HighlighterTest, ARequestsTimeAndSpeedMultiplierStretchAndShortenItsTurn)

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -149,6 +150,23 @@ TEST_F(SandboxAutoplayTest, APressOnAPathWithNothingThereWaitsAndTimesOut)
     StepUntilQuit();
     EXPECT_EQ(director.ExitStatus(), AutoplayDirector::TimedOut);
     EXPECT_TRUE(t.HasLog(engine::LogLevel::Error, "Autoplay 'press-nothing': step 'press-apply' timed out after 1 s"));
+}
+
+TEST_F(SandboxAutoplayTest, FramesOfAWalkAllocateNothing)
+{
+    // Away from the items, the zone and the job, over open ground; the hand is full, so nothing is picked up.
+    const engine::Vector3 far{-3.0f, 0.0f, -30.0f};
+    AutoplayDirector& director = AutoplayDirector::Create(t.GetEngine());
+    std::vector<AutoplayStep> steps;
+    steps.push_back(AutoplaySteps::WalkTo(
+        director.Input(), "walk-away", [far] { return far; }, 60.0f));
+    director.Play("walk-away", std::move(steps));
+    // Once he walks steadily, the sprint begun.
+    t.StepSeconds(2.0);
+    const std::size_t allocations = engine::testing::AllocationsDuring([this] { t.Step(60); });
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_LT(director.Input().HeroDistanceTo(far), 20.0f) << "he is on his way";
+    EXPECT_TRUE(director.Input().JoystickHeld());
 }
 
 // The two legs of a run and its resume, as the app runs them one after the other over one data folder: the game is
