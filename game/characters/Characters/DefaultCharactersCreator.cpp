@@ -19,7 +19,7 @@ namespace Quorvane::Characters
 
 void DefaultCharactersCreator::Construct(engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                                          engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                                         engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+                                         engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                                          engine::Ref<IRestPointProvider> restPointProvider)
 {
     _metaStorage = std::move(metaStorage);

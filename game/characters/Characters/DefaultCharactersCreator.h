@@ -9,7 +9,7 @@
 
 namespace Quorvane::WorldJobs
 {
-class LevelWorldJobs;
+class ILevelWorldJobs;
 }
 
 namespace Quorvane::Characters
@@ -21,7 +21,7 @@ class DefaultCharactersCreator final : public engine::Component, public ICharact
 public:
     void Construct(engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                    engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                   engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+                   engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                    engine::Ref<IRestPointProvider> restPointProvider);
 
     Character& CreateCharacter(const Character& characterTemplate, const engine::Vector3& position,
@@ -36,7 +36,7 @@ public:
 private:
     engine::Ref<MetaStorages::IMetaStorage> _metaStorage;
     engine::Ref<WorldResources::IWorldResourceCreator> _worldResourceCreator;
-    engine::Ref<WorldJobs::LevelWorldJobs> _levelWorldJobs;
+    engine::Ref<WorldJobs::ILevelWorldJobs> _levelWorldJobs;
     engine::Ref<IRestPointProvider> _restPointProvider;
     engine::Event<Character&> _createdNewCharacter;
 };

@@ -128,7 +128,7 @@ bool CraftBench::ProduceItems(int produceCount)
     }
     _requestToStartState->CompleteRequestState();
     SetEnabled(true);
-    StartedProducing.Raise(*this);
+    _startedProducing.Raise(*this);
     return true;
 }
 
@@ -148,7 +148,7 @@ void CraftBench::OnItemFinished(WorldJobs::WorldJob&)
         if (UI::CraftBenchOrderDisplay* display = _craftDisplay.Get())
             display->ShowOpenCraftMenu(*this);
         SetEnabled(false);
-        FinishedProducing.Raise(*this);
+        _finishedProducing.Raise(*this);
         return;
     }
     SaveItemsLeft(_itemsToProduceLeft);

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/characters/Animation/CharacterCustomAnimation.h"
 #include "game/core/Helpers/CompositeKeyDictionary.h"
+#include "game/economy/CraftBenches/Contracts/ICraftBench.h"
 
 #include <string>
 
@@ -64,11 +65,9 @@ class CraftingItemData;
 // meanwhile are added at once and the rest goes on.
 //
 // The job registry calls Construct, Initialize and, for a bench opened by then, LoadDataAndStartWork.
-class CraftBench : public engine::Component
+class CraftBench : public engine::Component, public ICraftBench
 {
 public:
-    using BenchEvent = engine::Event<CraftBench&>;
-
     static constexpr const char* LAST_SAVED_TIME_KEY = "_saved_time";
     static constexpr const char* ITEMS_LEFT_END_KEY = "_left";
 
@@ -84,19 +83,19 @@ public:
     // is above 0 and no order runs.
     bool ProduceItems(int produceCount);
 
-    void SetWorker(Characters::CraftBenchWorkerAI* workerAi);
+    void SetWorker(Characters::CraftBenchWorkerAI* workerAi) override;
     // Shows the window again to a hero already inside (the bench worker calls it once it is active).
-    void RestartPlayerTrigger();
+    void RestartPlayerTrigger() override;
 
     bool IsInitialized() const { return _initialized; }
     bool IsOpened() const { return _isOpened; }
-    bool IsProducing() const { return _isProducing; }
+    bool IsProducing() const override { return _isProducing; }
     int ItemsToProduceLeft() const { return _itemsToProduceLeft; }
     bool CanWorkByWorker() const;
     CraftBenchData* BenchData() const { return _benchData.Get(); }
     CraftingItemData* ItemToCraftData() const;
-    const Characters::CharacterCustomAnimation& JobAnimation() const { return _jobAnimation; }
-    engine::Transform* WorkerStandPoint() const { return _workerStandPoint.Get(); }
+    const Characters::CharacterCustomAnimation& JobAnimation() const override { return _jobAnimation; }
+    engine::Transform* WorkerStandPoint() const override { return _workerStandPoint.Get(); }
     WorldJobs::WorldJob* ProductionJob() const { return _productionJob.Get(); }
     UI::FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
     // Whole seconds left of the order, ties to even. [Units: s]
@@ -105,9 +104,11 @@ public:
     float CurrentItemProgress() const;
 
     // The production job started after the bench's initialisation: its opener opened it. Raised once.
-    BenchEvent& BecameOpened() { return _becameOpened; }
-    BenchEvent StartedProducing;
-    BenchEvent FinishedProducing;
+    engine::Event<CraftBench&>& BecameOpened() { return _becameOpened; }
+    // An order began.
+    BenchEvent& StartedProducing() override { return _startedProducing; }
+    // The order's last item is done.
+    BenchEvent& FinishedProducing() override { return _finishedProducing; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -146,7 +147,9 @@ private:
     std::string _lastSavedTimeKey;
     bool _initialized = false;
     bool _warnedNoWindows = false;
-    BenchEvent _becameOpened;
+    engine::Event<CraftBench&> _becameOpened;
+    BenchEvent _startedProducing;
+    BenchEvent _finishedProducing;
 };
 
 } // namespace Quorvane::CraftBenches

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "game/economy/SpendZones/Contracts/IResourceSpendZone.h"
 #include "game/economy/SpendZones/Contracts/SpendZoneVisualType.h"
 #include "game/economy/SpendZones/SpendData.h"
 #include "game/economy/WorldResources/Contracts/ItemsMoverCurved.h"
@@ -60,7 +61,7 @@ namespace Quorvane::SpendZones
 //
 // Calling order used by owners: Construct, Initialize, LoadSavedResourcesData, then show; on completion the owner
 // clears the saved data and hides the zone.
-class ResourceSpendZone final : public engine::Component
+class ResourceSpendZone final : public engine::Component, public IResourceSpendZone
 {
 public:
     using ZoneKindEvent = engine::Event<ResourceSpendZone&, WorldResources::WorldResourceType&>;
@@ -90,7 +91,7 @@ public:
     bool IsFullyFilled() const;
     bool IsMovingItems() const { return _itemsMover.MovingItemsCount() > 0; }
     // The interaction zone's working point, where workers walk to pay. [Units: wu]
-    engine::Vector3 InteractionZonePosition() const;
+    engine::Vector3 InteractionZonePosition() const override;
     InteractionZones::InteractionZone* InteractionZone() const { return _interactionZone.Get(); }
     UI::World::SpendZoneUIListener* SpendZoneUI() const { return _spendZoneUI.Get(); }
     SpendZoneVisualType VisualType() const { return _visualType; }

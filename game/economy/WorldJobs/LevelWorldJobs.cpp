@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
-#include "game/core/Helpers/WorldJobUtils.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
@@ -86,8 +85,9 @@ void LevelWorldJobs::Initialize()
 
 bool LevelWorldJobs::IsActive(const WorldJob& job) const
 {
+    const IWorldJob* listed = &job;
     return std::any_of(_activeJobs.begin(), _activeJobs.end(),
-                       [&job](const engine::Ref<WorldJob>& active) { return active.Get() == &job; });
+                       [listed](const engine::Ref<IWorldJob>& active) { return active.Get() == listed; });
 }
 
 void LevelWorldJobs::AddActiveJob(WorldJob& job)
@@ -95,20 +95,28 @@ void LevelWorldJobs::AddActiveJob(WorldJob& job)
     // An opener that re-opens a job already listed (started at the scene's start) lists it once.
     if (IsActive(job))
         return;
-    Helpers::WorldJobUtils::AddJobWithSubJobs(engine::Ref<WorldJob>(job), _activeJobs);
+    AddWithSubJobs(job);
+}
+
+void LevelWorldJobs::AddWithSubJobs(WorldJob& job)
+{
+    _activeJobs.emplace_back(job);
+    for (const auto& subJob : job.SubJobs())
+        if (WorldJob* sub = subJob.Get())
+            AddWithSubJobs(*sub);
 }
 
 void LevelWorldJobs::OnNewJobOpened(WorldJob& job)
 {
     AddActiveJob(job);
-    OpenedNewJob.Raise(job);
+    _openedNewJob.Raise(job);
 }
 
 void LevelWorldJobs::OnBenchOpened(CraftBenches::CraftBench& bench)
 {
     bench.BecameOpened().Unsubscribe(this, &LevelWorldJobs::OnBenchOpened);
     _activeCraftBenches.emplace_back(bench);
-    OpenedNewCraftBench.Raise(bench, bench.BenchData());
+    _openedNewCraftBench.Raise(bench, bench.BenchData());
 }
 
 bool LevelWorldJobs::HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
@@ -125,6 +133,15 @@ bool LevelWorldJobs::HasActiveCraftBench(const CraftBenches::CraftBenchData* cra
     }
     craftBench = nullptr;
     return false;
+}
+
+bool LevelWorldJobs::HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
+                                         CraftBenches::ICraftBench*& craftBench) const
+{
+    CraftBenches::CraftBench* bench = nullptr;
+    const bool found = HasActiveCraftBench(craftBenchData, bench);
+    craftBench = bench;
+    return found;
 }
 
 void LevelWorldJobs::LoadAndTryStartCraftBenches()

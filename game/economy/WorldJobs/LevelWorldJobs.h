@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/economy/WorldJobs/Contracts/ILevelWorldJobs.h"
 
 #include <vector>
 
@@ -41,12 +42,9 @@ class WorldJob;
 // Initialize and, once the level progression has re-opened its saved steps, LoadAndTryStartCraftBenches.
 // Jobs visible at the start are started by Initialize; jobs behind an opener join when the progression reports
 // them opened.
-class LevelWorldJobs : public engine::Component
+class LevelWorldJobs : public engine::Component, public ILevelWorldJobs
 {
 public:
-    using JobEvent = engine::Event<WorldJob&>;
-    using BenchEvent = engine::Event<CraftBenches::CraftBench&, CraftBenches::CraftBenchData*>;
-
     // The main canvas is looked up (a level service) only when the scene has benches.
     void Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
                    engine::Ref<MetaStorages::IMetaStorage> mainMetaStorage,
@@ -58,16 +56,18 @@ public:
     void LoadAndTryStartCraftBenches();
 
     // Started jobs with their sub-jobs, in the order they started.
-    const std::vector<engine::Ref<WorldJob>>& ActiveJobs() const { return _activeJobs; }
+    const std::vector<engine::Ref<IWorldJob>>& ActiveJobs() const override { return _activeJobs; }
     const std::vector<engine::Ref<WorldJob>>& AllLevelJobs() const { return _allJobs; }
     const std::vector<engine::Ref<CraftBenches::CraftBench>>& ActiveCraftBenches() const { return _activeCraftBenches; }
     // The newest opened bench of that data.
     bool HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
                              CraftBenches::CraftBench*& craftBench) const;
+    bool HasActiveCraftBench(const CraftBenches::CraftBenchData* craftBenchData,
+                             CraftBenches::ICraftBench*& craftBench) const override;
 
     // A job was opened by its opener after the registry's initialisation.
-    JobEvent OpenedNewJob;
-    BenchEvent OpenedNewCraftBench;
+    JobEvent& OpenedNewJob() override { return _openedNewJob; }
+    BenchEvent& OpenedNewCraftBench() override { return _openedNewCraftBench; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -76,13 +76,17 @@ private:
     void OnBenchOpened(CraftBenches::CraftBench& bench);
     bool IsActive(const WorldJob& job) const;
     void AddActiveJob(WorldJob& job);
+    // The job, then its sub-jobs depth first, parent before children.
+    void AddWithSubJobs(WorldJob& job);
 
     std::vector<engine::Ref<WorldJob>> _allJobs;
     std::vector<engine::Ref<CraftBenches::CraftBench>> _allCraftBenches;
     engine::Ref<Progression::LevelProgression> _levelProgression;
-    std::vector<engine::Ref<WorldJob>> _activeJobs;
+    std::vector<engine::Ref<IWorldJob>> _activeJobs;
     std::vector<engine::Ref<CraftBenches::CraftBench>> _activeCraftBenches;
     bool _initialized = false;
+    JobEvent _openedNewJob;
+    BenchEvent _openedNewCraftBench;
 };
 
 } // namespace Quorvane::WorldJobs

@@ -204,6 +204,13 @@ int WorldJob::AvailableIntendedWorkersSlotsCount() const
     return _maxIntendedWorkers - static_cast<int>(_intendedWorkers.size());
 }
 
+WorldJob* WorldJob::SubJobAt(int index) const
+{
+    if (index < 0 || index >= SubJobsCount())
+        return nullptr;
+    return _subJobs[static_cast<std::size_t>(index)].Get();
+}
+
 engine::Vector3 WorldJob::Position() const
 {
     return GetTransform().Position();

@@ -4,6 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/economy/WorldJobs/Contracts/IWorldJob.h"
+#include "game/economy/WorldJobs/JobStates/WorldJobState.h"
 #include "game/economy/WorldJobs/JobVisualData.h"
 #include "game/economy/WorldJobs/VisualResultPlayer.h"
 
@@ -22,11 +24,6 @@ class IMetaStorage;
 namespace Quorvane::WorldResources
 {
 class IWorldResourceCreator;
-}
-
-namespace Quorvane::WorldJobs::JobStates
-{
-class WorldJobState;
 }
 
 namespace Quorvane::WorldJobs::SpawnAnimations
@@ -52,7 +49,7 @@ class WorldJobStaticOpenVisualData;
 //
 // Constructed, then initialised once; it works only once StartWorking has been called, and then forever. Nothing
 // of it is saved: every scene start begins it afresh at state 0.
-class WorldJob : public engine::Component
+class WorldJob : public engine::Component, public IWorldJob
 {
 public:
     using StateEvent = engine::Event<JobStates::WorldJobState&>;
@@ -66,12 +63,12 @@ public:
     void Initialize();
     // Starts this job and its sub-jobs at state 0; called again, it restarts the loop.
     void StartWorking();
-    bool NeedHumanWorker(Characters::Character& character) const;
+    bool NeedHumanWorker(Characters::Character& character) const override;
 
     // No duplicate check.
-    void AddIntendedWorker(Characters::Character& character);
+    void AddIntendedWorker(Characters::Character& character) override;
     // Removes the first occurrence.
-    void RemoveIntendedWorker(Characters::Character& character);
+    void RemoveIntendedWorker(Characters::Character& character) override;
 
     // A look outside the job's looks logs an error and uses look 0 (a stored variant is outside data).
     void ActivateVariant(int index);
@@ -81,12 +78,12 @@ public:
 
     bool JobStarted() const { return _jobStarted; }
     bool IsInitialized() const { return _initialized; }
-    JobStates::WorldJobState* CurrentJobState() const { return _currentState.Get(); }
+    JobStates::WorldJobState* CurrentJobState() const override { return _currentState.Get(); }
     int CurrentStateIndex() const { return _currentStateIndex; }
     // Null until a look is activated.
     WorldJobStaticOpenVisualData* CurrentJobData() const { return _jobData.Get(); }
     int SelectedVisualIndex() const { return _selectedVisualIndex; }
-    int TotalPriority() const;
+    int TotalPriority() const override;
     bool IsInProducingState() const;
     // False without look data.
     bool IsMagical() const;
@@ -94,13 +91,15 @@ public:
     float SpeedMultiplier() const;
     JobStates::WorldJobState* FirstState() const;
     const std::vector<engine::Ref<WorldJob>>& SubJobs() const { return _subJobs; }
+    int SubJobsCount() const override { return static_cast<int>(_subJobs.size()); }
+    WorldJob* SubJobAt(int index) const override;
     const std::vector<engine::Ref<JobStates::WorldJobState>>& AllJobStates() const { return _jobStates; }
     // May go below 0.
-    int AvailableIntendedWorkersSlotsCount() const;
+    int AvailableIntendedWorkersSlotsCount() const override;
     int SubVisualsCount() const { return static_cast<int>(_subVisuals.size()); }
     std::vector<JobVisualData>& SubVisuals() { return _subVisuals; }
     SpawnAnimations::SpawnAnimation* SpawnAnimation() const { return _spawnAnimation.Get(); }
-    engine::Vector3 Position() const;
+    engine::Vector3 Position() const override;
     WorldResources::IWorldResourceCreator* ResourceCreator() const { return _resourceCreator.Get(); }
     MetaStorages::IMetaStorage* MetaStorage() const { return _metaStorage.Get(); }
     VisualResultPlayer& GetVisualResultPlayer() { return _visualResultPlayer; }

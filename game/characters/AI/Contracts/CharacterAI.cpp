@@ -25,7 +25,7 @@ void CharacterAI::Initialize()
     OnInitialized();
 }
 
-void CharacterAI::Construct(Character& character, engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+void CharacterAI::Construct(Character& character, engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                             engine::Ref<IRestPointProvider> restPointProvider)
 {
     _character.Reset(&character);

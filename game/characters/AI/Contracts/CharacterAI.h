@@ -7,7 +7,7 @@
 
 namespace Quorvane::WorldJobs
 {
-class LevelWorldJobs;
+class ILevelWorldJobs;
 }
 
 namespace Quorvane::Characters
@@ -30,7 +30,7 @@ public:
     // OnInitialized the first time only.
     void Initialize() override;
 
-    void Construct(Character& character, engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+    void Construct(Character& character, engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                    engine::Ref<IRestPointProvider> restPointProvider);
     bool IsInitialized() const { return _initialized; }
     // The character's Initialize marks the AI initialised itself before it runs the hook.
@@ -38,7 +38,7 @@ public:
     void RunOnInitialized() { OnInitialized(); }
 
     Character* GetCharacter() const { return _character.Get(); }
-    WorldJobs::LevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
+    WorldJobs::ILevelWorldJobs* LevelWorldJobs() const { return _levelWorldJobs.Get(); }
     IRestPointProvider* RestPointProvider() const { return _restPointProvider.Get(); }
 
 protected:
@@ -49,7 +49,7 @@ protected:
 private:
     bool _initialized = false;
     engine::Ref<Character> _character;
-    engine::Ref<WorldJobs::LevelWorldJobs> _levelWorldJobs;
+    engine::Ref<WorldJobs::ILevelWorldJobs> _levelWorldJobs;
     engine::Ref<IRestPointProvider> _restPointProvider;
     Triggers::LogicSwitchEvent _logicBecameEnabled;
     Triggers::LogicSwitchEvent _logicBecameDisabled;

@@ -54,7 +54,7 @@ Character::~Character() = default;
 
 void Character::Construct(engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                           engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                          engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+                          engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                           engine::Ref<IRestPointProvider> restPointProvider)
 {
     _constructed = true;

@@ -39,7 +39,7 @@ class IMetaStorage;
 
 namespace Quorvane::WorldJobs
 {
-class LevelWorldJobs;
+class ILevelWorldJobs;
 }
 
 namespace Quorvane::WorldResources
@@ -134,7 +134,7 @@ public:
     // Wiring, once, before Initialize (through the characters creator).
     void Construct(engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                    engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                   engine::Ref<WorldJobs::LevelWorldJobs> levelWorldJobs,
+                   engine::Ref<WorldJobs::ILevelWorldJobs> levelWorldJobs,
                    engine::Ref<IRestPointProvider> restPointProvider);
     bool IsConstructed() const { return _constructed; }
     bool IsInitialized() const { return _initialized; }

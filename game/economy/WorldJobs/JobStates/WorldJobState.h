@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
+#include "game/economy/WorldJobs/Contracts/IWorldJobState.h"
 #include "game/economy/WorldJobs/VisualResultPlayer.h"
 
 #include <vector>
@@ -38,14 +39,14 @@ namespace Quorvane::WorldJobs::JobStates
 // Completed; the job then leaves it at once. A state is initialised once even when the job lists it twice.
 //
 // With no worker (null), every check that reads the worker fails, so the state stays waiting.
-class WorldJobState : public engine::Component
+class WorldJobState : public engine::Component, public IWorldJobState
 {
 public:
     using StateEvent = engine::Event<WorldJobState&>;
     using StateCharacterEvent = engine::Event<WorldJobState&, Characters::Character&>;
 
     // The state is the job's current state and the job has started.
-    bool StateIsActive() const;
+    bool StateIsActive() const override;
     bool IsProducingState() const { return _isProducingState; }
     int Priority() const { return _priority; }
     const std::vector<engine::Ref<Characters::WorkType>>& WorkerTypes() const { return _workerTypes; }
@@ -56,14 +57,14 @@ public:
     bool CompletedByPlayer() const { return _completedByPlayer; }
 
     // Work types (each must be doable), then every result, then every extra condition; the first failure decides.
-    bool AllConditionsAreMatchedFor(JobResults::IJobWorker* jobWorker) const;
+    bool AllConditionsAreMatchedFor(JobResults::IJobWorker* jobWorker) const override;
 
     // Whether this character should come and work the state.
     virtual bool NeedHumanWorker(Characters::Character& character) const = 0;
     // The state object's world position by default.
-    virtual engine::Vector3 GetWorkingPosition() const;
+    engine::Vector3 GetWorkingPosition() const override;
     // World forward (0, 0, 1) by default.
-    virtual engine::Vector3 GetWorkingForwardRotation() const;
+    engine::Vector3 GetWorkingForwardRotation() const override;
 
     // For the job only. The player is the job's own, reached through the job from then on.
     void Initialize(WorldJob& mainJob);

@@ -10,7 +10,7 @@ namespace Quorvane::Tutorial::DetailedArrows
 {
 
 bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
-                                                           SpendZones::ResourceSpendZone*& spendZone)
+                                                           SpendZones::IResourceSpendZone*& spendZone)
 {
     spendZone = nullptr;
     if (const auto* opener = dynamic_cast<const WorldJobs::Openers::WorldOpener*>(progressTarget))
@@ -19,11 +19,15 @@ bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::Pr
 }
 
 bool DetailedArrowsTutorial::CharacterHasAnyResourceToSpendInSpendZone(const Characters::Character& character,
-                                                                       const SpendZones::ResourceSpendZone& spendZone)
+                                                                       const SpendZones::IResourceSpendZone& zone)
 {
+    // Every zone the game places is a ResourceSpendZone; any other kind needs nothing.
+    const auto* spendZone = dynamic_cast<const SpendZones::ResourceSpendZone*>(&zone);
+    if (!spendZone)
+        return false;
     const WorldResources::WorldResourcesHolder* holder = character.FindResourcesHolder();
     const MetaStorages::IMetaStorage* storage = character.MetaStorage();
-    for (const SpendZones::SpendData& data : spendZone.ResourcesToSpend())
+    for (const SpendZones::SpendData& data : spendZone->ResourcesToSpend())
     {
         const WorldResources::WorldResourceType* kind = data.ResourceType();
         if (data.IsFilled() || !kind)

@@ -12,7 +12,7 @@ class ProgressTarget;
 
 namespace Quorvane::SpendZones
 {
-class ResourceSpendZone;
+class IResourceSpendZone;
 }
 
 namespace Quorvane::Tutorial::DetailedArrows
@@ -24,10 +24,10 @@ class DetailedArrowsTutorial
 public:
     // A world opener's spend zone and true; any other step, or none, gives null and false.
     static bool TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
-                                              SpendZones::ResourceSpendZone*& spendZone);
+                                              SpendZones::IResourceSpendZone*& spendZone);
     // True when the character carries, or holds in its own storage, a kind the zone still needs.
     static bool CharacterHasAnyResourceToSpendInSpendZone(const Characters::Character& character,
-                                                          const SpendZones::ResourceSpendZone& spendZone);
+                                                          const SpendZones::IResourceSpendZone& spendZone);
 };
 
 } // namespace Quorvane::Tutorial::DetailedArrows

@@ -27,6 +27,7 @@ namespace
 using Quorvane::CraftBenches::CraftBench;
 using Quorvane::CraftBenches::CraftBenchData;
 using Quorvane::CraftBenches::CraftingItemData;
+using Quorvane::CraftBenches::ICraftBench;
 using Quorvane::UI::CraftBenchOrderDisplay;
 using Quorvane::WorldJobs::WorldJob;
 using Quorvane::WorldResources::ResourcesAmountData;
@@ -193,7 +194,7 @@ TEST_F(CraftBenchTest, TheLastItemRemovesTheItemsLeftKeyAndKeepsTheTimeAndTheNex
     BenchParts parts = MakeBench();
     ASSERT_TRUE(parts.bench->ProduceItems(2));
     int finished = 0;
-    parts.bench->FinishedProducing.Subscribe([&finished](CraftBench&) { ++finished; });
+    parts.bench->FinishedProducing().Subscribe([&finished](ICraftBench&) { ++finished; });
     engine->StepSeconds(60.0);
     EXPECT_EQ(Stored(stone), 1);
     EXPECT_EQ(Global().GetInt(LeftKey, -1), 1);
@@ -250,7 +251,7 @@ TEST_F(CraftBenchTest, RefusedOrdersChangeAndSaveNothing)
         const int leftBefore = Global().GetInt(LeftKey, -1);
         const std::int64_t timeBefore = SavedTime();
         int started = 0;
-        parts.bench->StartedProducing.Subscribe([&started](CraftBench&) { ++started; });
+        parts.bench->StartedProducing().Subscribe([&started](ICraftBench&) { ++started; });
         engine->AdvanceClockSeconds(5.0);
 
         EXPECT_FALSE(parts.bench->ProduceItems(c.count));

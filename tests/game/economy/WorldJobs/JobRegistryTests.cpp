@@ -33,11 +33,11 @@ protected:
         SetField(state, list, refs);
     }
 
-    static std::vector<std::string> Names(const std::vector<engine::Ref<WorldJob>>& jobs)
+    static std::vector<std::string> Names(const std::vector<engine::Ref<Quorvane::WorldJobs::IWorldJob>>& jobs)
     {
         std::vector<std::string> names;
         for (const auto& job : jobs)
-            names.push_back(Name(*job));
+            names.push_back(Name(dynamic_cast<WorldJob&>(*job)));
         return names;
     }
 };
@@ -59,7 +59,8 @@ TEST_F(JobRegistryTest, VisibleJobsStartInOrderWithTheirSubJobsAndHiddenOnesJoin
     for (WorldJob* job : {&first, &hidden, &third, &sub})
         job->StartedWorking.Subscribe([&](WorldJob& j) { started.push_back(Name(j)); });
     std::vector<std::string> opened;
-    registry.OpenedNewJob.Subscribe([&](WorldJob& j) { opened.push_back(Name(j)); });
+    registry.OpenedNewJob().Subscribe([&](Quorvane::WorldJobs::IWorldJob& j)
+                                      { opened.push_back(Name(dynamic_cast<WorldJob&>(j))); });
 
     registry.Construct({}, {}, engine::Ref<LevelProgression>(progression), {});
     registry.Initialize();

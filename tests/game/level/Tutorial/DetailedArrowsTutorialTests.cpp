@@ -92,7 +92,7 @@ protected:
 
 TEST_F(DetailedArrowsTutorialTest, AWorldOpenerGivesItsSpendZoneAndNoStepGivesNone)
 {
-    ResourceSpendZone* found = zone;
+    SpendZones::IResourceSpendZone* found = zone;
     EXPECT_FALSE(DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(nullptr, found));
     EXPECT_EQ(found, nullptr);
     EXPECT_TRUE(DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(opener, found));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/characters/AI/CraftBenchWorkerStates/BenchWorkerStateBase.h"
+
+namespace Quorvane::AI::CraftBenchWorker
+{
+
+// Stands where it is, waiting for its bench or for the bench's next order.
+class BenchWorkerIdleState final : public BenchWorkerStateBase
+{
+public:
+    void Enter(Characters::CraftBenchWorkerAI&) override {}
+    void Update(Characters::CraftBenchWorkerAI&, float) override {}
+    void Exit(Characters::CraftBenchWorkerAI&) override {}
+};
+
+} // namespace Quorvane::AI::CraftBenchWorker

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Quorvane::Characters
+{
+class WorkerAI;
+}
+
+namespace Quorvane::AI::Worker
+{
+
+// One state of a worker's acting layer: how the worker carries the decision out (stand, walk, rest).
+class WorkerActionStateBase
+{
+public:
+    virtual ~WorkerActionStateBase() = default;
+    virtual void StateEntered(Characters::WorkerAI& workerAI) = 0;
+    virtual void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) = 0;
+    virtual void StateExited(Characters::WorkerAI& workerAI) = 0;
+};
+
+} // namespace Quorvane::AI::Worker

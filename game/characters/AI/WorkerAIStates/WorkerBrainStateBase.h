@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace Quorvane::Characters
+{
+class WorkerAI;
+}
+
+namespace Quorvane::AI::Worker
+{
+
+// One state of a worker's deciding layer: what the worker is after (a job, a rest point, nothing).
+class WorkerBrainStateBase
+{
+public:
+    virtual ~WorkerBrainStateBase() = default;
+    virtual void StateEntered(Characters::WorkerAI& workerAI) = 0;
+    virtual void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) = 0;
+    virtual void StateExited(Characters::WorkerAI& workerAI) = 0;
+    // The action layer stood at the point it was sent to, holding no rest point.
+    virtual void WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3& position) = 0;
+};
+
+} // namespace Quorvane::AI::Worker

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/characters/AI/WorkerAIStates/WorkerBrainStateBase.h"
+
+namespace Quorvane::AI::Worker
+{
+
+// Decides nothing: the worker is on a spend-zone trip, and arrivals change nothing.
+class WorkerIdleBrainStat final : public WorkerBrainStateBase
+{
+public:
+    void StateEntered(Characters::WorkerAI&) override {}
+    void StateUpdated(Characters::WorkerAI&, float) override {}
+    void StateExited(Characters::WorkerAI&) override {}
+    void WorkerMovedToDestinationPoint(Characters::WorkerAI&, const engine::Vector3&) override {}
+};
+
+} // namespace Quorvane::AI::Worker
