@@ -1,6 +1,7 @@
 #include "game/level/LevelRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 
@@ -12,6 +13,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Progression
     registry.Register<Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
+    // Dragon
+    registry.Register<Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
 }
 
 } // namespace Quorvane::Level
