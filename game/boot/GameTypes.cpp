@@ -1,6 +1,8 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/boot/DefaultSceneBootstrap.h"
+#include "game/boot/DefaultSceneLevelBinder.h"
 #include "game/boot/GameBootstrap.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
@@ -36,6 +38,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<MainProjectBinder>("MainProjectBinder");
     registry.Register<GameBootstrap>("GameBootstrap");
+    registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");
+    registry.Register<DefaultSceneBootstrap>("DefaultSceneBootstrap");
     registry.Register<SandboxLookout>("SandboxLookout");
     registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");

@@ -14,6 +14,7 @@
 #include "game/core/Camera/DefaultMainCameraProvider.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/LocalFOVData.h"
+#include "game/core/Camera/NextTargetHighlighter.h"
 #include "game/core/Displayers/CanvasGroupDisplayer.h"
 #include "game/core/Displayers/ComplexDisplayer.h"
 #include "game/core/Displayers/PositionDisplayer.h"
@@ -30,6 +31,8 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/ServiceLocator/SceneStarter.h"
+#include "game/core/SpawnPoints/LevelSpawnPoints.h"
+#include "game/core/SpawnPoints/SpawnPoint.h"
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/core/Triggers/ColliderVisualization.h"
 #include "game/core/Triggers/Custom/ChangeMusicTrigger.h"
@@ -86,8 +89,12 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CameraStuff::CameraController>("CameraController");
     registry.Register<CameraStuff::CameraGhostTarget>("CameraGhostTarget");
     registry.Register<CameraStuff::DefaultMainCameraProvider>("DefaultMainCameraProvider");
+    registry.Register<CameraStuff::NextTargetHighlighter>("NextTargetHighlighter");
     registry.RegisterAsset<CameraStuff::LocalFOVData>("LocalFOVData");
     registry.RegisterAsset<CameraStuff::GlobalFieldOfViewData>("GlobalFieldOfViewData");
+    // Spawn points
+    registry.Register<Level::SpawnPoints::SpawnPoint>("SpawnPoint");
+    registry.Register<Level::SpawnPoints::LevelSpawnPoints>("LevelSpawnPoints");
     // Audio
     registry.Register<Audio::GlobalAudioPlayer>("GlobalAudioPlayer");
     registry.Register<Audio::AmbientSFX>("AmbientSFX");

@@ -1,6 +1,7 @@
 #include "game/sdk/SdkRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/sdk/Ads/GameInterstitialAdsPlayer.h"
 #include "game/sdk/Ads/VandrelAds.h"
 #include "game/sdk/Analytics/VandrelAnalytics.h"
 #include "game/sdk/Pexilo/PexiloStarter.h"
@@ -17,6 +18,7 @@ void SdkRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VandrelAnalytics>("VandrelAnalytics");
     registry.Register<VandrelAds>("VandrelAds");
     registry.Register<VandrelRemote>("VandrelRemote");
+    registry.Register<GameInterstitialAdsPlayer>("GameInterstitialAdsPlayer");
 }
 
 } // namespace Quorvane::Core::AnalyticsAndAdvertisement
