@@ -5,6 +5,7 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
@@ -26,6 +27,8 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");
     registry.Register<World::SpendDataDisplayUI>("SpendDataDisplayUI");
     registry.Register<WorldPopUpCreator>("WorldPopUpCreator");
+    // Screens
+    registry.Register<VisualSelectionUI>("VisualSelectionUI");
     // SpeechBubbles
     registry.Register<SpeechBubbles::SpeechBubblesCreatorPooled>("SpeechBubblesCreatorPooled");
     // Canvases
