@@ -2,12 +2,31 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "game/boot/DefaultSceneBootstrap.h"
+#include "game/characters/Characters/Contracts/ICharactersCreator.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
+#include "game/characters/Player/Contracts/IPlayerInput.h"
+#include "game/characters/Player/Contracts/IPlayerProvider.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/core/Audio/AmbientSFX.h"
+#include "game/core/Camera/Contracts/ICameraController.h"
+#include "game/core/Camera/Contracts/ICameraTargetHighlighter.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
+#include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
+#include "game/economy/PickUps/Contracts/IPickUpsCreator.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
+#include "game/economy/WorldResources/Contracts/IWorldResourceCreator.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
+#include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Cutscenes/Contracts/ITimelineCutscenesPlayer.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/level/Weather/Contracts/ILevelWeather.h"
 #include "game/sdk/Ads/VandrelAds.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
+#include "game/ui/WorldWidgets/Contracts/IWorldPopUpCreator.h"
 #include "tests/game/boot/DefaultSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +229,42 @@ TEST_F(DefaultSceneFixture, EverySceneStartAsksForTheLocationChangedInterstitial
     auto* ambient = static_cast<Audio::AmbientSFX*>(ProjectServices::GetService<Audio::IAmbientSFXPlayer>());
     ASSERT_NE(ambient, nullptr);
     EXPECT_EQ(ambient->CurrentMusicType(), Audio::MusicType::CityCalm);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(DefaultSceneFixture, TheLevelBinderRegistersTheScenesServicesAndHandsOverTheHero)
+{
+    StartDirectly();
+    using Core::LevelServices;
+    auto* provider = LevelServices::GetService<Characters::IPlayerProvider>();
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(provider->GetPlayer(), Bootstrap(t).Player());
+    EXPECT_EQ(LevelServices::GetService<CameraStuff::ICameraController>(), Bootstrap(t).MainCameraController());
+    EXPECT_NE(LevelServices::GetService<CameraStuff::IMainCameraProvider>(), nullptr);
+    EXPECT_EQ(LevelServices::GetService<Characters::IPlayerInput>(), Bootstrap(t).JoystickInput());
+    EXPECT_NE(LevelServices::GetService<MetaStorages::IMainMetaStorage>(), nullptr);
+    EXPECT_NE(LevelServices::GetService<WorldResources::IWorldResourceCreator>(), nullptr);
+    EXPECT_EQ(LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>(), Bootstrap(t).ParticlesPlayer());
+    EXPECT_EQ(LevelServices::GetService<Characters::ICharactersCreator>(), Bootstrap(t).CharactersCreator());
+    EXPECT_NE(LevelServices::GetService<UI::IWorldPopUpCreator>(), nullptr);
+    EXPECT_EQ(LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>(),
+              Bootstrap(t).SpeechBubblesCreator());
+    EXPECT_NE(LevelServices::GetService<Environment::PickUps::IPickUpsCreator>(), nullptr);
+    EXPECT_EQ(LevelServices::GetService<CameraStuff::ICameraTargetHighlighter>(), Bootstrap(t).NextTargetHighlighter());
+    EXPECT_EQ(LevelServices::GetService<Level::Weather::ILevelWeather>(), Bootstrap(t).LevelWeather());
+    EXPECT_EQ(LevelServices::GetService<Level::Cutscenes::ITimelineCutscenesPlayer>(),
+              Bootstrap(t).TimelineCutscenesPlayer());
+    EXPECT_EQ(LevelServices::GetService<Progression::LevelProgression>(), Bootstrap(t).LevelProgression());
+    EXPECT_EQ(LevelServices::GetService<UI::MainCanvas>(), Bootstrap(t).MainCanvas());
+    EXPECT_EQ(LevelServices::GetService<Level::Arrows::ArrowPathVisualization>(),
+              Bootstrap(t).ArrowPathVisualization());
+    EXPECT_EQ(LevelServices::GetService<Level::Arrows::ArrowsToLevelProgression>(),
+              Bootstrap(t).ArrowsToLevelProgression());
+    EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
 
 } // namespace
