@@ -1,6 +1,10 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/boot/DefaultSceneBootstrap.h"
+#include "game/boot/DefaultSceneLevelBinder.h"
+#include "game/boot/GameBootstrap.h"
+#include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
@@ -16,6 +20,7 @@
 #include "game/core/CoreRegistration.h"
 #include "game/economy/EconomyRegistration.h"
 #include "game/level/LevelRegistration.h"
+#include "game/sdk/SdkRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -29,7 +34,12 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Economy::EconomyRegistration::RegisterComponents(registry);
     Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
+    Core::AnalyticsAndAdvertisement::SdkRegistration::RegisterComponents(registry);
     registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
+    registry.Register<MainProjectBinder>("MainProjectBinder");
+    registry.Register<GameBootstrap>("GameBootstrap");
+    registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");
+    registry.Register<DefaultSceneBootstrap>("DefaultSceneBootstrap");
     registry.Register<SandboxLookout>("SandboxLookout");
     registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");

@@ -7,7 +7,11 @@
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/GlobalMap/GlobalMap.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/StaticRaidData.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
@@ -33,6 +37,11 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CombatStunVisual>("CombatStunVisual");
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
     registry.Register<VFX::CombatCameraShake>("CombatCameraShake");
+    // Roster, raids and the world map
+    registry.Register<GlobalPlayerSquadData>("GlobalPlayerSquadData");
+    registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
+    registry.RegisterAsset<Raid::StaticRaidData>("StaticRaidData");
+    registry.Register<GlobalMap>("GlobalMap");
 }
 
 } // namespace Quorvane::Combat

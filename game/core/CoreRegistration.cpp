@@ -31,6 +31,8 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/ServiceLocator/SceneStarter.h"
+#include "game/core/SpawnPoints/LevelSpawnPoints.h"
+#include "game/core/SpawnPoints/SpawnPoint.h"
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/core/Triggers/ColliderVisualization.h"
 #include "game/core/Triggers/Custom/ChangeMusicTrigger.h"
@@ -90,6 +92,9 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CameraStuff::NextTargetHighlighter>("NextTargetHighlighter");
     registry.RegisterAsset<CameraStuff::LocalFOVData>("LocalFOVData");
     registry.RegisterAsset<CameraStuff::GlobalFieldOfViewData>("GlobalFieldOfViewData");
+    // Spawn points
+    registry.Register<Level::SpawnPoints::SpawnPoint>("SpawnPoint");
+    registry.Register<Level::SpawnPoints::LevelSpawnPoints>("LevelSpawnPoints");
     // Audio
     registry.Register<Audio::GlobalAudioPlayer>("GlobalAudioPlayer");
     registry.Register<Audio::AmbientSFX>("AmbientSFX");

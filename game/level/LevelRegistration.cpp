@@ -1,8 +1,15 @@
 #include "game/level/LevelRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/level/Arrows/ArrowCreatorPooled.h"
+#include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
+#include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Tutorial/JoystickTutorial.h"
+#include "game/level/Weather/LevelWeather.h"
 
 namespace Quorvane::Level
 {
@@ -12,6 +19,15 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Progression
     registry.Register<Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
+    // Dragon
+    registry.Register<Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
+    // Arrows, cut-scenes, tutorials and weather
+    registry.Register<Arrows::ArrowCreatorPooled>("ArrowCreatorPooled");
+    registry.Register<Arrows::ArrowPathVisualization>("ArrowPathVisualization");
+    registry.Register<Arrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
+    registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
+    registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Weather::LevelWeather>("LevelWeather");
 }
 
 } // namespace Quorvane::Level

@@ -5,10 +5,13 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
+#include "game/ui/WorldWidgets/WorldPopUpCreator.h"
 
 namespace Quorvane::UI
 {
@@ -23,6 +26,11 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<World::SpendZoneUIListener>("SpendZoneUIListener");
     registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");
     registry.Register<World::SpendDataDisplayUI>("SpendDataDisplayUI");
+    registry.Register<WorldPopUpCreator>("WorldPopUpCreator");
+    // Screens
+    registry.Register<VisualSelectionUI>("VisualSelectionUI");
+    // SpeechBubbles
+    registry.Register<SpeechBubbles::SpeechBubblesCreatorPooled>("SpeechBubblesCreatorPooled");
     // Canvases
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");

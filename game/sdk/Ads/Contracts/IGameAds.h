@@ -19,6 +19,8 @@ public:
     // Calls back true when the reward was earned, false otherwise (at once when no ad is available).
     virtual void ShowRewarded(std::string_view placement, RewardedCallback callback) = 0;
     virtual void ShowInterstitial(std::string_view placement) = 0;
+    // Shows the banner once the remote ads configuration's delay after the start has passed.
+    virtual void ShowBannerDelayed() = 0;
 };
 
 } // namespace Quorvane::Core::AnalyticsAndAdvertisement

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/level/Cutscenes/Contracts/ITimelineCutscenesPlayer.h"
+
+namespace Quorvane::CameraStuff
+{
+class ICameraController;
+}
+
+namespace Quorvane::Characters
+{
+class IPlayerInput;
+class LevelCharacters;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::UI
+{
+class MainCanvas;
+}
+
+namespace Quorvane::Level::Arrows
+{
+class ArrowPathVisualization;
+}
+
+namespace Quorvane::Level::Cutscenes
+{
+
+// Plays the scene's cut-scenes; so far it keeps what a cut-scene takes over and plays none.
+class DefaultTimelineCutscenesPlayer final : public engine::Component, public ITimelineCutscenesPlayer
+{
+public:
+    void Construct(Characters::IPlayerInput& playerInput, CameraStuff::ICameraController& cameraController,
+                   Characters::LevelCharacters& levelCharacters, UI::MainCanvas& mainCanvas,
+                   Arrows::ArrowPathVisualization& arrowPathVisualization);
+    void Initialize() {}
+
+    bool IsPlayingCutscene() const override { return false; }
+
+private:
+    engine::Ref<Characters::IPlayerInput> _playerInput;
+    engine::Ref<CameraStuff::ICameraController> _cameraController;
+    engine::Ref<Characters::LevelCharacters> _levelCharacters;
+    engine::Ref<UI::MainCanvas> _mainCanvas;
+    engine::Ref<Arrows::ArrowPathVisualization> _arrowPathVisualization;
+};
+
+} // namespace Quorvane::Level::Cutscenes

@@ -1,0 +1,24 @@
+#include "game/sdk/SdkRegistration.h"
+
+#include "engine/serialize/ComponentRegistry.h"
+#include "game/sdk/Ads/GameInterstitialAdsPlayer.h"
+#include "game/sdk/Ads/VandrelAds.h"
+#include "game/sdk/Analytics/VandrelAnalytics.h"
+#include "game/sdk/Pexilo/PexiloStarter.h"
+#include "game/sdk/Remote/VandrelRemote.h"
+
+namespace Quorvane::Core::AnalyticsAndAdvertisement
+{
+
+void SdkRegistration::RegisterComponents(engine::ComponentRegistry& registry)
+{
+    // The SDK's start
+    registry.Register<PexiloStarter>("PexiloStarter");
+    // The game's layer over the SDK
+    registry.Register<VandrelAnalytics>("VandrelAnalytics");
+    registry.Register<VandrelAds>("VandrelAds");
+    registry.Register<VandrelRemote>("VandrelRemote");
+    registry.Register<GameInterstitialAdsPlayer>("GameInterstitialAdsPlayer");
+}
+
+} // namespace Quorvane::Core::AnalyticsAndAdvertisement
