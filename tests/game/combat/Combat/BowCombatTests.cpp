@@ -335,7 +335,7 @@ TEST_F(BowCombatTest, TheAimingMarkerStaysOffWhereTheBowDoesNotWork)
     SetField(direction, "_indicationZone", engine::Ref<Quorvane::Environment::IndicationZones::IIndicationZone>(zone));
     engine.Step();
     EXPECT_FALSE(marker.ActiveSelf());
-    EXPECT_EQ(zone.journal, (std::vector<const char*>{"Initialize", "HideImmediate"}));
+    EXPECT_EQ(zone.journal, (std::vector<std::string>{"Initialize", "HideImmediate"}));
     EXPECT_EQ(bowCombat->BaseMeleeCombat(), nullptr) << "the add-on was left out";
 }
 

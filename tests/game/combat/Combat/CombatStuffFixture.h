@@ -172,6 +172,8 @@ protected:
             WeaponStaticData& data = *weapons.emplace_back(std::make_unique<WeaponStaticData>());
             data.SetUniqueName("flask");
             data.SetHasCustomAnimations(false);
+            // The flask is the boss's weapon: the same reach as its bare hands.
+            data.SetAttackRange(parts.bareHands->AverageAttackRange());
             boss.flask = &Scene().CreateGameObject("Flask").AddComponent<Combat::WeaponInstrument>();
             boss.flask->SetWeaponData(&data);
             SetField(*fighter.combat, "_handWeapon", engine::Ref<Combat::WeaponInstrument>(*boss.flask));

@@ -15,6 +15,7 @@
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace QuorvaneTests
@@ -50,7 +51,7 @@ public:
     engine::Vector3 Position() const override { return GetTransform().Position(); }
     void SetPosition(const engine::Vector3& position) override { GetTransform().SetPosition(position); }
 
-    std::vector<const char*> journal;
+    std::vector<std::string> journal;
     float chargeTime = -1.0f;
     bool shown = false;
 };
