@@ -368,6 +368,56 @@ TEST_F(BowCombatTest, TheAimingMarkerFillsOverTheChargeAndKeepsPointingWhereTheA
     EXPECT_TRUE(engine::Vec::Distance(marker.GetTransform().Forward(), engine::Vector3{1.0f, 0.0f, 0.0f}) < 1e-4f);
 }
 
+// The ring's displayer scales its target, under which the visual is sized to the detector.
+TEST_F(BowCombatTest, TheRangeRingShowsTheDetectorWhileEnemiesAreNear)
+{
+    BindServices();
+    MakeArcherWithBow();
+    archer.detector->SetRadius(7.0f);
+    engine::GameObject& ringObject = Scene().CreateGameObject("Ring", &archer.character->GetTransform());
+    engine::GameObject& scaled = Scene().CreateGameObject("Scaled", &ringObject.GetTransform());
+    engine::Transform& visual = Scene().CreateGameObject("Visual", &scaled.GetTransform()).GetTransform();
+    auto& displayer = ringObject.AddComponent<Quorvane::Displayer::ScaleDisplayer>();
+    SetField(displayer, "_target", engine::Ref<engine::Transform>(scaled.GetTransform()));
+    displayer.SetShowedScale(engine::Vector3{1.0f});
+    displayer.SetHiddenScale(engine::Vector3{0.0f});
+    auto& range = ringObject.AddComponent<Quorvane::Combat::VFX::CombatShootRange>();
+    SetField(range, "_bowRangeCombat", engine::Ref<CharacterBowCombat>(*bowCombat));
+    SetField(range, "_scaleDisplayer", engine::Ref<Quorvane::Displayer::ScaleDisplayer>(displayer));
+    SetField(range, "_visual", engine::Ref<engine::Transform>(visual));
+    engine.Step();
+    EXPECT_EQ(visual.LocalScale(), engine::Vector3{7.0f});
+    EXPECT_TRUE(displayer.IsHidden());
+
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 6.0f);
+    Enter(archer, enemy);
+    Frames(40);
+    EXPECT_FALSE(displayer.IsHidden());
+    Exit(archer, enemy);
+    Frames(40);
+    EXPECT_TRUE(displayer.IsHidden());
+}
+
+TEST_F(BowCombatTest, TheRangeRingStaysHiddenWhereTheBowDoesNotWork)
+{
+    BindServices(false);
+    MakeArcherWithBow();
+    engine::GameObject& ringObject = Scene().CreateGameObject("Ring", &archer.character->GetTransform());
+    engine::GameObject& scaled = Scene().CreateGameObject("Scaled", &ringObject.GetTransform());
+    auto& displayer = ringObject.AddComponent<Quorvane::Displayer::ScaleDisplayer>();
+    SetField(displayer, "_target", engine::Ref<engine::Transform>(scaled.GetTransform()));
+    auto& range = ringObject.AddComponent<Quorvane::Combat::VFX::CombatShootRange>();
+    SetField(range, "_bowRangeCombat", engine::Ref<CharacterBowCombat>(*bowCombat));
+    SetField(range, "_scaleDisplayer", engine::Ref<Quorvane::Displayer::ScaleDisplayer>(displayer));
+    SetField(range, "_visual", engine::Ref<engine::Transform>(scaled.GetTransform()));
+    engine.Step();
+    EXPECT_TRUE(displayer.IsHidden());
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 6.0f);
+    Enter(archer, enemy);
+    Frames(40);
+    EXPECT_TRUE(displayer.IsHidden());
+}
+
 TEST_F(BowCombatTest, SteadyFramesOfChargingAndShootingAllocateNothing)
 {
     BindServices();
