@@ -1,18 +1,28 @@
 #include "game/combat/CombatRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/combat/Combat/CharacterBowCombat.h"
+#include "game/combat/Combat/CharacterCombatAlchemist.h"
 #include "game/combat/Combat/CombatTargetTrigger.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
 #include "game/combat/Combat/Feedback/CharactersCombatPopUps.h"
+#include "game/combat/Combat/Feedback/CombatBowShootDirection.h"
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
+#include "game/combat/Combat/Feedback/CombatShootRange.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/Combat/HealingOrb.h"
+#include "game/combat/CombatStuff/Catapult.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/StaticRaidData.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
+#include "game/combat/Weapons/BowArrowVisual.h"
+#include "game/combat/Weapons/BowAttackData.h"
+#include "game/combat/Weapons/BowStringVisual.h"
+#include "game/combat/Weapons/BowWeaponInstrument.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
 #include "game/combat/Weapons/GlobalAnimationCombatOverrideData.h"
@@ -42,6 +52,18 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
     registry.RegisterAsset<Raid::StaticRaidData>("StaticRaidData");
     registry.Register<GlobalMap>("GlobalMap");
+    // Bow combat
+    registry.Register<CharacterBowCombat>("CharacterBowCombat");
+    registry.Register<Weapons::BowWeaponInstrument>("BowWeaponInstrument");
+    registry.Register<Weapons::BowStringVisual>("BowStringVisual");
+    registry.Register<Weapons::BowArrowVisual>("BowArrowVisual");
+    registry.RegisterAsset<Weapons::BowAttackData>("BowAttackData");
+    registry.Register<VFX::CombatBowShootDirection>("CombatBowShootDirection");
+    registry.Register<VFX::CombatShootRange>("CombatShootRange");
+    // Boss abilities, healing orbs and catapults
+    registry.Register<CharacterCombatAlchemist>("CharacterCombatAlchemist");
+    registry.Register<Health::HealingOrb>("HealingOrb");
+    registry.Register<Environment::Catapults::Catapult>("Catapult");
 }
 
 } // namespace Quorvane::Combat
