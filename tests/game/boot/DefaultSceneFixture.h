@@ -118,7 +118,7 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
     {"type": "WorldPopUpCreator", "id": "popUps"},
     {"type": "CharactersCombatPopUps", "id": "combatPopUps"},
     {"type": "GameInterstitialAdsPlayer", "id": "interstitials"},
-    {"type": "NextTargetHighlighter", "id": "highlighter"},
+    {"type": "NextTargetHighlighter", "id": "highlighter", "fields": {"_lookTarget": {"ref": "lookTarget"}}},
     {"type": "LevelRestPoints", "id": "restPoints"},
     {"type": "LevelWorldJobs", "id": "levelWorldJobs"},
     {"type": "LevelProgression", "id": "levelProgression", "fields": {"_fullProgression": [
@@ -136,6 +136,7 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
     {"type": "PlayerJoystickInput", "id": "playerInput"},
     {"type": "PlayerProviderDefault", "id": "playerProvider"},
     {"type": "LevelCharacters", "id": "levelCharacters", "fields": {"_allCharacters": [{"ref": "hero"}]}}]},
+  {"name": "HighlighterLookTarget", "id": "lookTarget"},
   {"name": "MainCanvas", "components": [{"type": "MainCanvas", "id": "mainCanvas"}]},
   {"name": "Main Camera", "tag": "MainCamera", "components": [
     {"type": "Camera"}, {"type": "CameraBrain", "id": "brain"}, {"type": "DefaultMainCameraProvider", "id": "cameraProvider"}]},
