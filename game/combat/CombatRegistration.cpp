@@ -7,7 +7,9 @@
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
@@ -29,6 +31,9 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Core::GlobalAnimationCombatOverrideData>("GlobalAnimationCombatOverrideData");
     // Squads and combat feedback
     registry.Register<CombatSquad>("CombatSquad");
+    registry.Register<PlayerSquadCreator>("PlayerSquadCreator");
+    // Raids
+    registry.RegisterAsset<Core::Raids::StaticRaidData>("StaticRaidData");
     registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");
     registry.Register<CombatStunVisual>("CombatStunVisual");
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");

@@ -1,6 +1,8 @@
 #include "game/level/LevelRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/level/Dialogs/Contracts/DialogData.h"
+#include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 
@@ -12,6 +14,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Progression
     registry.Register<Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
+    registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
+    // Dialogs
+    registry.RegisterAsset<Dialogs::DialogData>("DialogData");
 }
 
 } // namespace Quorvane::Level

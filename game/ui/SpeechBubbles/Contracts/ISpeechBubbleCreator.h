@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/ServiceLocator/Contracts/ILevelService.h"
+
+namespace Quorvane::Dialogs
+{
+class DialogData;
+}
+
+namespace Quorvane::UI::SpeechBubbles
+{
+
+class IDialogPlayerProvider;
+
+// The scene's speech bubbles over speaking characters.
+class ISpeechBubbleCreator : public ILevelService
+{
+public:
+    // Shows the dialog in a bubble over the speaker; the speaker's DialogPlayer tells while one is shown.
+    virtual void CreateSpeechBubble(const Dialogs::DialogData& dialog, IDialogPlayerProvider& speaker) = 0;
+};
+
+} // namespace Quorvane::UI::SpeechBubbles
