@@ -44,6 +44,10 @@ class ResourceStackOffer : public FullScreenOfferZone
 public:
     // Icons flown on claim: ceil(multiplier x amount) in single precision, at least one.
     int ResourceIconsCount() const;
+    // Null when the designer set none.
+    WorldResources::WorldResourceType* ResourceType() const { return _resourceType.Get(); }
+    // Units offered; content keeps it within the kind's inventory cap, which every add obeys.
+    int AddAmount() const { return _addAmount; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

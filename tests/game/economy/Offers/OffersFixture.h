@@ -377,12 +377,15 @@ protected:
         object.GetTransform().SetPosition(position);
         auto& character = object.AddComponent<Character>();
         auto& combat = object.AddComponent<CharacterCombat>();
-        combat.Construct(character);
         SetField(character, "_combat", engine::Ref<CharacterCombat>(combat));
         auto& movement = object.AddComponent<NeutralMovement>();
         SetField(character, "_movement", engine::Ref<Quorvane::Characters::CharacterMovementBase>(movement));
+        auto& animator = Scene().CreateGameObject("Mesh", &object.GetTransform()).AddComponent<HandAnimator>();
+        SetField(character, "_characterAnimator",
+                 engine::Ref<Quorvane::Characters::Animations::CharacterAnimator>(animator));
         auto& ai = object.AddComponent<CombatAI>();
         SetField(character, "_characterAI", engine::Ref<Quorvane::Characters::CharacterAI>(ai));
+        character.Construct({}, {}, {}, {});
         return character;
     }
 
