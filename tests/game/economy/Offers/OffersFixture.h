@@ -281,6 +281,18 @@ protected:
     // The scenes go while the journal the fakes write to is still there.
     ~OffersTest() override { Stop(); }
 
+    // The offers run without an error or a warning (the hand-driven animators have no engine animator, which
+    // the characters report once each).
+    void TearDown() override
+    {
+        int reported = 0;
+        for (const engine::LogEntry& entry : engine->Logs().Entries())
+            if (entry.level >= engine::LogLevel::Warning &&
+                entry.message.find("_animator is not set") == std::string::npos)
+                ++reported;
+        EXPECT_EQ(reported, 0) << engine->DumpLogs();
+    }
+
     void BindServices()
     {
         auto& project = Scene().CreateGameObject("Project").AddComponent<ProjectServices>();
