@@ -218,6 +218,33 @@ TEST_F(OfferZoneTest, AFailedClaimGivesNothingAndLeavesTheScreenUp)
     EXPECT_EQ(Wood(), 100) << "a second try can still earn it (up to the inventory's cap)";
 }
 
+TEST_F(OfferZoneTest, AnAdThatAnswersLateHandsTheOfferOutOnceAndNotAfterAClose)
+{
+    StackParts parts = MakeStack(1.0f, 3);
+    OpenOffer(parts);
+    ads->deferred = true;
+    claimScreen->Claim();
+    claimScreen->Claim();
+    ASSERT_EQ(ads->pending.size(), 2u);
+    ads->pending[0](true);
+    ads->pending[1](true);
+    Seconds(2.0f);
+    EXPECT_EQ(Count("Sound:claim"), 1);
+    EXPECT_EQ(Wood(), 3);
+
+    StackParts other = MakeStack(1.0f, 3);
+    ExitHero(*parts.trigger);
+    OpenOffer(other);
+    ads->pending.clear();
+    claimScreen->Claim();
+    claimScreen->Close();
+    ads->pending[0](true);
+    Seconds(2.0f);
+    EXPECT_EQ(Count("Sound:claim"), 1) << "closed before the answer: nothing more";
+    EXPECT_EQ(Wood(), 3);
+    EXPECT_TRUE(input->blockers.empty());
+}
+
 // --- The stack ---
 
 TEST_F(OfferZoneTest, TheStackShowsGlowingItemsThatCannotBePickedUpAndALabelWhileTheHeroIsNear)

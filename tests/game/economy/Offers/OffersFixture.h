@@ -175,11 +175,17 @@ public:
     void ShowRewarded(std::string_view placement, RewardedCallback callback) override
     {
         journal->push_back("Rewarded:" + std::string(placement));
-        callback(earned);
+        if (deferred)
+            pending.push_back(std::move(callback));
+        else
+            callback(earned);
     }
     void ShowInterstitial(std::string_view) override {}
 
     bool earned = true;
+    // Answers only when the test calls the kept callbacks.
+    bool deferred = false;
+    std::vector<RewardedCallback> pending;
     Journal* journal = nullptr;
 };
 
