@@ -14,9 +14,10 @@
 #include "game/combat/Combat/HealingOrb.h"
 #include "game/combat/CombatStuff/Catapult.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
-#include "game/combat/Raid/StaticRaidData.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/BowArrowVisual.h"
@@ -43,6 +44,9 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Core::GlobalAnimationCombatOverrideData>("GlobalAnimationCombatOverrideData");
     // Squads and combat feedback
     registry.Register<CombatSquad>("CombatSquad");
+    registry.Register<PlayerSquadCreator>("PlayerSquadCreator");
+    // Raids
+    registry.RegisterAsset<Core::Raids::StaticRaidData>("StaticRaidData");
     registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");
     registry.Register<CombatStunVisual>("CombatStunVisual");
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
@@ -50,7 +54,6 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Roster, raids and the world map
     registry.Register<GlobalPlayerSquadData>("GlobalPlayerSquadData");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
-    registry.RegisterAsset<Raid::StaticRaidData>("StaticRaidData");
     registry.Register<GlobalMap>("GlobalMap");
     // Bow combat
     registry.Register<CharacterBowCombat>("CharacterBowCombat");

@@ -14,6 +14,11 @@
 #include "game/economy/MetaStorages/LocalMetaStorage.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/MetaStorages/MetaStorageData.h"
+#include "game/economy/Offers/OpenRaidOffer.h"
+#include "game/economy/Offers/ResourceOfferDelayedActivator.h"
+#include "game/economy/Offers/ResourceStacks/ResourceStackOffer.h"
+#include "game/economy/Offers/WarriorHireOffer.h"
+#include "game/economy/Offers/WeaponPickOffer.h"
 #include "game/economy/Openers/JobWorldOpener.h"
 #include "game/economy/Openers/WorldJobStaticOpenVisualData.h"
 #include "game/economy/Openers/WorldOpener.h"
@@ -190,6 +195,13 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<Environment::PickUps::ResourcePickUp>("ResourcePickUp");
     registry.Register<Environment::PickUps::PickUpsCreator>("PickUpsCreator");
     registry.RegisterAsset<Environment::PickUps::AllGamePickUpsData>("AllGamePickUpsData");
+
+    // Offers
+    registry.Register<Offers::ResourceStacks::ResourceStackOffer>("ResourceStackOffer");
+    registry.Register<Offers::WarriorHireOffer>("WarriorHireOffer");
+    registry.Register<Offers::WeaponPickOffer>("WeaponPickOffer");
+    registry.Register<Offers::ResourceOfferDelayedActivator>("ResourceOfferDelayedActivator");
+    registry.Register<Offers::OpenRaidOffer>("OpenRaidOffer");
 }
 
 } // namespace Quorvane::Economy

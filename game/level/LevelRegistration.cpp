@@ -5,7 +5,9 @@
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
+#include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
+#include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
@@ -28,6 +30,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Weather::LevelWeather>("LevelWeather");
+    registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
+    // Dialogs
+    registry.RegisterAsset<Dialogs::DialogData>("DialogData");
 }
 
 } // namespace Quorvane::Level

@@ -4,10 +4,13 @@
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
+#include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
@@ -35,6 +38,11 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
     registry.Register<CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
+    registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
+    // Screens
+    registry.Register<OfferClaimUI>("OfferClaimUI");
+    // Widgets
+    registry.Register<ResourceIcon>("ResourceIcon");
 }
 
 } // namespace Quorvane::UI

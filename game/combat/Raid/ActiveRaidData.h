@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/combat/Raid/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ enum class RaidState
 // One running raid: which raid, whether the hero goes along, where it is, and the roster ids of its soldiers.
 struct ActiveRaidData
 {
-    engine::Ref<StaticRaidData> RaidData;
+    engine::Ref<Core::Raids::StaticRaidData> RaidData;
     bool _hasPlayer = false;
     RaidState State = RaidState::GoingToTarget;
     std::vector<int> MemberUids;

@@ -48,7 +48,7 @@ void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
         _globalPlayerSquadData->SelectSoldier(uid);
     engine::Ref<Core::SceneData> current = _sceneChanger->CurrentScene();
     _previousScene = current && current->SceneType() == Core::SceneType::Default ? current : nullptr;
-    if (StaticRaidData* data = raid.RaidData.Get(); data && data->RaidScene())
+    if (Core::Raids::StaticRaidData* data = raid.RaidData.Get(); data && data->RaidScene())
         _sceneChanger->LoadScene(*data->RaidScene());
 }
 
@@ -60,17 +60,17 @@ engine::Ref<Core::SceneData> GlobalGameRaidsPlayer::PreviousScene() const
     return catalogue ? catalogue->MainCity() : nullptr;
 }
 
-int GlobalGameRaidsPlayer::GetCompletedRaidsCount(const StaticRaidData* raidData) const
+int GlobalGameRaidsPlayer::GetCompletedRaidsCount(const Core::Raids::StaticRaidData* raidData) const
 {
     if (!raidData)
         return 0;
     return _saveLoadSystem->GlobalScope().GetInt(
-        raidData->UniqueName() + std::string(Core::SaveLoad::SaveLoadConstants::COMPLETED_KEY), 0);
+        raidData->UniqueRaidKey() + std::string(Core::SaveLoad::SaveLoadConstants::COMPLETED_KEY), 0);
 }
 
-void GlobalGameRaidsPlayer::MarkRaidAsCompleted(StaticRaidData& raidData)
+void GlobalGameRaidsPlayer::MarkRaidAsCompleted(Core::Raids::StaticRaidData& raidData)
 {
-    _saveLoadSystem->GlobalScope().SaveInt(raidData.UniqueName() +
+    _saveLoadSystem->GlobalScope().SaveInt(raidData.UniqueRaidKey() +
                                                std::string(Core::SaveLoad::SaveLoadConstants::COMPLETED_KEY),
                                            GetCompletedRaidsCount(&raidData) + 1);
     for (ActiveRaidData& raid : _activeRaids)

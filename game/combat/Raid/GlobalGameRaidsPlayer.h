@@ -32,7 +32,7 @@ namespace Quorvane::Combat::Raid
 class GlobalGameRaidsPlayer final : public engine::Component, public IProjectService
 {
 public:
-    using RaidEvent = engine::Event<StaticRaidData&>;
+    using RaidEvent = engine::Event<Core::Raids::StaticRaidData&>;
 
     void Construct(Core::ISceneChanger& sceneChanger, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
                    GlobalPlayerSquadData& globalPlayerSquadData);
@@ -52,12 +52,12 @@ public:
     engine::Ref<Core::SceneData> PreviousScene() const;
 
     // The saved count of the raid's completions; 0 for no raid.
-    int GetCompletedRaidsCount(const StaticRaidData* raidData) const;
-    void MarkRaidAsCompleted(StaticRaidData& raidData);
+    int GetCompletedRaidsCount(const Core::Raids::StaticRaidData* raidData) const;
+    void MarkRaidAsCompleted(Core::Raids::StaticRaidData& raidData);
     RaidEvent& RaidCompleted() { return _raidCompleted; }
 
-    StaticRaidData* CurrentPlayerPlayingRaid() const { return _currentPlayerPlayingRaid.Get(); }
-    void SetCurrentPlayerPlayingRaid(StaticRaidData* raid) { _currentPlayerPlayingRaid.Reset(raid); }
+    Core::Raids::StaticRaidData* CurrentPlayerPlayingRaid() const { return _currentPlayerPlayingRaid.Get(); }
+    void SetCurrentPlayerPlayingRaid(Core::Raids::StaticRaidData* raid) { _currentPlayerPlayingRaid.Reset(raid); }
     bool IsLoadingScene() const { return _isLoadingScene; }
 
 protected:
@@ -71,7 +71,7 @@ private:
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<GlobalPlayerSquadData> _globalPlayerSquadData;
     std::vector<ActiveRaidData> _activeRaids;
-    engine::Ref<StaticRaidData> _currentPlayerPlayingRaid;
+    engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
     engine::Ref<Core::SceneData> _previousScene;
     RaidEvent _raidCompleted;
     bool _isLoadingScene = false;

@@ -25,6 +25,8 @@ public:
     void Initialize() {}
 
     int ShownBubblesCount() const override { return 0; }
+    // Bubbles have no visuals yet: a dialog asked for shows nothing.
+    void CreateSpeechBubble(const Dialogs::DialogData&, IDialogPlayerProvider&) override {}
 
 private:
     engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;

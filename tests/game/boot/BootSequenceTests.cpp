@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
-#include "game/combat/Raid/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
@@ -21,8 +21,8 @@
 using namespace Quorvane;
 using Combat::Raid::ActiveRaidData;
 using Combat::Raid::RaidState;
-using Combat::Raid::StaticRaidData;
 using Core::ProjectServices;
+using Core::Raids::StaticRaidData;
 using engine::LogLevel;
 using engine::Ref;
 using QuorvaneTests::BootFixture;

@@ -1,4 +1,4 @@
-#include "game/combat/Raid/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/sdk/Ads/VandrelAds.h"
 #include "tests/game/boot/BootFixture.h"
@@ -9,8 +9,8 @@
 #include <vector>
 
 using namespace Quorvane;
-using Combat::Raid::StaticRaidData;
 using Core::ProjectServices;
+using Core::Raids::StaticRaidData;
 using engine::LogLevel;
 using engine::Ref;
 using QuorvaneTests::BootFixture;
@@ -47,12 +47,10 @@ TEST_F(ServicesTest, RewardedChoicesFailWithoutAnAdAndSucceedUnderTheCheat)
 
 TEST_F(ServicesTest, CompletedRaidCountsAreSavedUnderTheRaidsKey)
 {
-    Core::SaveLoad::UniqueObjectData unique;
-    QuorvaneTests::SetField(unique, "_uniqueName", std::string("raid_forest"));
     StaticRaidData raid;
-    QuorvaneTests::SetField(raid, "_uniqueData", Ref<Core::SaveLoad::UniqueObjectData>(unique));
+    QuorvaneTests::SetField(raid, "_uniqueRaidKey", std::string("raid_forest"));
     std::vector<std::string> completed;
-    Raids().RaidCompleted().Subscribe([&](StaticRaidData& data) { completed.push_back(data.UniqueName()); });
+    Raids().RaidCompleted().Subscribe([&](StaticRaidData& data) { completed.push_back(data.UniqueRaidKey()); });
 
     EXPECT_EQ(Raids().GetCompletedRaidsCount(nullptr), 0);
     EXPECT_EQ(Raids().GetCompletedRaidsCount(&raid), 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
 
@@ -15,6 +16,18 @@ CraftBenchOrderDisplay& FloatingWindowsCanvas::ShowCraftBenchDisplay(engine::Tra
         Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _craftBenchOrderDisplay");
     _followTarget = engine::Ref<engine::Transform>(followTarget);
     return *display;
+}
+
+void FloatingWindowsCanvas::ShowOpenRaidWindow(engine::Transform& followTarget, Core::Raids::StaticRaidData& raid)
+{
+    _openRaidWindowTarget.Reset(&followTarget);
+    _openRaidWindowRaid.Reset(&raid);
+    _openRaidWindowShown = true;
+}
+
+void FloatingWindowsCanvas::HideOpenRaidWindow()
+{
+    _openRaidWindowShown = false;
 }
 
 void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)

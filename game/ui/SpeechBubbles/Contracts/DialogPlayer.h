@@ -19,11 +19,15 @@ public:
     engine::Transform* Transform() const { return _transform.Get(); }
     const engine::Vector3& AdditionalOffset() const { return _additionalOffset; }
     float Scale() const { return _scale; }
+    // True while a speech bubble is shown over the speaker; the bubble creator sets it.
+    bool HasSpeechBubble() const { return _hasSpeechBubble; }
+    void SetHasSpeechBubble(bool value) { _hasSpeechBubble = value; }
 
 private:
     engine::Ref<engine::Transform> _transform;
     engine::Vector3 _additionalOffset;
     float _scale;
+    bool _hasSpeechBubble = false;
 };
 
 // Whatever speaks in speech bubbles.
