@@ -112,10 +112,11 @@ TEST_F(ConstructionTest, ThreeGroupsOverTwoSecondsStartAtZeroOneAndTwoAndFinishW
 
 TEST_F(ConstructionTest, AFrameLongerThanTwoIntervalsStartsOnlyOneFurtherGroup)
 {
-    auto& construction = Construction(3);
+    // Intervals of 0.1 s against frames of 0.25 s.
+    auto& construction = Construction(3, 0.2f);
     construction.Initialize();
     construction.PlayAnimation();
-    engine.SetFrameTime(2.5f);
+    engine.SetFrameTime(0.25f);
     engine.Step();
     EXPECT_EQ(construction.StartedGroupsCount(), 2);
     engine.Step();
