@@ -49,7 +49,8 @@ void OpenTileBySpendZone::OnConstructed(engine::Ref<WorldResources::IWorldResour
         Helpers::ThrowMisconfigured(*this, "OpenTileBySpendZone", "has no unique object data in its progression data");
     // The zone's save keys start with the step's unique name.
     _spendZone->Construct(std::move(resourceCreator), std::move(saveLoadSystem), *uniqueData);
-    _cameraTargetHighlighter.Reset(Core::LevelServices::GetService<CameraStuff::ICameraTargetHighlighter>());
+    // A scene without camera tours may leave it out: the step then warns only when it has points to show.
+    _cameraTargetHighlighter.Reset(Core::LevelServices::GetServiceOrDefault<CameraStuff::ICameraTargetHighlighter>());
 }
 
 void OpenTileBySpendZone::OnInitialized()
