@@ -110,6 +110,14 @@ void TileRestoreAnimation::DisableTileColliders()
         tile->SetCollidersEnabled(false);
 }
 
+void TileRestoreAnimation::OnDestroy()
+{
+    // Pieces may outlive the reveal (a construction shares the kinds): they must not call back into it.
+    for (const auto& animation : _allAnimations)
+        if (IAnimation* piece = animation.Get())
+            piece->AnimationEnded().Unsubscribe(this, &TileRestoreAnimation::OnPieceEnded);
+}
+
 void TileRestoreAnimation::Reflect(engine::FieldVisitor& visitor)
 {
     TileOpenAnimation::Reflect(visitor);

@@ -46,6 +46,7 @@ protected:
             SetEnabled(false);
     }
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void OnPieceEnded(IAnimation& animation);
