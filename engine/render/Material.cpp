@@ -65,6 +65,13 @@ Texture* Material::MainTexture() const
     return GetTexture(ShaderProperty::MainTex);
 }
 
+Color Material::GetColor(int propertyId, const Color& fallback) const
+{
+    Color c = fallback;
+    _properties.TryGetColor(propertyId, c);
+    return c;
+}
+
 Color Material::GetColor(std::string_view name, const Color& fallback) const
 {
     Color c = fallback;

@@ -47,6 +47,12 @@ public:
     Texture* GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const { return _properties.Has(name); }
 
+    // By property id (Shader::PropertyToID), for per-frame writers that must not hash or allocate: setting
+    // needs the property to exist (add it once by name) and returns false, changing nothing, when it does not.
+    bool SetColor(int propertyId, const Color& color) { return _properties.SetColor(propertyId, color); }
+    Color GetColor(int propertyId, const Color& fallback) const;
+    bool HasProperty(int propertyId) const { return _properties.Has(propertyId); }
+
     // The shader's queue unless set (-1 means the shader's).
     int GetRenderQueue() const;
     void SetRenderQueue(int queue) { _renderQueue = queue; }

@@ -77,6 +77,18 @@ void MaterialProperties::SetTexture(std::string_view name, Texture* texture)
     _entries.push_back(std::move(p));
 }
 
+bool MaterialProperties::SetColor(int id, const Color& c)
+{
+    for (MaterialProperty& e : _entries)
+        if (e.Id() == id)
+        {
+            e._type = MaterialPropertyType::Color;
+            e._value = Vector4{c.r, c.g, c.b, c.a};
+            return true;
+        }
+    return false;
+}
+
 bool MaterialProperties::TryGetFloat(int id, float& out) const
 {
     const MaterialProperty* p = Find(id);

@@ -57,6 +57,9 @@ public:
     }
     void SetVector(std::string_view name, const Vector4& v) { Set(name, MaterialPropertyType::Vector, v); }
     void SetTexture(std::string_view name, Texture* texture);
+    // By id (Shader::PropertyToID): only a property that exists can be set, since an id has no name to add it
+    // under; false, changing nothing, when it is absent. Allocates nothing.
+    bool SetColor(int id, const Color& c);
 
     bool TryGetFloat(int id, float& out) const;
     bool TryGetInt(int id, int& out) const;

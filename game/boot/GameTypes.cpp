@@ -15,6 +15,8 @@
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
+#include "game/boot/Sandbox/WorldSandboxBinder.h"
+#include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/characters/CharactersRegistration.h"
 #include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
@@ -49,6 +51,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<CombatSandboxBootstrap>("CombatSandboxBootstrap");
     registry.Register<EconomySandboxBinder>("EconomySandboxBinder");
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
+    registry.Register<WorldSandboxBinder>("WorldSandboxBinder");
+    registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
 }
 
 } // namespace Quorvane::Boot

@@ -1,6 +1,16 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/economy/Building/BuildingConstructionAnimation.h"
+#include "game/economy/Building/BuildingConstructionAnimationTestPlayer.h"
+#include "game/economy/Building/BuildingConstructionSounds.h"
+#include "game/economy/Building/BuildingDetail.h"
+#include "game/economy/Building/BuildingOpener.h"
+#include "game/economy/Building/BuildingStaticOpenVisualData.h"
+#include "game/economy/Building/BuildingVisual.h"
+#include "game/economy/Building/IdleIncomeAnimation.h"
+#include "game/economy/Building/LevelBuilding.h"
+#include "game/economy/Building/OpenBuildingBySpendZone.h"
 #include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
 #include "game/economy/CraftBenches/CraftBench.h"
 #include "game/economy/CraftBenches/CraftingItemData.h"
@@ -29,6 +39,15 @@
 #include "game/economy/PickUps/ResourcePickUp.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendZoneVisualsData.h"
+#include "game/economy/Tiles/Animations/AnimationPair.h"
+#include "game/economy/Tiles/Animations/MaterialColorAnimation.h"
+#include "game/economy/Tiles/Animations/ParticlesAnimation.h"
+#include "game/economy/Tiles/Animations/ParticlesInstancedAnimation.h"
+#include "game/economy/Tiles/Animations/SimpleTransformAnimationSetup.h"
+#include "game/economy/Tiles/Animations/TileRestoreAnimation.h"
+#include "game/economy/Tiles/OpenTileBySpendZone.h"
+#include "game/economy/Tiles/TileAnimationTestPlayer.h"
+#include "game/economy/Tiles/WorldTile.h"
 #include "game/economy/WorldJobs/JobAdditions/ChangeParticlesOnJobVariant.h"
 #include "game/economy/WorldJobs/JobAdditions/DisableAnimatorBeforeStartJob.h"
 #include "game/economy/WorldJobs/JobConditions/HoldAnyItemCondition.h"
@@ -184,6 +203,29 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
     registry.Register<WorldJobs::Openers::WorldOpener>("WorldOpener");
     registry.Register<WorldJobs::Openers::JobWorldOpener>("JobWorldOpener");
     registry.Register<WorldJobs::Openers::WorldOpenerSpendZone>("WorldOpenerSpendZone");
+
+    // Tiles
+    registry.Register<Tiles::Animations::SimpleTransformAnimationSetup>("SimpleTransformAnimationSetup");
+    registry.Register<Tiles::Animations::AnimationPair>("AnimationPair");
+    registry.Register<Tiles::Animations::MaterialColorAnimation>("MaterialColorAnimation");
+    registry.Register<Tiles::Animations::ParticlesAnimation>("ParticlesAnimation");
+    registry.Register<Tiles::Animations::ParticlesInstancedAnimation>("ParticlesInstancedAnimation");
+    registry.Register<Tiles::Animations::TileRestoreAnimation>("TileRestoreAnimation");
+    registry.Register<Tiles::WorldTile>("WorldTile");
+    registry.Register<SpendZone::OpenTileBySpendZone>("OpenTileBySpendZone");
+    registry.Register<Tiles::TileAnimationTestPlayer>("TileAnimationTestPlayer");
+
+    // Building
+    registry.RegisterAsset<WorldJobs::BuildingStaticOpenVisualData>("BuildingStaticOpenVisualData");
+    registry.Register<Buildings::BuildingOpener>("BuildingOpener");
+    registry.Register<Buildings::LevelBuilding>("LevelBuilding");
+    registry.Register<Buildings::BuildingVisual>("BuildingVisual");
+    registry.Register<Buildings::BuildingConstructionAnimation>("BuildingConstructionAnimation");
+    registry.Register<Buildings::BuildingConstructionSounds>("BuildingConstructionSounds");
+    registry.Register<Buildings::BuildingDetail>("BuildingDetail");
+    registry.Register<Buildings::IdleIncomeAnimation>("IdleIncomeAnimation");
+    registry.Register<Buildings::OpenBuildingBySpendZone>("OpenBuildingBySpendZone");
+    registry.Register<Buildings::BuildingConstructionAnimationTestPlayer>("BuildingConstructionAnimationTestPlayer");
 
     // IdleIncome
     registry.Register<Core::GameProgression::GlobalGameProgression>("GlobalGameProgression");

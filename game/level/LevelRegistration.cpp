@@ -6,6 +6,8 @@
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
+#include "game/level/Doors/Contracts/Door.h"
+#include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
@@ -33,6 +35,10 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");
+
+    // Doors
+    registry.Register<Doors::Door>("Door");
+    registry.Register<Doors::DoorAutoOpening>("DoorAutoOpening");
 }
 
 } // namespace Quorvane::Level

@@ -20,6 +20,12 @@ using engine::testing::AllocationCounter;
 
 // A scene has settled once no load is pending and the active scene has stayed the same for this long.
 constexpr int kSettledFrames = 120;
+// A scene that plays a scripted start settles once the script is over: WorldSandbox completes its two steps at 1 s
+// and 3 s, and its construction ends before 7 s.
+int SettledFramesOf(const std::string& scene)
+{
+    return scene == "WorldSandbox" ? 8 * 60 : kSettledFrames;
+}
 // A scene that never settles within this many frames is a failure of its own.
 constexpr int kMaxSettleFrames = 3'600;
 constexpr int kMeasuredFrames = 240;
@@ -43,7 +49,7 @@ protected:
                 current = now;
                 unchanged = 0;
             }
-            else if (++unchanged >= kSettledFrames)
+            else if (++unchanged >= SettledFramesOf(current))
                 return current;
         }
         return "";

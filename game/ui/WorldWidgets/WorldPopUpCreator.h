@@ -6,7 +6,7 @@
 namespace Quorvane::UI
 {
 
-// The scene's world pop-ups. So far it counts the texts it was asked for and draws none.
+// The scene's world pop-ups. So far it counts the pop-ups it was asked for and draws none.
 class WorldPopUpCreator final : public engine::Component, public IWorldPopUpCreator
 {
 public:
@@ -14,11 +14,17 @@ public:
 
     void ShowTextPopUp(const engine::Vector3& worldPosition, std::string_view message, const engine::Color& color,
                        float showTime) override;
+    void ShowResourcePopUp(const engine::Vector3&, WorldResources::WorldResourceType&, int, float) override
+    {
+        ++_shownResourcePopUps;
+    }
 
     int ShownTextPopUps() const { return _shownTextPopUps; }
+    int ShownResourcePopUps() const { return _shownResourcePopUps; }
 
 private:
     int _shownTextPopUps = 0;
+    int _shownResourcePopUps = 0;
 };
 
 } // namespace Quorvane::UI

@@ -88,6 +88,31 @@ TEST_F(RendererMaterials, TheOwnMaterialIsACopyMadeOnFirstUse)
     EXPECT_EQ(own.Name(), "Stone (Instance)");
 }
 
+TEST_F(RendererMaterials, AColourIsSetAndReadByPropertyIdOnTheOwnMaterialOnly)
+{
+    Material shared;
+    shared.SetColor("_TintColor", Color::Blue());
+    GameObject& a = CreatePrimitive(*t->Scenes().ActiveScene(), PrimitiveType::Cube, "A");
+    a.GetComponent<MeshRenderer>()->SetSharedMaterial(&shared);
+    Material& own = a.GetComponent<MeshRenderer>()->GetMaterial();
+    const int tint = Shader::PropertyToID("_TintColor");
+
+    EXPECT_EQ(own.GetColor(tint, Color::Black()), Color::Blue()) << "the copy keeps the shared colour";
+    EXPECT_TRUE(own.SetColor(tint, Color::Red()));
+    EXPECT_EQ(own.GetColor(tint, Color::Black()), Color::Red());
+    EXPECT_EQ(own.GetColor("_TintColor"), Color::Red()) << "the id and the name name one property";
+    EXPECT_EQ(shared.GetColor(tint, Color::Black()), Color::Blue()) << "the shared material is untouched";
+
+    const int missing = Shader::PropertyToID("_RimColor");
+    EXPECT_FALSE(own.HasProperty(missing));
+    EXPECT_FALSE(own.SetColor(missing, Color::Green())) << "an id has no name to add a property under";
+    EXPECT_FALSE(own.HasProperty(missing));
+    EXPECT_EQ(own.GetColor(missing, Color::Yellow()), Color::Yellow()) << "an absent property reads as the default";
+    own.SetColor("_RimColor", Color::Black());
+    EXPECT_TRUE(own.SetColor(missing, Color::Green())) << "added once by name, it is set by id";
+    EXPECT_EQ(own.GetColor("_RimColor"), Color::Green());
+}
+
 TEST_F(RendererMaterials, PropertyBlocksAreCopiedIntoTheRenderer)
 {
     GameObject& go = CreatePrimitive(*t->Scenes().ActiveScene(), PrimitiveType::Sphere);

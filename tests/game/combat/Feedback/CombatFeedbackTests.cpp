@@ -77,6 +77,7 @@ public:
     {
         shown.push_back({worldPosition, std::string(message), color, showTime});
     }
+    void ShowResourcePopUp(const engine::Vector3&, Quorvane::WorldResources::WorldResourceType&, int, float) override {}
     std::vector<ShownPopUp> shown;
 };
 
