@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/serialize/FieldType.h"
+
+#include <array>
+
 namespace Quorvane::Environment::Projectiles
 {
 
@@ -11,3 +15,11 @@ enum class DamageZoneType
 };
 
 } // namespace Quorvane::Environment::Projectiles
+
+template <> struct engine::EnumNames<Quorvane::Environment::Projectiles::DamageZoneType>
+{
+    static constexpr std::array values{
+        engine::EnumValue{"None", 0},
+        engine::EnumValue{"PoisonGreenZone", 1},
+    };
+};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/math/Quat.h"
 #include "engine/math/Vector.h"
 #include "game/combat/CombatStuff/Contracts/DamageZoneType.h"
 #include "game/combat/CombatStuff/Contracts/ICombatTargetsList.h"
@@ -31,12 +30,12 @@ public:
 
     // The launched projectile, or none when the kind has no pool (logged).
     virtual Projectile* LaunchProjectile(ProjectileType projectileType, const engine::Vector3& start,
-                                         const engine::Quat& startRotation, const engine::Vector3& target,
-                                         const engine::Quat& targetRotation, const engine::Vector3& scale,
+                                         const engine::Quaternion& startRotation, const engine::Vector3& target,
+                                         const engine::Quaternion& targetRotation, const engine::Vector3& scale,
                                          LandedCallback onLanded) = 0;
     virtual Projectile* LaunchProjectile(ProjectileType projectileType, const engine::Vector3& start,
-                                         const engine::Quat& startRotation, const engine::Vector3& target,
-                                         const engine::Quat& targetRotation, LandedCallback onLanded) = 0;
+                                         const engine::Quaternion& startRotation, const engine::Vector3& target,
+                                         const engine::Quaternion& targetRotation, LandedCallback onLanded) = 0;
     virtual Projectile* LaunchProjectile(ProjectileType projectileType, const engine::Vector3& start,
                                          const engine::Vector3& target, LandedCallback onLanded) = 0;
     // Nothing for None; the zone returns itself to its pool.
@@ -45,7 +44,7 @@ public:
     // The shown zone, or none when the kind has no pool (logged). The caller hides it, which returns it.
     virtual IndicationZones::IndicationZone* ShowIndicationZone(IndicationZones::IndicationZoneType indicationZoneType,
                                                                 const engine::Vector3& position,
-                                                                const engine::Quat& rotation, float chargeTime,
+                                                                const engine::Quaternion& rotation, float chargeTime,
                                                                 float radius) = 0;
 };
 

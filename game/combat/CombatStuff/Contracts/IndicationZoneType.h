@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/serialize/FieldType.h"
+
+#include <array>
+
 namespace Quorvane::Environment::IndicationZones
 {
 
@@ -11,3 +15,11 @@ enum class IndicationZoneType
 };
 
 } // namespace Quorvane::Environment::IndicationZones
+
+template <> struct engine::EnumNames<Quorvane::Environment::IndicationZones::IndicationZoneType>
+{
+    static constexpr std::array values{
+        engine::EnumValue{"Circle", 0},
+        engine::EnumValue{"Cone70Deg", 1},
+    };
+};

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/serialize/FieldType.h"
+
+#include <array>
+
 namespace Quorvane::Environment::Projectiles
 {
 
@@ -12,3 +16,12 @@ enum class ProjectileType
 };
 
 } // namespace Quorvane::Environment::Projectiles
+
+template <> struct engine::EnumNames<Quorvane::Environment::Projectiles::ProjectileType>
+{
+    static constexpr std::array values{
+        engine::EnumValue{"Fireball", 0},
+        engine::EnumValue{"BossFlask", 1},
+        engine::EnumValue{"ArrowDefault", 2},
+    };
+};
