@@ -7,6 +7,11 @@
 #include "game/combat/Combat/Feedback/CombatCameraShake.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/CombatStuff/AllGameCombatStuffContainer.h"
+#include "game/combat/CombatStuff/CombatStuffCreatorPooled.h"
+#include "game/combat/CombatStuff/DamageZone.h"
+#include "game/combat/CombatStuff/IndicationZone.h"
+#include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
@@ -33,6 +38,12 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CombatStunVisual>("CombatStunVisual");
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
     registry.Register<VFX::CombatCameraShake>("CombatCameraShake");
+    // Projectiles and ground zones
+    registry.Register<Environment::Projectiles::CombatStuffCreatorPooled>("CombatStuffCreatorPooled");
+    registry.Register<Environment::Projectiles::Projectile>("Projectile");
+    registry.Register<Environment::Projectiles::DamageZone>("DamageZone");
+    registry.Register<Environment::IndicationZones::IndicationZone>("IndicationZone");
+    registry.RegisterAsset<Environment::Projectiles::AllGameCombatStuffContainer>("AllGameCombatStuffContainer");
 }
 
 } // namespace Quorvane::Combat
