@@ -51,7 +51,9 @@ void Projectile::Initialize()
 {
     _moveAnimation = Core::Animations::UberTransformLocalAnimation();
     _moveAnimation.SetTransformTarget(&GetTransform());
-    _moveAnimation.SetUpdatePosition(true);
+    // The tween keeps the time and turns the projectile; the position, whose three axes follow one curve under the
+    // arc, is written once a frame here rather than twice.
+    _moveAnimation.SetUpdatePosition(false);
     _moveAnimation.SetUpdateRotation(true);
     _moveAnimation.SetPositionCurveXZ(_xzCurve);
     _moveAnimation.SetPositionCurveY(_xzCurve);
@@ -87,8 +89,6 @@ void Projectile::Launch(const engine::Vector3& startPosition, const engine::Quat
     _maxAdditionalY = distance * _addToYPerFlyMeter;
     GetTransform().SetLocalScale(scale);
 
-    _moveAnimation.SetPositionCurveXZ(_xzCurve);
-    _moveAnimation.SetPositionCurveY(_xzCurve);
     const float flightTime = distance / _flySpeed;
     _moveAnimation.SetAnimationTimeRange(engine::Vector2{flightTime, flightTime});
     _moveAnimation.SetStartLocalPosition(startPosition);
@@ -99,6 +99,7 @@ void Projectile::Launch(const engine::Vector3& startPosition, const engine::Quat
     _onProjectileLanded = std::move(onProjectileLanded);
     _targetPosition = targetPosition;
     _moveAnimation.StartAnimation();
+    GetTransform().SetLocalPosition(startPosition);
 
     if (engine::ParticleSystem* trailParticles = _trailParticles.Get())
     {
@@ -147,8 +148,9 @@ void Projectile::Update()
     // lands, calls back and goes back to its pool once.
     if (_released)
         return;
-    engine::Vector3 newPosition = transform.LocalPosition();
-    newPosition.y += _yCurve.Evaluate(_moveAnimation.PassedT()) * _maxAdditionalY;
+    const float passedT = _moveAnimation.PassedT();
+    engine::Vector3 newPosition = PositionAt(passedT);
+    newPosition.y += _yCurve.Evaluate(passedT) * _maxAdditionalY;
     transform.SetLocalPosition(newPosition);
     if (_damageEnabled)
         TryPerformAttack(oldPosition, newPosition);
@@ -202,8 +204,17 @@ bool Projectile::TryPerformAttack(const engine::Vector3& oldPosition, const engi
     return true;
 }
 
+engine::Vector3 Projectile::PositionAt(float passedT) const
+{
+    const float progress = _xzCurve.Evaluate(passedT);
+    const engine::Vector3& start = _moveAnimation.StartLocalPosition();
+    return start + (_moveAnimation.TargetLocalPosition() - start) * progress;
+}
+
 void Projectile::OnLanded()
 {
+    // The end pose, as the tween places it at its end.
+    GetTransform().SetLocalPosition(PositionAt(1.0f));
     if (_landSound)
         if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
             audio->TryPlaySoundIfVisible(_landSound.Get(), GetTransform().Position());

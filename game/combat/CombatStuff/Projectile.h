@@ -108,6 +108,8 @@ protected:
     void Update() override;
 
 private:
+    // On the straight line from the launch start to the target, at the progress curve's value. [Units: wu]
+    engine::Vector3 PositionAt(float passedT) const;
     void OnLanded();
     // True when something was hit (and the projectile landed).
     bool TryPerformAttack(const engine::Vector3& oldPosition, const engine::Vector3& newPosition);
