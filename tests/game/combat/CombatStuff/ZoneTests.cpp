@@ -1,11 +1,14 @@
 // Damage zones: the first hit, then at most one tick a frame at least an interval apart, the stop at the work time
 // and the release after the fade; every combat target in range but the caller's listed ones, read at every tick;
-// the first 32 colliders. Indication zones: the fill over the charge time, a hide before full, Initialize hiding
-// without a release, later hides releasing, and a charge time of 0 or less full at once.
+// the first 32 colliders; each hit damages, then bumps away from the zone. Indication zones: the fill over the charge
+// time, a hide before full, Initialize hiding without a release, later hides releasing, and a charge time of 0 or less
+// full at once.
 
 #include "CombatStuffFixture.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/characters/Characters/Contracts/IBumpable.h"
+#include "game/combat/Combat/Contracts/CombatAttackers.h"
 
 #include <cmath>
 
@@ -111,6 +114,58 @@ TEST_F(ZoneTest, ADamageZoneHitsFriendAndFoeButTheCallersListReadAtEveryTick)
     engine.Step(4);
     EXPECT_EQ(HealthOf(thrower), 90);
     EXPECT_EQ(HealthOf(outside), 100);
+}
+
+// A target that writes down its bumps.
+class BumpedTarget final : public engine::Component, public ICombatTarget, public Quorvane::Characters::IBumpable
+{
+public:
+    struct Bump
+    {
+        Vector3 origin;
+        Vector3 velocity;
+        Quorvane::Characters::IPositionProvider* sender;
+    };
+    std::vector<Bump> bumps;
+    Quorvane::Characters::CharacterHealth health;
+
+    CombatTeam* Team() const override { return nullptr; }
+    float Radius() const override { return 0.5f; }
+    Quorvane::Triggers::LogicSwitchEvent& LogicBecameEnabled() override { return _enabled; }
+    Quorvane::Triggers::LogicSwitchEvent& LogicBecameDisabled() override { return _disabled; }
+    void EnableLogic() override {}
+    void DisableLogic() override {}
+    Vector3 Position() const override { return GetTransform().Position(); }
+    Quorvane::Combat::IDamageable& Damageable() override { return health; }
+    Quorvane::Combat::CombatAttackers& Attackers() override { return _attackers; }
+    engine::Transform& Transform() const override { return GetTransform(); }
+    void Bump(const Vector3& origin, const Vector3& velocity, Quorvane::Characters::IPositionProvider* sender) override
+    {
+        bumps.push_back({origin, velocity, sender});
+    }
+
+private:
+    Quorvane::Triggers::LogicSwitchEvent _enabled;
+    Quorvane::Triggers::LogicSwitchEvent _disabled;
+    Quorvane::Combat::CombatAttackers _attackers;
+};
+
+TEST_F(ZoneTest, EachTickDamagesThenBumpsAwayFromTheZoneWithTheZoneAsSender)
+{
+    engine::GameObject& object = Scene().CreateGameObject("Bumped");
+    object.SetLayer(CharacterLayer);
+    object.GetTransform().SetPosition(Vector3{0.8f, 1.0f, 0.0f});
+    object.AddComponent<engine::SphereCollider>().SetRadius(0.5f);
+    auto& target = object.AddComponent<BumpedTarget>();
+    target.health.Initialize(target);
+    // The one free puddle of the pool is the one the creator hands out next.
+    SetField(*PoolZone(), "_initialHitAttackData", AttackData(7, 4.0f, 0.0f, false, 0.0f));
+    Creator().CreateDamageZone(DamageZoneType::PoisonGreenZone, Vector3{0.0f, 1.0f, 0.0f}, 1.0f, 1.0f, nullptr);
+    ASSERT_EQ(target.bumps.size(), 1u);
+    EXPECT_EQ(target.health.Health(), 93);
+    EXPECT_EQ(target.bumps[0].sender, static_cast<Quorvane::Characters::IPositionProvider*>(PoolZone()));
+    EXPECT_GT(target.bumps[0].velocity.x, 0.0f) << "away from the zone";
+    EXPECT_FLOAT_EQ(target.bumps[0].velocity.y, 0.0f) << "along the ground";
 }
 
 TEST_F(ZoneTest, AnAreaHitConsidersTheFirst32Colliders)
