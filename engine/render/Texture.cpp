@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/FieldType.h"
+#include "engine/serialize/JsonFieldReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -126,6 +129,31 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes)
     stbi_image_free(data);
     MarkChanged();
     return true;
+}
+
+void Texture2D::Reflect(FieldVisitor& visitor)
+{
+    Texture::Reflect(visitor);
+    visitor("_path", _path);
+}
+
+void Texture2D::ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader)
+{
+    Texture::ReadFields(fields, reader);
+    if (_path.empty())
+        return;
+    if (!AssetDatabase::IsContentPath(_path))
+        reader.Fail("_path", "'" + _path + "' is not a path inside the content folder (relative, without '..')");
+    AssetDatabase& content = AssetDatabase::Current();
+    if (!content.Exists(_path))
+        reader.Fail("_path", "there is no image file '" + _path + "' in the content folder");
+    const std::string bytes = content.ReadFile(_path);
+    int w = 0, h = 0, channels = 0;
+    // Checked before decoding, so that the failure is the asset's content error rather than a warning.
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &w, &h,
+                               &channels))
+        reader.Fail("_path", "'" + _path + "' is not a PNG or JPEG image");
+    LoadImage(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::unique_ptr<Texture2D> Texture2D::CreateSolid(int width, int height, const Color& color)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -56,7 +57,8 @@ protected:
 class Texture2D : public Texture
 {
 public:
-    // A content texture starts as one opaque white pixel.
+    // A content texture starts as one opaque white pixel; one whose file names an image (`_path`, below the
+    // content folder, PNG or JPEG) is that image once loaded.
     Texture2D();
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
 
@@ -78,7 +80,17 @@ public:
 
     static std::unique_ptr<Texture2D> CreateSolid(int width, int height, const Color& color);
 
+    // The image file it was read from, below the content folder ("textures/Circle.png"); empty for a texture
+    // made in code or named without an image.
+    const std::string& ImagePath() const { return _path; }
+
+    void Reflect(FieldVisitor& visitor) override;
+    // Reads the fields, then decodes the image `_path` names; a path outside the content folder, a missing
+    // file or bytes that are not an image are content errors naming the asset and the field.
+    void ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader& reader) override;
+
 private:
+    std::string _path;
     TextureFormat _format;
     std::vector<std::uint8_t> _pixels;
 };

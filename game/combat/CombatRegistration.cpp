@@ -12,7 +12,12 @@
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
 #include "game/combat/Combat/HealingOrb.h"
+#include "game/combat/CombatStuff/AllGameCombatStuffContainer.h"
 #include "game/combat/CombatStuff/Catapult.h"
+#include "game/combat/CombatStuff/CombatStuffCreatorPooled.h"
+#include "game/combat/CombatStuff/DamageZone.h"
+#include "game/combat/CombatStuff/IndicationZone.h"
+#include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
@@ -67,6 +72,12 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CharacterCombatAlchemist>("CharacterCombatAlchemist");
     registry.Register<Health::HealingOrb>("HealingOrb");
     registry.Register<Environment::Catapults::Catapult>("Catapult");
+    // Projectiles and ground zones
+    registry.Register<Environment::Projectiles::CombatStuffCreatorPooled>("CombatStuffCreatorPooled");
+    registry.Register<Environment::Projectiles::Projectile>("Projectile");
+    registry.Register<Environment::Projectiles::DamageZone>("DamageZone");
+    registry.Register<Environment::IndicationZones::IndicationZone>("IndicationZone");
+    registry.RegisterAsset<Environment::Projectiles::AllGameCombatStuffContainer>("AllGameCombatStuffContainer");
 }
 
 } // namespace Quorvane::Combat

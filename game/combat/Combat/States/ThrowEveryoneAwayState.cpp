@@ -53,7 +53,7 @@ void ThrowEveryoneAwayState::OnStateEntered(CharacterCombat& combat)
     if (Environment::IndicationZones::IIndicationZone* zone = _indicationZone.Get())
     {
         zone->SetChargeTime(_delayBeforeAttack);
-        if (Displayer::SpriteDisplayer* displayer = zone->Displayer())
+        if (Displayer::SpriteDisplayer* displayer = zone->GetDisplayer())
             displayer->SetDelayBeforeHide(_delayBeforeHideZone);
         zone->Show();
     }
@@ -102,7 +102,7 @@ void ThrowEveryoneAwayState::OnStateExited(CharacterCombat& combat)
         animator->PlayCustomAnimation(AnimationsCharacter::Idle, CharacterAnimationLayer::FullBody, 1.0f);
     if (Environment::IndicationZones::IIndicationZone* zone = _indicationZone.Get())
     {
-        if (Displayer::SpriteDisplayer* displayer = zone->Displayer())
+        if (Displayer::SpriteDisplayer* displayer = zone->GetDisplayer())
             displayer->SetDelayBeforeHide(0.0f);
         zone->Hide();
     }

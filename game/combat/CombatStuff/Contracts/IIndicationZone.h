@@ -29,7 +29,7 @@ public:
     virtual float ChargeTime() const = 0;
     virtual void SetChargeTime(float chargeTime) = 0;
     // The displayer that fades the zone's sprites (its delay before hiding is settable); null when not set.
-    virtual Displayer::SpriteDisplayer* Displayer() const = 0;
+    virtual Displayer::SpriteDisplayer* GetDisplayer() const = 0;
     // World position. [Units: wu]
     virtual engine::Vector3 Position() const = 0;
     virtual void SetPosition(const engine::Vector3& position) = 0;

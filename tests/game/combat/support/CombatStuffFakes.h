@@ -47,7 +47,7 @@ public:
     }
     float ChargeTime() const override { return chargeTime; }
     void SetChargeTime(float seconds) override { chargeTime = seconds; }
-    Quorvane::Displayer::SpriteDisplayer* Displayer() const override { return nullptr; }
+    Quorvane::Displayer::SpriteDisplayer* GetDisplayer() const override { return nullptr; }
     engine::Vector3 Position() const override { return GetTransform().Position(); }
     void SetPosition(const engine::Vector3& position) override { GetTransform().SetPosition(position); }
 
