@@ -2,6 +2,8 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/Sandbox/AiSandboxBinder.h"
+#include "game/boot/Sandbox/AiSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/CombatSandboxBinder.h"
@@ -39,6 +41,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<CombatSandboxBootstrap>("CombatSandboxBootstrap");
     registry.Register<EconomySandboxBinder>("EconomySandboxBinder");
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
+    registry.Register<AiSandboxBinder>("AiSandboxBinder");
+    registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
 }
 
 } // namespace Quorvane::Boot
