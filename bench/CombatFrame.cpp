@@ -4,12 +4,18 @@
 // with their combat and feedback stripped and their detector spheres kept as bare triggers, so that physics is
 // equal. The two scenes load in turn in one engine; each is warmed up after its load and then timed, over several
 // rounds; the ratio of the minima is the figure, the ratio of the medians is kept beside it.
+//
+// Beside it, one frame of the fighters' AI: the same 50 against 50, immortal, each steered by its CombatAI, in two
+// leaderless squads that start apart in a 60 x 60 arena that is both squads' fight bounds (the AI sandbox's
+// services, start and fighters), against the same 100 stripped alike, walked by a plain loop to random points of
+// the arena every 1 to 2 s, so that both sides walk the crowd.
 
 #include "BenchRatio.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -23,12 +29,14 @@
 #include "game/boot/GameTypes.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -49,6 +57,12 @@ constexpr float RankGap = 1.6f;  // between the ranks, within every weapon's rea
 constexpr int WarmUpFrames = 90; // swords drawn, first swings under way
 constexpr int TimedFrames = 240;
 constexpr int Rounds = 7;
+// The AI case: two blocks of 10 x 5, 8 apart at their fronts, in the middle of the arena. [Units: wu]
+constexpr int PerRow = 10;
+constexpr float ArenaSize = 60.0f;
+constexpr float SquadsApart = 8.0f;
+constexpr float DetectorRadius = 12.0f; // as the AI sandbox's fighters, which see across the gap
+constexpr int AiWarmUpFrames = 180;     // the squads met, the first targets taken
 
 Json ReadContent(const std::string& file)
 {
@@ -160,6 +174,105 @@ std::string SceneText(bool fighting)
     return Json{{"objects", objects}}.dump();
 }
 
+// A fighter of the AI case at its place in its squad's block, steered by its CombatAI (or stripped, for the walk).
+Json AiFighter(const Json& prefab, const std::string& name, bool blue, int index, bool fighting)
+{
+    Json fighter = prefab;
+    if (fighting)
+        fighter["components"][0]["fields"]["_characterAI"] = {{"ref", "combatAI"}};
+    else
+        Strip(fighter);
+    fighter["name"] = name;
+    Suffix(fighter, "_" + name);
+    const float x = (static_cast<float>(index % PerRow) - (PerRow - 1) * 0.5f) * Spacing;
+    const float depth = SquadsApart * 0.5f + static_cast<float>(index / PerRow) * Spacing;
+    fighter["transform"] = {{"position", {x, 0.0f, blue ? -depth : depth}},
+                            {"rotation", {0.0f, blue ? 0.0f : 180.0f, 0.0f}}};
+    if (!blue)
+        fighter["components"][0]["fields"]["_team"] = {{"asset", "characters/teams/Enemy"}};
+    // The detector sphere, wherever it sits in the tree.
+    std::function<void(Json&)> widen = [&widen](Json& node)
+    {
+        if (auto components = node.find("components"); components != node.end())
+            for (Json& component : *components)
+                if (component.at("type") == "SphereCollider" && component["fields"].value("_isTrigger", false))
+                    component["fields"]["_radius"] = DetectorRadius;
+        if (auto children = node.find("children"); children != node.end())
+            for (Json& child : *children)
+                widen(child);
+    };
+    widen(fighter);
+    return fighter;
+}
+
+// The AI sandbox's services, start, rest points and bounds over a 60 x 60 arena with two leaderless squads of 50;
+// the walking scene has only the arena and the stripped characters.
+std::string AiSceneText(bool fighting)
+{
+    const Json sandbox = ReadContent("scenes/AiSandbox.json");
+    const Json prefab = ReadContent("prefabs/Combat/Fighter.json");
+    Json objects = Json::array();
+    for (const Json& object : sandbox.at("objects"))
+    {
+        const std::string name = object.at("name");
+        if (name == "Arena")
+        {
+            Json ground = object;
+            ground["transform"]["scale"] = {ArenaSize / 10.0f, 1.0f, ArenaSize / 10.0f};
+            objects.push_back(ground);
+        }
+        else if (fighting && name == "ArenaBounds")
+        {
+            Json bounds = object;
+            bounds["components"][0]["fields"]["_workBoundsSize"] = {ArenaSize, 4.0f, ArenaSize};
+            objects.push_back(bounds);
+        }
+        else if (fighting && (name == "SceneStarter" || name == "ProjectServices" || name == "LevelServices" ||
+                              name == "Characters" || name == "RestPoints"))
+            objects.push_back(object);
+    }
+    Json characters = Json::array();
+    Json swordsmen = Json::array();
+    Json blueSoldiers = Json::array();
+    Json redSoldiers = Json::array();
+    for (int i = 0; i < PerRank; ++i)
+        for (bool blue : {true, false})
+        {
+            const std::string name = std::string(blue ? "Blue" : "Red") + std::to_string(i);
+            Json fighter = AiFighter(prefab, name, blue, i, fighting);
+            const Json ref = {{"ref", fighter["id"]}};
+            characters.push_back(ref);
+            (blue ? blueSoldiers : redSoldiers).push_back(ref);
+            if (blue)
+                swordsmen.push_back(ref);
+            objects.push_back(fighter);
+        }
+    if (fighting)
+    {
+        for (Json& object : objects)
+            if (object.at("name") == "Characters")
+                for (Json& component : object.at("components"))
+                {
+                    if (component.at("type") == "LevelCharacters")
+                        component["fields"]["_allCharacters"] = characters;
+                    if (component.at("type") == "AiSandboxBootstrap")
+                    {
+                        component["fields"]["_swordsmen"] = swordsmen;
+                        component["fields"].erase("_ledSquad");
+                        component["fields"].erase("_squadLeader");
+                    }
+                }
+        for (bool blue : {true, false})
+            objects.push_back({{"name", blue ? "BlueSquad" : "RedSquad"},
+                               {"components",
+                                {{{"type", "CombatSquad"},
+                                  {"fields",
+                                   {{"_soldiers", blue ? blueSoldiers : redSoldiers},
+                                    {"_fightBounds", Json::array({{{"ref", "arenaBounds"}}})}}}}}}});
+    }
+    return Json{{"objects", objects}}.dump();
+}
+
 struct CombatScenes
 {
     CombatScenes()
@@ -182,6 +295,9 @@ struct CombatScenes
             const std::string name = fighting ? "Fight" : "Stripped";
             engine->Scenes().RegisterScene(name, [text = SceneText(fighting), name](Scene& scene)
                                            { SceneReader::ReadScene(text, "bench/" + name + ".json", scene); });
+            const std::string ai = fighting ? "AiFight" : "AiWalk";
+            engine->Scenes().RegisterScene(ai, [text = AiSceneText(fighting), ai](Scene& scene)
+                                           { SceneReader::ReadScene(text, "bench/" + ai + ".json", scene); });
         }
     }
     ~CombatScenes()
@@ -192,11 +308,12 @@ struct CombatScenes
 
     // Loads the scene as a scene change would (the old one torn down as unloading), wires the stripped
     // characters by hand, makes everyone immortal and warms up. Returns how many fighters are fighting.
-    int Load(bool fighting)
+    int Load(const std::string& scene, int warmUpFrames = WarmUpFrames)
     {
         Quorvane::Core::GlobalGameData::SetIsUnloadingScene(true);
-        engine.LoadScene(fighting ? "Fight" : "Stripped");
+        engine.LoadScene(scene);
         Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
+        walking = scene == "AiWalk";
         characters.clear();
         for (GameObject* root : engine->Scenes().ActiveScene()->RootGameObjects())
             if (Character* character = root->GetComponent<Character>())
@@ -208,7 +325,8 @@ struct CombatScenes
             character->Initialize();
             character->Health().DamageMultiplier().AddMultiplier(this, 0.0f);
         }
-        engine.Step(WarmUpFrames);
+        walkTimers.assign(characters.size(), 0.0f);
+        StepFrames(warmUpFrames);
         int inFight = 0;
         for (const Character* character : characters)
             if (const Quorvane::Combat::CharacterCombat* combat = character->Combat())
@@ -220,12 +338,36 @@ struct CombatScenes
     double TimeFrames()
     {
         const auto start = std::chrono::steady_clock::now();
-        engine.Step(TimedFrames);
+        StepFrames(TimedFrames);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / TimedFrames;
+    }
+
+    // The walking scene's plain loop: each character whose time is up walks to a random point of the arena and
+    // gets 1 to 2 s until the next.
+    void StepFrames(int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            if (walking)
+                for (std::size_t i = 0; i < characters.size(); ++i)
+                {
+                    walkTimers[i] -= engine.FrameTime();
+                    if (walkTimers[i] > 0.0f)
+                        continue;
+                    walkTimers[i] = Random::Range(1.0f, 2.0f);
+                    const float half = ArenaSize * 0.5f - 1.0f;
+                    const Vector3 goal{Random::Range(-half, half), 0.0f, Random::Range(-half, half)};
+                    if (Quorvane::Characters::CharacterMovementBase* movement = characters[i]->Movement())
+                        movement->MoveTo(goal, Vector3{0.0f, 0.0f, 1.0f});
+                }
+            engine.Step();
+        }
     }
 
     testing::TestEngine engine;
     std::vector<Character*> characters;
+    bool walking = false;
+    std::vector<float> walkTimers;
 };
 
 double Median(std::vector<double> values)
@@ -246,7 +388,7 @@ void BM_CombatFrame(benchmark::State& state)
         // Which scene goes first alternates with each round, so that neither always follows the other's load.
         for (bool fight : {round % 2 == 0, round % 2 != 0})
         {
-            const int inFight = scenes.Load(fight);
+            const int inFight = scenes.Load(fight ? "Fight" : "Stripped");
             (fight ? ours : raw).push_back(scenes.TimeFrames());
             if (fight)
                 fighting = inFight;
@@ -266,6 +408,36 @@ void BM_CombatFrame(benchmark::State& state)
 
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond)->Iterations(Rounds);
 
+void BM_CombatAiFrame(benchmark::State& state)
+{
+    CombatScenes scenes;
+    std::vector<double> ours, raw;
+    int fighting = 0;
+    long round = 0;
+    for (auto _ : state)
+    {
+        for (bool fight : {round % 2 == 0, round % 2 != 0})
+        {
+            const int inFight = scenes.Load(fight ? "AiFight" : "AiWalk", AiWarmUpFrames);
+            (fight ? ours : raw).push_back(scenes.TimeFrames());
+            if (fight)
+                fighting = inFight;
+        }
+        ++round;
+    }
+    if (ours.empty() || raw.empty())
+        return;
+    state.counters["ours_us"] = *std::min_element(ours.begin(), ours.end()) * 1e6;
+    state.counters["raw_us"] = *std::min_element(raw.begin(), raw.end()) * 1e6;
+    state.counters["ratio"] = state.counters["ours_us"] / state.counters["raw_us"];
+    state.counters["median_ratio"] = Median(ours) / Median(raw);
+    state.counters["ours_median_us"] = Median(ours) * 1e6;
+    state.counters["raw_median_us"] = Median(raw) * 1e6;
+    state.counters["fighting"] = fighting;
+}
+
+BENCHMARK(BM_CombatAiFrame)->Unit(benchmark::kMillisecond)->Iterations(Rounds);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,6 +452,11 @@ int main(int argc, char** argv)
     reporter.PrintRatio("CombatFrame (50 v 50 immortal fighters, minima)", "BM_CombatFrame/iterations:7", 2.75);
     reporter.PrintCounterRecord("CombatFrame (50 v 50 immortal fighters, medians)", "BM_CombatFrame/iterations:7",
                                 "median_ratio");
+    // Measured 1.13 at first (medians 1.34): both sides walk the crowd, and the fighters' AI decides on timers.
+    reporter.PrintRatio("CombatFrame AI (50 v 50 immortal fighters with their AI, minima)",
+                        "BM_CombatAiFrame/iterations:7", 1.4);
+    reporter.PrintCounterRecord("CombatFrame AI (50 v 50 immortal fighters with their AI, medians)",
+                                "BM_CombatAiFrame/iterations:7", "median_ratio");
     benchmark::Shutdown();
     return 0;
 }

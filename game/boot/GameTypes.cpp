@@ -6,6 +6,8 @@
 #include "game/boot/GameBootstrap.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/Sandbox/AiSandboxBinder.h"
+#include "game/boot/Sandbox/AiSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/CombatSandboxBinder.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
     registry.Register<WorldSandboxBinder>("WorldSandboxBinder");
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
+    registry.Register<AiSandboxBinder>("AiSandboxBinder");
+    registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
 }
 
 } // namespace Quorvane::Boot

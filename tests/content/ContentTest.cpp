@@ -47,10 +47,23 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
             if (s.file == file)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
+        // The boot scene sets the run's project services up, so it only runs first: TheBootSceneLandsInTheMainCity.
+        if (listed->name == "Boot")
+            continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);
         ExpectQuiet(file);
     }
+}
+
+TEST_F(ContentTest, TheBootSceneLandsInTheMainCity)
+{
+    engine.LoadScene("Boot");
+    for (int frame = 0; frame < 1200 && engine->Scenes().ActiveSceneName() == "Boot"; ++frame)
+        engine.Step(1);
+    engine.Step(kFrames);
+    EXPECT_NE(engine->Scenes().ActiveSceneName(), "Boot");
+    ExpectQuiet("scenes/Boot.json");
 }
 
 TEST_F(ContentTest, TheFirstSceneStarts)

@@ -160,8 +160,10 @@ void CombatAI::OnLastEnemyExited()
 
 void CombatAI::OnCharacterDied(Combat::IDamageable&)
 {
-    // A corpse must not keep a close-attack slot among its target's attackers.
+    // A corpse must not keep a close-attack slot among its target's attackers, nor a rest point: the detector
+    // going off as the fighter falls has just sent it to rest.
     _searchForEnemyState.RemoveOldCombatTarget();
+    _restState.ReleaseRestPoint();
     SetBrainState(_brainIdle);
     SetActionState(_idleActionState);
 }

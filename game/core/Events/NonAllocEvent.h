@@ -43,6 +43,9 @@ public:
     }
     template <auto Method, class C> void Remove(C& receiver) { Remove(ActionType::template Bind<Method>(receiver)); }
 
+    // Room for that many subscribers, so that they join without allocating.
+    void Reserve(int capacity) { _actions.reserve(static_cast<std::size_t>(capacity)); }
+
     void ClearAllActions() { _actions.clear(); }
     int SubscribersCount() const { return static_cast<int>(_actions.size()); }
 

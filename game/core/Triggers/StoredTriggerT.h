@@ -69,6 +69,8 @@ public:
         // Made once and shared by every entered object, so that entering and leaving allocate nothing.
         _enteredItemDisabledAction =
             LogicSwitchEvent::ActionType::template Bind<&StoredTriggerT::OnEnteredItemLogicDisabled>(*this);
+        // A trigger first entered mid-play (a rest point a fighter crosses) takes its first few without allocating.
+        _enteredItems.reserve(4);
     }
 
     LogicSwitchEvent& LogicBecameEnabled() override { return _logicBecameEnabled; }

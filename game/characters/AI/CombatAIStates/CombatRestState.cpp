@@ -8,11 +8,16 @@
 namespace Quorvane::Characters
 {
 
-void CombatRestState::StateEntered(CombatAI& combatAI)
+void CombatRestState::ReleaseRestPoint()
 {
     if (RestPoint* held = _restPoint.Get())
         held->SetCharacter(nullptr);
     _restPoint.Reset();
+}
+
+void CombatRestState::StateEntered(CombatAI& combatAI)
+{
+    ReleaseRestPoint();
     Character* character = combatAI.FightingCharacter();
     if (!character)
     {

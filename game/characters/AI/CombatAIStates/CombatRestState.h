@@ -16,6 +16,8 @@ class CombatRestState final : public CombatBrainStateBase
 public:
     // The point this fighter holds; null when none.
     RestPoint* HeldRestPoint() const { return _restPoint.Get(); }
+    // Gives the held point up (its claim cleared); nothing when none is held.
+    void ReleaseRestPoint();
 
     void StateEntered(CombatAI& combatAI) override;
     void StateExited(CombatAI&) override {}

@@ -36,10 +36,13 @@ namespace Quorvane::Characters
 
 namespace
 {
-// "Combat" on "Knight" becomes "Combat Knight".
+// "Combat" on "Knight" becomes "Combat Knight". A part on the character's own object leaves it as it is: that
+// name is the character's.
 void AppendCharacterName(engine::Component& part, const Character& character)
 {
     engine::GameObject& object = part.GetGameObject();
+    if (&object == &character.GetGameObject())
+        return;
     object.SetName(std::string(object.Name()) + " " + std::string(character.GetGameObject().Name()));
 }
 } // namespace

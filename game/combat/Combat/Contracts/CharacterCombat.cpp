@@ -317,7 +317,7 @@ void CharacterCombat::Update()
     _legAttackTimer->Update(deltaTime);
     _comboAttackTimer->Update(deltaTime);
     if (CharacterIsMoving() && _currentState == _legAttackState.get())
-        SetState(*_idleState);
+        ChangeStateIfMoving();
     _enemySearcher->Update(deltaTime);
     if (_currentState)
         _currentState->UpdateState(*this, deltaTime);
@@ -354,8 +354,14 @@ bool CharacterCombat::CurrentStateIsAttackState() const
 
 void CharacterCombat::ChangeStateIfMoving()
 {
-    if (_currentState && _currentState == _legAttackState.get())
+    if (!_currentState || _currentState != _legAttackState.get())
+        return;
+    // Cut short, the kick ends as an attack does: a weapon drawn with no enemy left near would stay out until the
+    // next fight.
+    if (HasEnemiesNearBy())
         SetState(*_idleState);
+    else
+        HideWeapon();
 }
 
 void CharacterCombat::ShowWeapon()

@@ -95,7 +95,7 @@ public:
     void RegisterAttackState(CombatBaseState& state) { _allAttackStates.push_back(&state); }
     void RegisterAttackStatesRange(std::span<CombatBaseState* const> states);
     bool CurrentStateIsAttackState() const;
-    // A kick in progress returns to idle.
+    // A kick in progress returns to idle, or puts the weapon away when no enemy is near.
     void ChangeStateIfMoving();
     // A stun of 0 s or less does nothing; a running full stun is never downgraded; the time is replaced.
     // [Units: s]

@@ -16,7 +16,12 @@ class CharacterCombat;
 class CombatAttackers
 {
 public:
-    CombatAttackers() { _attackers.reserve(4); }
+    // Room for a squad pressing one target, so that joining mid-fight allocates nothing.
+    CombatAttackers()
+    {
+        _attackers.reserve(8);
+        AttackersCountChanged.Reserve(8);
+    }
     // Copying copies the designer-set count only, never the attackers or the listeners.
     CombatAttackers(const CombatAttackers& other) : CombatAttackers() { *this = other; }
     CombatAttackers& operator=(const CombatAttackers& other)

@@ -336,6 +336,31 @@ TEST_F(CombatAITest, ADeadFighterNoLongerHoldsAPlaceAmongItsTargetsAttackers)
     EXPECT_EQ(me.ai->ActionState(), &me.ai->IdleActionState());
 }
 
+// A fighter that falls in a fight sees its enemies leave as its detector goes off, which sends it to rest: its
+// corpse must not keep the rest point from the living, nor one it held before.
+TEST_F(CombatAITest, AFallenFighterFreesTheRestPointItHolds)
+{
+    const AiFighter me = MakeFighter("Me", *blue, 1.0f, 1.0f);
+    SetBounds(me, {&MakeBounds(0.0f, 0.0f, 6.0f)});
+    RestPoint& point = MakeRestPoint(4.0f, 4.0f);
+    me.ai->SetBrainState(me.ai->BrainRestState());
+    ASSERT_EQ(point.StoredCharacter(), me.character);
+    const AiFighter target = MakeFighter("T", *red, 3.0f, 0.0f, false);
+    Enter(me, target);
+    me.ai->SearchForEnemyState().TryFindNewTarget();
+    ASSERT_EQ(me.ChaseTarget(), &target.Target());
+
+    me.character->Health().Kill();
+    EXPECT_EQ(point.StoredCharacter(), nullptr);
+    EXPECT_EQ(me.ai->BrainRestState().HeldRestPoint(), nullptr);
+    EXPECT_EQ(target.Attackers().AttackersCount(), 0);
+    EXPECT_EQ(me.ai->BrainState(), &me.ai->BrainIdle());
+    const AiFighter other = MakeFighter("O", *blue, 4.0f, 3.0f);
+    SetBounds(other, {&MakeBounds(0.0f, 0.0f, 6.0f)});
+    other.ai->SetBrainState(other.ai->BrainRestState());
+    EXPECT_EQ(point.StoredCharacter(), other.character) << "the living take the point";
+}
+
 // --- The detector ---
 
 TEST_F(CombatAITest, TheLastEnemyLeavingDropsTheTargetAndSendsTheFighterToARestPointInItsBounds)

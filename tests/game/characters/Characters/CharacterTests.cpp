@@ -98,6 +98,19 @@ TEST_F(CharacterTest, ConstructNamesTheCombatAndAIObjectsAfterTheCharacterAndIni
     EXPECT_EQ(character->Health().Health(), 100);
 }
 
+// A prefab may carry its AI on the character's own object: that object is the character's and keeps its name.
+TEST_F(CharacterTest, ConstructLeavesTheNameOfAnAIOnTheCharactersOwnObject)
+{
+    engine::GameObject& root = Scene().CreateGameObject("Archer");
+    Character& archer = root.AddComponent<Character>();
+    RecordingAI& ownAI = root.AddComponent<RecordingAI>();
+    ownAI.journal = &journal;
+    SetField(archer, "_characterAI", engine::Ref<CharacterAI>(ownAI));
+    archer.Construct({}, {}, {}, {});
+    EXPECT_EQ(root.Name(), "Archer");
+    EXPECT_EQ(ownAI.GetCharacter(), &archer);
+}
+
 TEST_F(CharacterTest, SwitchesAreIdempotentAndTheAIFlagFlipsWithoutHooks)
 {
     Build();

@@ -77,6 +77,37 @@ TEST_F(FighterLifeTest, AKickIsCancelledByWalking)
     EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
 }
 
+// A kick cut short by walking ends as an attack does: with no enemy left near, the weapon goes away instead of
+// staying drawn until the next fight; with one near, the fighter stays ready in idle. So do a kick cut short
+// from outside (ChangeStateIfMoving).
+TEST_F(FighterLifeTest, AKickCancelledWithNoEnemyLeftNearPutsTheWeaponAway)
+{
+    WeaponInstrument& sword = MakeWeapon("sword");
+    Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
+                                  [&](CharacterCombat& combat)
+                                  { SetField(combat, "_handWeapon", engine::Ref<WeaponInstrument>(sword)); });
+    Fighter enemy = MakeFighter("Red", *red, 0.0f, 1.5f);
+    CharacterCombat& combat = *fighter.combat;
+    Enter(fighter, enemy);
+    combat.SetState(*combat.LegAttackState());
+    fighter.movement->moving = true;
+    Frames(1);
+    EXPECT_EQ(fighter.State(), &combat.IdleState()) << "an enemy is near";
+
+    fighter.movement->moving = false;
+    combat.SetState(*combat.LegAttackState());
+    Exit(fighter, enemy);
+    EXPECT_EQ(fighter.State(), combat.LegAttackState()) << "the last enemy leaving lets the kick play out";
+    fighter.movement->moving = true;
+    Frames(1);
+    EXPECT_EQ(fighter.State(), &combat.HideWeaponState());
+
+    fighter.movement->moving = false;
+    combat.SetState(*combat.LegAttackState());
+    combat.ChangeStateIfMoving();
+    EXPECT_EQ(fighter.State(), &combat.HideWeaponState());
+}
+
 TEST_F(FighterLifeTest, AWeaponChangeRestartsTheHandAndComboTimersButKeepsTheLegTimer)
 {
     Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f);

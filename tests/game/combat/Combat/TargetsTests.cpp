@@ -1,5 +1,7 @@
 #include "engine/math/Quat.h"
+#include "engine/testing/AllocationCounter.h"
 #include "game/combat/Combat/BumpBender.h"
+#include "game/combat/Combat/Contracts/CombatAttackers.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
 #include "tests/game/combat/Combat/FighterFixture.h"
 
@@ -192,6 +194,33 @@ TEST_F(TargetsTest, ADefaultTargetIsHitDeactivatedAtZeroAndDroppedByDetectors)
     EXPECT_EQ(target.Health().Health(), 0);
     EXPECT_FALSE(barrel.ActiveSelf());
     EXPECT_FALSE(fighter.combat->HasEnemiesNearBy());
+}
+
+// A squad's worth of fighters may press one target, each following its attackers' count: a target takes them
+// without allocating, however late in a fight they come.
+TEST_F(TargetsTest, ATargetTakesASquadOfAttackersAndTheirListenersWithoutAllocating)
+{
+    struct Listener
+    {
+        int calls = 0;
+        void OnChanged(Quorvane::Combat::CombatAttackers&) { ++calls; }
+    };
+    std::vector<Fighter> fighters;
+    for (int i = 0; i < 8; ++i)
+        fighters.push_back(MakeFighter("Blue" + std::to_string(i), *blue, static_cast<float>(i), 0.0f));
+    std::vector<Listener> listeners(fighters.size());
+    Quorvane::Combat::CombatAttackers attackers;
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      for (std::size_t i = 0; i < fighters.size(); ++i)
+                      {
+                          attackers.RegisterAttacker(*fighters[i].combat);
+                          attackers.AttackersCountChanged.Add<&Listener::OnChanged>(listeners[i]);
+                      }
+                  }),
+              0u);
+    EXPECT_EQ(attackers.AttackersCount(), 8);
 }
 
 } // namespace

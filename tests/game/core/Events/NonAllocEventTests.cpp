@@ -1,3 +1,4 @@
+#include "engine/testing/AllocationCounter.h"
 #include "game/core/Events/NonAllocEvent.h"
 
 #include <functional>
@@ -185,6 +186,25 @@ TEST(NonAllocEventForms, TheSameOperationOfAnotherReceiverIsAnotherCallback)
     event.Remove<&Listener::OnRaised>(b);
     event.Invoke(0);
     EXPECT_EQ(journal, (std::vector<std::string>{"A0"}));
+}
+
+// Room made ahead takes that many subscribers without allocating, for events whose subscribers come and go mid-play.
+TEST_F(NonAllocEventTest, ReservedRoomTakesThatManySubscribersWithoutAllocating)
+{
+    NonAllocEvent<int> reserved;
+    reserved.Reserve(4);
+    std::vector<Listener*> four;
+    for (const char* name : {"a", "b", "c", "d"})
+        four.push_back(&Make(name));
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      for (Listener* listener : four)
+                          reserved.Add<&Listener::OnRaised>(*listener);
+                  }),
+              0u);
+    reserved.Invoke(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"d1", "c1", "b1", "a1"}));
 }
 
 } // namespace

@@ -301,4 +301,24 @@ TEST_F(StoredTriggerTest, EnteringAndLeavingAgainAllocatesNothing)
     EXPECT_EQ(engine::testing::AllocationsDuring(pass), 0u);
 }
 
+// A trigger first entered mid-play (a rest point a fighter walks over) takes its first few objects without
+// allocating.
+TEST_F(StoredTriggerTest, AFreshTriggerTakesItsFirstFewObjectsWithoutAllocating)
+{
+    // The objects' own lists have met a trigger before.
+    Enter(zone, a);
+    Enter(zone, b);
+    Exit(zone, a);
+    Exit(zone, b);
+    auto& fresh = ActiveScene().CreateGameObject("Fresh").AddComponent<CharacterTrigger>();
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      Enter(fresh, a);
+                      Enter(fresh, b);
+                  }),
+              0u);
+    EXPECT_EQ(fresh.EnteredItemsCount(), 2);
+}
+
 } // namespace

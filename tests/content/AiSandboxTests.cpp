@@ -1,0 +1,428 @@
+// The AI sandbox as the game loads it from content: a blue squad (a placed leader and four soldiers in formation,
+// all with swords) and five leaderless bare-handed reds start 8 apart inside each other's detectors, in an arena
+// that is both squads' fight bounds, with rest points in it and one in the yard beside it. Left alone, their AIs
+// bring them together: every red falls within a minute while a blue stands, the squads report each death once
+// and the reds' end once, nobody hits a teammate, and afterwards nobody is still registered as anyone's attacker,
+// the survivors have left the chase and sheathed their swords, and every rest point a fighter holds lies in the
+// arena. The sandbox's start names each part it wires when that part is missing.
+
+#include "ContentFixture.h"
+#include "engine/core/ConfigurationError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/characters/AI/CombatAI.h"
+#include "game/characters/AI/Contracts/IRestPointProvider.h"
+#include "game/characters/AI/RestPoints/LevelRestPoints.h"
+#include "game/characters/AI/RestPoints/RestPoint.h"
+#include "game/characters/AI/ZoneBounds.h"
+#include "game/characters/Characters/CharacterHealth.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Characters/HoldPoint.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/combat/Combat/CloseAttackPerformer.h"
+#include "game/combat/Combat/CombatTargetTrigger.h"
+#include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "game/combat/Combat/Contracts/CombatAttackers.h"
+#include "game/combat/Combat/Contracts/CombatTeam.h"
+#include "game/combat/Combat/EnemySearcher.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Weapons/Contracts/WeaponStaticData.h"
+#include "game/combat/Weapons/WeaponInstrument.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+
+#include <algorithm>
+#include <fstream>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Quorvane::Characters::Character;
+using Quorvane::Characters::CombatAI;
+using Quorvane::Characters::LevelRestPoints;
+using Quorvane::Characters::RestPoint;
+using Quorvane::Characters::ZoneBounds;
+using Quorvane::Combat::AttackData;
+using Quorvane::Combat::CharacterCombat;
+using Quorvane::Combat::CombatSquad;
+using Quorvane::Combat::CombatTeam;
+using Quorvane::Combat::ICombatTarget;
+
+constexpr int kFramesPerSecond = 60;
+constexpr double kFightSeconds = 60.0;
+// After the last red falls: the hide delay and the walk to a rest point. [Units: s]
+constexpr double kSettleSeconds = 8.0;
+
+// One hit as a fighter's hit check landed it.
+struct Hit
+{
+    std::string attacker;
+    const CombatTeam* attackerTeam;
+    const CombatTeam* targetTeam;
+};
+
+class AiSandboxTest : public QuorvaneTests::ContentFixture
+{
+protected:
+    AiSandboxTest()
+    {
+        t.LoadScene("AiSandbox");
+        for (const char* name : {"BlueLeader", "BlueSoldier1", "BlueSoldier2", "BlueSoldier3", "BlueSoldier4"})
+            blues.push_back(&On<Character>(name));
+        for (const char* name : {"RedFighter1", "RedFighter2", "RedFighter3", "RedFighter4", "RedFighter5"})
+            reds.push_back(&On<Character>(name));
+        blueSquad = &On<CombatSquad>("BlueSquad");
+        redSquad = &On<CombatSquad>("RedSquad");
+        arena = &On<ZoneBounds>("ArenaBounds");
+        restPoints = &On<LevelRestPoints>("RestPoints");
+    }
+
+    template <class T> T& On(const char* root)
+    {
+        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
+        EXPECT_NE(found, nullptr) << root;
+        T* component = found ? found->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << root;
+        return *component;
+    }
+
+    static int Living(const std::vector<Character*>& side)
+    {
+        int living = 0;
+        for (const Character* fighter : side)
+            living += fighter->Health().IsAlive() ? 1 : 0;
+        return living;
+    }
+
+    static CombatAI& AiOf(const Character& fighter)
+    {
+        auto* ai = dynamic_cast<CombatAI*>(fighter.GetCharacterAI());
+        EXPECT_NE(ai, nullptr) << fighter.GetGameObject().Name();
+        return *ai;
+    }
+
+    std::vector<Character*> Everyone() const
+    {
+        std::vector<Character*> everyone = blues;
+        everyone.insert(everyone.end(), reds.begin(), reds.end());
+        return everyone;
+    }
+
+    bool IsFighter(const Character* character) const
+    {
+        const std::vector<Character*> everyone = Everyone();
+        return std::find(everyone.begin(), everyone.end(), character) != everyone.end();
+    }
+
+    void Step(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+            t.Step();
+    }
+
+    std::vector<Character*> blues;
+    std::vector<Character*> reds;
+    CombatSquad* blueSquad = nullptr;
+    CombatSquad* redSquad = nullptr;
+    ZoneBounds* arena = nullptr;
+    LevelRestPoints* restPoints = nullptr;
+};
+
+TEST_F(AiSandboxTest, TheSquadsStartWiredAsPlaced)
+{
+    t.Step(); // the leaderless squads start with the scene's first frame
+
+    // Every fighter is steered by its CombatAI, started over the scene's rest points, which are the level's
+    // rest-point provider.
+    auto* provider = Quorvane::Core::LevelServices::GetService<Quorvane::Characters::IRestPointProvider>();
+    EXPECT_EQ(provider, static_cast<Quorvane::Characters::IRestPointProvider*>(restPoints));
+    for (Character* fighter : Everyone())
+    {
+        SCOPED_TRACE(fighter->GetGameObject().Name());
+        ASSERT_NE(fighter->Combat(), nullptr);
+        CombatAI& ai = AiOf(*fighter);
+        EXPECT_TRUE(ai.IsInitialized());
+        EXPECT_EQ(ai.GetCharacter(), fighter);
+        EXPECT_EQ(ai.CharacterMeleeCombat(), fighter->Combat());
+        EXPECT_EQ(ai.RestPointProvider(), provider);
+        ASSERT_EQ(ai.BoundsConstrains().size(), 1u) << "the arena is where everyone fights";
+        EXPECT_EQ(ai.BoundsConstrains()[0].Get(), arena);
+    }
+    for (Character* blue : blues)
+    {
+        SCOPED_TRACE(blue->GetGameObject().Name());
+        EXPECT_EQ(blue->Team()->Path(), "characters/teams/Player");
+        ASSERT_TRUE(blue->Combat()->HasHandWeapon());
+        EXPECT_EQ(blue->Combat()->WeaponData()->UniqueName(), "sword");
+        EXPECT_TRUE(blue->Combat()->SwordHoldPoint()->IsStored(*blue->Combat()->HandWeapon())) << "starts sheathed";
+    }
+    for (Character* red : reds)
+    {
+        SCOPED_TRACE(red->GetGameObject().Name());
+        EXPECT_EQ(red->Team()->Path(), "characters/teams/Enemy");
+        EXPECT_FALSE(red->Combat()->HasHandWeapon());
+    }
+
+    // Blue: the placed leader, not the hero, and four soldiers at their places on his ring.
+    ASSERT_EQ(blueSquad->Leader(), blues[0]->Combat());
+    EXPECT_EQ(blues[0]->GetComponent<Quorvane::Characters::Player>(), nullptr);
+    ASSERT_EQ(blueSquad->OnlySoldiersCount(), 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        Character* soldier = blues[static_cast<std::size_t>(i) + 1];
+        SCOPED_TRACE(soldier->GetGameObject().Name());
+        CombatAI* listed = blueSquad->Soldiers()[static_cast<std::size_t>(i)].Get();
+        ASSERT_EQ(listed, &AiOf(*soldier));
+        EXPECT_EQ(listed->Squad(), blueSquad);
+        EXPECT_EQ(listed->Leader(), blues[0]->Combat());
+        const engine::Vector3 offset = blueSquad->GetOffsetFromLeader(i, 4);
+        EXPECT_EQ(listed->WorldOffsetFromLeader(), offset);
+        EXPECT_LT(glm::distance(soldier->Position(), blues[0]->Position() + offset), 0.01f) << "in formation";
+    }
+    // Red: five without a leader.
+    EXPECT_EQ(redSquad->Leader(), nullptr);
+    ASSERT_EQ(redSquad->OnlySoldiersCount(), 5);
+    for (std::size_t i = 0; i < reds.size(); ++i)
+        EXPECT_EQ(redSquad->Soldiers()[i].Get(), &AiOf(*reds[i]));
+
+    // The squads stand 8 apart, each fighter inside every enemy's detector, all of them in the arena.
+    EXPECT_NEAR(glm::distance(blues[0]->Position(), reds[2]->Position()), 8.0f, 0.01f);
+    for (Character* blue : blues)
+        for (Character* red : reds)
+        {
+            const float apart = glm::distance(blue->Position(), red->Position());
+            EXPECT_LT(apart, blue->Combat()->EnemiesSearcher().Detector()->Radius()) << blue->GetGameObject().Name();
+            EXPECT_LT(apart, red->Combat()->EnemiesSearcher().Detector()->Radius()) << red->GetGameObject().Name();
+        }
+    for (Character* fighter : Everyone())
+        EXPECT_TRUE(arena->WorldPositionInBounds(fighter->Position())) << fighter->GetGameObject().Name();
+
+    // Rest points in the arena, and one outside it.
+    int inside = 0;
+    int outside = 0;
+    for (const auto& point : restPoints->RestPoints())
+    {
+        ASSERT_NE(point.Get(), nullptr);
+        EXPECT_EQ(point->StoredCharacter(), nullptr);
+        (arena->WorldPositionInBounds(point->Position()) ? inside : outside) += 1;
+    }
+    EXPECT_GE(inside, 2);
+    EXPECT_EQ(outside, 1);
+    ExpectQuiet("the start");
+}
+
+TEST_F(AiSandboxTest, TheSquadsFindEachOtherAndBlueWins)
+{
+    const std::vector<Character*> everyone = Everyone();
+    std::vector<Hit> hits;
+    std::vector<engine::EventToken> tokens;
+    for (Character* fighter : everyone)
+        tokens.push_back(fighter->Combat()->GetCloseAttackPerformer()->AttackedTarget.Subscribe(
+            [&hits, fighter](ICombatTarget& target, const AttackData&) {
+                hits.push_back({fighter->GetGameObject().Name(), fighter->Team(), target.Team()});
+            }));
+    std::vector<std::string> blueDeaths;
+    std::vector<std::string> redDeaths;
+    int blueSquadDied = 0;
+    int redSquadDied = 0;
+    const auto named = [](std::vector<std::string>& deaths)
+    { return [&deaths](CharacterCombat& member) { deaths.push_back(member.Character()->GetGameObject().Name()); }; };
+    const engine::EventToken blueDied = blueSquad->MemberDied().Subscribe(named(blueDeaths));
+    const engine::EventToken redDied = redSquad->MemberDied().Subscribe(named(redDeaths));
+    const engine::EventToken blueGone =
+        blueSquad->WholeSquadDied().Subscribe([&blueSquadDied](CombatSquad&) { ++blueSquadDied; });
+    const engine::EventToken redGone =
+        redSquad->WholeSquadDied().Subscribe([&redSquadDied](CombatSquad&) { ++redSquadDied; });
+
+    // The outside point would be the nearest for some; nobody may claim it at any time.
+    RestPoint* outsidePoint = nullptr;
+    for (const auto& point : restPoints->RestPoints())
+        if (!arena->WorldPositionInBounds(point->Position()))
+            outsidePoint = point.Get();
+    ASSERT_NE(outsidePoint, nullptr);
+
+    int livingBlues = Living(blues);
+    int livingReds = Living(reds);
+    ASSERT_EQ(livingBlues, 5);
+    ASSERT_EQ(livingReds, 5);
+    std::vector<std::string> fallen;
+    int frame = 0;
+    const int frames = static_cast<int>(kFightSeconds * kFramesPerSecond);
+    for (; frame < frames && livingReds > 0; ++frame)
+    {
+        t.Step();
+        const int blueNow = Living(blues);
+        const int redNow = Living(reds);
+        ASSERT_LE(blueNow, livingBlues) << "frame " << frame;
+        ASSERT_LE(redNow, livingReds) << "frame " << frame;
+        livingBlues = blueNow;
+        livingReds = redNow;
+        ASSERT_EQ(outsidePoint->StoredCharacter(), nullptr) << "frame " << frame;
+    }
+    ASSERT_EQ(livingReds, 0) << "the fight lasts over " << kFightSeconds << " s";
+    ASSERT_GE(livingBlues, 1);
+    for (int settle = 0; settle < static_cast<int>(kSettleSeconds * kFramesPerSecond); ++settle)
+    {
+        t.Step();
+        ASSERT_EQ(Living(blues), livingBlues) << "nobody is left to fell a blue";
+        ASSERT_EQ(outsidePoint->StoredCharacter(), nullptr);
+    }
+
+    // One MemberDied per fallen fighter of each squad; the reds' end once, the blues' never.
+    std::vector<std::string> fallenBlues;
+    for (const Character* blue : blues)
+        if (!blue->Health().IsAlive())
+            fallenBlues.push_back(blue->GetGameObject().Name());
+    std::sort(blueDeaths.begin(), blueDeaths.end());
+    EXPECT_EQ(blueDeaths, fallenBlues);
+    std::sort(redDeaths.begin(), redDeaths.end());
+    EXPECT_EQ(redDeaths,
+              (std::vector<std::string>{"RedFighter1", "RedFighter2", "RedFighter3", "RedFighter4", "RedFighter5"}));
+    EXPECT_EQ(redSquadDied, 1);
+    EXPECT_EQ(redSquad->TotalMembersCount(), 0);
+    EXPECT_EQ(blueSquadDied, 0);
+    EXPECT_EQ(blueSquad->TotalMembersCount(), livingBlues);
+
+    // Both sides landed hits, and every hit paired enemies.
+    int blueHits = 0;
+    int redHits = 0;
+    for (const Hit& hit : hits)
+    {
+        SCOPED_TRACE(hit.attacker);
+        ASSERT_NE(hit.attackerTeam, nullptr);
+        ASSERT_NE(hit.targetTeam, nullptr);
+        EXPECT_NE(hit.attackerTeam, hit.targetTeam) << "hit a teammate";
+        EXPECT_TRUE(hit.attackerTeam->IsEnemy(hit.targetTeam));
+        (hit.attackerTeam->Path() == "characters/teams/Player" ? blueHits : redHits) += 1;
+    }
+    EXPECT_GT(blueHits, 0);
+    EXPECT_GT(redHits, 0);
+
+    // Nobody, living or fallen, is still anyone's registered attacker.
+    for (Character* target : everyone)
+    {
+        SCOPED_TRACE(target->GetGameObject().Name());
+        EXPECT_EQ(target->Attackers().AttackersCount(), 0);
+        for (Character* fighter : everyone)
+            EXPECT_EQ(target->Attackers().IndexOfAttacker(*fighter->Combat()), -1) << fighter->GetGameObject().Name();
+    }
+    // The survivors have left the chase and put their swords away.
+    int holding = 0;
+    for (Character* blue : blues)
+    {
+        if (!blue->Health().IsAlive())
+            continue;
+        SCOPED_TRACE(blue->GetGameObject().Name());
+        CombatAI& ai = AiOf(*blue);
+        CharacterCombat& combat = *blue->Combat();
+        EXPECT_FALSE(ai.InChaseMode());
+        EXPECT_FALSE(combat.HasEnemiesNearBy());
+        EXPECT_TRUE(combat.SwordHoldPoint()->IsStored(*combat.HandWeapon()));
+        EXPECT_FALSE(combat.SwordHoldPoint()->IsMoving(*combat.HandWeapon()));
+        if (RestPoint* held = ai.BrainRestState().HeldRestPoint())
+        {
+            ++holding;
+            EXPECT_EQ(held->StoredCharacter(), blue);
+            EXPECT_TRUE(arena->WorldPositionInBounds(held->Position()));
+        }
+    }
+    EXPECT_GE(holding, 1) << "a survivor rests at a point in the arena";
+    // Every point a fighter holds lies in the arena.
+    for (const auto& point : restPoints->RestPoints())
+        if (const Character* holder = point->StoredCharacter())
+        {
+            EXPECT_TRUE(IsFighter(holder));
+            EXPECT_TRUE(arena->WorldPositionInBounds(point->Position())) << point->GetGameObject().Name();
+        }
+
+    for (std::size_t i = 0; i < everyone.size(); ++i)
+        everyone[i]->Combat()->GetCloseAttackPerformer()->AttackedTarget.Unsubscribe(tokens[i]);
+    blueSquad->MemberDied().Unsubscribe(blueDied);
+    redSquad->MemberDied().Unsubscribe(redDied);
+    blueSquad->WholeSquadDied().Unsubscribe(blueGone);
+    redSquad->WholeSquadDied().Unsubscribe(redGone);
+    ExpectQuiet("the fight");
+}
+
+// The sandbox's start refuses a scene that lacks one of the parts it wires: the scene from content with one
+// designer reference taken out, or set to what cannot serve, stops the load with an error naming the field.
+struct Miswired
+{
+    const char* component;
+    const char* field;
+    nlohmann::json value; // null: the field is taken out
+    const char* message;
+    const char* name = ""; // beside the component and the field in the test's name
+};
+
+class AiSandboxWiringTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<Miswired>
+{
+protected:
+    static nlohmann::json SceneWith(const Miswired& miswired)
+    {
+        std::ifstream in(std::string(QUORVANE_CONTENT_DIR) + "/scenes/AiSandbox.json");
+        nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        int changed = 0;
+        for (nlohmann::json& object : scene.at("objects"))
+            if (object.contains("components"))
+                for (nlohmann::json& component : object.at("components"))
+                    if (component.value("type", "") == miswired.component &&
+                        component.at("fields").contains(miswired.field))
+                    {
+                        if (miswired.value.is_null())
+                            component.at("fields").erase(miswired.field);
+                        else
+                            component.at("fields")[miswired.field] = miswired.value;
+                        ++changed;
+                    }
+        EXPECT_EQ(changed, 1) << "the scene's " << miswired.component << " changed; update this test";
+        return scene;
+    }
+};
+
+TEST_P(AiSandboxWiringTest, AMiswiredStartStopsNamingTheField)
+{
+    const Miswired& miswired = GetParam();
+    const nlohmann::json scene = SceneWith(miswired);
+    EXPECT_THROW(t.LoadSceneFromJson(scene.dump(), "AiSandbox", "scenes/AiSandbox.json"), engine::ConfigurationError);
+    EXPECT_TRUE(t.HasLog(engine::LogLevel::Error, miswired.message)) << t.DumpLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AiSandboxWiringTest,
+    ::testing::Values(
+        Miswired{"AiSandboxBinder", "_charactersCreator", nullptr,
+                 "AiSandboxBinder 'LevelServices' has no _charactersCreator"},
+        Miswired{"AiSandboxBinder", "_particlesPlayer", nullptr,
+                 "AiSandboxBinder 'LevelServices' has no _particlesPlayer"},
+        Miswired{"AiSandboxBinder", "_handWeapons", nullptr, "AiSandboxBinder 'LevelServices' has no _handWeapons"},
+        Miswired{"AiSandboxBinder", "_restPoints", nullptr, "AiSandboxBinder 'LevelServices' has no _restPoints"},
+        Miswired{"AiSandboxBootstrap", "_charactersCreator", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _charactersCreator"},
+        Miswired{"AiSandboxBootstrap", "_levelCharacters", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _levelCharacters"},
+        Miswired{"AiSandboxBootstrap", "_particlesPlayer", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _particlesPlayer"},
+        Miswired{"AiSandboxBootstrap", "_handWeapons", nullptr, "AiSandboxBootstrap 'Characters' has no _handWeapons"},
+        Miswired{"AiSandboxBootstrap", "_restPoints", nullptr, "AiSandboxBootstrap 'Characters' has no _restPoints"},
+        Miswired{"AiSandboxBootstrap", "_swordData", nullptr, "AiSandboxBootstrap 'Characters' has no _swordData"},
+        // Bare hands have no pooled template: there is no sword to hand out.
+        Miswired{"AiSandboxBootstrap", "_swordData", nlohmann::json{{"asset", "combat/weapons/BareHands"}},
+                 "AiSandboxBootstrap 'Characters' has no sword in its _handWeapons for the weapon 'bare_hands'",
+                 "_unpooled"},
+        Miswired{"AiSandboxBootstrap", "_swordsmen", nlohmann::json::array({nullptr}),
+                 "AiSandboxBootstrap 'Characters' has no _swordsmen[0]", "_empty"},
+        Miswired{"AiSandboxBootstrap", "_squadLeader", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _squadLeader for its _ledSquad"},
+        Miswired{"AiSandboxBootstrap", "_ledSquad", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _ledSquad for its _squadLeader"}),
+    [](const ::testing::TestParamInfo<Miswired>& info)
+    { return std::string(info.param.component) + info.param.field + info.param.name; });
+
+} // namespace
