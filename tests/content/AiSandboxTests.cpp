@@ -4,7 +4,9 @@
 // bring them together: every red falls within a minute while a blue stands, the squads report each death once
 // and the reds' end once, nobody hits a teammate, and afterwards nobody is still registered as anyone's attacker,
 // the survivors have left the chase and sheathed their swords, and every rest point a fighter holds lies in the
-// arena. The sandbox's start names each part it wires when that part is missing.
+// arena. In the yard beside the arena two workers keep to their job bounds: the first works the job inside his,
+// never the one outside both, and the second, with no job in his, rests at the nearer point, which only his work
+// type may use, playing its animation. The sandbox's start names each part it wires when that part is missing.
 
 #include "ContentFixture.h"
 #include "engine/core/ConfigurationError.h"
@@ -15,7 +17,9 @@
 #include "game/characters/AI/Contracts/IRestPointProvider.h"
 #include "game/characters/AI/RestPoints/LevelRestPoints.h"
 #include "game/characters/AI/RestPoints/RestPoint.h"
+#include "game/characters/AI/WorkerAI.h"
 #include "game/characters/AI/ZoneBounds.h"
+#include "game/characters/Animation/CharacterAnimator.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/HoldPoint.h"
@@ -29,7 +33,12 @@
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
+#include "game/core/Helpers/AnimationsCharacter.h"
 #include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/Triggers/CharacterTrigger.h"
+#include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
+#include "game/economy/WorldJobs/JobStates/WorldJobState.h"
+#include "game/economy/WorldJobs/WorldJob.h"
 
 #include <algorithm>
 #include <fstream>
@@ -47,12 +56,14 @@ using Quorvane::Characters::Character;
 using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::LevelRestPoints;
 using Quorvane::Characters::RestPoint;
+using Quorvane::Characters::WorkerAI;
 using Quorvane::Characters::ZoneBounds;
 using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::ICombatTarget;
+using Quorvane::WorldJobs::WorldJob;
 
 constexpr int kFramesPerSecond = 60;
 constexpr double kFightSeconds = 60.0;
@@ -203,7 +214,7 @@ TEST_F(AiSandboxTest, TheSquadsStartWiredAsPlaced)
     for (Character* fighter : Everyone())
         EXPECT_TRUE(arena->WorldPositionInBounds(fighter->Position())) << fighter->GetGameObject().Name();
 
-    // Rest points in the arena, and one outside it.
+    // Rest points in the arena, and outside it one for no fighter and the two of the yard's workers.
     int inside = 0;
     int outside = 0;
     for (const auto& point : restPoints->RestPoints())
@@ -213,7 +224,7 @@ TEST_F(AiSandboxTest, TheSquadsStartWiredAsPlaced)
         (arena->WorldPositionInBounds(point->Position()) ? inside : outside) += 1;
     }
     EXPECT_GE(inside, 2);
-    EXPECT_EQ(outside, 1);
+    EXPECT_EQ(outside, 3);
     ExpectQuiet("the start");
 }
 
@@ -240,12 +251,14 @@ TEST_F(AiSandboxTest, TheSquadsFindEachOtherAndBlueWins)
     const engine::EventToken redGone =
         redSquad->WholeSquadDied().Subscribe([&redSquadDied](CombatSquad&) { ++redSquadDied; });
 
-    // The outside point would be the nearest for some; nobody may claim it at any time.
+    // The outside point would be the nearest for some; nobody may claim it at any time (the workers have nearer
+    // ones of their own in the yard).
     RestPoint* outsidePoint = nullptr;
     for (const auto& point : restPoints->RestPoints())
-        if (!arena->WorldPositionInBounds(point->Position()))
+        if (point->GetGameObject().Name() == "YardRest")
             outsidePoint = point.Get();
     ASSERT_NE(outsidePoint, nullptr);
+    ASSERT_FALSE(arena->WorldPositionInBounds(outsidePoint->Position()));
 
     int livingBlues = Living(blues);
     int livingReds = Living(reds);
@@ -335,11 +348,11 @@ TEST_F(AiSandboxTest, TheSquadsFindEachOtherAndBlueWins)
     EXPECT_GE(holding, 1) << "a survivor rests at a point in the arena";
     // Every point a fighter holds lies in the arena.
     for (const auto& point : restPoints->RestPoints())
-        if (const Character* holder = point->StoredCharacter())
-        {
-            EXPECT_TRUE(IsFighter(holder));
-            EXPECT_TRUE(arena->WorldPositionInBounds(point->Position())) << point->GetGameObject().Name();
-        }
+    {
+        const Character* holder = point->StoredCharacter();
+        EXPECT_TRUE(!holder || !IsFighter(holder) || arena->WorldPositionInBounds(point->Position()))
+            << point->GetGameObject().Name();
+    }
 
     for (std::size_t i = 0; i < everyone.size(); ++i)
         everyone[i]->Combat()->GetCloseAttackPerformer()->AttackedTarget.Unsubscribe(tokens[i]);
@@ -348,6 +361,125 @@ TEST_F(AiSandboxTest, TheSquadsFindEachOtherAndBlueWins)
     blueSquad->WholeSquadDied().Unsubscribe(blueGone);
     redSquad->WholeSquadDied().Unsubscribe(redGone);
     ExpectQuiet("the fight");
+}
+
+TEST_F(AiSandboxTest, TheWorkersKeepToTheirBoundsWorkingAndResting)
+{
+    Character& first = On<Character>("YardWorker1");
+    Character& second = On<Character>("YardWorker2");
+    auto* firstAi = dynamic_cast<WorkerAI*>(first.GetCharacterAI());
+    auto* secondAi = dynamic_cast<WorkerAI*>(second.GetCharacterAI());
+    ASSERT_NE(firstAi, nullptr);
+    ASSERT_NE(secondAi, nullptr);
+    WorldJob& insideJob = On<WorldJob>("InsideJob");
+    WorldJob& outsideJob = On<WorldJob>("OutsideJob");
+    const ZoneBounds& firstBounds = On<ZoneBounds>("Worker1Bounds");
+    const ZoneBounds& secondBounds = On<ZoneBounds>("Worker2Bounds");
+    RestPoint* keepersPoint = nullptr;
+    RestPoint* workersPoint = nullptr;
+    for (const auto& point : restPoints->RestPoints())
+    {
+        if (point->GetGameObject().Name() == "YardRestKeepers")
+            keepersPoint = point.Get();
+        if (point->GetGameObject().Name() == "YardRestWorkers")
+            workersPoint = point.Get();
+    }
+    ASSERT_NE(keepersPoint, nullptr);
+    ASSERT_NE(workersPoint, nullptr);
+
+    // As placed: each worker given his own bounds and the job registry; every working point of the inside job
+    // in the first's bounds, of the outside job in neither; the nearer point only for the second's work type.
+    ASSERT_EQ(firstAi->JobBounds().size(), 1u);
+    EXPECT_EQ(firstAi->JobBounds()[0].Get(), &firstBounds);
+    ASSERT_EQ(secondAi->JobBounds().size(), 1u);
+    EXPECT_EQ(secondAi->JobBounds()[0].Get(), &secondBounds);
+    ASSERT_NE(firstAi->LevelWorldJobs(), nullptr);
+    EXPECT_EQ(firstAi->LevelWorldJobs(), secondAi->LevelWorldJobs());
+    ASSERT_EQ(insideJob.AllJobStates().size(), 2u);
+    ASSERT_EQ(outsideJob.AllJobStates().size(), 2u);
+    for (const auto& state : insideJob.AllJobStates())
+    {
+        EXPECT_TRUE(firstBounds.WorldPositionInBounds(state->GetWorkingPosition())) << state->GetGameObject().Name();
+        EXPECT_FALSE(secondBounds.WorldPositionInBounds(state->GetWorkingPosition()));
+    }
+    for (const auto& state : outsideJob.AllJobStates())
+    {
+        EXPECT_FALSE(firstBounds.WorldPositionInBounds(state->GetWorkingPosition())) << state->GetGameObject().Name();
+        EXPECT_FALSE(secondBounds.WorldPositionInBounds(state->GetWorkingPosition()));
+    }
+    const auto squared = [](const engine::Vector3& a, const engine::Vector3& b) { return glm::dot(a - b, a - b); };
+    EXPECT_LT(squared(second.Position(), keepersPoint->Position()),
+              squared(second.Position(), workersPoint->Position()));
+    EXPECT_FALSE(keepersPoint->IsFreeFor(first)) << "not the first's work type";
+    EXPECT_TRUE(keepersPoint->IsFreeFor(second));
+
+    // A job is worked by whoever stands in the trigger of its current zone.
+    const auto zonesOf = [](WorldJob& job)
+    {
+        std::vector<Quorvane::Triggers::CharacterTrigger*> zones;
+        for (const char* name : {"FetchZone", "WorkZone"})
+        {
+            engine::Transform* zone = job.GetTransform().Find(name);
+            auto* found =
+                zone ? zone->GetGameObject().GetComponent<Quorvane::InteractionZones::InteractionZoneWhileInside>()
+                     : nullptr;
+            EXPECT_NE(found, nullptr) << name;
+            if (found && found->CharacterTrigger())
+                zones.push_back(found->CharacterTrigger());
+        }
+        EXPECT_EQ(zones.size(), 2u);
+        return zones;
+    };
+    const auto holds = [](const Quorvane::Triggers::CharacterTrigger& zone, const Character& character)
+    {
+        for (int i = 0; i < zone.EnteredItemsCount(); ++i)
+            if (&zone.GetEnteredItem(i) == &character)
+                return true;
+        return false;
+    };
+    const auto insideZones = zonesOf(insideJob);
+    const auto outsideZones = zonesOf(outsideJob);
+    int insideRounds = 0;
+    const engine::EventToken rounds = insideJob.Completed.Subscribe([&insideRounds](auto&) { ++insideRounds; });
+    const int outsideSlots = outsideJob.AvailableIntendedWorkersSlotsCount();
+
+    bool firstTookTheInsideJob = false;
+    bool firstWorkedThere = false;
+    const int frames = static_cast<int>(kFightSeconds * kFramesPerSecond);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        t.Step();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_NE(firstAi->TargetJob(), &outsideJob);
+        ASSERT_EQ(secondAi->TargetJob(), nullptr) << "no job lies in the second's bounds";
+        ASSERT_EQ(outsideJob.AvailableIntendedWorkersSlotsCount(), outsideSlots);
+        ASSERT_NE(keepersPoint->StoredCharacter(), &first);
+        firstTookTheInsideJob = firstTookTheInsideJob || firstAi->TargetJob() == &insideJob;
+        for (const auto* zone : outsideZones)
+            ASSERT_EQ(zone->EnteredItemsCount(), 0);
+        for (const auto* zone : insideZones)
+        {
+            ASSERT_FALSE(holds(*zone, second));
+            firstWorkedThere = firstWorkedThere || holds(*zone, first);
+        }
+    }
+    insideJob.Completed.Unsubscribe(rounds);
+
+    EXPECT_TRUE(firstTookTheInsideJob);
+    EXPECT_TRUE(firstWorkedThere);
+    EXPECT_GE(insideRounds, 2) << "the first works the inside job round after round";
+    EXPECT_EQ(outsideJob.CurrentJobState(), outsideJob.AllJobStates()[0].Get()) << "nobody worked outside";
+
+    // The second rests at the point he may use, standing on it and playing its animation.
+    EXPECT_EQ(secondAi->TargetRestPoint(), keepersPoint);
+    EXPECT_EQ(keepersPoint->StoredCharacter(), &second);
+    EXPECT_EQ(secondAi->ActionState(), &secondAi->IdleRestState());
+    EXPECT_LT(squared(second.Position(), keepersPoint->Position()), 0.5f * 0.5f);
+    ASSERT_NE(second.GetCharacterAnimator(), nullptr);
+    EXPECT_TRUE(second.GetCharacterAnimator()->CurrentAnimationIs(
+        Quorvane::Helpers::AnimationsCharacter::GetHash(keepersPoint->RestAnimation())))
+        << keepersPoint->RestAnimation();
+    ExpectQuiet("the yard");
 }
 
 // The sandbox's start refuses a scene that lacks one of the parts it wires: the scene from content with one
@@ -411,6 +543,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "AiSandboxBootstrap 'Characters' has no _particlesPlayer"},
         Miswired{"AiSandboxBootstrap", "_handWeapons", nullptr, "AiSandboxBootstrap 'Characters' has no _handWeapons"},
         Miswired{"AiSandboxBootstrap", "_restPoints", nullptr, "AiSandboxBootstrap 'Characters' has no _restPoints"},
+        Miswired{"AiSandboxBootstrap", "_levelWorldJobs", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _levelWorldJobs"},
         Miswired{"AiSandboxBootstrap", "_swordData", nullptr, "AiSandboxBootstrap 'Characters' has no _swordData"},
         // Bare hands have no pooled template: there is no sword to hand out.
         Miswired{"AiSandboxBootstrap", "_swordData", nlohmann::json{{"asset", "combat/weapons/BareHands"}},

@@ -12,6 +12,8 @@
 #include "game/combat/Weapons/GameHandWeapons.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
+#include "game/economy/WorldJobs/Contracts/ILevelWorldJobs.h"
+#include "game/economy/WorldJobs/LevelWorldJobs.h"
 
 namespace Quorvane::Boot
 {
@@ -24,6 +26,7 @@ void AiSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
     visitor("_particlesPlayer", _particlesPlayer);
     visitor("_handWeapons", _handWeapons);
     visitor("_restPoints", _restPoints);
+    visitor("_levelWorldJobs", _levelWorldJobs);
     visitor("_swordData", _swordData);
     visitor("_swordsmen", _swordsmen);
     visitor("_ledSquad", _ledSquad);
@@ -43,6 +46,7 @@ void AiSandboxBootstrap::Bootstrap()
     RequireField(static_cast<bool>(_particlesPlayer), "_particlesPlayer");
     RequireField(static_cast<bool>(_handWeapons), "_handWeapons");
     RequireField(static_cast<bool>(_restPoints), "_restPoints");
+    RequireField(static_cast<bool>(_levelWorldJobs), "_levelWorldJobs");
     RequireField(static_cast<bool>(_swordData), "_swordData");
     for (std::size_t i = 0; i < _swordsmen.size(); ++i)
     {
@@ -71,9 +75,13 @@ void AiSandboxBootstrap::Bootstrap()
     // Claims from an earlier start are forgotten before any fighter looks for a point.
     _restPoints->Initialize();
 
-    // No job registry: the fighters take no jobs.
+    // The yard's jobs produce nothing and pay nothing: they need neither resources nor an inventory, and no
+    // progression opens anything here, so every job is visible and started from the start.
+    _levelWorldJobs->Construct({}, {}, {}, {});
     Characters::IRestPointProvider& restPoints = *_restPoints;
-    _charactersCreator->Construct({}, {}, {}, engine::Ref<Characters::IRestPointProvider>(restPoints));
+    WorldJobs::ILevelWorldJobs& levelJobs = *_levelWorldJobs;
+    _charactersCreator->Construct({}, {}, engine::Ref<WorldJobs::ILevelWorldJobs>(levelJobs),
+                                  engine::Ref<Characters::IRestPointProvider>(restPoints));
     Characters::ICharactersCreator& creator = *_charactersCreator;
     _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(creator), {});
     // The leader is fixed once the squad starts, so it is given first; the squad needs its members constructed,
@@ -83,6 +91,8 @@ void AiSandboxBootstrap::Bootstrap()
         squad->SetLeader(*_squadLeader->Combat());
         squad->Initialize();
     }
+    // The jobs start before the characters, so that each worker finds them running when its AI starts.
+    _levelWorldJobs->Initialize();
     _levelCharacters->Initialize();
 }
 

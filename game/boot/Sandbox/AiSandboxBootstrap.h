@@ -26,13 +26,19 @@ namespace Quorvane::Core::VFX
 class GlobalInstancedParticlesPlayer;
 }
 
+namespace Quorvane::WorldJobs
+{
+class LevelWorldJobs;
+}
+
 namespace Quorvane::Boot
 {
 
 // The AI sandbox's start, in a gameplay scene's order: the effect and weapon pools, a sword from the pool for each
-// swordsman, the rest points (before any character starts), the characters creator over the rest points and the
-// scene's character registry constructed, the led squad given its placed leader, then the registry initialised,
-// which starts every fighter's AI. The leaderless squads start by themselves.
+// swordsman, the rest points (before any character starts), the yard's job registry and the characters creator
+// over it and the rest points, the scene's character registry constructed, the led squad given its placed leader,
+// the jobs started, then the registry initialised, which starts every fighter's and worker's AI. The leaderless
+// squads start by themselves.
 class AiSandboxBootstrap final : public Core::Bootstrapper
 {
 public:
@@ -49,6 +55,7 @@ private:
     engine::Ref<Core::VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<Combat::GameHandWeapons> _handWeapons;
     engine::Ref<Characters::LevelRestPoints> _restPoints;
+    engine::Ref<WorldJobs::LevelWorldJobs> _levelWorldJobs;
     engine::Ref<Combat::WeaponStaticData> _swordData;
     // Each needs a combat component.
     std::vector<engine::Ref<Characters::Character>> _swordsmen;
