@@ -167,7 +167,7 @@ TEST_F(WorldSandboxTest, TheHeroInTheWoodOfferClaimsItIntoTheInventoryWithinItsC
     ExpectQuiet("the claim");
 
     // Walking out and back in the same run offers nothing more.
-    WalkHeroTo(engine::Vector3{-5.0f, 0.0f, -1.5f});
+    WalkHeroTo(engine::Vector3{-2.0f, 0.0f, -1.5f});
     t->StepSeconds(0.5);
     WalkHeroIntoTheOffer();
     t->StepSeconds(1.5);
