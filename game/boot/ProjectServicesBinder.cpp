@@ -15,6 +15,7 @@
 #include "game/core/SceneChanger/TransitionUI.h"
 #include "game/economy/IdleIncome/BusinessIdleIncome.h"
 #include "game/economy/IdleIncome/GlobalGameProgression.h"
+#include "game/sdk/Ads/VandrelAds.h"
 
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,7 @@ void ProjectServicesBinder::Reflect(engine::FieldVisitor& visitor)
     visitor("_globalAudioPlayer", _globalAudioPlayer);
     visitor("_globalGameProgression", _globalGameProgression);
     visitor("_businessIdleIncome", _businessIdleIncome);
+    visitor("_gameAds", _gameAds);
 }
 
 void ProjectServicesBinder::RequireField(bool present, const char* field) const
@@ -85,6 +87,10 @@ void ProjectServicesBinder::BindServices()
     _globalAudioPlayer->Initialize();
     transitionUI->Initialize();
     _globalGameData->Initialize();
+    // Every scene may offer a rewarded choice: a scene that sets no ads gets the stand-in's defaults.
+    if (!_gameAds)
+        _gameAds.Reset(&GetGameObject().AddComponent<Core::AnalyticsAndAdvertisement::VandrelAds>());
+    _gameAds->Construct(sceneChanger, saveLoad);
     // Off until the first scene change shows it.
     overlayObject.SetActive(false);
 
@@ -97,6 +103,7 @@ void ProjectServicesBinder::BindServices()
     BindAs<Core::GameProgression::IdleIncome::BusinessIdleIncome,
            Core::GameProgression::IdleIncome::IBusinessIdleIncome>(*_businessIdleIncome);
     BindAsSelf<Core::TransitionUI>(*transitionUI);
+    BindAs<Core::AnalyticsAndAdvertisement::VandrelAds, Core::AnalyticsAndAdvertisement::IGameAds>(*_gameAds);
 }
 
 void ProjectServicesBinder::OnDestroy()

@@ -39,6 +39,10 @@ namespace SaveLoad
 {
 class DefaultSaveLoadSystem;
 }
+namespace AnalyticsAndAdvertisement
+{
+class VandrelAds;
+}
 } // namespace Quorvane::Core
 
 namespace Quorvane::Boot
@@ -46,7 +50,8 @@ namespace Quorvane::Boot
 
 // The services of the whole run: the scene changer over the scene catalogue, the unloading flag, the save
 // system, the hero's progression, the record of finished scenes and their idle income, the one-shot audio player
-// and the scene-change overlay (made from its prefab, kept across scene loads). Sits on the object of the first
+// and the scene-change overlay (made from its prefab, kept across scene loads), and the ads (the scene's own when
+// it sets them, else the stand-in with its defaults, made on this object). Sits on the object of the first
 // scene's ProjectServices, which outlives every scene load, and so do the services it makes; the progressions,
 // the idle income and the audio player sit on that object too.
 class ProjectServicesBinder final : public Core::Binders::ServiceBinder<IProjectService>
@@ -70,6 +75,8 @@ private:
     engine::Ref<Audio::GlobalAudioPlayer> _globalAudioPlayer;
     engine::Ref<Core::GameProgression::GlobalGameProgression> _globalGameProgression;
     engine::Ref<Core::GameProgression::IdleIncome::BusinessIdleIncome> _businessIdleIncome;
+    // Optional: without it the binder adds the stand-in with its defaults.
+    engine::Ref<Core::AnalyticsAndAdvertisement::VandrelAds> _gameAds;
 
     std::unique_ptr<Core::SceneChanger> _sceneChanger;
     std::unique_ptr<Core::GlobalGameData> _globalGameData;

@@ -1,19 +1,33 @@
 // The world sandbox from content: a tile behind its spend zone, then a building opener. Over an empty store the
 // sandbox completes the tile's step at 1 s and the opener at 3 s; a restart over the same store finds both open.
+// Beside them a wood stack is on offer: the hero walks into it, claims it, and every load offers it again.
 
 #include "engine/core/Transform.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
+#include "game/characters/Player/Contracts/IPlayerInput.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/Building/BuildingConstructionAnimation.h"
 #include "game/economy/Building/BuildingOpener.h"
 #include "game/economy/Building/BuildingVisual.h"
 #include "game/economy/Building/LevelBuilding.h"
+#include "game/economy/MetaStorages/MainMetaStorage.h"
+#include "game/economy/Offers/ResourceStacks/ResourceStackOffer.h"
 #include "game/economy/Tiles/Animations/TileRestoreAnimation.h"
 #include "game/economy/Tiles/OpenTileBySpendZone.h"
 #include "game/economy/Tiles/WorldTile.h"
+#include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
+#include "game/sdk/Ads/VandrelAds.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
+#include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "tests/content/ContentFixture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace QuorvaneTests
@@ -44,6 +58,22 @@ protected:
     }
     Quorvane::Doors::Door& Door() { return *Cottage().VisualBuilding()->MainDoor()->Door(); }
     bool MeshShown() { return Cottage().VisualBuilding()->Mesh()->GetGameObject().ActiveInHierarchy(); }
+
+    Quorvane::Offers::ResourceStacks::ResourceStackOffer& Offer()
+    {
+        return *(*t)->Scenes()
+                    .ActiveScene()
+                    ->FindRoot("WoodOffer")
+                    ->GetComponent<Quorvane::Offers::ResourceStacks::ResourceStackOffer>();
+    }
+    Quorvane::UI::OfferClaimUI& ClaimScreen() { return *Boot().MainCanvas()->OfferClaimScreen(); }
+    int StoredWood() { return Boot().MainMetaStorage()->StoredResourcesCountOfType(*Offer().ResourceType()); }
+    // The hero stands still at the point: the offer opens only for a hero who has stopped.
+    void WalkHeroTo(const engine::Vector3& point)
+    {
+        Boot().Player()->Movement()->TeleportTo(point, engine::Vector3{0.0f, 0.0f, 1.0f});
+    }
+    void WalkHeroIntoTheOffer() { WalkHeroTo(Offer().GetTransform().Position()); }
 };
 
 TEST_F(WorldSandboxTest, EveryTilesRevealHasAtLeastOnePiece)
@@ -101,6 +131,61 @@ TEST_F(WorldSandboxTest, TheRevealEndsWithTheTargetsOnAndTheConstructionWithTheD
     t->StepSeconds(4.0);
     EXPECT_FALSE(Cottage().IsConstructing());
     ExpectQuiet("the restart");
+}
+
+TEST_F(WorldSandboxTest, TheHeroInTheWoodOfferClaimsItIntoTheInventoryWithinItsCapAndARestartOffersItAgain)
+{
+    Start();
+    t->StepSeconds(0.5);
+    ASSERT_TRUE(Offer().IsActivated());
+    ASSERT_NE(Offer().ResourceType(), nullptr);
+    const int cap = Offer().ResourceType()->MaxItemsInStorage();
+    const int startWood = StoredWood();
+    EXPECT_EQ(startWood, 0);
+    EXPECT_FALSE(ClaimScreen().IsShown()) << "the hero starts away from the offer";
+    // No ad network here: the scene's ads grant every reward.
+    auto* ads = dynamic_cast<Quorvane::Core::AnalyticsAndAdvertisement::VandrelAds*>(
+        Quorvane::Core::ProjectServices::GetService<Quorvane::Core::AnalyticsAndAdvertisement::IGameAds>());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->AdsCheatEnabled());
+
+    WalkHeroIntoTheOffer();
+    t->StepSeconds(1.5);
+    ASSERT_TRUE(ClaimScreen().IsShown()) << "the hero stands in the offer";
+    EXPECT_EQ(ClaimScreen().ShownResourceType(), Offer().ResourceType());
+    EXPECT_EQ(ClaimScreen().ShownAmount(), Offer().AddAmount());
+    auto* input = Quorvane::Core::LevelServices::GetService<Quorvane::Characters::IPlayerInput>();
+    ASSERT_NE(input, nullptr);
+    EXPECT_FALSE(input->InputIsEnabled()) << "the claim screen holds the hero";
+
+    ClaimScreen().Claim();
+    t->StepSeconds(5.0);
+    EXPECT_FALSE(ClaimScreen().IsShown());
+    EXPECT_TRUE(input->InputIsEnabled());
+    EXPECT_EQ(StoredWood(), std::min(Offer().AddAmount(), cap)) << "the stack paid into the inventory";
+    EXPECT_GT(Boot().MainCanvas()->SpentResources()->IconsFlownToCanvasCount(), 0);
+    ExpectQuiet("the claim");
+
+    // Walking out and back in the same run offers nothing more.
+    WalkHeroTo(engine::Vector3{-2.0f, 0.0f, -1.5f});
+    t->StepSeconds(0.5);
+    WalkHeroIntoTheOffer();
+    t->StepSeconds(1.5);
+    EXPECT_FALSE(ClaimScreen().IsShown()) << "a claimed stack is gone for this run";
+
+    Restart();
+    t->StepSeconds(0.5);
+    ASSERT_TRUE(Offer().IsActivated()) << "every load offers the stack again";
+    const int woodAfterLoad = StoredWood();
+    EXPECT_LE(woodAfterLoad, cap);
+    EXPECT_FALSE(ClaimScreen().IsShown());
+    WalkHeroIntoTheOffer();
+    t->StepSeconds(1.5);
+    ASSERT_TRUE(ClaimScreen().IsShown()) << "offered again after the restart";
+    ClaimScreen().Claim();
+    t->StepSeconds(5.0);
+    EXPECT_EQ(StoredWood(), std::min(woodAfterLoad + Offer().AddAmount(), cap)) << "never past the kind's cap";
+    ExpectQuiet("the claim after the restart");
 }
 
 } // namespace

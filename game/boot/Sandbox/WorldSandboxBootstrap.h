@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Bootstrapper.h"
 
+#include <vector>
+
 namespace Quorvane::Buildings
 {
 class BuildingOpener;
@@ -13,9 +15,27 @@ namespace Quorvane::CameraStuff
 class DefaultMainCameraProvider;
 }
 
+namespace Quorvane::Characters
+{
+class DefaultCharactersCreator;
+class LevelCharacters;
+class Player;
+class PlayerJoystickInput;
+} // namespace Quorvane::Characters
+
 namespace Quorvane::Core::SaveLoad
 {
 class ISaveLoadSystem;
+}
+
+namespace Quorvane::Core::VFX
+{
+class GlobalInstancedParticlesPlayer;
+}
+
+namespace Quorvane::MetaStorages
+{
+class MainMetaStorage;
 }
 
 namespace Quorvane::Progression
@@ -29,10 +49,17 @@ namespace Quorvane::SpendZone
 class OpenTileBySpendZone;
 }
 
+namespace Quorvane::UI
+{
+class InputCanvas;
+class MainCanvas;
+} // namespace Quorvane::UI
+
 namespace Quorvane::WorldResources
 {
 class AllGameWorldResources;
 class PoolWorldResourceCreator;
+class WorldResourceType;
 } // namespace Quorvane::WorldResources
 
 namespace Quorvane::Boot
@@ -43,7 +70,8 @@ namespace Quorvane::Boot
 // then a building opener. With nobody to pay the zones, the sandbox completes the tile's step after
 // `_completeTileStepAfter` seconds and the opener after `_completeBuildingOpenerAfter`, each only when it is not
 // opened already, so that a run shows the reveal and the construction under way; a start over a store that has
-// them opened shows both finished at once.
+// them opened shows both finished at once. Beside them stands a resource stack offer: the hero walks into it, the
+// claim screen opens, and a claim pays the stack into the inventory (every load offers it again).
 class WorldSandboxBootstrap final : public Core::Bootstrapper
 {
 public:
@@ -53,6 +81,9 @@ public:
     SpendZone::OpenTileBySpendZone* TileStep() const { return _tileStep.Get(); }
     Buildings::BuildingOpener* BuildingOpener() const { return _buildingOpener.Get(); }
     Progression::LevelProgression* LevelProgression() const { return _levelProgression.Get(); }
+    Characters::Player* Player() const { return _player.Get(); }
+    MetaStorages::MainMetaStorage* MainMetaStorage() const { return _mainMetaStorage.Get(); }
+    UI::MainCanvas* MainCanvas() const { return _mainCanvas.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -73,7 +104,17 @@ private:
     float _completeTileStepAfter = 1.0f;
     // From the start. [Units: s] [Limit: >= 0]
     float _completeBuildingOpenerAfter = 3.0f;
+    engine::Ref<Characters::Player> _player;
+    engine::Ref<Characters::PlayerJoystickInput> _joystickInput;
+    engine::Ref<UI::InputCanvas> _inputCanvasTemplate;
+    engine::Ref<Characters::LevelCharacters> _levelCharacters;
+    engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
+    engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
+    engine::Ref<Core::VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    engine::Ref<UI::InputCanvas> _inputCanvas;
+    std::vector<engine::Ref<WorldResources::WorldResourceType>> _allSceneMainResources;
     float _passedTime = 0.0f;
     // Until Bootstrap runs, nothing is due.
     bool _tileStepDone = true;
