@@ -47,8 +47,9 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
             if (s.file == file)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
-        // The boot scene sets the run's project services up, so it only runs first: TheBootSceneLandsInTheMainCity.
-        if (listed->name == "Boot")
+        // The boot scene sets the run's project services up, so it only runs first, and the main city needs all of
+        // them: TheBootSceneLandsInTheMainCity runs both.
+        if (listed->name == "Boot" || listed->name == "MainCity")
             continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);
@@ -62,7 +63,8 @@ TEST_F(ContentTest, TheBootSceneLandsInTheMainCity)
     for (int frame = 0; frame < 1200 && engine->Scenes().ActiveSceneName() == "Boot"; ++frame)
         engine.Step(1);
     engine.Step(kFrames);
-    EXPECT_NE(engine->Scenes().ActiveSceneName(), "Boot");
+    // Over an empty store the first scene is the intro, which the main city stands in for until it exists.
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "MainCity");
     ExpectQuiet("scenes/Boot.json");
 }
 
