@@ -9,6 +9,8 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,12 @@ TEST_F(ContentTest, TheBootSceneLandsInTheMainCity)
     engine.Step(kFrames);
     // Over an empty store the first scene is the intro, which the main city stands in for until it exists.
     EXPECT_EQ(engine->Scenes().ActiveSceneName(), "MainCity");
+    // Through the scene changer, which changes scenes behind its fade.
+    auto* changer = Quorvane::Core::ProjectServices::GetService<Quorvane::Core::ISceneChanger>();
+    ASSERT_NE(changer, nullptr);
+    ASSERT_NE(changer->CurrentScene(), nullptr);
+    EXPECT_EQ(changer->CurrentScene()->SceneName(), "MainCity");
+    EXPECT_FALSE(changer->IsLoadingScene());
     ExpectQuiet("scenes/Boot.json");
 }
 
