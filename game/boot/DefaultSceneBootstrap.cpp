@@ -278,6 +278,8 @@ void DefaultSceneBootstrap::Construct()
     _arrowPathVisualization->SetArrowCreator(*_arrowCreator);
     LogStep("Construct", "ArrowsToLevelProgression");
     _arrowsToLevelProgression->Construct(*_player, *_levelProgression, *_arrowPathVisualization);
+    // Its selection screen is what opens a paid opener.
+    _mainCanvas->Construct(*_levelProgression, *_gameAds, *_remote);
     LogStep("Construct", "NextTargetHighlighter");
     _nextTargetHighlighter->Construct(*_mainCameraFollow, *_levelProgression, *_player);
     LogStep("Construct", "CharactersCombatPopUps");
@@ -354,6 +356,7 @@ void DefaultSceneBootstrap::Initialize()
     _combatPopUps->Initialize();
     LogStep("Initialize", "JoystickTutorial");
     _joystickTutorial->Initialize();
+    _mainCanvas->Initialize();
 }
 
 void DefaultSceneBootstrap::TeleportPlayerToSpawnPoint()

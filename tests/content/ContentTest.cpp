@@ -9,6 +9,8 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
 #include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +49,9 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
             if (s.file == file)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
-        // The boot scene sets the run's project services up, so it only runs first: TheBootSceneLandsInTheMainCity.
-        if (listed->name == "Boot")
+        // The boot scene sets the run's project services up, so it only runs first, and the main city needs all of
+        // them: TheBootSceneLandsInTheMainCity runs both.
+        if (listed->name == "Boot" || listed->name == "MainCity")
             continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);
@@ -62,7 +65,14 @@ TEST_F(ContentTest, TheBootSceneLandsInTheMainCity)
     for (int frame = 0; frame < 1200 && engine->Scenes().ActiveSceneName() == "Boot"; ++frame)
         engine.Step(1);
     engine.Step(kFrames);
-    EXPECT_NE(engine->Scenes().ActiveSceneName(), "Boot");
+    // Over an empty store the first scene is the intro, which the main city stands in for until it exists.
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "MainCity");
+    // Through the scene changer, which changes scenes behind its fade.
+    auto* changer = Quorvane::Core::ProjectServices::GetService<Quorvane::Core::ISceneChanger>();
+    ASSERT_NE(changer, nullptr);
+    ASSERT_NE(changer->CurrentScene(), nullptr);
+    EXPECT_EQ(changer->CurrentScene()->SceneName(), "MainCity");
+    EXPECT_FALSE(changer->IsLoadingScene());
     ExpectQuiet("scenes/Boot.json");
 }
 

@@ -63,6 +63,8 @@ void ResourceSpendZone::Initialize()
     _itemsMover.ItemMovedToDestination().Subscribe(this, &ResourceSpendZone::OnItemMovedToDestination);
     if (InteractionZones::InteractionZone* zone = _interactionZone.Get())
     {
+        // The zone's patch of ground is the zone's own to start: without it nobody standing in it is ever taken.
+        zone->Initialize();
         zone->CharacterDoingJob.Subscribe(this, &ResourceSpendZone::OnCharacterDoingJob);
         zone->CharacterStartedJob.Subscribe(this, &ResourceSpendZone::OnCharacterStartedJob);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/Log.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/SandboxAutoplays.h"
 
 #include <utility>
@@ -23,6 +24,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
 {
     AutoplayRegistry registry;
     SandboxAutoplays::AddTo(registry);
+    MainCityAutoplays::AddTo(registry);
     return registry;
 }
 

@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
             "FreshWithARaidUnderWay", false, {{true, RaidState::Raiding, "SandboxFade"}}, "Sandbox2", nullptr},
         FirstSceneCase{"IntroFinished", true, {}, "Sandbox", nullptr},
         // The boot scene is Technical: the raid's way back is the catalogue's main city.
-        FirstSceneCase{"HeroRaiding", true, {{true, RaidState::Raiding, "SandboxFade"}}, "SandboxFade", "Sandbox"},
+        FirstSceneCase{"HeroRaiding", true, {{true, RaidState::Raiding, "SandboxFade"}}, "SandboxFade", "MainCity"},
         FirstSceneCase{
-            "HeroReturning", true, {{true, RaidState::ReturningToCity, "SandboxFade"}}, "SandboxFade", "Sandbox"},
+            "HeroReturning", true, {{true, RaidState::ReturningToCity, "SandboxFade"}}, "SandboxFade", "MainCity"},
         FirstSceneCase{
             "HeroOnlyTravelling", true, {{true, RaidState::GoingToTarget, "SandboxFade"}}, "Sandbox", nullptr},
         FirstSceneCase{"RaidingWithoutTheHero", true, {{false, RaidState::Raiding, "SandboxFade"}}, "Sandbox", nullptr},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {true, RaidState::ReturningToCity, "CombatSandbox"},
                         {true, RaidState::Raiding, "EconomySandbox"}},
                        "CombatSandbox",
-                       "Sandbox"}),
+                       "MainCity"}),
     [](const ::testing::TestParamInfo<FirstSceneCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BootFixture, SdkNeverReadyFailsAfterTenSecondsAndTheFirstSceneIsStillRequested)

@@ -4,24 +4,44 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 
+namespace Quorvane::Core::AnalyticsAndAdvertisement
+{
+class IGameAds;
+class IGameRemote;
+} // namespace Quorvane::Core::AnalyticsAndAdvertisement
+
+namespace Quorvane::Progression
+{
+class LevelProgression;
+}
+
 namespace Quorvane::UI
 {
 
 class FloatingWindowsCanvas;
 class OfferClaimUI;
 class SpentResourcesCanvas;
+class VisualSelectionUI;
 
-// The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen and the
-// spent-resources canvas stand so far.
+// The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
+// spent-resources canvas and the variant selection screen stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
+    // Hands the selection screen, when the canvas has one, its ads and remote switches.
+    void Construct(Progression::LevelProgression& levelProgression, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
+                   Core::AnalyticsAndAdvertisement::IGameRemote& remote);
+    // Starts the selection screen and lets every opener of the level's progression open it once paid.
+    void Initialize();
+
     // Null when the canvas has none set.
     FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
     // Null when the canvas has none set.
     OfferClaimUI* OfferClaimScreen() const { return _offerClaimUI.Get(); }
     // Null when the canvas has none set.
     SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
+    // Null when the canvas has none set.
+    VisualSelectionUI* JobSelectionUI() const { return _jobSelectionUI.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -29,6 +49,9 @@ private:
     engine::Ref<FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
     engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
+    engine::Ref<VisualSelectionUI> _jobSelectionUI;
+
+    engine::Ref<Progression::LevelProgression> _levelProgression;
 };
 
 } // namespace Quorvane::UI
