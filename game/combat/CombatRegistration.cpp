@@ -24,6 +24,7 @@
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/BowArrowVisual.h"
 #include "game/combat/Weapons/BowAttackData.h"
@@ -50,6 +51,7 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Squads and combat feedback
     registry.Register<CombatSquad>("CombatSquad");
     registry.Register<PlayerSquadCreator>("PlayerSquadCreator");
+    registry.Register<SquadChillUpgradeZoneCreator>("SquadChillUpgradeZoneCreator");
     // Raids
     registry.RegisterAsset<Core::Raids::StaticRaidData>("StaticRaidData");
     registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");

@@ -12,6 +12,7 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Tutorial/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
 
@@ -31,6 +32,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Arrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Tutorial::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
