@@ -11,6 +11,7 @@
 #include "game/boot/MainCityServicesBinder.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/RaidBootstrap.h"
 #include "game/boot/Sandbox/AiSandboxBinder.h"
 #include "game/boot/Sandbox/AiSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<SquadUpgradeZoneBinder>("SquadUpgradeZoneBinder");
     registry.Register<SquadChillUpgradeZoneBootstrap>("SquadChillUpgradeZoneBootstrap");
     registry.Register<SawmillBootstrap>("SawmillBootstrap");
+    registry.Register<RaidBootstrap>("RaidBootstrap");
 }
 
 } // namespace Quorvane::Boot

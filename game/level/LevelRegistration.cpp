@@ -12,9 +12,11 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Restart/SceneRestartAfterDeath.h"
 #include "game/level/Tutorial/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
+#include "game/level/Weather/RandomRaidWeather.h"
 
 namespace Quorvane::Level
 {
@@ -33,6 +35,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Tutorial::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Restart::SceneRestartAfterDeath>("SceneRestartAfterDeath");
+    registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
