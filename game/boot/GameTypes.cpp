@@ -8,6 +8,7 @@
 #include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/DefaultSceneLevelBinder.h"
 #include "game/boot/GameBootstrap.h"
+#include "game/boot/IntroBootstrap.h"
 #include "game/boot/MainCityServicesBinder.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<SquadChillUpgradeZoneBootstrap>("SquadChillUpgradeZoneBootstrap");
     registry.Register<SawmillBootstrap>("SawmillBootstrap");
     registry.Register<RaidBootstrap>("RaidBootstrap");
+    registry.Register<IntroBootstrap>("IntroBootstrap");
 }
 
 } // namespace Quorvane::Boot

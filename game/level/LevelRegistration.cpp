@@ -4,7 +4,11 @@
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
+#include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
+#include "game/level/Cutscenes/IntroEnd.h"
+#include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
@@ -37,6 +41,10 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Tutorial::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Restart::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
+    registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
+    registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
+    registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
+    registry.Register<Cutscenes::IntroEnd>("IntroEnd");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
