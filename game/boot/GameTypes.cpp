@@ -7,6 +7,7 @@
 #include "game/boot/CombatServicesBinder.h"
 #include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/DefaultSceneLevelBinder.h"
+#include "game/boot/FisherHouseBootstrap.h"
 #include "game/boot/GameBootstrap.h"
 #include "game/boot/IntroBootstrap.h"
 #include "game/boot/MainCityServicesBinder.h"
@@ -77,6 +78,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<SawmillBootstrap>("SawmillBootstrap");
     registry.Register<RaidBootstrap>("RaidBootstrap");
     registry.Register<IntroBootstrap>("IntroBootstrap");
+    registry.Register<FisherHouseBootstrap>("FisherHouseBootstrap");
 }
 
 } // namespace Quorvane::Boot

@@ -13,6 +13,9 @@
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
+#include "game/level/FisherHouse/BuildingBoat.h"
+#include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
+#include "game/level/FisherHouse/FakeBuildingBoat.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
@@ -45,6 +48,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
     registry.Register<Cutscenes::IntroEnd>("IntroEnd");
+    registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
+    registry.Register<FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
+    registry.Register<FisherHouse::BuildingBoat>("BuildingBoat");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs

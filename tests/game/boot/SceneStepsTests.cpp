@@ -10,6 +10,8 @@
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
+#include "game/level/FisherHouse/FakeBuildingBoat.h"
 #include "game/level/Tutorial/DetailedArrowsTutorial.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
@@ -67,6 +69,17 @@ constexpr const char* SAWMILL = R"(  {"name": "Sawmill", "components": [
       "_sceneBootstrap": {"ref": "bootstrap"}, "_detailedArrowsTutorial": {"ref": "detailedArrows"}}}]},
 )";
 
+constexpr const char* FISHER_HOUSE = R"(  {"name": "FisherHouse", "components": [
+    {"type": "DetailedArrowsTutorial", "id": "fisherArrows"},
+    {"type": "EndlessRaidBringItemsFakeTarget", "id": "endlessItems"},
+    {"type": "FakeBuildingBoat", "id": "fakeBoat"},
+    {"type": "BuildingBoat", "id": "boat"},
+    {"type": "FisherHouseBootstrap", "id": "fisherBootstrap", "fields": {
+      "_defaultBootstrap": {"ref": "bootstrap"}, "_endlessRaidBringItems": {"ref": "endlessItems"},
+      "_fakeBuildingBoat": {"ref": "fakeBoat"}, "_buildingBoat": {"ref": "boat"},
+      "_detailedArrowsTutorial": {"ref": "fisherArrows"}}}]},
+)";
+
 } // namespace
 
 TEST_F(SceneStepsTest, TheCombatStepConstructsThenStartsTheStuffTheWeaponsAndTheHerosSquad)
@@ -120,6 +133,22 @@ TEST_F(SceneStepsTest, TheSawmillStepStartsItsArrowsTutorialOverTheDefaultBootst
     EXPECT_TRUE(tutorial.IsInitialized());
 }
 
+TEST_F(SceneStepsTest, TheFisherHouseStepShowsTheEndlessGoodsOnTheFakeBoatAndStartsItsPieces)
+{
+    SceneSteps steps;
+    steps.after = R"({"ref": "fisherBootstrap"})";
+    steps.objects = FISHER_HOUSE;
+    StartWithSteps(steps);
+    auto& endless = On<Level::FisherHouse::EndlessRaidBringItemsFakeTarget>("FisherHouse");
+    auto& fakeBoat = On<Level::FisherHouse::FakeBuildingBoat>("FisherHouse");
+    EXPECT_EQ(fakeBoat.EndlessItemTarget(), &endless);
+    EXPECT_TRUE(endless.IsInitialized());
+    EXPECT_TRUE(fakeBoat.IsInitialized());
+    auto& tutorial = On<Level::Tutorial::DetailedArrowsTutorial>("FisherHouse");
+    EXPECT_TRUE(tutorial.IsConstructed());
+    EXPECT_TRUE(tutorial.IsInitialized());
+}
+
 TEST_F(SceneStepsTest, AMissingReferenceNamesTheStepAndTheFieldBeforeAnythingIsConstructed)
 {
     struct Case
@@ -137,6 +166,8 @@ TEST_F(SceneStepsTest, AMissingReferenceNamesTheStepAndTheFieldBeforeAnythingIsC
     QuorvaneTests::ReplaceOnce(noZone, R"(,
       "_squadChillUpgradeZoneCreator": {"ref": "squadZone"}}},)",
                                "}},");
+    std::string noBoat = FISHER_HOUSE;
+    QuorvaneTests::ReplaceOnce(noBoat, R"("_fakeBuildingBoat": {"ref": "fakeBoat"}, )", "");
     for (const Case& c : {
              Case{"combat stuff", noCreator, R"({"ref": "combatBootstrap"})",
                   "CombatSceneBootstrap 'Combat' has no _combatStuffCreator"},
@@ -147,6 +178,8 @@ TEST_F(SceneStepsTest, AMissingReferenceNamesTheStepAndTheFieldBeforeAnythingIsC
              Case{"upgrade zone", CombatObjects() + noZone,
                   R"({"ref": "combatBootstrap"}, {"ref": "squadZoneBootstrap"})",
                   "SquadChillUpgradeZoneBootstrap 'SquadZone' has no _squadChillUpgradeZoneCreator"},
+             Case{"fake boat", CombatObjects() + noBoat, R"({"ref": "fisherBootstrap"})",
+                  "FisherHouseBootstrap 'FisherHouse' has no _fakeBuildingBoat"},
          })
     {
         SCOPED_TRACE(c.name);
