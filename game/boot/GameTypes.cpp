@@ -1,11 +1,19 @@
 #include "game/boot/GameTypes.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/boot/ClearGameDataIfSawmillNotOpened.h"
+#include "game/boot/ClearSceneDataBootstrap.h"
+#include "game/boot/CombatSceneBootstrap.h"
+#include "game/boot/CombatServicesBinder.h"
 #include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/DefaultSceneLevelBinder.h"
+#include "game/boot/FisherHouseBootstrap.h"
 #include "game/boot/GameBootstrap.h"
+#include "game/boot/IntroBootstrap.h"
+#include "game/boot/MainCityServicesBinder.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
+#include "game/boot/RaidBootstrap.h"
 #include "game/boot/Sandbox/AiSandboxBinder.h"
 #include "game/boot/Sandbox/AiSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
@@ -19,6 +27,9 @@
 #include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/boot/Sandbox/WorldSandboxBinder.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
+#include "game/boot/SawmillBootstrap.h"
+#include "game/boot/SquadChillUpgradeZoneBootstrap.h"
+#include "game/boot/SquadUpgradeZoneBinder.h"
 #include "game/characters/CharactersRegistration.h"
 #include "game/combat/CombatRegistration.h"
 #include "game/core/CoreRegistration.h"
@@ -57,6 +68,17 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
     registry.Register<AiSandboxBinder>("AiSandboxBinder");
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
+    registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
+    registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
+    registry.Register<CombatSceneBootstrap>("CombatSceneBootstrap");
+    registry.Register<CombatServicesBinder>("CombatServicesBinder");
+    registry.Register<MainCityServicesBinder>("MainCityServicesBinder");
+    registry.Register<SquadUpgradeZoneBinder>("SquadUpgradeZoneBinder");
+    registry.Register<SquadChillUpgradeZoneBootstrap>("SquadChillUpgradeZoneBootstrap");
+    registry.Register<SawmillBootstrap>("SawmillBootstrap");
+    registry.Register<RaidBootstrap>("RaidBootstrap");
+    registry.Register<IntroBootstrap>("IntroBootstrap");
+    registry.Register<FisherHouseBootstrap>("FisherHouseBootstrap");
 }
 
 } // namespace Quorvane::Boot

@@ -11,6 +11,7 @@
 #include "game/combat/Combat/Feedback/CombatShootRange.h"
 #include "game/combat/Combat/Feedback/CombatStunVisual.h"
 #include "game/combat/Combat/Feedback/CombatVisualAndSound.h"
+#include "game/combat/Combat/Feedback/RandomCombatPhrases.h"
 #include "game/combat/Combat/HealingOrb.h"
 #include "game/combat/CombatStuff/AllGameCombatStuffContainer.h"
 #include "game/combat/CombatStuff/Catapult.h"
@@ -19,11 +20,14 @@
 #include "game/combat/CombatStuff/IndicationZone.h"
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
+#include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/BowArrowVisual.h"
 #include "game/combat/Weapons/BowAttackData.h"
@@ -32,6 +36,7 @@
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/GameHandWeapons.h"
 #include "game/combat/Weapons/GlobalAnimationCombatOverrideData.h"
+#include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
 
 namespace Quorvane::Combat
@@ -50,6 +55,11 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Squads and combat feedback
     registry.Register<CombatSquad>("CombatSquad");
     registry.Register<PlayerSquadCreator>("PlayerSquadCreator");
+    registry.Register<SquadChillUpgradeZoneCreator>("SquadChillUpgradeZoneCreator");
+    registry.Register<Raid::BossFight>("BossFight");
+    registry.Register<Raid::CreateAdditionalEnemiesOnNewRaids>("CreateAdditionalEnemiesOnNewRaids");
+    registry.Register<PlayerWeaponLoader>("PlayerWeaponLoader");
+    registry.Register<RandomCombatPhrases>("RandomCombatPhrases");
     // Raids
     registry.RegisterAsset<Core::Raids::StaticRaidData>("StaticRaidData");
     registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");

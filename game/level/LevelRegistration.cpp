@@ -4,16 +4,26 @@
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
+#include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
+#include "game/level/Cutscenes/IntroEnd.h"
+#include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
+#include "game/level/FisherHouse/BuildingBoat.h"
+#include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
+#include "game/level/FisherHouse/FakeBuildingBoat.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Restart/SceneRestartAfterDeath.h"
+#include "game/level/Tutorial/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
+#include "game/level/Weather/RandomRaidWeather.h"
 
 namespace Quorvane::Level
 {
@@ -31,6 +41,16 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Arrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Tutorial::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Restart::SceneRestartAfterDeath>("SceneRestartAfterDeath");
+    registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
+    registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
+    registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
+    registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
+    registry.Register<Cutscenes::IntroEnd>("IntroEnd");
+    registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
+    registry.Register<FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
+    registry.Register<FisherHouse::BuildingBoat>("BuildingBoat");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs

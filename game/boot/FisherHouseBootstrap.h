@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Bootstrapper.h"
+
+namespace Quorvane::Level
+{
+namespace FisherHouse
+{
+class BuildingBoat;
+class EndlessRaidBringItemsFakeTarget;
+class FakeBuildingBoat;
+} // namespace FisherHouse
+namespace Tutorial
+{
+class DetailedArrowsTutorial;
+}
+} // namespace Quorvane::Level
+
+namespace Quorvane::Boot
+{
+
+class DefaultSceneBootstrap;
+
+// The fisher house's own step, after the default bootstrap: its step-by-step arrows get the scene's progression,
+// hero and arrows, the fake boat shows the endless call for raid goods, then all three start. A missing reference
+// is an error naming this step and the field, before anything is constructed.
+class FisherHouseBootstrap final : public Core::Bootstrapper
+{
+public:
+    int DefaultStartOrder() const override { return 100; }
+    void Bootstrap() override;
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+private:
+    engine::Ref<DefaultSceneBootstrap> _defaultBootstrap;
+    engine::Ref<Level::FisherHouse::EndlessRaidBringItemsFakeTarget> _endlessRaidBringItems;
+    engine::Ref<Level::FisherHouse::FakeBuildingBoat> _fakeBuildingBoat;
+    // Listed for the scene; this step does not use it.
+    engine::Ref<Level::FisherHouse::BuildingBoat> _buildingBoat;
+    engine::Ref<Level::Tutorial::DetailedArrowsTutorial> _detailedArrowsTutorial;
+};
+
+} // namespace Quorvane::Boot

@@ -1,0 +1,143 @@
+#include "engine/core/GameObject.h"
+#include "game/boot/RaidBootstrap.h"
+#include "game/combat/Combat/Feedback/RandomCombatPhrases.h"
+#include "game/combat/Raid/BossFight.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Weapons/PlayerWeaponLoader.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/Restart/SceneRestartAfterDeath.h"
+#include "game/level/Weather/RandomRaidWeather.h"
+#include "tests/game/boot/SceneStepsFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Quorvane;
+using engine::LogLevel;
+using Quorvane::Core::ProjectServices;
+using Quorvane::Core::Raids::StaticRaidData;
+using QuorvaneTests::SceneSteps;
+using QuorvaneTests::StepLog;
+using QuorvaneTests::StepProbe;
+
+namespace
+{
+
+// A raid scene: a fighting scene with the raid's step and its pieces; three weathers, 3 extra enemies on the
+// first replay and 2 more per completion.
+class RaidBootstrapTest : public QuorvaneTests::SceneStepsFixture
+{
+protected:
+    // `completed` is the raid's saved count; `playing`, when set, the raid the hero plays; `sceneRaid` whether
+    // the scene has its own raid.
+    void StartRaid(int completed, StaticRaidData* playing = nullptr, bool sceneRaid = true)
+    {
+        StepProbe::hook = [this, completed, playing, sceneRaid]
+        {
+            QuorvaneTests::GiveHeroCombat(Scene());
+            if (sceneRaid)
+                QuorvaneTests::SetField(On<Boot::RaidBootstrap>("Raid"), "_raidData",
+                                        engine::Ref<StaticRaidData>(sceneRaidData));
+            Global().SaveInt("raid_key_completed", completed);
+            Raids().SetCurrentPlayerPlayingRaid(playing);
+        };
+        SceneSteps steps;
+        steps.before = R"({"ref": "probe"})";
+        steps.after = R"({"ref": "combatBootstrap"}, {"ref": "raidBootstrap"})";
+        steps.binders = R"({"ref": "combatBinder"})";
+        steps.objects = R"(  {"name": "Probe", "components": [{"type": "StepProbe", "id": "probe"}]},
+)" + QuorvaneTests::CombatObjects() +
+                        R"(  {"name": "Raid", "components": [
+    {"type": "RaidBootstrap", "id": "raidBootstrap", "fields": {
+      "_defaultSceneBootstrap": {"ref": "bootstrap"}, "_combatBootstrap": {"ref": "combatBootstrap"},
+      "_bossFight": {"ref": "boss"}, "_playerWeaponLoader": {"ref": "weaponLoader"},
+      "_createAdditionalEnemies": {"ref": "moreEnemies"}, "_restartAfterDeath": {"ref": "restart"},
+      "_randomRaidWeather": {"ref": "raidWeather"}, "_randomCombatPhrases": {"ref": "phrases"}}},
+    {"type": "BossFight", "id": "boss"},
+    {"type": "PlayerWeaponLoader", "id": "weaponLoader"},
+    {"type": "CreateAdditionalEnemiesOnNewRaids", "id": "moreEnemies",
+     "fields": {"_additionalFightersAfterFirstRaid": 3, "_spawnCountMultiplier": 2}},
+    {"type": "SceneRestartAfterDeath", "id": "restart"},
+    {"type": "RandomRaidWeather", "id": "raidWeather", "fields": {"_weathers": ["Clear", "Rain", "Fog"]}},
+    {"type": "RandomCombatPhrases", "id": "phrases"}]},
+)";
+        StartWithSteps(steps);
+    }
+
+    StaticRaidData sceneRaidData;
+};
+
+} // namespace
+
+TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlaysTheScenesRaid)
+{
+    StartRaid(0);
+    const std::vector<std::string> expected{
+        "Construct: PlayerWeaponLoader",  "Construct: SceneRestartAfterDeath",
+        "Construct: BossFight",           "Construct: CreateAdditionalEnemiesOnNewRaids",
+        "Construct: RandomRaidWeather",   "Construct: RandomCombatPhrases",
+        "Initialize: PlayerWeaponLoader", "Initialize: SceneRestartAfterDeath",
+        "Initialize: BossFight",          "Initialize: CreateAdditionalEnemiesOnNewRaids",
+        "Initialize: RandomRaidWeather",  "Initialize: RandomCombatPhrases"};
+    EXPECT_EQ(StepLog(t, "RaidBootstrap"), expected) << t.DumpLogs();
+    EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &sceneRaidData) << "the scene's raid is the one played";
+    EXPECT_TRUE(On<Combat::Raid::BossFight>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Combat::PlayerWeaponLoader>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Level::Restart::SceneRestartAfterDeath>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Combat::RandomCombatPhrases>("Raid").IsExcluded(On<Characters::Player>("Hero")))
+        << "the hero shouts no phrases";
+    EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
+}
+
+TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
+{
+    struct Case
+    {
+        int completed;
+        int enemies;
+        const char* weather;
+    };
+    for (const Case& c : {Case{0, 0, "Clear"}, Case{1, 5, "Rain"}, Case{2, 7, "Fog"}, Case{4, 11, "Rain"}})
+    {
+        SCOPED_TRACE(c.completed);
+        StartRaid(c.completed);
+        EXPECT_EQ(On<Boot::RaidBootstrap>("Raid").CompletedRaidsCount(), c.completed);
+        EXPECT_EQ(On<Combat::Raid::CreateAdditionalEnemiesOnNewRaids>("Raid").AdditionalEnemiesCount(), c.enemies);
+        EXPECT_EQ(On<Level::Weather::RandomRaidWeather>("Raid").ChosenWeather(), c.weather);
+        t->Scenes().UnloadAll();
+    }
+}
+
+TEST_F(RaidBootstrapTest, WinningTheBossFightMarksTheRaidCompletedOnce)
+{
+    StartRaid(2);
+    On<Combat::Raid::BossFight>("Raid").CompleteFight();
+    EXPECT_EQ(Global().GetInt("raid_key_completed", 0), 3);
+    EXPECT_EQ(Raids().GetCompletedRaidsCount(&sceneRaidData), 3);
+}
+
+TEST_F(RaidBootstrapTest, TheRaidTheHeroPlaysWinsOverTheScenesOwn)
+{
+    StaticRaidData playing;
+    QuorvaneTests::SetField(playing, "_uniqueRaidKey", std::string("forest_raid"));
+    StartRaid(0, &playing);
+    EXPECT_EQ(On<Boot::RaidBootstrap>("Raid").RaidData(), &playing);
+    EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &playing);
+    On<Combat::Raid::BossFight>("Raid").CompleteFight();
+    EXPECT_EQ(Global().GetInt("forest_raid_completed", 0), 1);
+    EXPECT_EQ(Global().GetInt("raid_key_completed", 0), 0);
+}
+
+TEST_F(RaidBootstrapTest, ARaidSceneWithoutARaidIsAConfigurationError)
+{
+    EXPECT_THROW(StartRaid(0, nullptr, false), std::logic_error);
+    EXPECT_TRUE(t.HasLog(LogLevel::Error, "RaidBootstrap 'Raid' has no _raidData, and no raid is being played"))
+        << t.DumpLogs();
+    EXPECT_TRUE(StepLog(t, "RaidBootstrap").empty()) << "nothing constructed";
+}
