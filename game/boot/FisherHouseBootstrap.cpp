@@ -10,7 +10,7 @@
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
-#include "game/level/Tutorial/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 
 namespace Quorvane::Boot
 {

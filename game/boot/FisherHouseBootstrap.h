@@ -11,11 +11,12 @@ class BuildingBoat;
 class EndlessRaidBringItemsFakeTarget;
 class FakeBuildingBoat;
 } // namespace FisherHouse
-namespace Tutorial
+} // namespace Quorvane::Level
+
+namespace Quorvane::Tutorial::DetailedArrows
 {
 class DetailedArrowsTutorial;
 }
-} // namespace Quorvane::Level
 
 namespace Quorvane::Boot
 {
@@ -39,7 +40,7 @@ private:
     engine::Ref<Level::FisherHouse::FakeBuildingBoat> _fakeBuildingBoat;
     // Listed for the scene; this step does not use it.
     engine::Ref<Level::FisherHouse::BuildingBoat> _buildingBoat;
-    engine::Ref<Level::Tutorial::DetailedArrowsTutorial> _detailedArrowsTutorial;
+    engine::Ref<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial> _detailedArrowsTutorial;
 };
 
 } // namespace Quorvane::Boot

@@ -7,7 +7,7 @@
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
-#include "game/level/Tutorial/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 
 namespace Quorvane::Boot
 {

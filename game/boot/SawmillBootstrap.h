@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Bootstrapper.h"
 
-namespace Quorvane::Level::Tutorial
+namespace Quorvane::Tutorial::DetailedArrows
 {
 class DetailedArrowsTutorial;
 }
@@ -25,7 +25,7 @@ public:
 
 private:
     engine::Ref<DefaultSceneBootstrap> _sceneBootstrap;
-    engine::Ref<Level::Tutorial::DetailedArrowsTutorial> _detailedArrowsTutorial;
+    engine::Ref<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial> _detailedArrowsTutorial;
 };
 
 } // namespace Quorvane::Boot

@@ -20,7 +20,7 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Restart/SceneRestartAfterDeath.h"
-#include "game/level/Tutorial/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
@@ -41,7 +41,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Arrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
-    registry.Register<Tutorial::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Restart::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");

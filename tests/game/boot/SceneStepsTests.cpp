@@ -12,7 +12,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
-#include "game/level/Tutorial/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST_F(SceneStepsTest, TheSawmillStepStartsItsArrowsTutorialOverTheDefaultBootst
     steps.after = R"({"ref": "sawmillBootstrap"})";
     steps.objects = SAWMILL;
     StartWithSteps(steps);
-    auto& tutorial = On<Level::Tutorial::DetailedArrowsTutorial>("Sawmill");
+    auto& tutorial = On<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("Sawmill");
     EXPECT_TRUE(tutorial.IsConstructed());
     EXPECT_TRUE(tutorial.IsInitialized());
 }
@@ -144,7 +144,7 @@ TEST_F(SceneStepsTest, TheFisherHouseStepShowsTheEndlessGoodsOnTheFakeBoatAndSta
     EXPECT_EQ(fakeBoat.EndlessItemTarget(), &endless);
     EXPECT_TRUE(endless.IsInitialized());
     EXPECT_TRUE(fakeBoat.IsInitialized());
-    auto& tutorial = On<Level::Tutorial::DetailedArrowsTutorial>("FisherHouse");
+    auto& tutorial = On<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("FisherHouse");
     EXPECT_TRUE(tutorial.IsConstructed());
     EXPECT_TRUE(tutorial.IsInitialized());
 }

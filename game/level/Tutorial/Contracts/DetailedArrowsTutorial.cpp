@@ -1,13 +1,27 @@
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
 #include "game/economy/Openers/WorldOpener.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
+#include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
 
 namespace Quorvane::Tutorial::DetailedArrows
 {
+
+void DetailedArrowsTutorial::Construct(Progression::LevelProgression& levelProgression, Characters::Player& player,
+                                       Level::Arrows::ArrowPathVisualization& arrowPathVisualization,
+                                       Level::Arrows::ArrowsToLevelProgression& arrowsToLevelProgression)
+{
+    _levelProgression.Reset(&levelProgression);
+    _player.Reset(&player);
+    _arrowPathVisualization.Reset(&arrowPathVisualization);
+    _arrowsToLevelProgression.Reset(&arrowsToLevelProgression);
+}
 
 bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
                                                            SpendZones::IResourceSpendZone*& spendZone)
