@@ -262,6 +262,9 @@ std::string AiSceneText(bool fighting)
                         component["fields"].erase("_squadLeader");
                     }
                 }
+        // The fight has no jobs: an empty job registry stands in for the sandbox's yard.
+        objects.push_back(
+            {{"name", "WorldJobs"}, {"components", {{{"type", "LevelWorldJobs"}, {"id", "levelWorldJobs"}}}}});
         for (bool blue : {true, false})
             objects.push_back({{"name", blue ? "BlueSquad" : "RedSquad"},
                                {"components",
