@@ -16,14 +16,18 @@
 #include "game/boot/RaidBootstrap.h"
 #include "game/boot/Sandbox/AiSandboxBinder.h"
 #include "game/boot/Sandbox/AiSandboxBootstrap.h"
+#include "game/boot/Sandbox/BossSandboxBinder.h"
+#include "game/boot/Sandbox/BossSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/CombatSandboxBinder.h"
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
 #include "game/boot/Sandbox/EconomySandboxBinder.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
+#include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
+#include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/boot/Sandbox/WorldSandboxBinder.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
@@ -79,6 +83,10 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<RaidBootstrap>("RaidBootstrap");
     registry.Register<IntroBootstrap>("IntroBootstrap");
     registry.Register<FisherHouseBootstrap>("FisherHouseBootstrap");
+    registry.Register<BossSandboxBinder>("BossSandboxBinder");
+    registry.Register<BossSandboxBootstrap>("BossSandboxBootstrap");
+    registry.Register<SandboxCatapultTimer>("SandboxCatapultTimer");
+    registry.Register<SandboxOrbSender>("SandboxOrbSender");
 }
 
 } // namespace Quorvane::Boot

@@ -21,9 +21,12 @@ using engine::testing::AllocationCounter;
 // A scene has settled once no load is pending and the active scene has stayed the same for this long.
 constexpr int kSettledFrames = 120;
 // A scene that plays a scripted start settles once the script is over: WorldSandbox completes its two steps at 1 s
-// and 3 s, and its construction ends before 7 s.
+// and 3 s, and its construction ends before 7 s. BossSandbox's fight warms up once every ability has run (the
+// blast, the last of them, by 14 s); its measured window then holds a flask throw.
 int SettledFramesOf(const std::string& scene)
 {
+    if (scene == "BossSandbox")
+        return 20 * 60;
     return scene == "WorldSandbox" ? 8 * 60 : kSettledFrames;
 }
 // A scene that never settles within this many frames is a failure of its own.

@@ -91,6 +91,7 @@ public:
     // A null team is ignored.
     void AddIgnoreTeam(Combat::CombatTeam* team);
     void AddIgnoreTeam(Combat::CombatTeam& team) override { AddIgnoreTeam(&team); }
+    void ForgetLandedCallback() override { _onProjectileLanded = nullptr; }
     void SetCustomAttackData(const Combat::AttackData& attackData);
 
     bool IsFlying() const { return !_released; }

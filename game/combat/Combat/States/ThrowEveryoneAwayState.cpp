@@ -33,7 +33,9 @@ void ThrowEveryoneAwayState::OnInitialized(CharacterCombat& combat)
         Helpers::ThrowMisconfigured(combat, "CharacterCombatAlchemist", "has no _throwEveryoneAway._indicationZone");
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
     _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
-    _cameraController.Reset(Core::LevelServices::GetService<CameraStuff::ICameraController>());
+    // A scene without a camera rig shakes nothing.
+    if (Core::LevelServices::HasService<CameraStuff::ICameraController>())
+        _cameraController.Reset(Core::LevelServices::GetService<CameraStuff::ICameraController>());
     _combatStuffCreator.Reset(Core::LevelServices::GetService<Environment::Projectiles::ICombatStuffCreator>());
     _indicationZone->Initialize();
     _attackTimer.Timer().SetTimeLeft(_delayBeforeAttack);

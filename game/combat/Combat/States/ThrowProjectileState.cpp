@@ -15,6 +15,7 @@
 #include "game/combat/CombatStuff/Contracts/ICombatStuffCreator.h"
 #include "game/combat/CombatStuff/Contracts/ICombatTargetsList.h"
 #include "game/combat/CombatStuff/Contracts/IIndicationZone.h"
+#include "game/combat/CombatStuff/Contracts/IProjectile.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Audio/Sounds/SoundData.h"
@@ -65,11 +66,8 @@ void ThrowProjectileState::OnInitialized(CharacterCombat& combat)
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
     _combatStuffCreator.Reset(Core::LevelServices::GetService<Environment::Projectiles::ICombatStuffCreator>());
     _ignoreOwnerTargets.Reset(dynamic_cast<ICombatTargetsList*>(&combat));
-    _projectileLandedAction = [owner = engine::Ref<CharacterCombat>(&combat), this](const engine::Vector3& position)
-    {
-        if (owner)
-            OnProjectilesLanded(position);
-    };
+    _owner.Reset(&combat);
+    _projectileLandedAction = [this](const engine::Vector3& position) { OnProjectilesLanded(position); };
 }
 
 void ThrowProjectileState::OnStateEntered(CharacterCombat& combat)
@@ -121,8 +119,9 @@ void ThrowProjectileState::PerformThrow(CharacterCombat& combat)
         audio->TryPlaySoundIfVisible(_throwProjectileSound.Get(), transform.Position());
     // A kind without a pool was logged by the creator; the boss only swings.
     if (Environment::Projectiles::ICombatStuffCreator* creator = _combatStuffCreator.Get())
-        creator->LaunchProjectile(_projectileType, transform.Position(), transform.Rotation(), _targetThrowPosition,
-                                  engine::Random::RotationUniform(), transform.LossyScale(), _projectileLandedAction);
+        _flaskInFlight.Reset(creator->LaunchProjectile(_projectileType, transform.Position(), transform.Rotation(),
+                                                       _targetThrowPosition, engine::Random::RotationUniform(),
+                                                       transform.LossyScale(), _projectileLandedAction));
     transform.SetLocalScale(_startFlaskScale);
     engine::Tweens::Scale(transform, _targetFlaskScale, _scaleTime)
         .SetDelay(_delayBeforeScale)
@@ -130,8 +129,45 @@ void ThrowProjectileState::PerformThrow(CharacterCombat& combat)
         .SetTarget(flask->GetGameObject());
 }
 
+ThrowProjectileState::ThrowProjectileState(const ThrowProjectileState& other) : CombatBaseState(other)
+{
+    *this = other;
+}
+
+// Copies the designer's tuning only: the callback, the owner and a flight belong to the state they were made for.
+ThrowProjectileState& ThrowProjectileState::operator=(const ThrowProjectileState& other)
+{
+    if (this == &other)
+        return *this;
+    CombatBaseState::operator=(other);
+    _throwProjectileSound = other._throwProjectileSound;
+    _projectileHitSound = other._projectileHitSound;
+    _prepareTime = other._prepareTime;
+    _additionalTime = other._additionalTime;
+    _projectileType = other._projectileType;
+    _damageZoneType = other._damageZoneType;
+    _damageZoneRadius = other._damageZoneRadius;
+    _damageZoneWorkTime = other._damageZoneWorkTime;
+    _startFlaskScale = other._startFlaskScale;
+    _targetFlaskScale = other._targetFlaskScale;
+    _delayBeforeScale = other._delayBeforeScale;
+    _scaleTime = other._scaleTime;
+    _targetThrowPositionOffset = other._targetThrowPositionOffset;
+    _indicationZoneMoveSpeed = other._indicationZoneMoveSpeed;
+    return *this;
+}
+
+ThrowProjectileState::~ThrowProjectileState()
+{
+    if (Environment::Projectiles::IProjectile* flask = _flaskInFlight.Get())
+        flask->ForgetLandedCallback();
+}
+
 void ThrowProjectileState::OnProjectilesLanded(const engine::Vector3& position)
 {
+    _flaskInFlight.Reset();
+    if (!_owner)
+        return;
     if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
         audio->TryPlaySoundIfVisible(_projectileHitSound.Get(), position);
     if (Environment::Projectiles::ICombatStuffCreator* creator = _combatStuffCreator.Get())

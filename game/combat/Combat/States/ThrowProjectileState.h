@@ -27,7 +27,8 @@ class IIndicationZone;
 namespace Quorvane::Environment::Projectiles
 {
 class ICombatStuffCreator;
-}
+class IProjectile;
+} // namespace Quorvane::Environment::Projectiles
 
 namespace Quorvane::Combat
 {
@@ -43,6 +44,12 @@ namespace Quorvane::Combat::States
 class ThrowProjectileState final : public CombatBaseState
 {
 public:
+    ThrowProjectileState() = default;
+    ThrowProjectileState(const ThrowProjectileState& other);
+    ThrowProjectileState& operator=(const ThrowProjectileState& other);
+    // A flask still in flight lands without calling back into a state that is gone.
+    ~ThrowProjectileState() override;
+
     void UpdateState(CharacterCombat& combat, float deltaTime) override;
     void OnAnimationEnded(CharacterCombat& combat, int animationHash) override;
 
@@ -89,9 +96,12 @@ private:
     bool _projectileThrew = false;
     engine::Ref<Environment::IndicationZones::IIndicationZone> _indicationZone;
     engine::Vector3 _targetThrowPosition{0.0f};
-    // Made once; it reaches this state only while the boss that owns it still exists, so a flask whose thrower
-    // is gone lands with its own effects and leaves no puddle.
+    // Made once, holding only this state, so that handing it to each flight copies no heap storage. It makes a
+    // puddle only while the boss that owns it still exists, and a flask in flight forgets it when the state goes,
+    // so a flask whose thrower is gone lands with its own effects and leaves no puddle.
     std::function<void(const engine::Vector3&)> _projectileLandedAction;
+    engine::Ref<CharacterCombat> _owner;
+    engine::Ref<Environment::Projectiles::IProjectile> _flaskInFlight;
     engine::Ref<Environment::Projectiles::ICombatStuffCreator> _combatStuffCreator;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<ICombatTargetsList> _ignoreOwnerTargets;

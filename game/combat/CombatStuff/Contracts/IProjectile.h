@@ -20,6 +20,8 @@ public:
     virtual void AddIgnoreTarget(Combat::IDamageable& damageable) = 0;
     // No member of the team is hit by this flight.
     virtual void AddIgnoreTeam(Combat::CombatTeam& team) = 0;
+    // This flight lands without calling back: its launcher is going away.
+    virtual void ForgetLandedCallback() = 0;
 };
 
 } // namespace Quorvane::Environment::Projectiles

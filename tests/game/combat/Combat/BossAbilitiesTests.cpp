@@ -288,7 +288,11 @@ TEST_F(BossFlaskTest, AFlaskWhoseThrowerIsGoneLandsWithoutAPuddle)
     ASSERT_EQ(creator->launches.size(), 1u);
     engine::Object::Destroy(boss.fighter.character->GetGameObject());
     Frames(2);
-    creator->launches[0].onLanded(creator->launches[0].target);
+    // As a real projectile: a forgotten callback isn't called.
+    const Launch& launch = creator->launches[0];
+    if (!launch.projectile->landedCallbackForgotten)
+        launch.onLanded(launch.target);
+    EXPECT_TRUE(launch.projectile->landedCallbackForgotten);
     EXPECT_TRUE(creator->damageZones.empty());
 }
 

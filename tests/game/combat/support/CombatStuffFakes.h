@@ -57,7 +57,7 @@ public:
 };
 
 // What a launched flight was told beside its launch.
-class FakeProjectile final : public Quorvane::Environment::Projectiles::IProjectile
+class FakeProjectile final : public engine::Object, public Quorvane::Environment::Projectiles::IProjectile
 {
 public:
     FakeProjectile()
@@ -67,9 +67,12 @@ public:
     }
     void AddIgnoreTarget(Quorvane::Combat::IDamageable& damageable) override { ignoredTargets.push_back(&damageable); }
     void AddIgnoreTeam(Quorvane::Combat::CombatTeam& team) override { ignoredTeams.push_back(&team); }
+    // A real projectile then lands without calling its launcher back.
+    void ForgetLandedCallback() override { landedCallbackForgotten = true; }
 
     std::vector<Quorvane::Combat::IDamageable*> ignoredTargets;
     std::vector<Quorvane::Combat::CombatTeam*> ignoredTeams;
+    bool landedCallbackForgotten = false;
 };
 
 struct Launch
