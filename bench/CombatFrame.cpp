@@ -380,7 +380,9 @@ double Median(std::vector<double> values)
     return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
 }
 
-void BM_CombatFrame(benchmark::State& state)
+// Each round loads both scenes and times their frames; which one goes first alternates with each round, so that
+// neither always follows the other's load. Reports the minima, the medians and the fighters counted in the fight.
+void TimeAgainst(benchmark::State& state, const std::string& fightScene, const std::string& rawScene, int warmUpFrames)
 {
     CombatScenes scenes;
     std::vector<double> ours, raw;
@@ -388,10 +390,9 @@ void BM_CombatFrame(benchmark::State& state)
     long round = 0;
     for (auto _ : state)
     {
-        // Which scene goes first alternates with each round, so that neither always follows the other's load.
         for (bool fight : {round % 2 == 0, round % 2 != 0})
         {
-            const int inFight = scenes.Load(fight ? "Fight" : "Stripped");
+            const int inFight = scenes.Load(fight ? fightScene : rawScene, warmUpFrames);
             (fight ? ours : raw).push_back(scenes.TimeFrames());
             if (fight)
                 fighting = inFight;
@@ -409,34 +410,16 @@ void BM_CombatFrame(benchmark::State& state)
     state.counters["fighting"] = fighting;
 }
 
+void BM_CombatFrame(benchmark::State& state)
+{
+    TimeAgainst(state, "Fight", "Stripped", WarmUpFrames);
+}
+
 BENCHMARK(BM_CombatFrame)->Unit(benchmark::kMillisecond)->Iterations(Rounds);
 
 void BM_CombatAiFrame(benchmark::State& state)
 {
-    CombatScenes scenes;
-    std::vector<double> ours, raw;
-    int fighting = 0;
-    long round = 0;
-    for (auto _ : state)
-    {
-        for (bool fight : {round % 2 == 0, round % 2 != 0})
-        {
-            const int inFight = scenes.Load(fight ? "AiFight" : "AiWalk", AiWarmUpFrames);
-            (fight ? ours : raw).push_back(scenes.TimeFrames());
-            if (fight)
-                fighting = inFight;
-        }
-        ++round;
-    }
-    if (ours.empty() || raw.empty())
-        return;
-    state.counters["ours_us"] = *std::min_element(ours.begin(), ours.end()) * 1e6;
-    state.counters["raw_us"] = *std::min_element(raw.begin(), raw.end()) * 1e6;
-    state.counters["ratio"] = state.counters["ours_us"] / state.counters["raw_us"];
-    state.counters["median_ratio"] = Median(ours) / Median(raw);
-    state.counters["ours_median_us"] = Median(ours) * 1e6;
-    state.counters["raw_median_us"] = Median(raw) * 1e6;
-    state.counters["fighting"] = fighting;
+    TimeAgainst(state, "AiFight", "AiWalk", AiWarmUpFrames);
 }
 
 BENCHMARK(BM_CombatAiFrame)->Unit(benchmark::kMillisecond)->Iterations(Rounds);

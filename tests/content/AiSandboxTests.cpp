@@ -9,6 +9,7 @@
 // type may use, playing its animation. The sandbox's start names each part it wires when that part is missing.
 
 #include "ContentFixture.h"
+#include "MiswiredScene.h"
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,8 @@
 
 namespace
 {
+
+using QuorvaneTests::Miswired;
 
 using Quorvane::Characters::Character;
 using Quorvane::Characters::CombatAI;
@@ -484,37 +487,12 @@ TEST_F(AiSandboxTest, TheWorkersKeepToTheirBoundsWorkingAndResting)
 
 // The sandbox's start refuses a scene that lacks one of the parts it wires: the scene from content with one
 // designer reference taken out, or set to what cannot serve, stops the load with an error naming the field.
-struct Miswired
-{
-    const char* component;
-    const char* field;
-    nlohmann::json value; // null: the field is taken out
-    const char* message;
-    const char* name = ""; // beside the component and the field in the test's name
-};
-
 class AiSandboxWiringTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<Miswired>
 {
 protected:
     static nlohmann::json SceneWith(const Miswired& miswired)
     {
-        std::ifstream in(std::string(QUORVANE_CONTENT_DIR) + "/scenes/AiSandbox.json");
-        nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
-        int changed = 0;
-        for (nlohmann::json& object : scene.at("objects"))
-            if (object.contains("components"))
-                for (nlohmann::json& component : object.at("components"))
-                    if (component.value("type", "") == miswired.component &&
-                        component.at("fields").contains(miswired.field))
-                    {
-                        if (miswired.value.is_null())
-                            component.at("fields").erase(miswired.field);
-                        else
-                            component.at("fields")[miswired.field] = miswired.value;
-                        ++changed;
-                    }
-        EXPECT_EQ(changed, 1) << "the scene's " << miswired.component << " changed; update this test";
-        return scene;
+        return QuorvaneTests::SceneWithMiswired("AiSandbox.json", miswired);
     }
 };
 
@@ -556,7 +534,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "AiSandboxBootstrap 'Characters' has no _squadLeader for its _ledSquad"},
         Miswired{"AiSandboxBootstrap", "_ledSquad", nullptr,
                  "AiSandboxBootstrap 'Characters' has no _ledSquad for its _squadLeader"}),
-    [](const ::testing::TestParamInfo<Miswired>& info)
-    { return std::string(info.param.component) + info.param.field + info.param.name; });
+    QuorvaneTests::MiswiredName);
 
 } // namespace
