@@ -183,8 +183,9 @@ TEST_F(LifecycleTest, EnableInsideDisableConverges)
     GameObject& go = scene.CreateGameObject("A");
     auto& first = go.AddComponent<Recorder>();
     auto& second = go.AddComponent<Recorder>();
-    bool reenabled = false;
-    first.onDisable = [&]
+    // The flag lives in the callback: the scene's teardown disables the component again after this test's
+    // locals are gone.
+    first.onDisable = [&go, reenabled = false]() mutable
     {
         if (!reenabled)
         {
