@@ -4,14 +4,21 @@
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Arrows/RedirectArrowsToRaid.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
+#include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
 #include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
 #include "game/level/Cutscenes/IntroEnd.h"
+#include "game/level/Cutscenes/MainCityIntroCutScene.h"
 #include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
+#include "game/level/Dragon/DragonEgg.h"
+#include "game/level/Dragon/DragonEggOpener.h"
+#include "game/level/Dragon/DragonReadyToOpenAnimation.h"
+#include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
@@ -35,6 +42,10 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
     // Dragon
     registry.Register<Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
+    registry.Register<Dragon::DragonEgg>("DragonEgg");
+    registry.Register<Dragon::DragonEggOpener>("DragonEggOpener");
+    registry.Register<Dragon::DragonVisualSelection>("DragonVisualSelection");
+    registry.Register<Dragon::DragonReadyToOpenAnimation>("DragonReadyToOpenAnimation");
     // Arrows, cut-scenes, tutorials and weather
     registry.Register<Arrows::ArrowCreatorPooled>("ArrowCreatorPooled");
     registry.Register<Arrows::ArrowPathVisualization>("ArrowPathVisualization");
@@ -48,6 +59,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
     registry.Register<Cutscenes::IntroEnd>("IntroEnd");
+    registry.Register<Cutscenes::MainCityIntroCutScene>("MainCityIntroCutScene");
+    registry.RegisterAsset<Cutscenes::TimelineCutscene>("TimelineCutscene");
+    registry.Register<Arrows::RedirectArrowsToRaid>("RedirectArrowsToRaid");
     registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
     registry.Register<FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
     registry.Register<FisherHouse::BuildingBoat>("BuildingBoat");

@@ -28,7 +28,8 @@ class ArrowPathVisualization;
 namespace Quorvane::Level::Cutscenes
 {
 
-// Plays the scene's cut-scenes; so far it keeps what a cut-scene takes over and plays none.
+// Plays the scene's cut-scenes; so far it keeps what a cut-scene takes over and, asked to play one, only tells
+// its listeners that it started: the playback and its end come with the level flow.
 class DefaultTimelineCutscenesPlayer final : public engine::Component, public ITimelineCutscenesPlayer
 {
 public:
@@ -37,7 +38,13 @@ public:
                    Arrows::ArrowPathVisualization& arrowPathVisualization);
     void Initialize() {}
 
+    void Play(const TimelineCutscene& cutscene) { _cutsceneStarted(*this, cutscene); }
+
     bool IsPlayingCutscene() const override { return false; }
+    engine::Event<ITimelineCutscenesPlayer&, const TimelineCutscene&>& CutsceneStarted() override
+    {
+        return _cutsceneStarted;
+    }
 
 private:
     engine::Ref<Characters::IPlayerInput> _playerInput;
@@ -45,6 +52,7 @@ private:
     engine::Ref<Characters::LevelCharacters> _levelCharacters;
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Arrows::ArrowPathVisualization> _arrowPathVisualization;
+    engine::Event<ITimelineCutscenesPlayer&, const TimelineCutscene&> _cutsceneStarted;
 };
 
 } // namespace Quorvane::Level::Cutscenes

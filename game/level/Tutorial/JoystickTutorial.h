@@ -31,6 +31,7 @@ public:
     }
     void HideCompletely() { _isShown = false; }
     bool IsShown() const { return _isShown; }
+    int ActivationsLeft() const { return _activationsLeft; }
     bool CanShowDragTutorial() const { return _canShowDragTutorial; }
     void SetCanShowDragTutorial(bool value) { _canShowDragTutorial = value; }
 
