@@ -10,6 +10,7 @@
 #include "game/boot/FisherHouseBootstrap.h"
 #include "game/boot/GameBootstrap.h"
 #include "game/boot/IntroBootstrap.h"
+#include "game/boot/MainCityBootstrap.h"
 #include "game/boot/MainCityServicesBinder.h"
 #include "game/boot/MainProjectBinder.h"
 #include "game/boot/ProjectServicesBinder.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<RaidBootstrap>("RaidBootstrap");
     registry.Register<IntroBootstrap>("IntroBootstrap");
     registry.Register<FisherHouseBootstrap>("FisherHouseBootstrap");
+    registry.Register<MainCityBootstrap>("MainCityBootstrap");
     registry.Register<BossSandboxBinder>("BossSandboxBinder");
     registry.Register<BossSandboxBootstrap>("BossSandboxBootstrap");
     registry.Register<SandboxCatapultTimer>("SandboxCatapultTimer");

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/core/ServiceLocator/Bootstrapper.h"
+
+#include <string_view>
+
+namespace Quorvane::Combat
+{
+class GlobalPlayerSquadData;
+class SquadChillUpgradeZoneCreator;
+} // namespace Quorvane::Combat
+
+namespace Quorvane::Core
+{
+class ISceneChanger;
+namespace SaveLoad
+{
+class ISaveLoadSystem;
+}
+} // namespace Quorvane::Core
+
+namespace Quorvane::Level
+{
+namespace Arrows
+{
+class RedirectArrowsToRaid;
+}
+namespace Cutscenes
+{
+class ITimelineCutscenesPlayer;
+class MainCityIntroCutScene;
+class TimelineCutscene;
+} // namespace Cutscenes
+namespace Dragon
+{
+class DragonEgg;
+class DragonEggOpener;
+class DragonReadyToOpenAnimation;
+class DragonVisualSelection;
+class GlobalPlayerDragon;
+} // namespace Dragon
+namespace Restart
+{
+class SceneRestartAfterDeath;
+}
+namespace Tutorial
+{
+class JoystickTutorial;
+}
+} // namespace Quorvane::Level
+
+namespace Quorvane::Boot
+{
+
+class CombatSceneBootstrap;
+class DefaultSceneBootstrap;
+
+// The main city's own step, after the default and combat steps: the opening cut-scene, the squad's rest and
+// upgrade zone, the dragon egg and its hatching, the restart after death and the arrows to the raid get their
+// services, then start. When the run begins in the main city with its opening already finished, the drag hint
+// shows for one touch until the first cut-scene starts. Each step is logged ("MainCityBootstrap Construct: ",
+// "... Initialize: " and the object).
+//
+// Every designer-set reference is checked before anything is constructed: a missing one is an error naming this
+// step and the field.
+class MainCityBootstrap final : public Core::Bootstrapper
+{
+public:
+    int DefaultStartOrder() const override { return 50; }
+    void Bootstrap() override;
+
+    void Reflect(engine::FieldVisitor& visitor) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void RequireField(bool present, std::string_view field) const;
+    void LogStep(std::string_view step, std::string_view object) const;
+    void ShowJoystickHintOnFirstScene();
+    void OnCutsceneStarted(Level::Cutscenes::ITimelineCutscenesPlayer& player,
+                           const Level::Cutscenes::TimelineCutscene& cutscene);
+    void StopWaitingForCutscene();
+
+    engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
+    engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
+    engine::Ref<Level::Cutscenes::MainCityIntroCutScene> _introCutScene;
+    engine::Ref<Level::Restart::SceneRestartAfterDeath> _restartSceneAfterDeath;
+    engine::Ref<Combat::SquadChillUpgradeZoneCreator> _squadChillUpgradeZone;
+    engine::Ref<Level::Dragon::DragonEgg> _dragonEgg;
+    engine::Ref<Level::Dragon::DragonEggOpener> _eggOpener;
+    engine::Ref<Level::Dragon::DragonVisualSelection> _dragonVisualSelection;
+    engine::Ref<Level::Dragon::DragonReadyToOpenAnimation> _readyToOpenAnimation;
+    engine::Ref<Level::Arrows::RedirectArrowsToRaid> _redirectArrowsToRaid;
+
+    engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    engine::Ref<Core::ISceneChanger> _sceneChanger;
+    engine::Ref<Combat::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
+
+    // Set while the drag hint waits for the first cut-scene.
+    engine::Ref<Level::Cutscenes::ITimelineCutscenesPlayer> _cutscenesPlayer;
+    engine::Ref<Level::Tutorial::JoystickTutorial> _joystickTutorial;
+};
+
+} // namespace Quorvane::Boot

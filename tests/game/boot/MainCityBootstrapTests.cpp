@@ -1,0 +1,247 @@
+#include "engine/core/GameObject.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/SceneReader.h"
+#include "game/boot/MainCityBootstrap.h"
+#include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/Arrows/RedirectArrowsToRaid.h"
+#include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
+#include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
+#include "game/level/Cutscenes/MainCityIntroCutScene.h"
+#include "game/level/Dragon/DragonEgg.h"
+#include "game/level/Dragon/DragonEggOpener.h"
+#include "game/level/Dragon/DragonReadyToOpenAnimation.h"
+#include "game/level/Dragon/DragonVisualSelection.h"
+#include "game/level/Restart/SceneRestartAfterDeath.h"
+#include "game/level/Tutorial/JoystickTutorial.h"
+#include "tests/game/boot/SceneStepsFixture.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace Quorvane;
+using engine::LogLevel;
+using Quorvane::Core::ProjectServices;
+using Quorvane::Level::Cutscenes::DefaultTimelineCutscenesPlayer;
+using Quorvane::Level::Cutscenes::TimelineCutscene;
+using Quorvane::Level::Tutorial::JoystickTutorial;
+using QuorvaneTests::SceneSteps;
+using QuorvaneTests::StepLog;
+using QuorvaneTests::StepProbe;
+
+namespace
+{
+
+// The main city: a fighting scene with the city's step and its pieces; `missing` drops one of the step's fields.
+// The opening counts as finished or not by the saved "intro_finished", put in place before any step runs.
+class MainCityBootstrapTest : public QuorvaneTests::SceneStepsFixture
+{
+protected:
+    static SceneSteps MainCitySteps(const std::string& missing)
+    {
+        const std::vector<std::pair<std::string, std::string>> all{{"_defaultSceneBootstrap", "bootstrap"},
+                                                                   {"_combatSceneBootstrap", "combatBootstrap"},
+                                                                   {"_introCutScene", "intro"},
+                                                                   {"_restartSceneAfterDeath", "restart"},
+                                                                   {"_squadChillUpgradeZone", "squadZone"},
+                                                                   {"_dragonEgg", "egg"},
+                                                                   {"_eggOpener", "eggOpener"},
+                                                                   {"_dragonVisualSelection", "dragonSelection"},
+                                                                   {"_readyToOpenAnimation", "readyToOpen"},
+                                                                   {"_redirectArrowsToRaid", "arrowsToRaid"}};
+        std::string fields;
+        for (const auto& [name, id] : all)
+            if (name != missing)
+                fields += (fields.empty() ? "" : ", ") + ("\"" + name + "\": {\"ref\": \"" + id + "\"}");
+        SceneSteps steps;
+        steps.before = R"({"ref": "probe"})";
+        steps.after = R"({"ref": "combatBootstrap"}, {"ref": "mainCityBootstrap"})";
+        steps.binders = R"({"ref": "combatBinder"}, {"ref": "mainCityBinder"})";
+        steps.objects = R"(  {"name": "Probe", "components": [{"type": "StepProbe", "id": "probe"}]},
+)" + QuorvaneTests::CombatObjects() +
+                        R"(  {"name": "MainCity", "components": [
+    {"type": "MainCityBootstrap", "id": "mainCityBootstrap", "fields": {)" +
+                        fields + R"(}},
+    {"type": "MainCityServicesBinder", "id": "mainCityBinder", "fields": {"_squadChillUpgradeZoneCreator": {"ref": "squadZone"}}},
+    {"type": "MainCityIntroCutScene", "id": "intro"},
+    {"type": "SceneRestartAfterDeath", "id": "restart"},
+    {"type": "SquadChillUpgradeZoneCreator", "id": "squadZone"},
+    {"type": "DragonEgg", "id": "egg"},
+    {"type": "DragonEggOpener", "id": "eggOpener"},
+    {"type": "DragonVisualSelection", "id": "dragonSelection"},
+    {"type": "DragonReadyToOpenAnimation", "id": "readyToOpen"},
+    {"type": "RedirectArrowsToRaid", "id": "arrowsToRaid"}]},
+)";
+        return steps;
+    }
+
+    void ArmProbe(bool introFinished)
+    {
+        StepProbe::hook = [this, introFinished]
+        {
+            QuorvaneTests::GiveHeroCombat(Scene());
+            if (introFinished)
+                Global().SaveBool("intro_finished", true);
+            else
+                Global().RemoveBool("intro_finished");
+        };
+    }
+
+    // The main city opened as the run's first scene.
+    void StartMainCity(bool introFinished, const std::string& missing = "")
+    {
+        ArmProbe(introFinished);
+        StartWithSteps(MainCitySteps(missing));
+    }
+
+    // The run starts in a scene of the project services only, then changes into the main city.
+    bool EnterMainCity(bool introFinished)
+    {
+        ArmProbe(introFinished);
+        t->Scenes().RegisterScene("Sandbox2",
+                                  [json = QuorvaneTests::SceneStepsJson({}, MainCitySteps(""))](engine::Scene& scene)
+                                  { engine::SceneReader::ReadScene(json, "Sandbox2.json", scene); });
+        t.LoadSceneFromJson(R"({"objects": [
+          {"name": "ProjectServices", "id": "projectServices", "prefab": {"prefab": "Boot/ProjectServices"}},
+          {"name": "SceneStarter", "components": [{"type": "SceneStarter", "fields": {
+            "_projectServices": {"ref": "projectServices"}}}]}]})",
+                            "Sandbox", "Sandbox.json");
+        auto* changer = ProjectServices::GetService<Core::ISceneChanger>();
+        if (!changer)
+            return false;
+        auto scene = engine::AssetDatabase::Current().Load<Core::SceneData>("scenes/Sandbox2");
+        changer->LoadScene(*scene);
+        for (int frame = 0; frame < 600 && changer->IsLoadingScene(); ++frame)
+            t.Step();
+        return !changer->IsLoadingScene() && t->Scenes().ActiveSceneName() == "Sandbox2";
+    }
+
+    JoystickTutorial& Hint() { return On<JoystickTutorial>("Level"); }
+    DefaultTimelineCutscenesPlayer& Cutscenes() { return On<DefaultTimelineCutscenesPlayer>("Level"); }
+};
+
+} // namespace
+
+TEST_F(MainCityBootstrapTest, TheCityStepConstructsThenStartsItsPiecesInOrder)
+{
+    StartMainCity(false);
+    const std::vector<std::string> expected{"Construct: MainCityIntroCutScene",
+                                            "Construct: SquadChillUpgradeZoneCreator",
+                                            "Construct: DragonEgg",
+                                            "Construct: SceneRestartAfterDeath",
+                                            "Construct: RedirectArrowsToRaid",
+                                            "Construct: DragonEggOpener",
+                                            "Construct: DragonVisualSelection",
+                                            "Construct: DragonReadyToOpenAnimation",
+                                            "Initialize: SceneRestartAfterDeath",
+                                            "Initialize: MainCityIntroCutScene",
+                                            "Initialize: SquadChillUpgradeZoneCreator",
+                                            "Initialize: DragonEgg",
+                                            "Initialize: DragonEggOpener",
+                                            "Initialize: DragonVisualSelection",
+                                            "Initialize: RedirectArrowsToRaid",
+                                            "Initialize: DragonReadyToOpenAnimation"};
+    EXPECT_EQ(StepLog(t, "MainCityBootstrap"), expected) << t.DumpLogs();
+    EXPECT_TRUE(On<Level::Restart::SceneRestartAfterDeath>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Cutscenes::MainCityIntroCutScene>("MainCity").IsInitialized());
+    auto& squadZone = On<Combat::SquadChillUpgradeZoneCreator>("MainCity");
+    EXPECT_TRUE(squadZone.IsConstructed());
+    EXPECT_TRUE(squadZone.IsInitialized());
+    EXPECT_TRUE(On<Level::Dragon::DragonEgg>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Dragon::DragonEggOpener>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Dragon::DragonVisualSelection>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Arrows::RedirectArrowsToRaid>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Dragon::DragonReadyToOpenAnimation>("MainCity").IsInitialized());
+    EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
+}
+
+TEST_F(MainCityBootstrapTest, AMissingReferenceNamesTheStepAndTheFieldBeforeAnythingIsConstructed)
+{
+    for (const char* field : {"_defaultSceneBootstrap", "_combatSceneBootstrap", "_introCutScene",
+                              "_restartSceneAfterDeath", "_squadChillUpgradeZone", "_dragonEgg", "_eggOpener",
+                              "_dragonVisualSelection", "_readyToOpenAnimation", "_redirectArrowsToRaid"})
+    {
+        SCOPED_TRACE(field);
+        t.Logs().Clear();
+        EXPECT_THROW(StartMainCity(true, field), std::logic_error);
+        EXPECT_TRUE(t.HasLog(LogLevel::Error, "MainCityBootstrap 'MainCity' has no " + std::string(field)))
+            << t.DumpLogs();
+        EXPECT_TRUE(StepLog(t, "MainCityBootstrap").empty()) << "nothing constructed";
+        EXPECT_FALSE(Hint().IsShown()) << "no hint from a step that stopped";
+        t->Scenes().UnloadAll();
+    }
+}
+
+TEST_F(MainCityBootstrapTest, TheDragHintShowsOnlyWhenTheRunStartsHereWithTheOpeningFinished)
+{
+    struct Case
+    {
+        bool introFinished;
+        bool fromAnotherScene;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}, Case{false, true, false}})
+    {
+        SCOPED_TRACE(std::string("intro finished ") + (c.introFinished ? "yes" : "no") + ", previous scene " +
+                     (c.fromAnotherScene ? "some" : "none"));
+        if (c.fromAnotherScene)
+        {
+            ASSERT_TRUE(EnterMainCity(c.introFinished)) << t.DumpLogs();
+        }
+        else
+        {
+            StartMainCity(c.introFinished);
+        }
+        ASSERT_EQ(StepLog(t, "MainCityBootstrap").size(), 16u) << t.DumpLogs();
+        EXPECT_EQ(Hint().IsShown(), c.shown);
+        if (c.shown)
+        {
+            EXPECT_EQ(Hint().ActivationsLeft(), 1) << "one touch completes it";
+        }
+        EXPECT_EQ(Cutscenes().CutsceneStarted().Count(), c.shown ? 1 : 0) << "only a shown hint waits for a cut-scene";
+
+        // A hint shown by something else is not the city step's to hide.
+        if (!c.shown)
+        {
+            Hint().Show(3);
+            TimelineCutscene cutscene;
+            Cutscenes().Play(cutscene);
+            EXPECT_TRUE(Hint().IsShown());
+        }
+        EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
+        t->Scenes().UnloadAll();
+        t.Logs().Clear();
+    }
+}
+
+TEST_F(MainCityBootstrapTest, TheFirstCutsceneHidesTheHintCompletelyAndTheNextOnesLeaveItAlone)
+{
+    StartMainCity(true);
+    ASSERT_TRUE(Hint().IsShown());
+    TimelineCutscene first;
+    Cutscenes().Play(first);
+    EXPECT_FALSE(Hint().IsShown());
+    EXPECT_EQ(Cutscenes().CutsceneStarted().Count(), 0) << "the step stopped listening";
+
+    Hint().Show(2);
+    TimelineCutscene second;
+    Cutscenes().Play(second);
+    EXPECT_TRUE(Hint().IsShown()) << "a second cut-scene does nothing to the hint";
+}
+
+TEST_F(MainCityBootstrapTest, LeavingTheSceneBeforeAnyCutsceneLeavesNoListenerBehind)
+{
+    StartMainCity(true);
+    ASSERT_EQ(Cutscenes().CutsceneStarted().Count(), 1);
+    engine::Object::Destroy(On<Boot::MainCityBootstrap>("MainCity"));
+    t.Step();
+    EXPECT_EQ(Cutscenes().CutsceneStarted().Count(), 0);
+    TimelineCutscene cutscene;
+    Cutscenes().Play(cutscene);
+    EXPECT_TRUE(Hint().IsShown());
+}
