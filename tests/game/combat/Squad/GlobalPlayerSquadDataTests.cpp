@@ -18,8 +18,8 @@ const std::string PlayerData =
     R"("PlayerData":{"_name":"","_optionalUniqueKey":"","_uniqueID":0,"_level":0,"_data":"","_head":"","_gainedXP":0,"_health":0}})";
 
 // One member's text as the roster writes it.
-std::string M(const std::string& name, int id, int level, const std::string& data, const std::string& head,
-              int xp = 0, int health = 100, const std::string& key = "")
+std::string M(const std::string& name, int id, int level, const std::string& data, const std::string& head, int xp = 0,
+              int health = 100, const std::string& key = "")
 {
     return R"({"_name":")" + name + R"(","_optionalUniqueKey":")" + key + R"(","_uniqueID":)" + std::to_string(id) +
            R"(,"_level":)" + std::to_string(level) + R"(,"_data":")" + data + R"(","_head":")" + head +
@@ -64,7 +64,9 @@ TEST_F(RosterTest, TheSavedTextIsExactlyTheFixedFormForNoOneAMemberAndEscapedNam
 
     Start();
     Hire("Bran");
-    EXPECT_EQ(Saved(), R"({"AllSquadMembers":[{"_name":"Bran","_optionalUniqueKey":"","_uniqueID":0,"_level":1,"_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":100}],"PlayerData":{"_name":"","_optionalUniqueKey":"","_uniqueID":0,"_level":0,"_data":"","_head":"","_gainedXP":0,"_health":0}})")
+    EXPECT_EQ(
+        Saved(),
+        R"({"AllSquadMembers":[{"_name":"Bran","_optionalUniqueKey":"","_uniqueID":0,"_level":1,"_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":100}],"PlayerData":{"_name":"","_optionalUniqueKey":"","_uniqueID":0,"_level":0,"_data":"","_head":"","_gainedXP":0,"_health":0}})")
         << "after a hire: level 1 on the first variant, health still the creation node's";
 
     Hire("Ser \"Quote\" \\ Back\nslash");
@@ -141,8 +143,8 @@ TEST_F(RosterTest, AHireAppendsAndAnnouncesTheRecordWhoseNodeIsStillTheOldOneWhi
     EXPECT_EQ(seen, (std::vector<std::string>{"melee_1 shown as melee_recruit", "melee_1 shown as melee_recruit"}));
     EXPECT_EQ(bran->CurrentProgressData(), &NodeNamed("melee_1")) << "resolved after the event";
 
-    auto copy = std::make_shared<SquadMemberData>("Bran the Second", "", bran->UniqueID(), 2, "melee_2a", "head_a", 0,
-                                                  100);
+    auto copy =
+        std::make_shared<SquadMemberData>("Bran the Second", "", bran->UniqueID(), 2, "melee_2a", "head_a", 0, 100);
     roster->UpdateOrAddSquadMemberData(copy);
     EXPECT_EQ(seen.size(), 2u) << "a known id raises nothing";
     ASSERT_EQ(roster->AllSquadMembers().size(), 2u);
@@ -168,9 +170,7 @@ TEST_F(RosterTest, UniqueKeysAndIdsAreFoundFromTheLatestMemberAndBlankKeysNever)
 {
     Start();
     auto add = [&](const char* name, const char* key)
-    {
-        return roster->AddNewSquadMember(name, key, NodeNamed("melee_recruit"), LookNamed("head_a"));
-    };
+    { return roster->AddNewSquadMember(name, key, NodeNamed("melee_recruit"), LookNamed("head_a")); };
     add("NoKey", "");
     Member early = add("Early", "hero_friend");
     Member late = add("Late", "hero_friend");
@@ -292,23 +292,22 @@ INSTANTIATE_TEST_SUITE_P(
                       {"field 'AllSquadMembers' is object, not an array"},
                       {},
                       2},
-        BadRosterCase{"MemberNotAnObject",
-                      Text({"7", Good}),
-                      {"member 0 is number, not an object; it is left out"},
-                      {Good},
-                      2},
-        BadRosterCase{"MissingAndMistypedFields",
-                      R"({"AllSquadMembers":[{"_name":5,"_uniqueID":1,"_level":"2","_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":100}]})",
-                      {"member 0, field '_name' is number, not a text",
-                       "member 0, field '_optionalUniqueKey' is missing", "member 0, field '_level' is \"2\", not an "
-                                                                          "integer"},
-                      {M("", 1, 0, "melee_1", "head_a")},
-                      2},
-        BadRosterCase{"IntegerOutsideInt",
-                      R"({"AllSquadMembers":[{"_name":"Bran","_optionalUniqueKey":"","_uniqueID":0,"_level":1,"_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":4294967296}]})",
-                      {"member 0, field '_health' is 4294967296, out of range for an int; it is now 0"},
-                      {M("Bran", 0, 1, "melee_1", "head_a", 0, 0)},
-                      2},
+        BadRosterCase{
+            "MemberNotAnObject", Text({"7", Good}), {"member 0 is number, not an object; it is left out"}, {Good}, 2},
+        BadRosterCase{
+            "MissingAndMistypedFields",
+            R"({"AllSquadMembers":[{"_name":5,"_uniqueID":1,"_level":"2","_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":100}]})",
+            {"member 0, field '_name' is number, not a text", "member 0, field '_optionalUniqueKey' is missing",
+             "member 0, field '_level' is \"2\", not an "
+             "integer"},
+            {M("", 1, 0, "melee_1", "head_a")},
+            2},
+        BadRosterCase{
+            "IntegerOutsideInt",
+            R"({"AllSquadMembers":[{"_name":"Bran","_optionalUniqueKey":"","_uniqueID":0,"_level":1,"_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":4294967296}]})",
+            {"member 0, field '_health' is 4294967296, out of range for an int; it is now 0"},
+            {M("Bran", 0, 1, "melee_1", "head_a", 0, 0)},
+            2},
         BadRosterCase{"NegativeAndUsedIds",
                       Text({Good, M("Dup", 0, 1, "melee_1", "head_a"), M("Neg", -4, 1, "melee_1", "head_a")}),
                       {"member 1, field '_uniqueID' is 0, already used; it is now 2",

@@ -47,7 +47,8 @@ public:
         SetField(look, "_dataName", dataName);
         return look;
     }
-    SquadSoldierProgressData& Node(const std::string& name, CharacterData* look, SoldierType type = SoldierType::Warrior)
+    SquadSoldierProgressData& Node(const std::string& name, CharacterData* look,
+                                   SoldierType type = SoldierType::Warrior)
     {
         auto& node = *_nodes.emplace_back(std::make_unique<SquadSoldierProgressData>());
         SetField(node, "_uniqueName", name);
@@ -91,9 +92,8 @@ TEST_F(RosterTest, TheContentTreeIsBuiltDepthFirstMeleeThenWizardWithTheExtraHea
     tree->BuildMaps();
     EXPECT_EQ(Names(tree->AllNodes()), (std::vector<std::string>{"melee_recruit", "melee_1", "melee_2a", "melee_2b",
                                                                  "wizard_apprentice", "wizard_black"}));
-    EXPECT_EQ(Names(tree->AllLooks()),
-              (std::vector<std::string>{"melee_recruit_look", "melee_1_look", "melee_2a_look", "melee_2b_look",
-                                        "wizard_black_look", "head_a"}));
+    EXPECT_EQ(Names(tree->AllLooks()), (std::vector<std::string>{"melee_recruit_look", "melee_1_look", "melee_2a_look",
+                                                                 "melee_2b_look", "wizard_black_look", "head_a"}));
     // What the rest of the game takes from the tree.
     Node& recruit = NodeNamed("melee_recruit");
     EXPECT_EQ(recruit.NextFirstProgression(), &NodeNamed("melee_1"));
@@ -184,27 +184,13 @@ TEST_P(BrokenTreeTest, StopsTheStartWithAConfigurationErrorNamingTheNodeOrType)
     s.Roots(&root, &wizard);
     switch (GetParam().breakage)
     {
-    case Breakage::NameTwiceOnTwoPaths:
-        SmallTree::Link(a, {&b});
-        break;
-    case Breakage::Cycle:
-        SmallTree::Link(b, {&root});
-        break;
-    case Breakage::SameNameTwoNodes:
-        SmallTree::Link(b, {&s.Node("a", &look)});
-        break;
-    case Breakage::TypeWithoutIcon:
-        SmallTree::Link(b, {&s.Node("archer", &look, SoldierType::Archer)});
-        break;
-    case Breakage::NodeWithoutLook:
-        SmallTree::Link(b, {&s.Node("faceless", nullptr)});
-        break;
-    case Breakage::NoWizardRoot:
-        s.Roots(&root, nullptr);
-        break;
-    case Breakage::EmptyVariant:
-        SmallTree::Link(b, {nullptr});
-        break;
+    case Breakage::NameTwiceOnTwoPaths: SmallTree::Link(a, {&b}); break;
+    case Breakage::Cycle: SmallTree::Link(b, {&root}); break;
+    case Breakage::SameNameTwoNodes: SmallTree::Link(b, {&s.Node("a", &look)}); break;
+    case Breakage::TypeWithoutIcon: SmallTree::Link(b, {&s.Node("archer", &look, SoldierType::Archer)}); break;
+    case Breakage::NodeWithoutLook: SmallTree::Link(b, {&s.Node("faceless", nullptr)}); break;
+    case Breakage::NoWizardRoot: s.Roots(&root, nullptr); break;
+    case Breakage::EmptyVariant: SmallTree::Link(b, {nullptr}); break;
     }
     try
     {
@@ -225,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTreeCase{"SameNameTwoNodes", Breakage::SameNameTwoNodes, "has the node name 'a' more than once"},
         BrokenTreeCase{"TypeWithoutIcon", Breakage::TypeWithoutIcon,
                        "has no _soldierTypeIcons entry for the soldier type Archer of node 'archer'"},
-        BrokenTreeCase{"NodeWithoutLook", Breakage::NodeWithoutLook, "has the node 'faceless' without a _characterData"},
+        BrokenTreeCase{"NodeWithoutLook", Breakage::NodeWithoutLook,
+                       "has the node 'faceless' without a _characterData"},
         BrokenTreeCase{"NoWizardRoot", Breakage::NoWizardRoot, "has no _startWizardBlack"},
         BrokenTreeCase{"EmptyVariant", Breakage::EmptyVariant, "has the node 'b' with an empty variant 0"}),
     [](const ::testing::TestParamInfo<BrokenTreeCase>& info) { return std::string(info.param.name); });
