@@ -12,11 +12,11 @@ namespace Quorvane::Combat::Raid
 
 void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
                                       Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                                      GlobalPlayerSquadData& globalPlayerSquadData)
+                                      PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData)
 {
     _sceneChanger = engine::Ref<Core::ISceneChanger>(sceneChanger);
     _saveLoadSystem = engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoadSystem);
-    _globalPlayerSquadData = engine::Ref<GlobalPlayerSquadData>(globalPlayerSquadData);
+    _globalPlayerSquadData = engine::Ref<PlayerSquad::GlobalPlayerSquadData>(globalPlayerSquadData);
 }
 
 void GlobalGameRaidsPlayer::Initialize()
@@ -43,9 +43,9 @@ bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
 void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
 {
     _currentPlayerPlayingRaid = raid.RaidData;
-    _globalPlayerSquadData->ClearSelectedSoldiers();
-    for (int uid : raid.MemberUids)
-        _globalPlayerSquadData->SelectSoldier(uid);
+    _globalPlayerSquadData->ClearAllSelectedSoldiers();
+    for (const auto& member : _globalPlayerSquadData->GetSoldiersByUId(raid.MemberUids))
+        _globalPlayerSquadData->AddSelectedSoldier(member);
     engine::Ref<Core::SceneData> current = _sceneChanger->CurrentScene();
     _previousScene = current && current->SceneType() == Core::SceneType::Default ? current : nullptr;
     if (Core::Raids::StaticRaidData* data = raid.RaidData.Get(); data && data->RaidScene())

@@ -20,8 +20,11 @@ class ISaveLoadSystem;
 
 namespace Quorvane::Combat
 {
+namespace PlayerSquad
+{
 class GlobalPlayerSquadData;
 }
+} // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::Raid
 {
@@ -35,7 +38,7 @@ public:
     using RaidEvent = engine::Event<Core::Raids::StaticRaidData&>;
 
     void Construct(Core::ISceneChanger& sceneChanger, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                   GlobalPlayerSquadData& globalPlayerSquadData);
+                   PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData);
     // After the save system and the roster: follows the scene changes; once.
     void Initialize();
 
@@ -69,7 +72,7 @@ private:
 
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     std::vector<ActiveRaidData> _activeRaids;
     engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
     engine::Ref<Core::SceneData> _previousScene;
