@@ -84,7 +84,7 @@ void MainCityBootstrap::Bootstrap()
     using Core::ProjectServices;
     _saveLoadSystem.Reset(ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());
     _sceneChanger.Reset(ProjectServices::GetService<Core::ISceneChanger>());
-    _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::GlobalPlayerSquadData>());
+    _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
     _globalPlayerDragon.Reset(ProjectServices::GetService<Level::Dragon::GlobalPlayerDragon>());
     RequireField(static_cast<bool>(_saveLoadSystem), "ISaveLoadSystem among the project services");
     RequireField(static_cast<bool>(_sceneChanger), "ISceneChanger among the project services");

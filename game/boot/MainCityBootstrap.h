@@ -7,8 +7,11 @@
 
 namespace Quorvane::Combat
 {
-class GlobalPlayerSquadData;
 class SquadChillUpgradeZoneCreator;
+namespace PlayerSquad
+{
+class GlobalPlayerSquadData;
+}
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Core
@@ -96,7 +99,7 @@ private:
 
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
-    engine::Ref<Combat::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
 
     // Set while the drag hint waits for the first cut-scene.
