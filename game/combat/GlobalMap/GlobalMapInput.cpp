@@ -1,10 +1,12 @@
 #include "game/combat/GlobalMap/GlobalMapInput.h"
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
 #include "engine/platform/DevicePlatform.h"
@@ -28,7 +30,9 @@ constexpr float BoundsMargin = 0.001f;
 
 void GlobalMapInput::Initialize()
 {
-    _canUseMouse = !engine::DevicePlatform::IsMobile() && engine::Input::MousePresent();
+    // A run without input (a service test, a tool) has no mouse either.
+    const engine::InputSystem* input = GetEngine().FindModule<engine::InputSystem>();
+    _canUseMouse = !engine::DevicePlatform::IsMobile() && input && input->MousePresent();
 }
 
 void GlobalMapInput::SetSceneReferences(engine::VirtualCamera& virtualCamera,

@@ -47,8 +47,8 @@ public:
     using PositionEvent = engine::Event<engine::Vector2>;
     using PinchEvent = engine::Event<float, float>;
 
-    // Whether the mouse mode may ever be used: not on Android or iOS, else whether a mouse is present. Called
-    // once by the map at its start.
+    // Whether the mouse mode may ever be used: not on Android or iOS, else whether a mouse is present (none in
+    // a run without input). Called once by the map at its start.
     void Initialize();
     // The current scene's map camera, main camera and input canvas; starts listening to that canvas's
     // joystick (and stops listening to the previous scene's, if it is still there). Called by the map in every

@@ -4,9 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/splines/SplineContainer.h"
 #include "engine/splines/SplinesRegistration.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
 #include <cmath>
@@ -208,7 +210,8 @@ TEST(SplineContainerTest, HoldsSeveralSplinesAndAnswersInWorldSpace)
 TEST(SplineContainerTest, ContentNamesTheContainerWithItsSplinesKnotsAndClosedFlag)
 {
     TestEngine t;
-    RegisterSplinesComponents(t->Components());
+    // Through the engine's one list of its types.
+    RegisterEngineTypes(t->Components());
     Scene& scene = t.LoadSceneFromJson(R"({"objects": [
         {"name": "Roads", "transform": {"position": [0, 5, 0]}, "components": [
             {"type": "SplineContainer", "fields": {"_splines": [
@@ -230,4 +233,24 @@ TEST(SplineContainerTest, ContentNamesTheContainerWithItsSplinesKnotsAndClosedFl
     ExpectNear(container->EvaluatePosition(1.0f), {3, 5, 0}, 1e-5f);
     EXPECT_TRUE(container->IsClosed(1));
     EXPECT_NEAR(container->CalculateLength(1), 4.0f + 2.0f * std::sqrt(2.0f), 1e-3f);
+}
+
+TEST(SplineTest, OnceMeasuredItEvaluatesWithoutAllocating)
+{
+    Spline arc = QuarterCircle();
+    arc.Add(Knot({-2, 0, 0}, {0, 0, 1.1f}, {0, 0, -1.1f}));
+    EXPECT_GT(arc.GetLength(), 0.0f);
+    Vector3 sum{0.0f};
+    const std::size_t allocations = engine::testing::AllocationsDuring(
+        [&]
+        {
+            for (int i = 0; i <= 100; ++i)
+            {
+                Vector3 position, tangent, up;
+                arc.Evaluate(static_cast<float>(i) / 100.0f, position, tangent, up);
+                sum += position + tangent + up;
+            }
+        });
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_TRUE(std::isfinite(sum.x));
 }

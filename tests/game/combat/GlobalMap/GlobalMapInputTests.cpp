@@ -6,7 +6,9 @@
 #include "engine/platform/DevicePlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraLens.h"
+#include "engine/testing/AllocationCounter.h"
 #include "game/characters/Player/FixedJoystick.h"
+#include "game/combat/CombatRegistration.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
 #include "tests/game/characters/Player/PlayerFixture.h"
 
@@ -379,6 +381,75 @@ TEST_F(GlobalMapInputTest, ADesktopWithoutAMouseUsesTouches)
     t.SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     map->Initialize();
     EXPECT_FALSE(map->MouseModeOn());
+}
+
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+
+TEST_F(GlobalMapInputTest, FramesOfDragsAndPinchesAllocateNothing)
+{
+    MakeMap(Mode::Touch);
+    Driver().TouchDown(0, {300.0f, 300.0f});
+    t.Step();
+    Driver().TouchMove(0, {310.0f, 305.0f});
+    t.Step();
+    const std::size_t dragging = engine::testing::AllocationsDuring(
+        [&]
+        {
+            for (int i = 0; i < 10; ++i)
+            {
+                Driver().TouchMove(0, {320.0f + 10.0f * static_cast<float>(i), 300.0f});
+                t.Step();
+            }
+        });
+    EXPECT_EQ(dragging, 0u);
+    EXPECT_LT(CameraPosition().x, 0.0f);
+
+    Driver().TouchDown(1, {600.0f, 300.0f});
+    t.Step();
+    const std::size_t pinching = engine::testing::AllocationsDuring(
+        [&]
+        {
+            for (int i = 0; i < 10; ++i)
+            {
+                Driver().TouchMove(1, {600.0f - 10.0f * static_cast<float>(i), 300.0f});
+                t.Step();
+            }
+        });
+    EXPECT_EQ(pinching, 0u);
+    EXPECT_GT(CameraSize(), 2.0f);
+}
+
+} // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+
+// Content names the component with its designer fields, the size range as its Min and Max.
+TEST(GlobalMapInputContentTest, ContentSetsItsTuning)
+{
+    engine::testing::TestEngine t;
+    Quorvane::Combat::CombatRegistration::RegisterComponents(t->Components());
+    engine::Scene& scene = t.LoadSceneFromJson(R"({"objects": [{"name": "GlobalMap", "components": [
+        {"type": "GlobalMapInput", "fields": {"_maxDistanceForTap": 25, "_maxDurationForTap": 0.3, "_useMouse": false,
+            "_mouseScrollSpeed": 1.5, "_ortographicSizeBounds": {"Min": 2, "Max": 8}, "_useBounds": false}}]}]})");
+    auto* map = scene.FindRoot("GlobalMap")->GetComponent<GlobalMapInput>();
+    ASSERT_NE(map, nullptr);
+    struct Reader final : engine::FieldVisitor
+    {
+        std::vector<std::string> names;
+        void Visit(std::string_view name, const engine::FieldType&, void*) override { names.emplace_back(name); }
+    } reader;
+    map->Reflect(reader);
+    EXPECT_EQ(reader.names, (std::vector<std::string>{"_maxDistanceForTap", "_maxDurationForTap", "_useMouse",
+                                                      "_mouseScrollSpeed", "_ortographicSizeBounds", "_useBounds"}));
+    // Allowed, but this engine has no input at all: no mouse.
+    SetField(*map, "_useMouse", true);
+    map->Initialize();
+    EXPECT_FALSE(map->MouseModeOn());
+    EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
 }
 
 } // namespace QuorvaneTests
