@@ -39,6 +39,10 @@ float Input::GetAxisRaw(std::string_view name)
 {
     return System().GetAxisRaw(name);
 }
+bool Input::MousePresent()
+{
+    return System().MousePresent();
+}
 Vector2 Input::MousePosition()
 {
     return System().MousePosition();

@@ -23,6 +23,8 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
 
+    // Whether the device has a mouse (InputSystem::MousePresent).
+    static bool MousePresent();
     static Vector2 MousePosition();
     static Vector2 MouseScrollDelta();
     static bool GetMouseButton(int button);

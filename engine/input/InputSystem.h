@@ -53,6 +53,11 @@ public:
     bool AnyKey() const { return _held.any(); }
     bool AnyKeyDown() const { return _down.any(); }
 
+    // Whether the device has a mouse: true on the desktop the game is built for, until set otherwise (a test
+    // or a port playing a phone). Only reports; mouse events that arrive are applied either way.
+    bool MousePresent() const { return _mousePresent; }
+    void SetMousePresent(bool present) { _mousePresent = present; }
+
     Vector2 MousePosition() const { return _mousePosition; }
     Vector2 MouseScrollDelta() const { return _scroll; }
     bool GetMouseButton(int button) const;
@@ -107,6 +112,7 @@ private:
     std::bitset<KeyCodeCount> _held;
     std::bitset<KeyCodeCount> _down;
     std::bitset<KeyCodeCount> _up;
+    bool _mousePresent = true;
     Vector2 _mousePosition{0.0f};
     Vector2 _scroll{0.0f};
     std::array<float, GamepadAxisCount> _gamepadAxes{};

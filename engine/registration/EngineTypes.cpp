@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/render/RenderRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
+#include "engine/splines/SplinesRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine
@@ -20,6 +21,7 @@ void RegisterEngineTypes(ComponentRegistry& registry)
     RegisterNavigationComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
+    RegisterSplinesComponents(registry);
     RegisterUiComponents(registry);
 }
 

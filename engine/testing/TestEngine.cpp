@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DevicePlatform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/SceneReader.h"
@@ -42,6 +44,23 @@ std::string TestEngine::DumpLogs() const
         out += '\n';
     }
     return out;
+}
+
+void TestEngine::SetPlatform(RuntimePlatform platform)
+{
+    DevicePlatform::SetCurrent(platform);
+}
+
+void TestEngine::SetMousePresent(bool present)
+{
+    InputSystem* input = _engine.FindModule<InputSystem>();
+    if (!input)
+    {
+        const std::string message = "TestEngine: add the InputSystem module before setting whether a mouse is present";
+        Log::Error(message);
+        throw ConfigurationError(message);
+    }
+    input->SetMousePresent(present);
 }
 
 void TestEngine::AdvanceClockSeconds(double seconds)

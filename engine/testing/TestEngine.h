@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/RuntimePlatform.h"
 #include "engine/prefs/PrefsBackend.h"
 
 #include <memory>
@@ -39,6 +40,12 @@ public:
     void AdvanceClockSeconds(double seconds);
     void SetFrameTime(float seconds) { _frameTime = seconds; }
     float FrameTime() const { return _frameTime; }
+
+    // The device the game believes it runs on: the platform (LinuxPlayer until set) and whether a mouse is
+    // present (true until set). The mouse lives on the input module: setting it without one added is a
+    // configuration error.
+    void SetPlatform(RuntimePlatform platform);
+    void SetMousePresent(bool present);
 
     CapturingLogSink& Logs() { return _logs; }
     const std::shared_ptr<IPrefsBackend>& PrefsBackend() const { return _prefs; }

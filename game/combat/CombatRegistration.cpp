@@ -20,6 +20,7 @@
 #include "game/combat/CombatStuff/IndicationZone.h"
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
+#include "game/combat/GlobalMap/GlobalMapInput.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
@@ -78,6 +79,7 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<PlayerSquad::UniqueSquadMemberKey>("UniqueSquadMemberKey");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
     registry.Register<GlobalMap>("GlobalMap");
+    registry.Register<GlobalMapInput>("GlobalMapInput");
     // Bow combat
     registry.Register<CharacterBowCombat>("CharacterBowCombat");
     registry.Register<Weapons::BowWeaponInstrument>("BowWeaponInstrument");

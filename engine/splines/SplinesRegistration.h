@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine
+{
+
+class ComponentRegistry;
+
+void RegisterSplinesComponents(ComponentRegistry& registry);
+
+} // namespace engine
