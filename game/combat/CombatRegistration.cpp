@@ -24,6 +24,8 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
+#include "game/combat/Raid/RaidGates.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
@@ -70,6 +72,9 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<GlobalPlayerSquadData>("GlobalPlayerSquadData");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
     registry.Register<GlobalMap>("GlobalMap");
+    // Raid gates
+    registry.Register<Raid::RaidGates>("RaidGates");
+    registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
     // Bow combat
     registry.Register<CharacterBowCombat>("CharacterBowCombat");
     registry.Register<Weapons::BowWeaponInstrument>("BowWeaponInstrument");
