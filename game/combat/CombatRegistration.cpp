@@ -1,6 +1,11 @@
 #include "game/combat/CombatRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/combat/Chest/Chest.h"
+#include "game/combat/Chest/ChestFakeItem.h"
+#include "game/combat/Chest/ChestHealSquad.h"
+#include "game/combat/Chest/ChestShowItemInHandAction.h"
+#include "game/combat/Chest/ChestSpawnPickUps.h"
 #include "game/combat/Combat/CharacterBowCombat.h"
 #include "game/combat/Combat/CharacterCombatAlchemist.h"
 #include "game/combat/Combat/CombatTargetTrigger.h"
@@ -75,6 +80,12 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
+    // Chests
+    registry.Register<Environment::Chests::Chest>("Chest");
+    registry.Register<Environment::Chests::ChestShowItemInHandAction>("ChestShowItemInHandAction");
+    registry.Register<Environment::Chests::ChestSpawnPickUps>("ChestSpawnPickUps");
+    registry.Register<Environment::Chests::ChestHealSquad>("ChestHealSquad");
+    registry.Register<Environment::Chests::ChestFakeItem>("ChestFakeItem");
     // Bow combat
     registry.Register<CharacterBowCombat>("CharacterBowCombat");
     registry.Register<Weapons::BowWeaponInstrument>("BowWeaponInstrument");
