@@ -241,6 +241,18 @@ TEST_F(ChestPickUpsTest, WithADelayTheFirstComesAtOnceAndEachNextOneADelayLater)
     EXPECT_EQ(tossed->made.size(), 3u);
 }
 
+TEST_F(ChestFixture, AChestTossingPickUpsInASceneWithoutThemSaysSoWhenItOpens)
+{
+    auto& spawn = Scene().CreateGameObject("Spawn").AddComponent<Quorvane::Environment::Chests::ChestSpawnPickUps>();
+    Player& hero = MakeHero();
+    Chest& chest = MakeChest({engine::Ref<ChestAction>(spawn)});
+    EXPECT_FALSE(engine.HasLogContaining(engine::LogLevel::Error, "IPickUpsCreator"));
+    Enter(hero);
+    Seconds(3.1);
+    ASSERT_TRUE(chest.IsOpened());
+    EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "Chest 'Chest' Has No Pick-Ups Creator"));
+}
+
 // --- Healing ---
 
 class ChestHealTest : public ChestFixture
