@@ -5,6 +5,12 @@
 #include "game/combat/Chest/ChestSpawnPickUps.h"
 #include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/combat/Combat/HealingOrb.h"
+#include "game/core/Camera/CameraShake.h"
+#include "game/core/Camera/Contracts/ICameraController.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
+#include "game/core/Camera/FieldOfViewUpdater.h"
+#include "game/core/Camera/GlobalFieldOfViewData.h"
+#include "game/core/Camera/LocalFOVData.h"
 #include "game/economy/PickUps/Contracts/IPickUpsCreator.h"
 #include "game/economy/PickUps/Contracts/PickUp.h"
 #include "tests/game/combat/Chest/ChestFixture.h"
@@ -163,6 +169,75 @@ TEST_F(ChestClaimTest, TheRaidIsTheOnePlayedWhenTheChestInitialises)
     ChestShowItemInHandAction& claim = OpenFinalChest(hero);
     raids->SetCurrentPlayerPlayingRaid(nullptr);
     EXPECT_EQ(claim.RaidData(), &played);
+}
+
+// A rig whose field of view is real; the rest is never reached.
+class FovCamera final : public engine::Component,
+                        public Quorvane::CameraStuff::ICameraController,
+                        public Quorvane::CameraStuff::IMainCameraProvider
+{
+public:
+    Quorvane::CameraStuff::IMainCameraProvider& MainCameraProvider() const override
+    {
+        return const_cast<FovCamera&>(*this);
+    }
+    Quorvane::CameraStuff::CameraShake& Shake() override { return shake; }
+    Quorvane::CameraStuff::FieldOfViewUpdater& FovChanger() override { return *fov; }
+    Quorvane::CameraStuff::GlobalFieldOfViewData& GlobalFieldOfViewData() const override { return fov->FovData(); }
+    bool IsCustomCamera() const override { return false; }
+    engine::Ref<engine::VirtualCamera> CurrentCamera() const override { return {}; }
+    engine::Event<ICameraController&, engine::VirtualCamera&>& CameraChanged() override { return cameraChanged; }
+    void FollowCharacterTarget(Quorvane::Characters::CharacterMovementBase&, bool) override {}
+    void FollowTransformTarget(engine::Transform&) override {}
+    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType, float) override {}
+    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType) override {}
+    void ActivateCutsceneCamera() override {}
+    void MoveCutsceneCameraToCurrentActive() override {}
+    void ActivateCustomCamera(engine::VirtualCamera&, float, bool) override {}
+    void TeleportToTargetPosition() override {}
+
+    engine::Vector3 Position() const override { return engine::Vector3{0.0f}; }
+    engine::Vector3 Forward() const override { return engine::Vector3{0.0f, -0.5f, 1.0f}; }
+    engine::Quaternion Rotation() const override { return engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f}; }
+    engine::Vector3 EulerAngles() const override { return engine::Vector3{0.0f}; }
+    engine::Transform& MainTransform() const override { return GetTransform(); }
+    engine::Camera& MainCamera() const override { throw std::logic_error("no camera here"); }
+    bool PointInCameraView(const engine::Vector3&) const override { return true; }
+
+    std::unique_ptr<Quorvane::CameraStuff::FieldOfViewUpdater> fov;
+    Quorvane::CameraStuff::CameraShake shake;
+    engine::Event<ICameraController&, engine::VirtualCamera&> cameraChanged;
+};
+
+TEST_F(ChestClaimTest, TheViewNarrowsToTheRewardAndWidensBackToTheDefaultAtTheClaim)
+{
+    using namespace Quorvane::CameraStuff;
+    auto defaultFov = std::make_unique<LocalFOVData>(40.0f, 0.2f);
+    auto rewardFov = std::make_unique<LocalFOVData>(25.0f, 0.2f);
+    auto fovData = std::make_unique<GlobalFieldOfViewData>();
+    SetField(*fovData, "_defaultFOV", engine::Ref(*defaultFov));
+    auto& camera = Scene().CreateGameObject("Camera").AddComponent<FovCamera>();
+    camera.fov = std::make_unique<FieldOfViewUpdater>(*fovData);
+    camera.fov->SetFovImmediate(*defaultFov);
+    level->BindAs<FovCamera, ICameraController>(camera);
+    PlayRaid({ResourcesAmountData(1, stone.get())});
+    Player& hero = MakeHero(0.0f, 40.0f);
+
+    fakeItem = &Scene().CreateGameObject("FakeItem").AddComponent<ChestFakeItem>();
+    auto& claim = Scene().CreateGameObject("Claim").AddComponent<ChestShowItemInHandAction>();
+    SetField(claim, "_fakeItem", engine::Ref(*fakeItem));
+    SetField(claim, "_fovData", engine::Ref(*rewardFov));
+    chest = &MakeChest({engine::Ref<ChestAction>(claim)});
+    Enter(hero);
+    Seconds(3.1);
+    ASSERT_TRUE(chest->IsOpened());
+    camera.fov->UpdateFovChange(1.0f);
+    EXPECT_FLOAT_EQ(camera.fov->CurrentFov(), 25.0f);
+    Seconds(2.0);
+    rewardScreen->Claim(1);
+    Seconds(1.1);
+    camera.fov->UpdateFovChange(1.0f);
+    EXPECT_FLOAT_EQ(camera.fov->CurrentFov(), 40.0f);
 }
 
 // --- Pick-ups ---
