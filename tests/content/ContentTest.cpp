@@ -90,9 +90,16 @@ TEST_F(ContentTest, EveryPrefabInstantiatesAndRuns)
     for (const std::string& file : AssetDatabase::Current().ListFiles("prefabs"))
     {
         GameObject& prefab = AssetDatabase::Current().LoadPrefab(PathBelow(file, "prefabs"));
-        Instantiate(prefab);
+        // Each prefab runs on its own: one prefab's hero must not walk into another's chest or zone.
+        engine::Ref<GameObject> instance(&Instantiate(prefab));
         engine.Step(kFrames);
         ExpectQuiet(file);
+        if (instance)
+        {
+            Object::Destroy(*instance);
+            engine.Step(1);
+            ExpectQuiet(file);
+        }
     }
 }
 
