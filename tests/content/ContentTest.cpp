@@ -49,10 +49,6 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
             if (s.file == file)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
-        // The boot scene sets the run's project services up, so it only runs first, and the main city needs all of
-        // them: TheBootSceneLandsInTheMainCity runs both.
-        if (listed->name == "Boot" || listed->name == "MainCity")
-            continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);
         ExpectQuiet(file);
