@@ -14,10 +14,13 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSettings.h"
+#include "engine/input/InputSystem.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/registration/EngineTypes.h"
@@ -130,6 +133,16 @@ Json Fighter(const Json& prefab, const std::string& name, bool blue, int index, 
     return fighter;
 }
 
+// The roots a sandbox starts through, as every gameplay scene does: the locators, the default and combat steps
+// over their level objects, the camera rig under the sandbox's own view, and the hero standing aside.
+bool IsSceneStart(const std::string& name)
+{
+    static const std::set<std::string> roots = {
+        "SceneStarter", "ProjectServices",       "LevelServices", "Level", "Main Camera", "CameraRig", "SandboxView",
+        "MainCanvas",   "HighlighterLookTarget", "SpawnPoints",   "Hero",  "HeroCombat",  "HeroStand", "PlayerSquad"};
+    return roots.count(name) > 0;
+}
+
 // The sandbox's services, start and ground around the ranks; the fighting scene has the start that gives each blue
 // his sword from the pool, the stripped one only the ground.
 std::string SceneText(bool fighting)
@@ -146,11 +159,12 @@ std::string SceneText(bool fighting)
             ground["transform"]["scale"] = {9.0f, 1.0f, 2.0f}; // 90 x 20 wu
             objects.push_back(ground);
         }
-        else if (fighting &&
-                 (name == "SceneStarter" || name == "ProjectServices" || name == "LevelServices" || name == "Combat"))
+        else if (fighting && (name == "Combat" || IsSceneStart(name)))
             objects.push_back(object);
     }
     Json characters = Json::array();
+    if (fighting)
+        characters.push_back({{"ref", "hero"}});
     Json swordsmen = Json::array();
     for (int i = 0; i < PerRank; ++i)
         for (bool blue : {true, false})
@@ -227,11 +241,12 @@ std::string AiSceneText(bool fighting)
             bounds["components"][0]["fields"]["_workBoundsSize"] = {ArenaSize, 4.0f, ArenaSize};
             objects.push_back(bounds);
         }
-        else if (fighting && (name == "SceneStarter" || name == "ProjectServices" || name == "LevelServices" ||
-                              name == "Characters" || name == "RestPoints"))
+        else if (fighting && (name == "Characters" || name == "RestPoints" || IsSceneStart(name)))
             objects.push_back(object);
     }
     Json characters = Json::array();
+    if (fighting)
+        characters.push_back({{"ref", "hero"}});
     Json swordsmen = Json::array();
     Json blueSoldiers = Json::array();
     Json redSoldiers = Json::array();
@@ -286,6 +301,9 @@ struct CombatScenes
         engine.MountContent(QUORVANE_CONTENT_DIR);
         engine->AddModule<PhysicsWorld>(PhysicsSettings::FromProject(engine->Project()));
         engine->AddModule<NavigationWorld>(NavMeshSettings::FromProject(engine->Project()));
+        // The scenes start as the game's do: the hero's input and the camera rig need their modules.
+        engine->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(engine->Project()));
+        engine->AddModule<engine::CameraSystem>();
         engine->AddModule<TweenManager>();
         engine->AddModule<AnimationSystem>();
         engine->AddModule<AudioSystem>(std::make_unique<NullAudioBackend>());

@@ -13,24 +13,17 @@
 #include "game/boot/MainCityBootstrap.h"
 #include "game/boot/MainCityServicesBinder.h"
 #include "game/boot/MainProjectBinder.h"
-#include "game/boot/ProjectServicesBinder.h"
 #include "game/boot/RaidBootstrap.h"
-#include "game/boot/Sandbox/AiSandboxBinder.h"
 #include "game/boot/Sandbox/AiSandboxBootstrap.h"
-#include "game/boot/Sandbox/BossSandboxBinder.h"
 #include "game/boot/Sandbox/BossSandboxBootstrap.h"
-#include "game/boot/Sandbox/CharactersSandboxBinder.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
-#include "game/boot/Sandbox/CombatSandboxBinder.h"
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
-#include "game/boot/Sandbox/EconomySandboxBinder.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
-#include "game/boot/Sandbox/WorldSandboxBinder.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/boot/SawmillBootstrap.h"
 #include "game/boot/SquadChillUpgradeZoneBootstrap.h"
@@ -55,23 +48,17 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     Core::AnalyticsAndAdvertisement::SdkRegistration::RegisterComponents(registry);
-    registry.Register<ProjectServicesBinder>("ProjectServicesBinder");
     registry.Register<MainProjectBinder>("MainProjectBinder");
     registry.Register<GameBootstrap>("GameBootstrap");
     registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");
     registry.Register<DefaultSceneBootstrap>("DefaultSceneBootstrap");
     registry.Register<SandboxLookout>("SandboxLookout");
-    registry.Register<CharactersSandboxBinder>("CharactersSandboxBinder");
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");
     registry.Register<SandboxHitter>("SandboxHitter");
     registry.Register<SandboxPatrol>("SandboxPatrol");
-    registry.Register<CombatSandboxBinder>("CombatSandboxBinder");
     registry.Register<CombatSandboxBootstrap>("CombatSandboxBootstrap");
-    registry.Register<EconomySandboxBinder>("EconomySandboxBinder");
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
-    registry.Register<WorldSandboxBinder>("WorldSandboxBinder");
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
-    registry.Register<AiSandboxBinder>("AiSandboxBinder");
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
     registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
     registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
@@ -85,7 +72,6 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<IntroBootstrap>("IntroBootstrap");
     registry.Register<FisherHouseBootstrap>("FisherHouseBootstrap");
     registry.Register<MainCityBootstrap>("MainCityBootstrap");
-    registry.Register<BossSandboxBinder>("BossSandboxBinder");
     registry.Register<BossSandboxBootstrap>("BossSandboxBootstrap");
     registry.Register<SandboxCatapultTimer>("SandboxCatapultTimer");
     registry.Register<SandboxOrbSender>("SandboxOrbSender");

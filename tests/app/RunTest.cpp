@@ -181,23 +181,21 @@ TEST_F(RunTest, AScreenshotThatCantBeWrittenExitsOneAfterItsMessage)
 
 TEST_F(RunTest, AConfigurationErrorAtBootExitsOneWithItsMessage)
 {
-    // The project's content, with the first scene's binder missing a designer reference.
+    // The project's content, with the project binder every scene starts through missing a designer reference.
     const fs::path content = dir / "content";
     fs::copy(QUORVANE_CONTENT_DIR, content, fs::copy_options::recursive);
-    const fs::path scene = content / "scenes" / "Sandbox.json";
-    nlohmann::json document = nlohmann::json::parse(ReadText(scene));
+    const fs::path prefab = content / "prefabs" / "Boot" / "ProjectServices.json";
+    nlohmann::json document = nlohmann::json::parse(ReadText(prefab));
     int removed = 0;
-    for (nlohmann::json& object : document.at("objects"))
-        if (object.contains("components"))
-            for (nlohmann::json& component : object.at("components"))
-                if (component.value("type", "") == "ProjectServicesBinder")
-                    removed += static_cast<int>(component.at("fields").erase("_transitionUIPrefab"));
-    ASSERT_EQ(removed, 1) << "the scene's binder changed; update this test";
-    std::ofstream(scene, std::ios::trunc) << document.dump(2);
+    for (nlohmann::json& component : document.at("components"))
+        if (component.value("type", "") == "MainProjectBinder")
+            removed += static_cast<int>(component.at("fields").erase("_transitionUIPrefab"));
+    ASSERT_EQ(removed, 1) << "the project binder changed; update this test";
+    std::ofstream(prefab, std::ios::trunc) << document.dump(2);
 
     EXPECT_EQ(
         Run({"--headless", "--frames", "5", "--data-dir", (dir / "data").string(), "--content", content.string()}), 1);
-    EXPECT_NE(output.find("quorvane: ProjectServicesBinder 'ProjectServices' has no _transitionUIPrefab"),
+    EXPECT_NE(output.find("quorvane: MainProjectBinder 'ProjectServices' has no _transitionUIPrefab"),
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;

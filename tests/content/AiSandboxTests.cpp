@@ -152,10 +152,9 @@ TEST_F(AiSandboxTest, TheSquadsStartWiredAsPlaced)
 {
     t.Step(); // the leaderless squads start with the scene's first frame
 
-    // Every fighter is steered by its CombatAI, started over the scene's rest points, which are the level's
-    // rest-point provider.
-    auto* provider = Quorvane::Core::LevelServices::GetService<Quorvane::Characters::IRestPointProvider>();
-    EXPECT_EQ(provider, static_cast<Quorvane::Characters::IRestPointProvider*>(restPoints));
+    // Every fighter is steered by its CombatAI, started over the scene's rest points, which the characters creator
+    // hands every character it wires.
+    auto* provider = static_cast<Quorvane::Characters::IRestPointProvider*>(restPoints);
     for (Character* fighter : Everyone())
     {
         SCOPED_TRACE(fighter->GetGameObject().Name());
@@ -507,26 +506,30 @@ TEST_P(AiSandboxWiringTest, AMiswiredStartStopsNamingTheField)
 INSTANTIATE_TEST_SUITE_P(
     Fields, AiSandboxWiringTest,
     ::testing::Values(
-        Miswired{"AiSandboxBinder", "_charactersCreator", nullptr,
-                 "AiSandboxBinder 'LevelServices' has no _charactersCreator"},
-        Miswired{"AiSandboxBinder", "_particlesPlayer", nullptr,
-                 "AiSandboxBinder 'LevelServices' has no _particlesPlayer"},
-        Miswired{"AiSandboxBinder", "_handWeapons", nullptr, "AiSandboxBinder 'LevelServices' has no _handWeapons"},
-        Miswired{"AiSandboxBinder", "_restPoints", nullptr, "AiSandboxBinder 'LevelServices' has no _restPoints"},
-        Miswired{"AiSandboxBootstrap", "_charactersCreator", nullptr,
-                 "AiSandboxBootstrap 'Characters' has no _charactersCreator"},
-        Miswired{"AiSandboxBootstrap", "_levelCharacters", nullptr,
-                 "AiSandboxBootstrap 'Characters' has no _levelCharacters"},
-        Miswired{"AiSandboxBootstrap", "_particlesPlayer", nullptr,
-                 "AiSandboxBootstrap 'Characters' has no _particlesPlayer"},
-        Miswired{"AiSandboxBootstrap", "_handWeapons", nullptr, "AiSandboxBootstrap 'Characters' has no _handWeapons"},
-        Miswired{"AiSandboxBootstrap", "_restPoints", nullptr, "AiSandboxBootstrap 'Characters' has no _restPoints"},
-        Miswired{"AiSandboxBootstrap", "_levelWorldJobs", nullptr,
-                 "AiSandboxBootstrap 'Characters' has no _levelWorldJobs"},
+        Miswired{"DefaultSceneLevelBinder", "_charactersCreator", nullptr,
+                 "DefaultSceneLevelBinder 'LevelServices' has no _charactersCreator"},
+        Miswired{"DefaultSceneLevelBinder", "_particlesPlayer", nullptr,
+                 "DefaultSceneLevelBinder 'LevelServices' has no _particlesPlayer"},
+        Miswired{"CombatServicesBinder", "_gameHandWeapons", nullptr,
+                 "CombatServicesBinder 'LevelServices' has no _gameHandWeapons"},
+        Miswired{"DefaultSceneBootstrap", "_levelRestPoints", nullptr,
+                 "DefaultSceneBootstrap 'Level' has no _levelRestPoints"},
+        Miswired{"DefaultSceneBootstrap", "_charactersCreator", nullptr,
+                 "DefaultSceneBootstrap 'Level' has no _charactersCreator"},
+        Miswired{"DefaultSceneBootstrap", "_levelCharacters", nullptr,
+                 "DefaultSceneBootstrap 'Level' has no _levelCharacters"},
+        Miswired{"DefaultSceneBootstrap", "_particlesPlayer", nullptr,
+                 "DefaultSceneBootstrap 'Level' has no _particlesPlayer"},
+        Miswired{"CombatSceneBootstrap", "_gameHandWeapons", nullptr,
+                 "CombatSceneBootstrap 'Level' has no _gameHandWeapons"},
+        Miswired{"DefaultSceneBootstrap", "_levelWorldJobs", nullptr,
+                 "DefaultSceneBootstrap 'Level' has no _levelWorldJobs"},
+        Miswired{"AiSandboxBootstrap", "_combatSceneBootstrap", nullptr,
+                 "AiSandboxBootstrap 'Characters' has no _combatSceneBootstrap"},
         Miswired{"AiSandboxBootstrap", "_swordData", nullptr, "AiSandboxBootstrap 'Characters' has no _swordData"},
         // Bare hands have no pooled template: there is no sword to hand out.
         Miswired{"AiSandboxBootstrap", "_swordData", nlohmann::json{{"asset", "combat/weapons/BareHands"}},
-                 "AiSandboxBootstrap 'Characters' has no sword in its _handWeapons for the weapon 'bare_hands'",
+                 "AiSandboxBootstrap 'Characters' has no sword in the scene's hand weapons for the weapon 'bare_hands'",
                  "_unpooled"},
         Miswired{"AiSandboxBootstrap", "_swordsmen", nlohmann::json::array({nullptr}),
                  "AiSandboxBootstrap 'Characters' has no _swordsmen[0]", "_empty"},

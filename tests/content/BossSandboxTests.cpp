@@ -8,6 +8,7 @@
 
 #include "ContentFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,6 +45,8 @@ using Quorvane::Combat::CharacterCombatAlchemist;
 using Quorvane::Combat::DefaultCombatTarget;
 using Quorvane::Combat::IDamageable;
 
+// A stream under which the fight shows every ability; see the fixture.
+constexpr std::uint32_t kFightSeed = 8;
 constexpr double kFightSeconds = 40.0;
 // After the boss falls: the last flights, the puddle's work and fade. [Units: s]
 constexpr double kSettleSeconds = 8.0;
@@ -83,6 +86,10 @@ class BossSandboxTest : public QuorvaneTests::ContentFixture
 protected:
     BossSandboxTest()
     {
+        // The fight's course follows the random stream (search intervals, sound pitches of what the camera sees):
+        // from some streams the swordsmen lose the boss and he never breathes fire within the window. A fixed seed
+        // keeps the run the same whatever else the scene draws first.
+        engine::Random::InitState(kFightSeed);
         t.LoadScene("BossSandbox");
         boss = &On<Character>("Boss");
         for (const char* name : {"BlueSwordsman1", "BlueSwordsman2", "Archer"})

@@ -16,7 +16,7 @@
 #include "engine/math/Vec.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/ui/RectTransform.h"
-#include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
+#include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
@@ -44,7 +44,7 @@
 namespace
 {
 
-using Quorvane::Boot::CharactersSandboxBootstrap;
+using Quorvane::Boot::DefaultSceneBootstrap;
 using Quorvane::Boot::SandboxPatrol;
 using Quorvane::Characters::Character;
 using Quorvane::Characters::CharacterMovementBase;
@@ -115,7 +115,7 @@ protected:
     // at its reference size).
     engine::Vector2 RingCentre()
     {
-        auto* canvas = On<CharactersSandboxBootstrap>("Characters").InputCanvas();
+        auto* canvas = On<DefaultSceneBootstrap>("Level").InputCanvas();
         EXPECT_NE(canvas, nullptr);
         engine::Transform* ring = canvas->GetTransform().Find("JoystickArea/Ring");
         EXPECT_NE(ring, nullptr);
@@ -208,7 +208,7 @@ TEST_F(CharactersSandboxMovementTest, TheStartWiresTheInputToTheHeroUnderACamera
     EXPECT_TRUE(playerInput->InputIsEnabled());
     EXPECT_TRUE(playerInput->JoystickIsVisible());
     ASSERT_NE(playerInput->InputCanvas(), nullptr);
-    EXPECT_EQ(playerInput->InputCanvas(), On<CharactersSandboxBootstrap>("Characters").InputCanvas());
+    EXPECT_EQ(playerInput->InputCanvas(), On<DefaultSceneBootstrap>("Level").InputCanvas());
     EXPECT_TRUE(movement->CanSpring()) << "the sandbox switches the sprint on";
     EXPECT_TRUE(movement->IsGrounded());
     EXPECT_NEAR(hero->Position().y, 0.0f, 0.05f) << "he stands on the ground";

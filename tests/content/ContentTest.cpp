@@ -13,8 +13,13 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -49,13 +54,80 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
             if (s.file == file)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
-        // The boot scene sets the run's project services up, so it only runs first, and the main city needs all of
-        // them: TheBootSceneLandsInTheMainCity runs both.
-        if (listed->name == "Boot" || listed->name == "MainCity")
-            continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);
         ExpectQuiet(file);
+    }
+}
+
+// How a scene file starts: the type of its project locator's object (or the prefab it places), its level binders'
+// types and its bootstrappers' types, in their orders.
+struct SceneStart
+{
+    std::string projectLocator;
+    std::vector<std::string> levelBinders;
+    std::vector<std::string> bootstrappers;
+};
+
+SceneStart StartOf(const std::string& file)
+{
+    std::ifstream in(std::string(QUORVANE_CONTENT_DIR) + "/" + file);
+    const nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::map<std::string, std::string> typeOf; // id -> component type, or "prefab:" + path for an instance
+    std::map<std::string, nlohmann::json> fieldsOf;
+    nlohmann::json starter = nlohmann::json::object();
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object)
+    {
+        if (object.contains("prefab") && object.contains("id"))
+            typeOf[object.at("id")] = "prefab:" + object.at("prefab").value("prefab", "");
+        for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+        {
+            if (component.contains("id"))
+            {
+                typeOf[component.at("id")] = component.at("type");
+                fieldsOf[component.at("id")] = component.value("fields", nlohmann::json::object());
+            }
+            if (component.at("type") == "SceneStarter")
+                starter = component.value("fields", nlohmann::json::object());
+        }
+        for (const nlohmann::json& child : object.value("children", nlohmann::json::array()))
+            walk(child);
+    };
+    for (const nlohmann::json& object : scene.at("objects"))
+        walk(object);
+    SceneStart start;
+    auto refOf = [](const nlohmann::json& value) { return value.is_object() ? value.value("ref", "") : ""; };
+    start.projectLocator = typeOf[refOf(starter.value("_projectServices", nlohmann::json()))];
+    const std::string levelLocator = refOf(starter.value("_levelServices", nlohmann::json()));
+    if (const auto it = fieldsOf.find(levelLocator); it != fieldsOf.end())
+        for (const nlohmann::json& binder : it->second.value("_serviceBinders", nlohmann::json::array()))
+            start.levelBinders.push_back(typeOf[refOf(binder)]);
+    for (const nlohmann::json& step : starter.value("_bootsprappers", nlohmann::json::array()))
+        start.bootstrappers.push_back(typeOf[refOf(step)]);
+    return start;
+}
+
+TEST_F(ContentTest, EveryGameplaySceneStartsThroughTheGamesBindersAndTheDefaultBootstrapFirst)
+{
+    for (const SceneSettings& settings : engine->Project().Scenes())
+    {
+        SCOPED_TRACE(settings.file);
+        const SceneStart start = StartOf(settings.file);
+        EXPECT_EQ(start.projectLocator, "prefab:Boot/ProjectServices") << "the game's one project locator";
+        if (settings.name == "Boot")
+            continue;
+        ASSERT_FALSE(start.levelBinders.empty());
+        EXPECT_EQ(start.levelBinders.front(), "DefaultSceneLevelBinder");
+        ASSERT_FALSE(start.bootstrappers.empty());
+        EXPECT_EQ(start.bootstrappers.front(), "DefaultSceneBootstrap");
+        // A scene that binds the combat services starts its combat right after the default bootstrap.
+        const bool fights = std::find(start.levelBinders.begin(), start.levelBinders.end(), "CombatServicesBinder") !=
+                            start.levelBinders.end();
+        if (fights)
+        {
+            ASSERT_GE(start.bootstrappers.size(), 2u);
+            EXPECT_EQ(start.bootstrappers[1], "CombatSceneBootstrap");
+        }
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(EconomySandboxBenchTest, TheStartShowsTheOpenerAndKeepsTheBakeryShutWithT
     auto& progression = On<Quorvane::Progression::LevelProgression>("WorldJobs");
     EXPECT_EQ(Quorvane::Core::LevelServices::GetService<Quorvane::Progression::LevelProgression>(), &progression);
     EXPECT_EQ(Quorvane::Core::LevelServices::GetService<Quorvane::Environment::PickUps::IPickUpsCreator>(),
-              Bootstrap().PickUpsCreator());
+              &On<Quorvane::Environment::PickUps::PickUpsCreator>("PickUps"));
     EXPECT_EQ(progression.CurrentTarget(), &Opener());
     EXPECT_FALSE(Opener().IsOpened());
     EXPECT_FALSE(BenchJob().JobStarted());
@@ -165,7 +165,7 @@ TEST_F(EconomySandboxBenchTest, ACoinTossedOntoTheHeroAddsOneAndTheCoinsOnTheGro
 
     // Tossed from in front of him, low, towards his middle.
     auto& hero = On<Quorvane::Characters::Player>("Hero");
-    PickUp* tossed = Bootstrap().PickUpsCreator()->CreatePickUp(
+    PickUp* tossed = On<Quorvane::Environment::PickUps::PickUpsCreator>("PickUps").CreatePickUp(
         PickUpType::CoinPickUp, hero.Position() + engine::Vector3{0.0f, 0.6f, 1.5f}, engine::Quat::Identity);
     ASSERT_NE(tossed, nullptr);
     tossed->SetVelocityAndAngularVelocity(engine::Vector3{0.0f, 1.0f, -3.0f}, engine::Vector3{0.0f});

@@ -30,6 +30,7 @@
 #include "engine/testing/TestEngine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/characters/Animation/CharacterAnimator.h"
@@ -138,7 +139,15 @@ protected:
                     ->FindRoot("Economy")
                     ->GetComponent<Quorvane::MetaStorages::MainMetaStorage>();
     }
-    int StoredWood() { return Inventory().StoredResourcesCountOfType(*Bootstrap().SceneResources().front()); }
+    int StoredWood()
+    {
+        return Inventory().StoredResourcesCountOfType(*(*t)->Scenes()
+                                                           .ActiveScene()
+                                                           ->FindRoot("Level")
+                                                           ->GetComponent<Quorvane::Boot::DefaultSceneBootstrap>()
+                                                           ->SceneResources()
+                                                           .front());
+    }
 
     bool Plays(std::string_view animation)
     {
@@ -204,7 +213,8 @@ TEST_F(EconomySandboxJobTest, TheRegistryStartsTheJobAtItsFirstStateWithThePileP
     Start();
     ExpectQuiet("the scene's start");
 
-    Quorvane::WorldJobs::LevelWorldJobs& jobs = *Bootstrap().LevelWorldJobs();
+    Quorvane::WorldJobs::LevelWorldJobs& jobs =
+        *(*t)->Scenes().ActiveScene()->FindRoot("WorldJobs")->GetComponent<Quorvane::WorldJobs::LevelWorldJobs>();
     // The bakery's job is listed too, but waits hidden for its opener.
     ASSERT_EQ(jobs.AllLevelJobs().size(), 2u);
     ASSERT_EQ(jobs.ActiveJobs().size(), 1u);

@@ -33,6 +33,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/GameTypes.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
@@ -200,7 +201,7 @@ TEST_F(EconomySandboxTest, TheStartLoadsTheInventoryLaysTheItemsAndShowsTheZone)
 
     // The scene's kinds: the game catalogue's, in its order.
     std::vector<std::string> kinds;
-    for (const auto& kind : Bootstrap().SceneResources())
+    for (const auto& kind : On<Quorvane::Boot::DefaultSceneBootstrap>("Level").SceneResources())
         kinds.push_back(kind->ShortNameForSaving());
     EXPECT_EQ(kinds, (std::vector<std::string>{"wood", "stone", "gold_coin", "bread"}));
 

@@ -51,20 +51,19 @@ TEST_P(EconomySandboxWiringTest, AMissingReferenceStopsTheStartNamingIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, EconomySandboxWiringTest,
-    ::testing::Values(MissingField{"EconomySandboxBinder", "_mainCanvas",
-                                   "EconomySandboxBinder 'LevelServices' has no _mainCanvas"},
-                      MissingField{"EconomySandboxBinder", "_pickUpsCreator",
-                                   "EconomySandboxBinder 'LevelServices' has no _pickUpsCreator"},
-                      MissingField{"EconomySandboxBinder", "_levelProgression",
-                                   "EconomySandboxBinder 'LevelServices' has no _levelProgression"},
-                      MissingField{"MainCanvas", "_floatingWindows",
-                                   "EconomySandboxBinder 'LevelServices' has no _floatingWindows on its _mainCanvas"},
-                      MissingField{"EconomySandboxBootstrap", "_worldOpener",
-                                   "EconomySandboxBootstrap 'Characters' has no _worldOpener"},
-                      MissingField{"EconomySandboxBootstrap", "_pickUpsCreator",
-                                   "EconomySandboxBootstrap 'Characters' has no _pickUpsCreator"},
-                      MissingField{"WorldOpener", "_spendZone",
-                                   "EconomySandboxBootstrap 'Characters' has no _spendZone on its _worldOpener"}),
+    ::testing::Values(
+        MissingField{"DefaultSceneLevelBinder", "_mainCanvas",
+                     "DefaultSceneLevelBinder 'LevelServices' has no _mainCanvas"},
+        MissingField{"DefaultSceneLevelBinder", "_pickUpsCreator",
+                     "DefaultSceneLevelBinder 'LevelServices' has no _pickUpsCreator"},
+        MissingField{"DefaultSceneLevelBinder", "_levelProgression",
+                     "DefaultSceneLevelBinder 'LevelServices' has no _levelProgression"},
+        MissingField{"MainCanvas", "_floatingWindows",
+                     "EconomySandboxBootstrap 'Characters' has no _floatingWindows on the scene's main canvas"},
+        MissingField{"EconomySandboxBootstrap", "_worldOpener",
+                     "EconomySandboxBootstrap 'Characters' has no _worldOpener"},
+        MissingField{"DefaultSceneBootstrap", "_pickUpCreator", "DefaultSceneBootstrap 'Level' has no _pickUpCreator"},
+        MissingField{"WorldOpener", "_spendZone", "WorldOpener 'BakeryOpener' has no _spendZone"}),
     [](const ::testing::TestParamInfo<MissingField>& info)
     { return std::string(info.param.component) + info.param.field; });
 

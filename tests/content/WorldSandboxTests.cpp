@@ -3,6 +3,7 @@
 // Beside them a wood stack is on offer: the hero walks into it, claims it, and every load offers it again.
 
 #include "engine/core/Transform.h"
+#include "game/boot/DefaultSceneBootstrap.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
@@ -43,6 +44,7 @@ protected:
     WorldSandboxTest() : StoredGameFixture("WorldSandbox") {}
 
     Quorvane::Boot::WorldSandboxBootstrap& Boot() { return On<Quorvane::Boot::WorldSandboxBootstrap>("Economy"); }
+    Quorvane::Boot::DefaultSceneBootstrap& Scene() { return On<Quorvane::Boot::DefaultSceneBootstrap>("Level"); }
     TileRestoreAnimation& Reveal()
     {
         return dynamic_cast<TileRestoreAnimation&>(*Boot().TileStep()->TileToOpen()->OpenAnimation());
@@ -66,12 +68,16 @@ protected:
                     ->FindRoot("WoodOffer")
                     ->GetComponent<Quorvane::Offers::ResourceStacks::ResourceStackOffer>();
     }
-    Quorvane::UI::OfferClaimUI& ClaimScreen() { return *Boot().MainCanvas()->OfferClaimScreen(); }
-    int StoredWood() { return Boot().MainMetaStorage()->StoredResourcesCountOfType(*Offer().ResourceType()); }
+    Quorvane::UI::OfferClaimUI& ClaimScreen() { return *Scene().MainCanvas()->OfferClaimScreen(); }
+    int StoredWood()
+    {
+        return On<Quorvane::MetaStorages::MainMetaStorage>("Economy").StoredResourcesCountOfType(
+            *Offer().ResourceType());
+    }
     // The hero stands still at the point: the offer opens only for a hero who has stopped.
     void WalkHeroTo(const engine::Vector3& point)
     {
-        Boot().Player()->Movement()->TeleportTo(point, engine::Vector3{0.0f, 0.0f, 1.0f});
+        Scene().Player()->Movement()->TeleportTo(point, engine::Vector3{0.0f, 0.0f, 1.0f});
     }
     void WalkHeroIntoTheOffer() { WalkHeroTo(Offer().GetTransform().Position()); }
 };
@@ -163,7 +169,7 @@ TEST_F(WorldSandboxTest, TheHeroInTheWoodOfferClaimsItIntoTheInventoryWithinItsC
     EXPECT_FALSE(ClaimScreen().IsShown());
     EXPECT_TRUE(input->InputIsEnabled());
     EXPECT_EQ(StoredWood(), std::min(Offer().AddAmount(), cap)) << "the stack paid into the inventory";
-    EXPECT_GT(Boot().MainCanvas()->SpentResources()->IconsFlownToCanvasCount(), 0);
+    EXPECT_GT(Scene().MainCanvas()->SpentResources()->IconsFlownToCanvasCount(), 0);
     ExpectQuiet("the claim");
 
     // Walking out and back in the same run offers nothing more.

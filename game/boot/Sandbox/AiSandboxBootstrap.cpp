@@ -1,19 +1,14 @@
 #include "game/boot/Sandbox/AiSandboxBootstrap.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
-#include "game/characters/AI/Contracts/IRestPointProvider.h"
-#include "game/characters/AI/RestPoints/LevelRestPoints.h"
+#include "game/boot/CombatSceneBootstrap.h"
 #include "game/characters/Characters/Contracts/Character.h"
-#include "game/characters/Characters/DefaultCharactersCreator.h"
-#include "game/characters/Characters/LevelCharacters.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Weapons/Contracts/IGameHandWeapons.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
-#include "game/combat/Weapons/GameHandWeapons.h"
 #include "game/core/Helpers/Misconfigured.h"
-#include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
-#include "game/economy/WorldJobs/Contracts/ILevelWorldJobs.h"
-#include "game/economy/WorldJobs/LevelWorldJobs.h"
 
 namespace Quorvane::Boot
 {
@@ -21,12 +16,7 @@ namespace Quorvane::Boot
 void AiSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 {
     Core::Bootstrapper::Reflect(visitor);
-    visitor("_charactersCreator", _charactersCreator);
-    visitor("_levelCharacters", _levelCharacters);
-    visitor("_particlesPlayer", _particlesPlayer);
-    visitor("_handWeapons", _handWeapons);
-    visitor("_restPoints", _restPoints);
-    visitor("_levelWorldJobs", _levelWorldJobs);
+    visitor("_combatSceneBootstrap", _combatSceneBootstrap);
     visitor("_swordData", _swordData);
     visitor("_swordsmen", _swordsmen);
     visitor("_ledSquad", _ledSquad);
@@ -41,12 +31,7 @@ void AiSandboxBootstrap::RequireField(bool present, const std::string& field) co
 
 void AiSandboxBootstrap::Bootstrap()
 {
-    RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
-    RequireField(static_cast<bool>(_levelCharacters), "_levelCharacters");
-    RequireField(static_cast<bool>(_particlesPlayer), "_particlesPlayer");
-    RequireField(static_cast<bool>(_handWeapons), "_handWeapons");
-    RequireField(static_cast<bool>(_restPoints), "_restPoints");
-    RequireField(static_cast<bool>(_levelWorldJobs), "_levelWorldJobs");
+    RequireField(static_cast<bool>(_combatSceneBootstrap), "_combatSceneBootstrap");
     RequireField(static_cast<bool>(_swordData), "_swordData");
     for (std::size_t i = 0; i < _swordsmen.size(); ++i)
     {
@@ -61,39 +46,22 @@ void AiSandboxBootstrap::Bootstrap()
         RequireField(static_cast<bool>(_squadLeader), "_squadLeader for its _ledSquad");
         RequireField(_squadLeader->Combat() != nullptr, "_squadLeader with a combat component");
     }
+    Combat::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
+    RequireField(handWeapons != nullptr, "hand weapons on its _combatSceneBootstrap");
 
-    _particlesPlayer->Initialize();
-    _handWeapons->Initialize();
-    // Handed over before the characters start, so each starts with his sword sheathed.
     for (const engine::Ref<Characters::Character>& swordsman : _swordsmen)
     {
-        Combat::WeaponInstrument* sword = _handWeapons->GetWeapon(*_swordData);
+        Combat::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
         if (!sword)
-            RequireField(false, "sword in its _handWeapons for the weapon '" + _swordData->UniqueName() + "'");
+            RequireField(false, "sword in the scene's hand weapons for the weapon '" + _swordData->UniqueName() + "'");
         swordsman->Combat()->ChangeWeapon(sword);
     }
-    // Claims from an earlier start are forgotten before any fighter looks for a point.
-    _restPoints->Initialize();
-
-    // The yard's jobs produce nothing and pay nothing: they need neither resources nor an inventory, and no
-    // progression opens anything here, so every job is visible and started from the start.
-    _levelWorldJobs->Construct({}, {}, {}, {});
-    Characters::IRestPointProvider& restPoints = *_restPoints;
-    WorldJobs::ILevelWorldJobs& levelJobs = *_levelWorldJobs;
-    _charactersCreator->Construct({}, {}, engine::Ref<WorldJobs::ILevelWorldJobs>(levelJobs),
-                                  engine::Ref<Characters::IRestPointProvider>(restPoints));
-    Characters::ICharactersCreator& creator = *_charactersCreator;
-    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(creator), {});
-    // The leader is fixed once the squad starts, so it is given first; the squad needs its members constructed,
-    // and its soldiers know their leader and fight bounds before their AIs start.
+    // The leader is fixed once the squad starts, so it is given first.
     if (Combat::CombatSquad* squad = _ledSquad.Get())
     {
         squad->SetLeader(*_squadLeader->Combat());
         squad->Initialize();
     }
-    // The jobs start before the characters, so that each worker finds them running when its AI starts.
-    _levelWorldJobs->Initialize();
-    _levelCharacters->Initialize();
 }
 
 } // namespace Quorvane::Boot

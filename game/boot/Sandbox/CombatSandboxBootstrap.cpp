@@ -1,19 +1,13 @@
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
 
-#include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "game/boot/CombatSceneBootstrap.h"
 #include "game/characters/Characters/Contracts/Character.h"
-#include "game/characters/Characters/DefaultCharactersCreator.h"
-#include "game/characters/Characters/LevelCharacters.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "game/combat/Weapons/Contracts/IGameHandWeapons.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
-#include "game/combat/Weapons/GameHandWeapons.h"
 #include "game/core/Helpers/Misconfigured.h"
-#include "game/core/VFX/GlobalInstancedParticlesPlayer.h"
-
-#include <string>
 
 namespace Quorvane::Boot
 {
@@ -21,10 +15,7 @@ namespace Quorvane::Boot
 void CombatSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 {
     Core::Bootstrapper::Reflect(visitor);
-    visitor("_charactersCreator", _charactersCreator);
-    visitor("_levelCharacters", _levelCharacters);
-    visitor("_particlesPlayer", _particlesPlayer);
-    visitor("_handWeapons", _handWeapons);
+    visitor("_combatSceneBootstrap", _combatSceneBootstrap);
     visitor("_swordData", _swordData);
     visitor("_swordsmen", _swordsmen);
 }
@@ -32,15 +23,12 @@ void CombatSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
 void CombatSandboxBootstrap::RequireField(bool present, const std::string& field) const
 {
     if (!present)
-        Helpers::ThrowMisconfigured(*this, "CombatSandboxBootstrap", std::string("has no ") + field);
+        Helpers::ThrowMisconfigured(*this, "CombatSandboxBootstrap", "has no " + field);
 }
 
 void CombatSandboxBootstrap::Bootstrap()
 {
-    RequireField(static_cast<bool>(_charactersCreator), "_charactersCreator");
-    RequireField(static_cast<bool>(_levelCharacters), "_levelCharacters");
-    RequireField(static_cast<bool>(_particlesPlayer), "_particlesPlayer");
-    RequireField(static_cast<bool>(_handWeapons), "_handWeapons");
+    RequireField(static_cast<bool>(_combatSceneBootstrap), "_combatSceneBootstrap");
     RequireField(static_cast<bool>(_swordData), "_swordData");
     for (std::size_t i = 0; i < _swordsmen.size(); ++i)
     {
@@ -48,22 +36,16 @@ void CombatSandboxBootstrap::Bootstrap()
         RequireField(static_cast<bool>(_swordsmen[i]), field);
         RequireField(_swordsmen[i]->Combat() != nullptr, field + " with a combat component");
     }
+    Combat::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
+    RequireField(handWeapons != nullptr, "hand weapons on its _combatSceneBootstrap");
 
-    _particlesPlayer->Initialize();
-    _handWeapons->Initialize();
-    // Handed over before the characters start, so each starts with his sword sheathed.
     for (const engine::Ref<Characters::Character>& swordsman : _swordsmen)
     {
-        Combat::WeaponInstrument* sword = _handWeapons->GetWeapon(*_swordData);
+        Combat::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
         if (!sword)
-            RequireField(false, "sword in its _handWeapons for the weapon '" + _swordData->UniqueName() + "'");
+            RequireField(false, "sword in the scene's hand weapons for the weapon '" + _swordData->UniqueName() + "'");
         swordsman->Combat()->ChangeWeapon(sword);
     }
-
-    _charactersCreator->Construct({}, {}, {}, {});
-    Characters::ICharactersCreator& creator = *_charactersCreator;
-    _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(creator), {});
-    _levelCharacters->Initialize();
 }
 
 } // namespace Quorvane::Boot

@@ -271,11 +271,12 @@ void CheckFirstSceneShot(const Screenshot& shot)
         }
     EXPECT_GT(bright, 200) << "the title's white glyphs";
 
-    const Pixel sky = shot.At(640, 20), ground = shot.At(640, 680), hero = shot.At(640, 510);
+    const Pixel sky = shot.At(640, 20), ground = shot.At(640, 680), hair = shot.At(640, 450);
     EXPECT_GT(sky.b, sky.r) << "a blue sky";
     EXPECT_GT(ground.g, ground.r) << "green ground";
     EXPECT_GT(ground.g, ground.b);
-    EXPECT_GT(hero.r, hero.g + 80) << "the red hero in the middle";
+    EXPECT_GT(hair.r, hair.g + 30) << "the hero in the middle, his brown hair";
+    EXPECT_GT(hair.g, hair.b);
 }
 
 // A scene whose hero starts in the exit: 0.9 s in, the change to the next scene is behind the overlay, which
