@@ -7,6 +7,7 @@
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
+#include "game/ui/Screens/Contracts/ReviveUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
@@ -41,6 +42,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
     // Screens
     registry.Register<OfferClaimUI>("OfferClaimUI");
+    registry.Register<ReviveUI>("ReviveUI");
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
 }

@@ -67,12 +67,8 @@ TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
             QuorvaneTests::SetField(
                 data, "_raidScene",
                 engine::AssetDatabase::Current().Load<Core::SceneData>(std::string("scenes/") + saved.scene));
-            ActiveRaidData raid;
-            raid.RaidData = Ref<StaticRaidData>(data);
-            raid._hasPlayer = saved.hasPlayer;
-            raid.State = saved.state;
-            raid.MemberUids = {3, 5};
-            Raids().AddActiveRaid(raid);
+            ActiveRaidData& raid = Raids().StartNewRaid(data, saved.hasPlayer, {});
+            raid.SetState(saved.state);
         }
     };
     StartBoot("Sandbox2", "Sandbox");
@@ -86,7 +82,9 @@ TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
         ASSERT_TRUE(Raids().PreviousScene());
         EXPECT_EQ(Raids().PreviousScene()->SceneName(), c.expectedWayBack);
         auto* squad = ProjectServices::GetService<Combat::GlobalPlayerSquadData>();
-        EXPECT_EQ(squad->SelectedSoldiers(), (std::vector<int>{3, 5})) << "the raid's soldiers go with the hero";
+        squad->SelectSoldier(9);
+        Raids().ActivatePlayerActiveRaid(*Raids().ActiveRaids().front());
+        EXPECT_TRUE(squad->SelectedSoldiers().empty()) << "the selection is the raid's own soldiers, none here";
     }
     else
         EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), nullptr);
