@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 #include "game/boot/DefaultSceneBootstrap.h"
+#include "game/characters/Characters/Contracts/ICharactersCreator.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/CombatStuff/CombatStuffCreatorPooled.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
@@ -60,7 +61,7 @@ void CombatSceneBootstrap::Bootstrap()
     RequireField(static_cast<bool>(_combatStuffCreator), "_combatStuffCreator");
     RequireField(static_cast<bool>(_gameHandWeapons), "_gameHandWeapons");
     RequireField(static_cast<bool>(_playerSquadCreator), "_playerSquadCreator");
-    _globalPlayerSquadData.Reset(Core::ProjectServices::GetService<Combat::GlobalPlayerSquadData>());
+    _globalPlayerSquadData.Reset(Core::ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
     RequireField(static_cast<bool>(_globalPlayerSquadData), "GlobalPlayerSquadData among the project services");
     Characters::Player* player = _defaultSceneBootstrap->Player();
     RequireField(player != nullptr, "hero: its _defaultSceneBootstrap has not run");
@@ -70,7 +71,9 @@ void CombatSceneBootstrap::Bootstrap()
                                    _defaultSceneBootstrap->ParticlesPlayer(),
                                    _defaultSceneBootstrap->MainCameraController());
     LogStep("Construct", "PlayerSquadCreator");
-    _playerSquadCreator->Construct(*player);
+    Characters::ICharactersCreator* charactersCreator = _defaultSceneBootstrap->CharactersCreator();
+    RequireField(charactersCreator != nullptr, "characters creator: its _defaultSceneBootstrap has not run");
+    _playerSquadCreator->Construct(*player, *charactersCreator, *_gameHandWeapons, *_globalPlayerSquadData);
 
     LogStep("Initialize", "CombatStuffCreatorPooled");
     _combatStuffCreator->Initialize();

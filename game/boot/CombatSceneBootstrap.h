@@ -9,9 +9,15 @@ namespace Quorvane::Combat
 {
 class CombatSquad;
 class GameHandWeapons;
+namespace PlayerSquad
+{
 class GlobalPlayerSquadData;
+}
 class IGameHandWeapons;
+namespace PlayerSquad
+{
 class PlayerSquadCreator;
+}
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Environment::Projectiles
@@ -39,9 +45,9 @@ public:
     void Bootstrap() override;
 
     // For the scene's later steps, once Bootstrap has run.
-    Combat::GlobalPlayerSquadData* GlobalPlayerSquadData() const { return _globalPlayerSquadData.Get(); }
+    Combat::PlayerSquad::GlobalPlayerSquadData* GlobalPlayerSquadData() const { return _globalPlayerSquadData.Get(); }
     Environment::Projectiles::ICombatStuffCreator* CombatStuffCreator() const;
-    Combat::PlayerSquadCreator* PlayerSquadCreator() const { return _playerSquadCreator.Get(); }
+    Combat::PlayerSquad::PlayerSquadCreator* PlayerSquadCreator() const { return _playerSquadCreator.Get(); }
     // The squad creator's main player squad.
     Combat::CombatSquad* PlayerSquad() const;
     Combat::IGameHandWeapons* GameHandWeapons() const;
@@ -55,8 +61,8 @@ private:
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<Environment::Projectiles::CombatStuffCreatorPooled> _combatStuffCreator;
     engine::Ref<Combat::GameHandWeapons> _gameHandWeapons;
-    engine::Ref<Combat::PlayerSquadCreator> _playerSquadCreator;
-    engine::Ref<Combat::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
+    engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
 };
 
 } // namespace Quorvane::Boot

@@ -25,7 +25,7 @@ void CombatServicesBinder::BindServices()
         Helpers::ThrowMisconfigured(*this, "CombatServicesBinder", "has no _gameHandWeapons");
     if (!_playerSquadCreator)
         Helpers::ThrowMisconfigured(*this, "CombatServicesBinder", "has no _playerSquadCreator");
-    BindAsSelf<Combat::PlayerSquadCreator>(*_playerSquadCreator);
+    BindAsSelf<Combat::PlayerSquad::PlayerSquadCreator>(*_playerSquadCreator);
     BindAs<Environment::Projectiles::CombatStuffCreatorPooled, Environment::Projectiles::ICombatStuffCreator>(
         *_combatStuffCreator);
     BindAs<Combat::GameHandWeapons, Combat::IGameHandWeapons>(*_gameHandWeapons);

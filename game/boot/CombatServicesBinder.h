@@ -7,7 +7,10 @@
 namespace Quorvane::Combat
 {
 class GameHandWeapons;
+namespace PlayerSquad
+{
 class PlayerSquadCreator;
+}
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Environment::Projectiles
@@ -32,7 +35,7 @@ protected:
 private:
     engine::Ref<Environment::Projectiles::CombatStuffCreatorPooled> _combatStuffCreator;
     engine::Ref<Combat::GameHandWeapons> _gameHandWeapons;
-    engine::Ref<Combat::PlayerSquadCreator> _playerSquadCreator;
+    engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
 };
 
 } // namespace Quorvane::Boot

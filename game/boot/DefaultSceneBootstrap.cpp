@@ -220,7 +220,7 @@ void DefaultSceneBootstrap::FetchProjectServices()
     _gameAds.Reset(ProjectServices::GetService<IGameAds>());
     _remote.Reset(ProjectServices::GetService<IGameRemote>());
     _globalPlayerProgression.Reset(ProjectServices::GetService<Characters::GlobalPlayerProgression>());
-    _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::GlobalPlayerSquadData>());
+    _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
     _globalGameRaidsPlayer.Reset(ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
     // The locator has logged which one is missing; the scene cannot start without any of them.
     RequireField(_saveLoadSystem && _sceneChanger && _globalGameProgression && _idleIncome && _globalAudioPlayer &&

@@ -39,7 +39,10 @@ class PlayerProviderDefault;
 namespace Quorvane::Combat
 {
 class CharactersCombatPopUps;
+namespace PlayerSquad
+{
 class GlobalPlayerSquadData;
+}
 class IGlobalMap;
 namespace Raid
 {
@@ -184,7 +187,7 @@ public:
     Level::Tutorial::JoystickTutorial* JoystickTutorial() const { return _joystickTutorial.Get(); }
     Characters::LevelCharacters* LevelCharacters() const { return _levelCharacters.Get(); }
     Characters::GlobalPlayerProgression* GlobalPlayerProgression() const { return _globalPlayerProgression.Get(); }
-    Combat::GlobalPlayerSquadData* GlobalPlayerSquadData() const { return _globalPlayerSquadData.Get(); }
+    Combat::PlayerSquad::GlobalPlayerSquadData* GlobalPlayerSquadData() const { return _globalPlayerSquadData.Get(); }
     Combat::Raid::GlobalGameRaidsPlayer* GlobalGameRaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
     // The scene's resource kinds: the game catalogue's, then the additional catalogue's, each once.
     const std::vector<engine::Ref<WorldResources::WorldResourceType>>& SceneResources() const
@@ -255,7 +258,7 @@ private:
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameRemote> _remote;
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
-    engine::Ref<Combat::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
 };
 

@@ -139,7 +139,7 @@ void MainProjectBinder::BindServices()
                                                           "GlobalAnimationCombatOverrideData");
     RegisterSelf<Core::TransitionUI>(*_transitionUI, "TransitionUI");
     RegisterSelf<Characters::GlobalPlayerProgression>(*_globalPlayerProgression, "GlobalPlayerProgression");
-    RegisterSelf<Combat::GlobalPlayerSquadData>(*_globalPlayerSquadData, "GlobalPlayerSquadData");
+    RegisterSelf<Combat::PlayerSquad::GlobalPlayerSquadData>(*_globalPlayerSquadData, "GlobalPlayerSquadData");
     RegisterSelf<Combat::Raid::GlobalGameRaidsPlayer>(*_globalGameRaidsPlayer, "GlobalGameRaidsPlayer");
     RegisterSelf<Level::Dragon::GlobalPlayerDragon>(*_globalPlayerDragon, "GlobalPlayerDragon");
     Register<Core::SaveLoad::DefaultSaveLoadSystem, Core::SaveLoad::ISaveLoadSystem>(saveSystem, "ISaveLoadSystem");

@@ -26,7 +26,10 @@ class GlobalPlayerProgression;
 namespace Quorvane::Combat
 {
 class GlobalMap;
+namespace PlayerSquad
+{
 class GlobalPlayerSquadData;
+}
 namespace Raid
 {
 class GlobalGameRaidsPlayer;
@@ -110,7 +113,7 @@ private:
     engine::Ref<Core::GameProgression::GlobalGameProgression> _globalGameProgression;
     engine::Ref<Core::GameProgression::IdleIncome::BusinessIdleIncome> _businessIdleIncome;
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
-    engine::Ref<Combat::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
     engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     engine::Ref<Audio::GlobalAudioPlayer> _globalAudioPlayer;

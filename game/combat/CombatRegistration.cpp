@@ -30,7 +30,11 @@
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadCharacterMemberDataHolder.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
 #include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
+#include "game/combat/Squad/SquadSoldierProgressData.h"
+#include "game/combat/Squad/UniqueSquadMemberKey.h"
 #include "game/combat/Weapons/AllGameWeaponsContainer.h"
 #include "game/combat/Weapons/BowArrowVisual.h"
 #include "game/combat/Weapons/BowAttackData.h"
@@ -57,7 +61,8 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Core::GlobalAnimationCombatOverrideData>("GlobalAnimationCombatOverrideData");
     // Squads and combat feedback
     registry.Register<CombatSquad>("CombatSquad");
-    registry.Register<PlayerSquadCreator>("PlayerSquadCreator");
+    registry.Register<PlayerSquad::PlayerSquadCreator>("PlayerSquadCreator");
+    registry.Register<PlayerSquad::PlayerSquadCharacterMemberDataHolder>("PlayerSquadCharacterMemberDataHolder");
     registry.Register<SquadChillUpgradeZoneCreator>("SquadChillUpgradeZoneCreator");
     registry.Register<Raid::BossFight>("BossFight");
     registry.Register<Raid::CreateAdditionalEnemiesOnNewRaids>("CreateAdditionalEnemiesOnNewRaids");
@@ -72,7 +77,10 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
     registry.Register<VFX::CombatCameraShake>("CombatCameraShake");
     // Roster, raids and the world map
-    registry.Register<GlobalPlayerSquadData>("GlobalPlayerSquadData");
+    registry.Register<PlayerSquad::GlobalPlayerSquadData>("GlobalPlayerSquadData");
+    registry.RegisterAsset<PlayerSquad::PlayerSquadGlobalProgressData>("PlayerSquadGlobalProgressData");
+    registry.RegisterAsset<PlayerSquad::SquadSoldierProgressData>("SquadSoldierProgressData");
+    registry.RegisterAsset<PlayerSquad::UniqueSquadMemberKey>("UniqueSquadMemberKey");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
     registry.Register<Quorvane::Raid::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<GlobalMap>("GlobalMap");

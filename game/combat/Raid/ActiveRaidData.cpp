@@ -1,5 +1,7 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 
+#include "game/combat/Squad/SquadMemberData.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -82,8 +84,10 @@ void ActiveRaidData::CompleteState()
 
 bool ActiveRaidData::HasSoldier(const PlayerSquad::SquadMemberData& member) const
 {
+    // By id: the roster may put a new record of the same soldier in place of the one the raid holds.
     return std::any_of(_raidMembers.begin(), _raidMembers.end(),
-                       [&](const MemberPtr& candidate) { return candidate.get() == &member; });
+                       [&](const MemberPtr& candidate)
+                       { return candidate && candidate->UniqueID() == member.UniqueID(); });
 }
 
 float ActiveRaidData::StatePassedTimeNormalized() const

@@ -8,6 +8,7 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalRaidsSaving.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/SquadMemberData.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Helpers/TimeUtilities.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
@@ -28,11 +29,11 @@ GlobalGameRaidsPlayer::~GlobalGameRaidsPlayer() = default;
 
 void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
                                       Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                                      GlobalPlayerSquadData& globalPlayerSquadData)
+                                      PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData)
 {
     _sceneChanger = engine::Ref<Core::ISceneChanger>(sceneChanger);
     _saveLoadSystem = engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoadSystem);
-    _globalPlayerSquadData = engine::Ref<GlobalPlayerSquadData>(globalPlayerSquadData);
+    _globalPlayerSquadData = engine::Ref<PlayerSquad::GlobalPlayerSquadData>(globalPlayerSquadData);
     _raidSaving = std::make_unique<GlobalRaidsSaving>(saveLoadSystem, _activeRaids, _delayBetweenSavingRaidData);
     // One set of callbacks for every entry.
     _movedToRaidTarget = [this](ActiveRaidData& raid) { OnMovedToRaidTarget(raid); };
@@ -87,16 +88,21 @@ void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
     }
 }
 
-std::vector<GlobalGameRaidsPlayer::MemberPtr> GlobalGameRaidsPlayer::ResolveMembers(std::span<const int>) const
+std::vector<GlobalGameRaidsPlayer::MemberPtr>
+GlobalGameRaidsPlayer::ResolveMembers(std::span<const int> uniqueIds) const
 {
-    // The roster keeps no member records yet: the saved ids stand for the members.
-    return {};
+    // An id the roster no longer has is skipped with its warning; the record keeps the ids as read.
+    return _globalPlayerSquadData->GetSoldiersByUId(uniqueIds);
 }
 
 ActiveRaidData& GlobalGameRaidsPlayer::StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
                                                     std::span<const MemberPtr> raidSoldiers)
 {
     std::vector<int> ids;
+    ids.reserve(raidSoldiers.size());
+    for (const MemberPtr& soldier : raidSoldiers)
+        if (soldier)
+            ids.push_back(soldier->UniqueID());
     std::vector<MemberPtr> members(raidSoldiers.begin(), raidSoldiers.end());
     ActiveRaidData& raid = RegisterActiveRaid(std::make_unique<ActiveRaidData>(
         raidData, 0.0f, hasPlayer, std::move(members),
@@ -217,9 +223,10 @@ bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
 void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
 {
     _currentPlayerPlayingRaid.Reset(&raid.RaidToPlay());
-    _globalPlayerSquadData->ClearSelectedSoldiers();
-    for (int uid : raid.DataForSaving().SoldiersInRaid)
-        _globalPlayerSquadData->SelectSoldier(uid);
+    // The raid scene spawns exactly these soldiers.
+    _globalPlayerSquadData->ClearAllSelectedSoldiers();
+    for (const MemberPtr& member : raid.RaidMembers())
+        _globalPlayerSquadData->AddSelectedSoldier(member);
     engine::Ref<Core::SceneData> current = _sceneChanger->CurrentScene();
     _previousScene = current && current->SceneType() == Core::SceneType::Default ? current : nullptr;
     const engine::Ref<Core::SceneData>& raidScene = raid.RaidToPlay().RaidScene();

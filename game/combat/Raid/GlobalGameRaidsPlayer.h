@@ -27,7 +27,7 @@ class AllGameRaidsContainer;
 }
 } // namespace Quorvane::Core
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::PlayerSquad
 {
 class GlobalPlayerSquadData;
 }
@@ -57,7 +57,7 @@ public:
     ~GlobalGameRaidsPlayer() override;
 
     void Construct(Core::ISceneChanger& sceneChanger, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                   GlobalPlayerSquadData& globalPlayerSquadData);
+                   PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData);
     // After the save system and the roster: prepares the catalogue (a missing catalogue or difficulty is a
     // configuration error), follows the scene changes, loads the saved raids caught up by the wall clock and the
     // mission raid; once.
@@ -143,7 +143,7 @@ private:
     bool _initialized = false;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<Core::SceneData> _previousScene;
     engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
     engine::Ref<Core::Raids::StaticRaidData> _currentMissionRaid;

@@ -184,7 +184,12 @@ void GlobalRaidsSaving::KeepBackupOnce(const std::string& text, bool& kept)
     if (kept)
         return;
     kept = true;
-    const std::string backup = Core::SaveLoad::CorruptedEntryBackup::Keep(ACTIVE_RAIDS_KEY, text);
+    // Beside the saved text, in the scope, as the roster keeps its own.
+    Core::SaveLoad::IScopeData& scope = _saveLoadSystem->GlobalScope();
+    const std::string backup = Core::SaveLoad::CorruptedEntryBackup::FreeName(
+        ACTIVE_RAIDS_KEY, [&](const std::string& name)
+        { return scope.GetString(name, "a") != "a" || scope.GetString(name, "b") != "b"; });
+    scope.SaveString(backup, text);
     engine::Log::Warning("Saved raids text \"" + std::string(ACTIVE_RAIDS_KEY) + "\" as read was kept under '" +
                          backup + "'");
 }

@@ -8,9 +8,9 @@
 namespace Quorvane::Combat
 {
 
-void SquadChillUpgradeZoneCreator::Construct(GlobalPlayerSquadData& globalPlayerSquadData,
-                                             PlayerSquadCreator& playerSquadCreator, IGameHandWeapons& gameHandWeapons,
-                                             UI::MainCanvas& mainCanvas)
+void SquadChillUpgradeZoneCreator::Construct(PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
+                                             PlayerSquad::PlayerSquadCreator& playerSquadCreator,
+                                             IGameHandWeapons& gameHandWeapons, UI::MainCanvas& mainCanvas)
 {
     _globalPlayerSquadData.Reset(&globalPlayerSquadData);
     _playerSquadCreator.Reset(&playerSquadCreator);

@@ -7,16 +7,7 @@ namespace Quorvane::Core::SaveLoad
 
 std::string CorruptedEntryBackup::FreeName(std::string_view entry)
 {
-    std::string first(entry);
-    first.append(Suffix);
-    if (!engine::PlayerPrefs::HasKey(first))
-        return first;
-    for (int n = 2;; ++n)
-    {
-        std::string numbered = first + "_" + std::to_string(n);
-        if (!engine::PlayerPrefs::HasKey(numbered))
-            return numbered;
-    }
+    return FreeName(entry, [](const std::string& name) { return engine::PlayerPrefs::HasKey(name); });
 }
 
 std::string CorruptedEntryBackup::Keep(std::string_view entry, std::string_view text)

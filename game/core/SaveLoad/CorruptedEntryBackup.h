@@ -16,6 +16,20 @@ public:
 
     // The first of those names that the preferences store does not hold yet.
     static std::string FreeName(std::string_view entry);
+    // The first of those names for which `isTaken(name)` is false, for backups kept elsewhere (a save scope).
+    template <class IsTaken> static std::string FreeName(std::string_view entry, IsTaken&& isTaken)
+    {
+        std::string first(entry);
+        first.append(Suffix);
+        if (!isTaken(first))
+            return first;
+        for (int n = 2;; ++n)
+        {
+            std::string numbered = first + "_" + std::to_string(n);
+            if (!isTaken(numbered))
+                return numbered;
+        }
+    }
     // Writes `text` under FreeName(entry) and returns that name.
     static std::string Keep(std::string_view entry, std::string_view text);
 };

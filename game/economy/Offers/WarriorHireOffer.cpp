@@ -51,7 +51,7 @@ void WarriorHireOffer::OnSelfConstructed()
     _characterCreator.Reset(Core::LevelServices::GetService<Characters::ICharactersCreator>());
     _speechBubbleCreator.Reset(Core::LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>());
     _gameWeaponsCreator.Reset(Core::LevelServices::GetService<Combat::IGameHandWeapons>());
-    _playerSquadCreator.Reset(Core::LevelServices::GetService<Combat::PlayerSquadCreator>());
+    _playerSquadCreator.Reset(Core::LevelServices::GetService<Combat::PlayerSquad::PlayerSquadCreator>());
     if (!_characterCreator)
         Helpers::ThrowMisconfigured(*this, "WarriorHireOffer", "found no ICharactersCreator in the level's services");
     if (!_speechBubbleCreator)
@@ -101,7 +101,7 @@ void WarriorHireOffer::ApplyOffer()
     warrior->SetTeam(_playerTeam.Get());
     // He joins the squad the hero leads now; the saved roster is the squad's own business.
     auto* soldier = dynamic_cast<Characters::CombatAI*>(warrior->GetCharacterAI());
-    Combat::PlayerSquadCreator* squadCreator = _playerSquadCreator.Get();
+    Combat::PlayerSquad::PlayerSquadCreator* squadCreator = _playerSquadCreator.Get();
     Combat::CombatSquad* squad = squadCreator ? squadCreator->MainPlayerSquad() : nullptr;
     if (!soldier || !squad)
         return;

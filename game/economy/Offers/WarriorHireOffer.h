@@ -25,7 +25,10 @@ namespace Quorvane::Combat
 {
 class CombatTeam;
 class IGameHandWeapons;
+namespace PlayerSquad
+{
 class PlayerSquadCreator;
+}
 class WeaponStaticData;
 } // namespace Quorvane::Combat
 
@@ -76,7 +79,7 @@ private:
     engine::Ref<Characters::ICharactersCreator> _characterCreator;
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubbleCreator;
     engine::Ref<Combat::IGameHandWeapons> _gameWeaponsCreator;
-    engine::Ref<Combat::PlayerSquadCreator> _playerSquadCreator;
+    engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
     engine::Ref<Characters::Character> _character;
 };
 

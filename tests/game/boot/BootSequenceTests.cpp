@@ -4,6 +4,8 @@
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
+#include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/sdk/Ads/VandrelAds.h"
@@ -57,18 +59,26 @@ protected:
 TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
 {
     const FirstSceneCase& c = GetParam();
+    std::vector<int> raidSoldiers;
     BootProbe::beforeBoot = [&]
     {
         if (c.introFinished)
             Global().SaveBool("intro_finished", true);
+        // Two hired soldiers, listed in the raid the other way round.
+        auto* roster = ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+        const auto& root = *roster->SquadProgressionData()->StartMeleeSoldier();
+        const int first = roster->AddNewSquadMember("First", "", root, *root.CharacterData())->UniqueID();
+        const int second = roster->AddNewSquadMember("Second", "", root, *root.CharacterData())->UniqueID();
+        raidSoldiers = {second, first};
         for (const SavedRaid& saved : c.raids)
         {
             auto& data = *_raidData.emplace_back(std::make_unique<StaticRaidData>());
             QuorvaneTests::SetField(
                 data, "_raidScene",
                 engine::AssetDatabase::Current().Load<Core::SceneData>(std::string("scenes/") + saved.scene));
-            ActiveRaidData& raid = Raids().StartNewRaid(data, saved.hasPlayer, {});
-            raid.SetState(saved.state);
+            std::vector<Combat::PlayerSquad::GlobalPlayerSquadData::MemberPtr> members =
+                roster->GetSoldiersByUId(raidSoldiers);
+            Raids().StartNewRaid(data, saved.hasPlayer, members).SetState(saved.state);
         }
     };
     StartBoot("Sandbox2", "Sandbox");
@@ -81,10 +91,11 @@ TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
         EXPECT_EQ(Raids().CurrentPlayerPlayingRaid()->RaidScene()->SceneName(), c.expectedScene);
         ASSERT_TRUE(Raids().PreviousScene());
         EXPECT_EQ(Raids().PreviousScene()->SceneName(), c.expectedWayBack);
-        auto* squad = ProjectServices::GetService<Combat::GlobalPlayerSquadData>();
-        squad->SelectSoldier(9);
-        Raids().ActivatePlayerActiveRaid(*Raids().ActiveRaids().front());
-        EXPECT_TRUE(squad->SelectedSoldiers().empty()) << "the selection is the raid's own soldiers, none here";
+        auto* squad = ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+        std::vector<int> selected;
+        for (const auto& member : squad->SelectedSquadMembers())
+            selected.push_back(member->UniqueID());
+        EXPECT_EQ(selected, raidSoldiers) << "the raid's soldiers go with the hero";
     }
     else
         EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), nullptr);

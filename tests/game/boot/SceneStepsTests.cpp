@@ -95,14 +95,15 @@ TEST_F(SceneStepsTest, TheCombatStepConstructsThenStartsTheStuffTheWeaponsAndThe
     EXPECT_TRUE(creator.IsInitialized());
     ASSERT_NE(combat.PlayerSquad(), nullptr);
     EXPECT_EQ(combat.PlayerSquad()->Leader(), On<Characters::Player>("Hero").Combat()) << "the hero leads";
-    EXPECT_EQ(combat.GlobalPlayerSquadData(), ProjectServices::GetService<Combat::GlobalPlayerSquadData>());
+    EXPECT_EQ(combat.GlobalPlayerSquadData(),
+              ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
     EXPECT_EQ(combat.CombatStuffCreator(), &creator);
-    EXPECT_EQ(combat.PlayerSquadCreator(), &On<Combat::PlayerSquadCreator>("Combat"));
+    EXPECT_EQ(combat.PlayerSquadCreator(), &On<Combat::PlayerSquad::PlayerSquadCreator>("Combat"));
 
     // The combat binder's services, under the types the fighting code asks for.
     EXPECT_EQ(LevelServices::GetService<Environment::Projectiles::ICombatStuffCreator>(), &creator);
     EXPECT_EQ(LevelServices::GetService<Combat::IGameHandWeapons>(), combat.GameHandWeapons());
-    EXPECT_EQ(LevelServices::GetService<Combat::PlayerSquadCreator>(), combat.PlayerSquadCreator());
+    EXPECT_EQ(LevelServices::GetService<Combat::PlayerSquad::PlayerSquadCreator>(), combat.PlayerSquadCreator());
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
 

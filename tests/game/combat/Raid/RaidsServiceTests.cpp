@@ -1,6 +1,9 @@
 #include "engine/testing/AllocationCounter.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
+#include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
@@ -287,9 +290,9 @@ TEST_P(RaidsBadTextTest, BadSavedDataWarnsKeepsTheRestAndTheTextAsReadOnce)
     EXPECT_EQ(keys, c.keptKeys);
     EXPECT_TRUE(t->HasLogContaining(LogLevel::Warning, c.warning)) << t->DumpLogs();
     EXPECT_EQ(t->CountLogs(LogLevel::Error), 0) << t->DumpLogs();
+    EXPECT_EQ(Global().GetString("active_raids_CORRUPTED", "<none>"), c.text) << "kept as read, once";
+    EXPECT_EQ(Global().GetString("active_raids_CORRUPTED_2", "<none>"), "<none>");
     RaidsService().SaveActiveRaids();
-    EXPECT_EQ(Entry("active_raids_CORRUPTED"), c.text) << "kept as read, once";
-    EXPECT_EQ(Entry("active_raids_CORRUPTED_2"), "<none>");
     EXPECT_EQ(RaidsText().rfind("{\"_activeRaidsSavedData\":[", 0), 0u) << "the next save writes a sound text";
 }
 
@@ -335,7 +338,7 @@ TEST_F(RaidsServiceTest, SoundTextsAndUnknownRaidsKeepNoBackup)
     EXPECT_TRUE(t->HasLog(LogLevel::Warning, "Trying to load active raid with key 'raid_gone'. But "
                                              "AllGameRaidsContainer doesn't have any data with this key"));
     RaidsService().SaveActiveRaids();
-    EXPECT_EQ(Entry("active_raids_CORRUPTED"), "<none>");
+    EXPECT_EQ(Global().GetString("active_raids_CORRUPTED", "<none>"), "<none>");
     EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, Now, 3))) << "the unknown raid is gone at the next save";
 }
 
@@ -379,6 +382,46 @@ TEST_F(RaidsServiceTest, TheWayBackIsTheDefaultSceneTheRaidLeftFrom)
     ASSERT_TRUE(StepUntilLoaded("Sandbox"));
     EXPECT_EQ(RaidsService().PreviousScene()->SceneName(), "Sandbox2") << "a Default side scene";
     EXPECT_EQ(RaidsService().CurrentPlayerPlayingRaid()->UniqueRaidKey(), "raid_watchtower");
+}
+
+TEST_F(RaidsServiceTest, TheRaidsSoldiersAreSavedByIdAndFoundInTheRosterAgainAtTheNextStart)
+{
+    Start();
+    auto* roster = Core::ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+    const auto& root = *roster->SquadProgressionData()->StartMeleeSoldier();
+    std::vector<Combat::PlayerSquad::GlobalPlayerSquadData::MemberPtr> hired;
+    for (const char* name : {"Ana", "Bo", "Cid"})
+        hired.push_back(roster->AddNewSquadMember(name, "", root, *root.CharacterData()));
+    const std::vector<Combat::PlayerSquad::GlobalPlayerSquadData::MemberPtr> sent{hired[0], hired[2]};
+    RaidsService().StartNewRaid(Raid(), true, sent);
+    EXPECT_EQ(RaidsText(), Text(Record("raid_camp", true, Now, 0, "0,2")));
+    EXPECT_TRUE(RaidsService().HasSoldierInActiveRaid(*hired[2]));
+    EXPECT_FALSE(RaidsService().HasSoldierInActiveRaid(*hired[1])) << "the setup window offers him";
+
+    Restart(3600.0);
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    ActiveRaidData& resumed = *RaidsService().ActiveRaids()[0];
+    ASSERT_EQ(resumed.RaidMembers().size(), 2u);
+    EXPECT_EQ(resumed.RaidMembers()[0]->Name(), "Ana");
+    EXPECT_EQ(resumed.RaidMembers()[1]->Name(), "Cid");
+    roster = Core::ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+    roster->AddSelectedSoldier(roster->AllSquadMembers()[1]);
+    RaidsService().ActivatePlayerActiveRaid(resumed);
+    std::vector<int> selected;
+    for (const auto& member : roster->SelectedSquadMembers())
+        selected.push_back(member->UniqueID());
+    EXPECT_EQ(selected, (std::vector<int>{0, 2})) << "the selection is the raid's, in its order";
+}
+
+TEST_F(RaidsServiceTest, ASavedSoldierTheRosterNoLongerHasIsSkippedAndHisIdKept)
+{
+    SeedRaids(Text(Record("raid_camp", false, Now, 3, "7")));
+    Start();
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    EXPECT_TRUE(RaidsService().ActiveRaids()[0]->RaidMembers().empty());
+    EXPECT_EQ(t->CountLogs(LogLevel::Warning), 1) << "the roster's own warning: " << t->DumpLogs();
+    RaidsService().SaveActiveRaids();
+    EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, Now, 3, "7")));
 }
 
 TEST_F(RaidsServiceTest, HasActiveRaidFindsTheLatestOfTwoEntries)

@@ -5,6 +5,7 @@
 #include "game/characters/Movement/Contracts/MovementData.h"
 #include "game/characters/Visuals/CharacterData.h"
 #include "game/combat/Combat/States/HideWeaponState.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/economy/Offers/WarriorHireOffer.h"
 #include "game/economy/Offers/WeaponPickOffer.h"
 #include "tests/game/economy/Offers/OffersFixture.h"
@@ -59,7 +60,9 @@ protected:
         SetField(offer, "_neutralTeam", engine::Ref<CombatTeam>(*neutralTeam));
         SetField(offer, "_playerTeam", engine::Ref<CombatTeam>(*heroTeam));
         SetField(offer, "_warriorDialogs", std::vector<engine::Ref<DialogData>>{engine::Ref<DialogData>(hello)});
-        squadCreator->Construct(*hero.player);
+        auto& roster =
+            squadCreator->GetGameObject().AddComponent<Quorvane::Combat::PlayerSquad::GlobalPlayerSquadData>();
+        squadCreator->Construct(*hero.player, *charactersCreator, *handWeapons, roster);
         squadCreator->Initialize();
         Frames(1);
         return offer;
