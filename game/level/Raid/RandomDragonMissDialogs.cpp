@@ -41,6 +41,7 @@ void RandomDragonMissDialogs::PlayRandomDialog()
     if (!hero || !bubbles || !dialog)
         return;
     bubbles->CreateSpeechBubble(*dialog, *hero);
+    _playedDialog.Reset(dialog);
 }
 
 void RandomDragonMissDialogs::Reflect(engine::FieldVisitor& visitor)

@@ -23,6 +23,8 @@ public:
     void PlayRandomDialog();
 
     bool ScheduledDialog() const { return _scheduled; }
+    // The last dialog it opened over the hero; null before.
+    Dialogs::DialogData* PlayedDialog() const { return _playedDialog.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -34,6 +36,7 @@ private:
     float _delayBeforePlayDragonDialog = 2.0f;
     std::vector<engine::Ref<Dialogs::DialogData>> _randomMissDragonDialogs;
     bool _scheduled = false;
+    engine::Ref<Dialogs::DialogData> _playedDialog;
 };
 
 } // namespace Quorvane::Raid
