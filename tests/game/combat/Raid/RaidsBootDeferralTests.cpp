@@ -69,4 +69,18 @@ TEST_F(RaidsBootTest, ARaidThatEndedWhileClosedPaysInTheFirstSceneWithAnInventor
     EXPECT_EQ(Stored("economy/Stone"), stone);
 }
 
+// A quit in the raid scene and a start an hour later land in the raid scene again, its raid waiting in raiding.
+TEST_F(RaidsBootTest, TheHerosRaidResumesAtTheNextStartInItsRaidScene)
+{
+    SeedGlobalBool("intro_finished", true);
+    SeedRaids(Text(Record("raid_camp", true, Now, 10)));
+    StartPlayingIn("Sandbox2", 3600.0);
+    ASSERT_TRUE(StepUntilLoaded("Sandbox2"));
+    ASSERT_NE(RaidsService().CurrentPlayerPlayingRaid(), nullptr);
+    EXPECT_EQ(RaidsService().CurrentPlayerPlayingRaid()->UniqueRaidKey(), "raid_camp");
+    EXPECT_EQ(RaidsService().PreviousScene()->SceneName(), "MainCity") << "from the boot scene, back to the city";
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    EXPECT_FLOAT_EQ(RaidsService().ActiveRaids()[0]->TotalPassedTime(), 16.0f);
+}
+
 } // namespace

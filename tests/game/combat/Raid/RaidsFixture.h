@@ -47,7 +47,7 @@ public:
     }
 
 protected:
-    explicit RaidsFixture(const char* scene = "MainCity") : StoredGameFixture(scene) {}
+    explicit RaidsFixture(const char* scene = "MainCity") : StoredGameFixture(scene), _firstScene(scene) {}
 
     static Raids& RaidsService() { return *Quorvane::Core::ProjectServices::GetService<Raids>(); }
     static Quorvane::Core::ISceneChanger& Changer()
@@ -65,6 +65,16 @@ protected:
         SetField(*raid, "_raidScene",
                  engine::AssetDatabase::Current().Load<Quorvane::Core::SceneData>(std::string("scenes/") + scene));
         return *raid;
+    }
+    // As Start, with the raid camp played in `raidScene` from the first frame on (the boot resumes it).
+    void StartPlayingIn(const char* raidScene, double clockOn = 0.0)
+    {
+        t = std::make_unique<engine::testing::TestEngine>(engine::EngineSettings{}, store);
+        if (clockOn > 0.0)
+            t->AdvanceClockSeconds(clockOn);
+        SetUpLikeTheGame(*t);
+        Raid("raids/RaidCamp", raidScene);
+        (*t).LoadScene(_firstScene);
     }
     std::string RaidsText() { return Global().GetString("active_raids", "<none>"); }
 
@@ -111,6 +121,9 @@ protected:
         EXPECT_EQ((*t)->Scenes().ActiveSceneName(), scene) << t->DumpLogs();
         return (*t)->Scenes().ActiveSceneName() == scene;
     }
+
+private:
+    const char* _firstScene;
 };
 
 } // namespace QuorvaneTests

@@ -424,6 +424,25 @@ TEST_F(RaidsServiceTest, ASavedSoldierTheRosterNoLongerHasIsSkippedAndHisIdKept)
     EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, Now, 3, "7")));
 }
 
+TEST_F(RaidsServiceTest, TheMissionRaidIsSavedAtOnceAndRestoredAtTheNextStart)
+{
+    Start();
+    std::vector<StaticRaidData*> changes;
+    RaidsService().CurrentMissionRaidChanged().Subscribe([&](StaticRaidData* raid) { changes.push_back(raid); });
+    RaidsService().SetCurrentMissionRaid(&Raid("raids/RaidWatchtower"));
+    EXPECT_EQ(changes, std::vector<StaticRaidData*>{&Raid("raids/RaidWatchtower")});
+    EXPECT_EQ(RaidsText(), Text("", "raid_watchtower"));
+    Restart();
+    ASSERT_NE(RaidsService().CurrentMissionRaid(), nullptr);
+    EXPECT_EQ(RaidsService().CurrentMissionRaid()->UniqueRaidKey(), "raid_watchtower");
+    Stop();
+
+    SeedRaids(Text("", "raid_gone"));
+    Start();
+    EXPECT_EQ(RaidsService().CurrentMissionRaid(), nullptr);
+    ExpectQuiet("a mission raid that names no raid");
+}
+
 TEST_F(RaidsServiceTest, HasActiveRaidFindsTheLatestOfTwoEntries)
 {
     Start();
