@@ -8,6 +8,7 @@
 #include "game/characters/Player/Contracts/IPlayerProvider.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
@@ -31,7 +32,6 @@
 #include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
-#include "game/level/Restart/SceneRestartAfterDeath.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
@@ -119,7 +119,8 @@ void MainCityBootstrap::Bootstrap()
     LogStep("Construct", "DragonEgg");
     _dragonEgg->Construct(*player, *camera, *joystickInput, *audioPlayer, *_saveLoadSystem);
     LogStep("Construct", "SceneRestartAfterDeath");
-    _restartSceneAfterDeath->Construct(*player, *_sceneChanger, scene.ParticlesPlayer(), camera);
+    _restartSceneAfterDeath->Construct(*player, *_sceneChanger, mainCanvas->ReviveScreen(), scene.ParticlesPlayer(),
+                                       camera);
     LogStep("Construct", "RedirectArrowsToRaid");
     _redirectArrowsToRaid->Construct(*raidsPlayer, *playerProvider, *progression, *arrowPath);
     LogStep("Construct", "DragonEggOpener");

@@ -14,6 +14,11 @@ class GlobalPlayerSquadData;
 }
 } // namespace Quorvane::Combat
 
+namespace Quorvane::Raid
+{
+class SceneRestartAfterDeath;
+}
+
 namespace Quorvane::Core
 {
 class ISceneChanger;
@@ -43,10 +48,6 @@ class DragonReadyToOpenAnimation;
 class DragonVisualSelection;
 class GlobalPlayerDragon;
 } // namespace Dragon
-namespace Restart
-{
-class SceneRestartAfterDeath;
-}
 namespace Tutorial
 {
 class JoystickTutorial;
@@ -89,7 +90,7 @@ private:
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
     engine::Ref<Level::Cutscenes::MainCityIntroCutScene> _introCutScene;
-    engine::Ref<Level::Restart::SceneRestartAfterDeath> _restartSceneAfterDeath;
+    engine::Ref<Raid::SceneRestartAfterDeath> _restartSceneAfterDeath;
     engine::Ref<Combat::SquadChillUpgradeZoneCreator> _squadChillUpgradeZone;
     engine::Ref<Level::Dragon::DragonEgg> _dragonEgg;
     engine::Ref<Level::Dragon::DragonEggOpener> _eggOpener;

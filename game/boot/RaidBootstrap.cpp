@@ -11,6 +11,7 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
@@ -18,8 +19,8 @@
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
-#include "game/level/Restart/SceneRestartAfterDeath.h"
 #include "game/level/Weather/RandomRaidWeather.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
 
 #include <string>
 #include <vector>
@@ -88,7 +89,9 @@ void RaidBootstrap::Bootstrap()
     LogStep("Construct", "PlayerWeaponLoader");
     _playerWeaponLoader->Construct(_defaultSceneBootstrap->GlobalPlayerProgression(), *handWeapons, *player);
     LogStep("Construct", "SceneRestartAfterDeath");
-    _restartAfterDeath->Construct(*player, *_sceneChanger, _defaultSceneBootstrap->ParticlesPlayer(),
+    UI::MainCanvas* mainCanvas = _defaultSceneBootstrap->MainCanvas();
+    _restartAfterDeath->Construct(*player, *_sceneChanger, mainCanvas ? mainCanvas->ReviveScreen() : nullptr,
+                                  _defaultSceneBootstrap->ParticlesPlayer(),
                                   _defaultSceneBootstrap->MainCameraController());
     LogStep("Construct", "BossFight");
     _bossFight->Construct(*player, _combatBootstrap->PlayerSquad(), *_sceneChanger, _globalAudioPlayer.Get(),

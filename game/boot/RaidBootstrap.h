@@ -34,15 +34,16 @@ class StaticRaidData;
 
 namespace Quorvane::Level
 {
-namespace Restart
-{
-class SceneRestartAfterDeath;
-}
 namespace Weather
 {
 class RandomRaidWeather;
 }
 } // namespace Quorvane::Level
+
+namespace Quorvane::Raid
+{
+class SceneRestartAfterDeath;
+}
 
 namespace Quorvane::Boot
 {
@@ -84,7 +85,7 @@ private:
     engine::Ref<Combat::Raid::BossFight> _bossFight;
     engine::Ref<Combat::PlayerWeaponLoader> _playerWeaponLoader;
     engine::Ref<Combat::Raid::CreateAdditionalEnemiesOnNewRaids> _createAdditionalEnemies;
-    engine::Ref<Level::Restart::SceneRestartAfterDeath> _restartAfterDeath;
+    engine::Ref<Raid::SceneRestartAfterDeath> _restartAfterDeath;
     engine::Ref<Level::Weather::RandomRaidWeather> _randomRaidWeather;
     engine::Ref<Combat::RandomCombatPhrases> _randomCombatPhrases;
 

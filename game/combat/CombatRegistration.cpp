@@ -26,12 +26,15 @@
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
+#include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
 #include "game/combat/Raid/RaidGates.h"
+#include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
@@ -75,6 +78,8 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<RandomCombatPhrases>("RandomCombatPhrases");
     // Raids
     registry.RegisterAsset<Core::Raids::StaticRaidData>("StaticRaidData");
+    registry.RegisterAsset<Core::Raids::StaticRaidGroupData>("StaticRaidGroupData");
+    registry.RegisterAsset<Core::Raids::AllGameRaidsContainer>("AllGameRaidsContainer");
     registry.Register<CharactersCombatPopUps>("CharactersCombatPopUps");
     registry.Register<CombatStunVisual>("CombatStunVisual");
     registry.Register<VFX::CombatVisualAndSound>("CombatVisualAndSound");
@@ -85,6 +90,7 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<PlayerSquad::SquadSoldierProgressData>("SquadSoldierProgressData");
     registry.RegisterAsset<PlayerSquad::UniqueSquadMemberKey>("UniqueSquadMemberKey");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
+    registry.Register<Quorvane::Raid::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<GlobalMap>("GlobalMap");
     registry.Register<GlobalMapInput>("GlobalMapInput");
     // Raid gates

@@ -28,7 +28,7 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
-#include "game/level/Restart/SceneRestartAfterDeath.h"
+#include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
@@ -55,8 +55,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
-    registry.Register<Restart::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
+    registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");

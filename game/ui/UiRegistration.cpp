@@ -8,6 +8,7 @@
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
+#include "game/ui/Screens/Contracts/ReviveUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
@@ -47,6 +48,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<RaidFinalUI>("RaidFinalUI");
     registry.Register<World::SimpleProgressBar>("SimpleProgressBar");
     registry.Register<World::LoopedTransformAnimation>("LoopedTransformAnimation");
+    registry.Register<ReviveUI>("ReviveUI");
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
 }

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
 #include <vector>
+
+namespace Quorvane::Combat::PlayerSquad
+{
+class SquadMemberData;
+}
 
 namespace Quorvane::Combat::Raid
 {
@@ -16,13 +26,61 @@ enum class RaidState
     ReturningToCity = 2,
 };
 
-// One running raid: which raid, whether the hero goes along, where it is, and the roster ids of its soldiers.
-struct ActiveRaidData
+// One running raid: which raid, whether the hero goes along, its soldiers, and its time. The phase follows from
+// the total passed time and the raid's three lengths; at most one phase ends per Update, the surplus counted in
+// the next. A raid with the hero stops advancing once it has arrived: its raid scene ends it.
+class ActiveRaidData
 {
-    engine::Ref<Core::Raids::StaticRaidData> RaidData;
+public:
+    using MemberPtr = std::shared_ptr<PlayerSquad::SquadMemberData>;
+    using StateCallback = std::function<void(ActiveRaidData&)>;
+
+    ActiveRaidData(Core::Raids::StaticRaidData& raid, float passedTime, bool hasPlayer, std::vector<MemberPtr> members,
+                   ActiveRaidSavedData savedData);
+    ActiveRaidData(const ActiveRaidData&) = delete;
+    ActiveRaidData& operator=(const ActiveRaidData&) = delete;
+
+    // Advances by the frame time; a callback may remove the entry from its owner (it is kept alive until the
+    // owner's frame ends), so nothing is touched after one runs.
+    void Update(float deltaTime);
+    // Ends the current phase at once, its remaining time added to the total.
+    void SkipWaitTime();
+    // Enters the phase, its times taken again from the total passed time.
+    void SetState(RaidState state);
+    bool HasSoldier(const PlayerSquad::SquadMemberData& member) const;
+    // The record as saved now: the current time and the passed time in whole seconds (halves to even).
+    const ActiveRaidSavedData& GetSavedData(std::int64_t currentTime);
+
+    Core::Raids::StaticRaidData& RaidToPlay() const { return *_raidData; }
+    bool HasPlayer() const { return _hasPlayer; }
+    std::span<const MemberPtr> RaidMembers() const { return _raidMembers; }
+    const ActiveRaidSavedData& DataForSaving() const { return _dataForSaving; }
+    float TotalPassedTime() const { return _totalPassedTime; }
+    RaidState CurrentState() const { return _currentState; }
+    // The phase's passed time over its length, clamped to 0..1.
+    float StatePassedTimeNormalized() const;
+    // The phase's length minus its passed time. [Units: s]
+    float StateMoveLeftTime() const { return _stateTargetTime - _statePassedTime; }
+
+    // Set by the service when it registers the entry, cleared when it removes it.
+    StateCallback MovedToRaidTarget;
+    StateCallback RaidingCompleted;
+    StateCallback ReturnedToCity;
+
+    // A passed time in whole seconds, halves to even, clamped to the int range.
+    static int RoundToWholeSeconds(float seconds);
+
+private:
+    void CompleteState();
+
+    engine::Ref<Core::Raids::StaticRaidData> _raidData;
     bool _hasPlayer = false;
-    RaidState State = RaidState::GoingToTarget;
-    std::vector<int> MemberUids;
+    std::vector<MemberPtr> _raidMembers;
+    ActiveRaidSavedData _dataForSaving;
+    float _totalPassedTime = 0.0f;
+    RaidState _currentState = RaidState::GoingToTarget;
+    float _statePassedTime = 0.0f;
+    float _stateTargetTime = 0.0f;
 };
 
 } // namespace Quorvane::Combat::Raid

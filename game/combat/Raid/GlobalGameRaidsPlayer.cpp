@@ -1,14 +1,31 @@
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/serialize/FieldType.h"
+#include "game/combat/Raid/AllGameRaidsContainer.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/GlobalRaidsSaving.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/SquadMemberData.h"
+#include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TimeUtilities.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
-#include "game/core/SaveLoad/SaveLoadConstants.h"
+#include "game/core/SceneChanger/Contracts/AllGameScenesDataContainer.h"
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
+#include "game/economy/WorldResources/ResourcesAmountData.h"
 
-#include <string>
+#include <algorithm>
+#include <limits>
 
 namespace Quorvane::Combat::Raid
 {
+
+GlobalGameRaidsPlayer::GlobalGameRaidsPlayer() = default;
+GlobalGameRaidsPlayer::~GlobalGameRaidsPlayer() = default;
 
 void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
                                       Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
@@ -17,23 +34,186 @@ void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
     _sceneChanger = engine::Ref<Core::ISceneChanger>(sceneChanger);
     _saveLoadSystem = engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoadSystem);
     _globalPlayerSquadData = engine::Ref<PlayerSquad::GlobalPlayerSquadData>(globalPlayerSquadData);
+    _raidSaving = std::make_unique<GlobalRaidsSaving>(saveLoadSystem, _activeRaids, _delayBetweenSavingRaidData);
+    // One set of callbacks for every entry.
+    _movedToRaidTarget = [this](ActiveRaidData& raid) { OnMovedToRaidTarget(raid); };
+    _raidingCompleted = [this](ActiveRaidData& raid) { OnRaidingCompleted(raid); };
+    _returnedToCity = [this](ActiveRaidData& raid) { OnReturnedToCity(raid); };
+    _activeRaids.reserve(8);
+    _retiredRaids.reserve(8);
 }
 
 void GlobalGameRaidsPlayer::Initialize()
 {
     if (_initialized)
         return;
+    if (!_allGameRaidsContainer)
+        Helpers::ThrowMisconfigured(*this, "GlobalGameRaidsPlayer", "has no _allGameRaidsContainer");
     _initialized = true;
+    _allGameRaidsContainer->InitializeRaidsData(*this);
     _sceneChanger->RequestedToLoadNewScene().Subscribe(this, &GlobalGameRaidsPlayer::OnRequestedToLoadNewScene);
     _sceneChanger->SceneLoaded().Subscribe(this, &GlobalGameRaidsPlayer::OnSceneLoaded);
+    _raidSaving->Initialize();
+    LoadAndInitializeSavedRaids();
+    Core::Raids::StaticRaidData* missionRaid = nullptr;
+    if (!_raidSaving->CurrentMissionRaid().empty() &&
+        _allGameRaidsContainer->TryGetRaidByKey(_raidSaving->CurrentMissionRaid(), missionRaid))
+        SetCurrentMissionRaid(missionRaid);
+}
+
+void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
+{
+    const std::vector<ActiveRaidSavedData> records = _raidSaving->LoadSavedData();
+    const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
+    for (const ActiveRaidSavedData& record : records)
+    {
+        Core::Raids::StaticRaidData* raid = nullptr;
+        if (!_allGameRaidsContainer->TryGetRaidByKey(record.RaidDataName, raid))
+        {
+            engine::Log::Warning("Trying to load active raid with key '" + record.RaidDataName +
+                                 "'. But AllGameRaidsContainer doesn't have any data with this key");
+            continue;
+        }
+        // Summed in 64 bits: a clock set years forward must not wrap the raid back to its start.
+        const std::int64_t elapsed = (now - record.LastSavedTime) / engine::Clock::TicksPerSecond;
+        const std::int64_t caughtUp =
+            std::clamp<std::int64_t>(static_cast<std::int64_t>(record.PassedTime) + elapsed,
+                                     std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        float passedTime = static_cast<float>(caughtUp);
+        // The hero's raid waits in its raid scene, which it reaches 1 s into raiding.
+        if (record.HasPlayer && static_cast<double>(caughtUp) > static_cast<double>(raid->TimeToMoveToRaid()))
+            passedTime = raid->TimeToMoveToRaid() + 1.0f;
+        RegisterActiveRaid(std::make_unique<ActiveRaidData>(*raid, passedTime, record.HasPlayer,
+                                                            ResolveMembers(record.SoldiersInRaid), record));
+    }
+}
+
+std::vector<GlobalGameRaidsPlayer::MemberPtr>
+GlobalGameRaidsPlayer::ResolveMembers(std::span<const int> uniqueIds) const
+{
+    // An id the roster no longer has is skipped with its warning; the record keeps the ids as read.
+    return _globalPlayerSquadData->GetSoldiersByUId(uniqueIds);
+}
+
+ActiveRaidData& GlobalGameRaidsPlayer::StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
+                                                    std::span<const MemberPtr> raidSoldiers)
+{
+    std::vector<int> ids;
+    ids.reserve(raidSoldiers.size());
+    for (const MemberPtr& soldier : raidSoldiers)
+        if (soldier)
+            ids.push_back(soldier->UniqueID());
+    std::vector<MemberPtr> members(raidSoldiers.begin(), raidSoldiers.end());
+    ActiveRaidData& raid = RegisterActiveRaid(std::make_unique<ActiveRaidData>(
+        raidData, 0.0f, hasPlayer, std::move(members),
+        GlobalRaidsSaving::GenerateSaveData(raidData.UniqueRaidKey(), hasPlayer, std::move(ids))));
+    SaveActiveRaids();
+    return raid;
+}
+
+ActiveRaidData& GlobalGameRaidsPlayer::RegisterActiveRaid(std::unique_ptr<ActiveRaidData> raid)
+{
+    raid->MovedToRaidTarget = _movedToRaidTarget;
+    raid->RaidingCompleted = _raidingCompleted;
+    raid->ReturnedToCity = _returnedToCity;
+    ActiveRaidData& registered = *_activeRaids.emplace_back(std::move(raid));
+    _activeRaidStarted.Raise(registered);
+    return registered;
+}
+
+void GlobalGameRaidsPlayer::Update()
+{
+    if (_isLoadingScene || !_initialized)
+        return;
+    const float deltaTime = engine::Time::DeltaTime();
+    // By index from the end: an entry may leave the list during its own update.
+    for (std::size_t i = _activeRaids.size(); i-- > 0;)
+        if (i < _activeRaids.size())
+            _activeRaids[i]->Update(deltaTime);
+    _raidSaving->Update(deltaTime);
+    _retiredRaids.clear();
+}
+
+void GlobalGameRaidsPlayer::OnMovedToRaidTarget(ActiveRaidData& raid)
+{
+    SaveActiveRaids();
+    if (raid.HasPlayer())
+        ActivatePlayerActiveRaid(raid);
+    _activeRaidReachedToPoint.Raise(raid);
+}
+
+void GlobalGameRaidsPlayer::OnRaidingCompleted(ActiveRaidData& raid)
+{
+    SaveActiveRaids();
+    _activeRaidRaidingFinished.Raise(raid);
+}
+
+void GlobalGameRaidsPlayer::OnReturnedToCity(ActiveRaidData& raid)
+{
+    // Where the scene keeps no inventory (the boot scene) the raid waits, complete, for the first scene that
+    // does: it is retried every frame, and saved as it stands meanwhile.
+    if (!raid.HasPlayer() && !Core::LevelServices::HasService<MetaStorages::IMainMetaStorage>())
+        return;
+    const auto it = std::find_if(_activeRaids.begin(), _activeRaids.end(),
+                                 [&](const std::unique_ptr<ActiveRaidData>& entry) { return entry.get() == &raid; });
+    if (it == _activeRaids.end())
+        return;
+    _retiredRaids.push_back(std::move(*it));
+    _activeRaids.erase(it);
+    raid.MovedToRaidTarget = nullptr;
+    raid.RaidingCompleted = nullptr;
+    raid.ReturnedToCity = nullptr;
+    // The removal and the payment are GLOBAL writes of this one frame, so the store commits them together.
+    SaveActiveRaids();
+    if (!raid.HasPlayer())
+        PayReward(raid.RaidToPlay());
+    _activeRaidReturnedToCity.Raise(raid);
+}
+
+void GlobalGameRaidsPlayer::PayReward(const Core::Raids::StaticRaidData& raid)
+{
+    auto* storage = Core::LevelServices::GetService<MetaStorages::IMainMetaStorage>();
+    if (!storage)
+        return;
+    for (const WorldResources::ResourcesAmountData& reward : raid.ResultResources())
+    {
+        if (reward.Amount <= 0 || !reward.ResourceType)
+            continue;
+        // A unit the inventory has no room for is dropped.
+        MetaStorages::IMetaStorage* into = nullptr;
+        for (int unit = 0; unit < reward.Amount; ++unit)
+            storage->TryAddResource(*reward.ResourceType, into);
+    }
+}
+
+bool GlobalGameRaidsPlayer::HasActiveRaid(const Core::Raids::StaticRaidData& raid, ActiveRaidData*& activeRaid) const
+{
+    for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
+        if (&(*it)->RaidToPlay() == &raid)
+        {
+            activeRaid = it->get();
+            return true;
+        }
+    activeRaid = nullptr;
+    return false;
+}
+
+bool GlobalGameRaidsPlayer::HasActiveRaid(std::span<const engine::Ref<Core::Raids::StaticRaidData>> raids,
+                                          ActiveRaidData*& activeRaid) const
+{
+    for (const engine::Ref<Core::Raids::StaticRaidData>& raid : raids)
+        if (raid && HasActiveRaid(*raid, activeRaid))
+            return true;
+    activeRaid = nullptr;
+    return false;
 }
 
 bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
 {
-    for (ActiveRaidData& candidate : _activeRaids)
-        if (candidate._hasPlayer && candidate.State != RaidState::GoingToTarget)
+    for (const std::unique_ptr<ActiveRaidData>& candidate : _activeRaids)
+        if (candidate->HasPlayer() && candidate->CurrentState() != RaidState::GoingToTarget)
         {
-            raid = &candidate;
+            raid = candidate.get();
             return true;
         }
     raid = nullptr;
@@ -42,14 +222,32 @@ bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
 
 void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
 {
-    _currentPlayerPlayingRaid = raid.RaidData;
+    _currentPlayerPlayingRaid.Reset(&raid.RaidToPlay());
+    // The raid scene spawns exactly these soldiers.
     _globalPlayerSquadData->ClearAllSelectedSoldiers();
-    for (const auto& member : _globalPlayerSquadData->GetSoldiersByUId(raid.MemberUids))
+    for (const MemberPtr& member : raid.RaidMembers())
         _globalPlayerSquadData->AddSelectedSoldier(member);
     engine::Ref<Core::SceneData> current = _sceneChanger->CurrentScene();
     _previousScene = current && current->SceneType() == Core::SceneType::Default ? current : nullptr;
-    if (Core::Raids::StaticRaidData* data = raid.RaidData.Get(); data && data->RaidScene())
-        _sceneChanger->LoadScene(*data->RaidScene());
+    const engine::Ref<Core::SceneData>& raidScene = raid.RaidToPlay().RaidScene();
+    if (!raidScene)
+    {
+        engine::Log::Error("Raid '" + raid.RaidToPlay().UniqueRaidKey() + "' has no _raidScene to load");
+        return;
+    }
+    _sceneChanger->LoadScene(*raidScene);
+}
+
+bool GlobalGameRaidsPlayer::HasSoldierInActiveRaid(const PlayerSquad::SquadMemberData& member) const
+{
+    return std::any_of(_activeRaids.begin(), _activeRaids.end(),
+                       [&](const std::unique_ptr<ActiveRaidData>& raid) { return raid->HasSoldier(member); });
+}
+
+bool GlobalGameRaidsPlayer::HasPlayerInActiveRaid() const
+{
+    return std::any_of(_activeRaids.begin(), _activeRaids.end(),
+                       [](const std::unique_ptr<ActiveRaidData>& raid) { return raid->HasPlayer(); });
 }
 
 engine::Ref<Core::SceneData> GlobalGameRaidsPlayer::PreviousScene() const
@@ -60,23 +258,49 @@ engine::Ref<Core::SceneData> GlobalGameRaidsPlayer::PreviousScene() const
     return catalogue ? catalogue->MainCity() : nullptr;
 }
 
+const std::string& GlobalGameRaidsPlayer::CompletedKey(const Core::Raids::StaticRaidData& raid) const
+{
+    // Built once per key: the map and the raid windows ask for counts often.
+    const std::string& key = raid.UniqueRaidKey();
+    auto it = _raidKeys.find(key);
+    if (it == _raidKeys.end())
+        it = _raidKeys.emplace(key, key + std::string(RAID_COMPLETED_KEY)).first;
+    return it->second;
+}
+
 int GlobalGameRaidsPlayer::GetCompletedRaidsCount(const Core::Raids::StaticRaidData* raidData) const
 {
-    if (!raidData)
+    if (!raidData || !_saveLoadSystem)
         return 0;
-    return _saveLoadSystem->GlobalScope().GetInt(
-        raidData->UniqueRaidKey() + std::string(Core::SaveLoad::SaveLoadConstants::COMPLETED_KEY), 0);
+    return _saveLoadSystem->GlobalScope().GetInt(CompletedKey(*raidData), 0);
 }
 
 void GlobalGameRaidsPlayer::MarkRaidAsCompleted(Core::Raids::StaticRaidData& raidData)
 {
-    _saveLoadSystem->GlobalScope().SaveInt(raidData.UniqueRaidKey() +
-                                               std::string(Core::SaveLoad::SaveLoadConstants::COMPLETED_KEY),
-                                           GetCompletedRaidsCount(&raidData) + 1);
-    for (ActiveRaidData& raid : _activeRaids)
-        if (raid.RaidData.Get() == &raidData)
-            raid.State = RaidState::ReturningToCity;
+    _saveLoadSystem->GlobalScope().SaveInt(CompletedKey(raidData), GetCompletedRaidsCount(&raidData) + 1);
+    if (ActiveRaidData* raid = nullptr; HasActiveRaid(raidData, raid))
+        OnReturnedToCity(*raid);
     _raidCompleted.Raise(raidData);
+}
+
+void GlobalGameRaidsPlayer::MarkCurrentRaidAsCompleted()
+{
+    if (Core::Raids::StaticRaidData* raid = _currentPlayerPlayingRaid.Get())
+        MarkRaidAsCompleted(*raid);
+}
+
+void GlobalGameRaidsPlayer::SetCurrentMissionRaid(Core::Raids::StaticRaidData* raid)
+{
+    _currentMissionRaid.Reset(raid);
+    _raidSaving->SetCurrentMissionRaid(raid ? std::string_view(raid->UniqueRaidKey()) : std::string_view());
+    SaveActiveRaids();
+    _currentMissionRaidChanged.Raise(raid);
+}
+
+void GlobalGameRaidsPlayer::SaveActiveRaids()
+{
+    if (_raidSaving)
+        _raidSaving->SaveActiveRaids();
 }
 
 void GlobalGameRaidsPlayer::OnRequestedToLoadNewScene(const Core::SceneData&)
@@ -87,8 +311,16 @@ void GlobalGameRaidsPlayer::OnRequestedToLoadNewScene(const Core::SceneData&)
 void GlobalGameRaidsPlayer::OnSceneLoaded(const Core::SceneData& scene)
 {
     _isLoadingScene = false;
-    if (scene.SceneType() != Core::SceneType::Raid)
+    if (!_allGameRaidsContainer->IsRaidScene(scene))
         _currentPlayerPlayingRaid = nullptr;
+    SaveActiveRaids();
+}
+
+void GlobalGameRaidsPlayer::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_allGameRaidsContainer", _allGameRaidsContainer);
+    visitor("_delayBetweenSavingRaidData", _delayBetweenSavingRaidData);
 }
 
 void GlobalGameRaidsPlayer::OnDestroy()

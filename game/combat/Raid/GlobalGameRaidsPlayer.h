@@ -6,6 +6,11 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/core/ServiceLocator/Contracts/IProjectService.h"
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace Quorvane::Core
@@ -16,69 +21,144 @@ namespace SaveLoad
 {
 class ISaveLoadSystem;
 }
+namespace Raids
+{
+class AllGameRaidsContainer;
+}
 } // namespace Quorvane::Core
 
-namespace Quorvane::Combat
-{
-namespace PlayerSquad
+namespace Quorvane::Combat::PlayerSquad
 {
 class GlobalPlayerSquadData;
 }
-} // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::Raid
 {
 
-// The raids service: the running raids, the one the hero is playing with its way back, and the completed counts.
-// Raids do not advance on their own yet: they stand as they were added. Between a scene-change request and the
-// end of that load the service counts as loading (raids would not advance).
+class GlobalRaidsSaving;
+
+// The raids service, a project service: every running raid for the whole run. Advances them each frame (from
+// the last to the first, paused from a scene-load request until that scene has loaded), starts raids for the
+// raid setup window, pays a raid without the hero into the current scene's inventory when it comes back, loads
+// the raid scene when a raid with the hero arrives, counts completions, keeps the current mission raid, the raid
+// the hero plays and the way back, and saves the running raids in the GLOBAL text "active_raids", so that they
+// go on while the game is closed.
 class GlobalGameRaidsPlayer final : public engine::Component, public IProjectService
 {
 public:
     using RaidEvent = engine::Event<Core::Raids::StaticRaidData&>;
+    using ActiveRaidEvent = engine::Event<ActiveRaidData&>;
+    using MissionRaidEvent = engine::Event<Core::Raids::StaticRaidData*>;
+    using MemberPtr = ActiveRaidData::MemberPtr;
+
+    static constexpr std::string_view RAID_COMPLETED_KEY = "_completed";
+
+    GlobalGameRaidsPlayer();
+    ~GlobalGameRaidsPlayer() override;
 
     void Construct(Core::ISceneChanger& sceneChanger, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
                    PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData);
-    // After the save system and the roster: follows the scene changes; once.
+    // After the save system and the roster: prepares the catalogue (a missing catalogue or difficulty is a
+    // configuration error), follows the scene changes, loads the saved raids caught up by the wall clock and the
+    // mission raid; once.
     void Initialize();
 
-    void AddActiveRaid(ActiveRaidData raid) { _activeRaids.push_back(std::move(raid)); }
-    const std::vector<ActiveRaidData>& ActiveRaids() const { return _activeRaids; }
+    // A new raid at passed time 0, going to its target; saved at once. `raidSoldiers` in slot order, the hero
+    // left out.
+    ActiveRaidData& StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
+                                 std::span<const MemberPtr> raidSoldiers);
+    const std::vector<std::unique_ptr<ActiveRaidData>>& ActiveRaids() const { return _activeRaids; }
 
+    // The latest running raid of that data; false and null when there is none.
+    bool HasActiveRaid(const Core::Raids::StaticRaidData& raid, ActiveRaidData*& activeRaid) const;
+    // The first of those raids that is running.
+    bool HasActiveRaid(std::span<const engine::Ref<Core::Raids::StaticRaidData>> raids,
+                       ActiveRaidData*& activeRaid) const;
     // The first running raid, in list order, with the hero and past its travel to the target; false and null
     // when there is none.
     bool HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid);
     // Makes the raid the one the hero plays, selects its soldiers, remembers the way back (the current scene when
     // it is a Default scene, else none) and loads the raid's scene.
     void ActivatePlayerActiveRaid(ActiveRaidData& raid);
+    bool HasSoldierInActiveRaid(const PlayerSquad::SquadMemberData& member) const;
+    bool HasPlayerInActiveRaid() const;
     // The remembered way back, or the catalogue's main city when there is none.
     engine::Ref<Core::SceneData> PreviousScene() const;
 
     // The saved count of the raid's completions; 0 for no raid.
     int GetCompletedRaidsCount(const Core::Raids::StaticRaidData* raidData) const;
+    bool RaidCompletedByPlayerAtLeastOnce(const Core::Raids::StaticRaidData* raidData) const
+    {
+        return GetCompletedRaidsCount(raidData) > 0;
+    }
+    // Counts one more completion, brings a running raid of that data back (paid when it has no hero, with the
+    // reward after the count) and raises RaidCompleted.
     void MarkRaidAsCompleted(Core::Raids::StaticRaidData& raidData);
-    RaidEvent& RaidCompleted() { return _raidCompleted; }
+    void MarkCurrentRaidAsCompleted();
 
     Core::Raids::StaticRaidData* CurrentPlayerPlayingRaid() const { return _currentPlayerPlayingRaid.Get(); }
     void SetCurrentPlayerPlayingRaid(Core::Raids::StaticRaidData* raid) { _currentPlayerPlayingRaid.Reset(raid); }
+    Core::Raids::StaticRaidData* CurrentMissionRaid() const { return _currentMissionRaid.Get(); }
+    // Stores the mission raid, saves and raises CurrentMissionRaidChanged.
+    void SetCurrentMissionRaid(Core::Raids::StaticRaidData* raid);
     bool IsLoadingScene() const { return _isLoadingScene; }
+    Core::Raids::AllGameRaidsContainer* AllGameRaidsContainer() const { return _allGameRaidsContainer.Get(); }
+    // Saves the running raids now (also on each state change, each scene load and the save timer).
+    void SaveActiveRaids();
+
+    ActiveRaidEvent& ActiveRaidStarted() { return _activeRaidStarted; }
+    ActiveRaidEvent& ActiveRaidReachedToPoint() { return _activeRaidReachedToPoint; }
+    ActiveRaidEvent& ActiveRaidRaidingFinished() { return _activeRaidRaidingFinished; }
+    // After the raid is removed and saved and, without the hero, paid.
+    ActiveRaidEvent& ActiveRaidReturnedToCity() { return _activeRaidReturnedToCity; }
+    RaidEvent& RaidCompleted() { return _raidCompleted; }
+    MissionRaidEvent& CurrentMissionRaidChanged() { return _currentMissionRaidChanged; }
+
+    void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void LoadAndInitializeSavedRaids();
+    ActiveRaidData& RegisterActiveRaid(std::unique_ptr<ActiveRaidData> raid);
+    std::vector<MemberPtr> ResolveMembers(std::span<const int> uniqueIds) const;
+    void OnMovedToRaidTarget(ActiveRaidData& raid);
+    void OnRaidingCompleted(ActiveRaidData& raid);
+    void OnReturnedToCity(ActiveRaidData& raid);
+    void PayReward(const Core::Raids::StaticRaidData& raid);
+    const std::string& CompletedKey(const Core::Raids::StaticRaidData& raid) const;
     void OnRequestedToLoadNewScene(const Core::SceneData& scene);
     void OnSceneLoaded(const Core::SceneData& scene);
 
+    engine::Ref<Core::Raids::AllGameRaidsContainer> _allGameRaidsContainer;
+    float _delayBetweenSavingRaidData = 20.0f;
+
+    std::vector<std::unique_ptr<ActiveRaidData>> _activeRaids;
+    // Raids removed during this frame, kept until its end: one of them may still be in its own Update.
+    std::vector<std::unique_ptr<ActiveRaidData>> _retiredRaids;
+    std::unique_ptr<GlobalRaidsSaving> _raidSaving;
+    bool _isLoadingScene = false;
+    bool _initialized = false;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
-    std::vector<ActiveRaidData> _activeRaids;
-    engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
     engine::Ref<Core::SceneData> _previousScene;
+    engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
+    engine::Ref<Core::Raids::StaticRaidData> _currentMissionRaid;
+    mutable std::map<std::string, std::string, std::less<>> _raidKeys;
+
+    ActiveRaidData::StateCallback _movedToRaidTarget;
+    ActiveRaidData::StateCallback _raidingCompleted;
+    ActiveRaidData::StateCallback _returnedToCity;
+
+    ActiveRaidEvent _activeRaidStarted;
+    ActiveRaidEvent _activeRaidReachedToPoint;
+    ActiveRaidEvent _activeRaidRaidingFinished;
+    ActiveRaidEvent _activeRaidReturnedToCity;
     RaidEvent _raidCompleted;
-    bool _isLoadingScene = false;
-    bool _initialized = false;
+    MissionRaidEvent _currentMissionRaidChanged;
 };
 
 } // namespace Quorvane::Combat::Raid

@@ -76,12 +76,9 @@ TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
             QuorvaneTests::SetField(
                 data, "_raidScene",
                 engine::AssetDatabase::Current().Load<Core::SceneData>(std::string("scenes/") + saved.scene));
-            ActiveRaidData raid;
-            raid.RaidData = Ref<StaticRaidData>(data);
-            raid._hasPlayer = saved.hasPlayer;
-            raid.State = saved.state;
-            raid.MemberUids = raidSoldiers;
-            Raids().AddActiveRaid(raid);
+            std::vector<Combat::PlayerSquad::GlobalPlayerSquadData::MemberPtr> members =
+                roster->GetSoldiersByUId(raidSoldiers);
+            Raids().StartNewRaid(data, saved.hasPlayer, members).SetState(saved.state);
         }
     };
     StartBoot("Sandbox2", "Sandbox");

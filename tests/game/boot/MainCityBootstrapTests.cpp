@@ -2,6 +2,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/SceneReader.h"
 #include "game/boot/MainCityBootstrap.h"
+#include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -13,7 +14,6 @@
 #include "game/level/Dragon/DragonEggOpener.h"
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
-#include "game/level/Restart/SceneRestartAfterDeath.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
@@ -146,7 +146,7 @@ TEST_F(MainCityBootstrapTest, TheCityStepConstructsThenStartsItsPiecesInOrder)
                                             "Initialize: RedirectArrowsToRaid",
                                             "Initialize: DragonReadyToOpenAnimation"};
     EXPECT_EQ(StepLog(t, "MainCityBootstrap"), expected) << t.DumpLogs();
-    EXPECT_TRUE(On<Level::Restart::SceneRestartAfterDeath>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("MainCity").IsInitialized());
     EXPECT_TRUE(On<Level::Cutscenes::MainCityIntroCutScene>("MainCity").IsInitialized());
     auto& squadZone = On<Combat::SquadChillUpgradeZoneCreator>("MainCity");
     EXPECT_TRUE(squadZone.IsConstructed());

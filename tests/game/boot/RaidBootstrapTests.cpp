@@ -5,10 +5,10 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
-#include "game/level/Restart/SceneRestartAfterDeath.h"
 #include "game/level/Weather/RandomRaidWeather.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
@@ -89,7 +89,7 @@ TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlay
     EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &sceneRaidData) << "the scene's raid is the one played";
     EXPECT_TRUE(On<Combat::Raid::BossFight>("Raid").IsInitialized());
     EXPECT_TRUE(On<Combat::PlayerWeaponLoader>("Raid").IsInitialized());
-    EXPECT_TRUE(On<Level::Restart::SceneRestartAfterDeath>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("Raid").IsInitialized());
     EXPECT_TRUE(On<Combat::RandomCombatPhrases>("Raid").IsExcluded(On<Characters::Player>("Hero")))
         << "the hero shouts no phrases";
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();

@@ -1,12 +1,15 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
 #include "engine/serialize/FieldType.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
+#include "game/ui/Screens/Contracts/ReviveUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 
 namespace Quorvane::UI
@@ -17,6 +20,7 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     engine::Component::Reflect(visitor);
     visitor("_floatingWindows", _floatingWindows);
     visitor("_offerClaimUI", _offerClaimUI);
+    visitor("_reviveUI", _reviveUI);
     visitor("_spentResourcesCanvas", _spentResourcesCanvas);
     visitor("_jobSelectionUI", _jobSelectionUI);
     visitor("_raidFinalUI", _raidFinalUI);
@@ -31,12 +35,21 @@ void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
         selection->Construct(gameAds, remote);
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Construct({}, engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds));
+    if (ReviveUI* revive = _reviveUI.Get())
+        revive->Construct(
+            engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds),
+            engine::Ref<Audio::IGlobalAudioPlayer>(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>()));
 }
 
 void MainCanvas::Initialize()
 {
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Initialize();
+    if (ReviveUI* revive = _reviveUI.Get())
+    {
+        revive->Initialize();
+        revive->HideImmediate();
+    }
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

@@ -21,6 +21,7 @@ namespace Quorvane::UI
 class FloatingWindowsCanvas;
 class OfferClaimUI;
 class RaidFinalUI;
+class ReviveUI;
 class SpentResourcesCanvas;
 class VisualSelectionUI;
 
@@ -29,16 +30,20 @@ class VisualSelectionUI;
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
-    // Hands the selection screen, when the canvas has one, its ads and remote switches.
+    // Hands the selection screen, when the canvas has one, its ads and remote switches, and the revive screen its
+    // ads and the audio player.
     void Construct(Progression::LevelProgression& levelProgression, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
                    Core::AnalyticsAndAdvertisement::IGameRemote& remote);
-    // Starts the selection screen and lets every opener of the level's progression open it once paid.
+    // Starts the revive screen hidden, the selection screen, and lets every opener of the level's progression open
+    // the latter once paid.
     void Initialize();
 
     // Null when the canvas has none set.
     FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
     // Null when the canvas has none set.
     OfferClaimUI* OfferClaimScreen() const { return _offerClaimUI.Get(); }
+    // Null when the canvas has none set.
+    ReviveUI* ReviveScreen() const { return _reviveUI.Get(); }
     // Null when the canvas has none set.
     SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
     // Null when the canvas has none set.
@@ -51,6 +56,7 @@ public:
 private:
     engine::Ref<FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
+    engine::Ref<ReviveUI> _reviveUI;
     engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
     engine::Ref<RaidFinalUI> _raidFinalUI;

@@ -1,0 +1,85 @@
+#include "game/combat/Raid/AllGameRaidsContainer.h"
+
+#include "engine/core/ConfigurationError.h"
+#include "engine/core/Log.h"
+#include "engine/serialize/FieldType.h"
+#include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
+
+#include <string>
+
+namespace Quorvane::Core::Raids
+{
+
+namespace
+{
+std::string DifficultyName(Difficulty difficulty)
+{
+    for (const engine::EnumValue& value : engine::EnumNames<Difficulty>::values)
+        if (value.value == static_cast<std::int64_t>(difficulty))
+            return std::string(value.name);
+    return std::to_string(static_cast<int>(difficulty));
+}
+} // namespace
+
+void AllGameRaidsContainer::InitializeRaidsData(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+{
+    GetAllRaidsAndConstruct(raidsService);
+    for (const engine::Ref<StaticRaidData>& raid : _allRaids)
+        raid->SetDifficultyData(GetDiffictyDataByDifficulty(raid->Difficulty()));
+}
+
+void AllGameRaidsContainer::GetAllRaidsAndConstruct(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+{
+    _allRaids.clear();
+    for (const engine::Ref<StaticRaidGroupData>& group : _allRaidGroups)
+    {
+        if (!group)
+            continue;
+        for (const engine::Ref<StaticRaidData>& raid : group->Raids())
+            if (raid)
+            {
+                raid->Construct(*group, raidsService);
+                _allRaids.push_back(raid);
+            }
+    }
+}
+
+bool AllGameRaidsContainer::TryGetRaidByKey(std::string_view key, StaticRaidData*& raid) const
+{
+    for (const engine::Ref<StaticRaidData>& candidate : _allRaids)
+        if (candidate->UniqueRaidKey() == key)
+        {
+            raid = candidate.Get();
+            return true;
+        }
+    raid = nullptr;
+    return false;
+}
+
+bool AllGameRaidsContainer::IsRaidScene(const Core::SceneData& scene) const
+{
+    for (const engine::Ref<StaticRaidData>& raid : _allRaids)
+        if (raid->RaidScene().Get() == &scene)
+            return true;
+    return false;
+}
+
+const DifficultyData& AllGameRaidsContainer::GetDiffictyDataByDifficulty(Difficulty difficulty) const
+{
+    for (const DifficultyData& data : _difficulties)
+        if (data.Difficulty == difficulty)
+            return data;
+    const std::string name = DifficultyName(difficulty);
+    engine::Log::Error("Add DifficultyData For " + name + "!");
+    throw engine::ConfigurationError("No DifficultyData For " + name + ". Please Add Some!");
+}
+
+void AllGameRaidsContainer::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Asset::Reflect(visitor);
+    visitor("_allRaidGroups", _allRaidGroups);
+    visitor("_difficulties", _difficulties);
+}
+
+} // namespace Quorvane::Core::Raids

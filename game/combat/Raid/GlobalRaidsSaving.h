@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/combat/Raid/ActiveRaidSavedData.h"
+#include "game/core/Timers/SimpleTimer.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quorvane::Core::SaveLoad
+{
+class ISaveLoadSystem;
+}
+
+namespace Quorvane::Combat::Raid
+{
+
+class ActiveRaidData;
+
+// Keeps the running raids and the current mission raid in the GLOBAL text "active_raids":
+// {"_activeRaidsSavedData":[{"RaidDataName":..,"SoldiersInRaid":[..],"HasPlayer":..,"LastSavedTime":..,
+// "PassedTime":..},...],"_currentMissionRaid":".."} without whitespace, the raids from the last running one to
+// the first. Written by hand so that the bytes are exactly that; read with nlohmann-json. Saves by itself every
+// period of unpaused play after the latest save.
+class GlobalRaidsSaving
+{
+public:
+    static constexpr std::string_view ACTIVE_RAIDS_KEY = "active_raids";
+
+    GlobalRaidsSaving(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
+                      const std::vector<std::unique_ptr<ActiveRaidData>>& activeRaids, float delayBetweenSaves);
+    GlobalRaidsSaving(const GlobalRaidsSaving&) = delete;
+    GlobalRaidsSaving& operator=(const GlobalRaidsSaving&) = delete;
+
+    // The save timer saves when it runs out.
+    void Initialize();
+    // Advances the save timer. [Units: s]
+    void Update(float deltaTime) { _saveTimer.Update(deltaTime); }
+    void SaveActiveRaids() { SaveActiveRaids(false); }
+    // The records of the saved text, in saved order, with the mission raid's key; bad records are dropped with a
+    // warning each, the text as read kept once under a backup entry first.
+    std::vector<ActiveRaidSavedData> LoadSavedData();
+    static ActiveRaidSavedData GenerateSaveData(std::string_view raidKey, bool hasPlayer, std::vector<int> soldiers);
+
+    const std::string& CurrentMissionRaid() const { return _currentMissionRaid; }
+    void SetCurrentMissionRaid(std::string_view key) { _currentMissionRaid = key; }
+
+    // The text of the records and the mission key, into `out` (its capacity kept).
+    static void WriteText(std::span<const ActiveRaidSavedData* const> records, std::string_view currentMissionRaid,
+                          std::string& out);
+
+private:
+    // `onlyWhenChanged`: the periodic save of an unchanged text (no raid running) writes nothing, so that idle
+    // frames stay free of allocations.
+    void SaveActiveRaids(bool onlyWhenChanged);
+    void OnSaveTimerFinished(Helpers::SimpleTimer& timer);
+    void KeepBackupOnce(const std::string& text, bool& kept);
+
+    engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
+    const std::vector<std::unique_ptr<ActiveRaidData>>& _activeRaids;
+    float _delayBetweenSaves;
+    Helpers::SimpleTimer _saveTimer;
+    std::string _currentMissionRaid;
+    // Reused by every save.
+    std::vector<const ActiveRaidSavedData*> _activeRaidsSavedData;
+    std::string _text;
+    // What the scope holds under the key, as this saver last read or wrote it (nothing read as no raids).
+    std::string _savedText;
+};
+
+} // namespace Quorvane::Combat::Raid
