@@ -1,6 +1,11 @@
 #include "game/combat/CombatRegistration.h"
 
 #include "engine/serialize/ComponentRegistry.h"
+#include "game/combat/Chest/Chest.h"
+#include "game/combat/Chest/ChestFakeItem.h"
+#include "game/combat/Chest/ChestHealSquad.h"
+#include "game/combat/Chest/ChestShowItemInHandAction.h"
+#include "game/combat/Chest/ChestSpawnPickUps.h"
 #include "game/combat/Combat/CharacterBowCombat.h"
 #include "game/combat/Combat/CharacterCombatAlchemist.h"
 #include "game/combat/Combat/CombatTargetTrigger.h"
@@ -24,6 +29,8 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
+#include "game/combat/Raid/RaidGates.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
@@ -70,6 +77,15 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<GlobalPlayerSquadData>("GlobalPlayerSquadData");
     registry.Register<Raid::GlobalGameRaidsPlayer>("GlobalGameRaidsPlayer");
     registry.Register<GlobalMap>("GlobalMap");
+    // Raid gates
+    registry.Register<Raid::RaidGates>("RaidGates");
+    registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
+    // Chests
+    registry.Register<Environment::Chests::Chest>("Chest");
+    registry.Register<Environment::Chests::ChestShowItemInHandAction>("ChestShowItemInHandAction");
+    registry.Register<Environment::Chests::ChestSpawnPickUps>("ChestSpawnPickUps");
+    registry.Register<Environment::Chests::ChestHealSquad>("ChestHealSquad");
+    registry.Register<Environment::Chests::ChestFakeItem>("ChestFakeItem");
     // Bow combat
     registry.Register<CharacterBowCombat>("CharacterBowCombat");
     registry.Register<Weapons::BowWeaponInstrument>("BowWeaponInstrument");

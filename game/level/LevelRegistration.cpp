@@ -15,6 +15,8 @@
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
+#include "game/level/Doors/Contracts/SubDoor.h"
+#include "game/level/Doors/DoorBlocker.h"
 #include "game/level/Dragon/DragonEgg.h"
 #include "game/level/Dragon/DragonEggOpener.h"
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
@@ -73,6 +75,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Doors
     registry.Register<Doors::Door>("Door");
     registry.Register<Doors::DoorAutoOpening>("DoorAutoOpening");
+    registry.Register<Doors::SubDoor>("SubDoor");
+    registry.Register<Doors::DoorBlocker>("DoorBlocker");
 }
 
 } // namespace Quorvane::Level

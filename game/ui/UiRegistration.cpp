@@ -7,11 +7,14 @@
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
+#include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
+#include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
 #include "game/ui/WorldWidgets/WorldPopUpCreator.h"
@@ -41,6 +44,9 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
     // Screens
     registry.Register<OfferClaimUI>("OfferClaimUI");
+    registry.Register<RaidFinalUI>("RaidFinalUI");
+    registry.Register<World::SimpleProgressBar>("SimpleProgressBar");
+    registry.Register<World::LoopedTransformAnimation>("LoopedTransformAnimation");
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
 }

@@ -1,87 +1,87 @@
 #include "game/level/Doors/Contracts/Door.h"
 
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Quat.h"
-#include "engine/serialize/FieldType.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Audio/Sounds/GlobalSoundsContainer.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
-
-#include <algorithm>
+#include "game/level/Doors/Contracts/SubDoor.h"
 
 namespace Quorvane::Doors
 {
 
-void Door::DoorLeaf::Reflect(engine::FieldVisitor& visitor)
-{
-    visitor("_leaf", _leaf);
-    visitor("_closedRotation", _closedRotation);
-    visitor("_openedRotation", _openedRotation);
-    visitor("_openedRotationInverse", _openedRotationInverse);
-}
-
 void Door::Awake()
 {
-    // Idle doors cost nothing per frame; one opened before it woke keeps swinging.
-    if (!_swinging)
-        SetEnabled(false);
+    _globalAudioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
+    Initialize();
+}
+
+void Door::Initialize()
+{
+    if (_initialized)
+        return;
+    _initialized = true;
+    for (const engine::Ref<SubDoor>& leaf : _subDoors)
+        if (SubDoor* subDoor = leaf.Get())
+            subDoor->Initialize();
+}
+
+void Door::Open(OpenDirection openDirection)
+{
+    if (!_canOpenClose || _opened)
+        return;
+    _opened = true;
+    for (const engine::Ref<SubDoor>& leaf : _subDoors)
+        if (SubDoor* subDoor = leaf.Get())
+        {
+            if (openDirection == OpenDirection::Inverse)
+                subDoor->AnimateToInverseOpened();
+            else
+                subDoor->AnimateToOpened();
+        }
+    const Core::Sounds::SoundData* sound = _customOpenSound.Get();
+    if (!sound)
+        if (Audio::IGlobalAudioPlayer* audioPlayer = _globalAudioPlayer.Get())
+            sound = audioPlayer->SoundsContainer().OpenDoorSoundDefault();
+    PlaySoundIfVisible(sound);
+}
+
+void Door::Close()
+{
+    if (!_canOpenClose || !_opened)
+        return;
+    _opened = false;
+    for (const engine::Ref<SubDoor>& leaf : _subDoors)
+        if (SubDoor* subDoor = leaf.Get())
+            subDoor->AnimateToClosed();
+    const Core::Sounds::SoundData* sound = _customCloseSound.Get();
+    if (!sound)
+        if (Audio::IGlobalAudioPlayer* audioPlayer = _globalAudioPlayer.Get())
+            sound = audioPlayer->SoundsContainer().CloseDoorSoundDefault();
+    PlaySoundIfVisible(sound);
 }
 
 void Door::CloseImmediate()
 {
     if (!_canOpenClose)
         return;
-    _isOpen = false;
-    _swinging = false;
-    SetEnabled(false);
-    for (const DoorLeaf& leaf : _leaves)
-        if (engine::Transform* transform = leaf._leaf.Get())
-            transform->SetLocalRotation(engine::Quat::Euler(leaf._closedRotation));
+    _opened = false;
+    for (const engine::Ref<SubDoor>& leaf : _subDoors)
+        if (SubDoor* subDoor = leaf.Get())
+            subDoor->JumpToClosedImmediate();
 }
 
-void Door::Open(OpenDirection openDirection)
+void Door::PlaySoundIfVisible(const Core::Sounds::SoundData* sound)
 {
-    if (!_canOpenClose || _isOpen)
-        return;
-    _isOpen = true;
-    _direction = openDirection;
-    _passedTime = 0.0f;
-    _swinging = true;
-    SetEnabled(true);
-    auto* audioPlayer = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>();
-    if (!audioPlayer)
-        return;
-    const Core::Sounds::SoundData* sound = _customOpenSound.Get();
-    if (!sound)
-        sound = audioPlayer->SoundsContainer().OpenDoorSoundDefault();
-    audioPlayer->TryPlaySoundIfVisible(sound, GetTransform().Position());
-}
-
-void Door::Update()
-{
-    _passedTime += engine::Time::DeltaTime();
-    const float t = _openTime > 0.0f ? std::clamp(_passedTime / _openTime, 0.0f, 1.0f) : 1.0f;
-    for (const DoorLeaf& leaf : _leaves)
-        if (engine::Transform* transform = leaf._leaf.Get())
-        {
-            const engine::Vector3& opened =
-                _direction == OpenDirection::Normal ? leaf._openedRotation : leaf._openedRotationInverse;
-            transform->SetLocalRotation(
-                engine::Quat::Euler(leaf._closedRotation + (opened - leaf._closedRotation) * t));
-        }
-    if (t < 1.0f)
-        return;
-    _swinging = false;
-    SetEnabled(false);
+    if (Audio::IGlobalAudioPlayer* audioPlayer = _globalAudioPlayer.Get())
+        audioPlayer->TryPlaySoundIfVisible(sound, GetTransform().Position());
 }
 
 void Door::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
-    visitor("_leaves", _leaves);
-    visitor("_openTime", _openTime);
     visitor("_customOpenSound", _customOpenSound);
+    visitor("_customCloseSound", _customCloseSound);
+    visitor("_subDoors", _subDoors);
     visitor("_canOpenClose", _canOpenClose);
 }
 

@@ -2,15 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Vector.h"
 #include "engine/serialize/FieldType.h"
 
 #include <array>
 #include <vector>
 
-namespace engine
+namespace Quorvane::Audio
 {
-class Transform;
+class IGlobalAudioPlayer;
 }
 
 namespace Quorvane::Core::Sounds
@@ -21,8 +20,12 @@ class SoundData;
 namespace Quorvane::Doors
 {
 
-// A door of one or more leaves that swing between a closed and an opened pose. Buildings close theirs at once
-// and swing them open when their construction is done.
+class SubDoor;
+
+// A door of one or more leaves that open to one of two opened poses and close back, with sounds. Its drivers:
+// the automatic opener, the blocker that locks it until a step is done, raid gates and arenas, buildings (which
+// close theirs at once and open it when their construction is done) and, as a single leaf, chest lids. Nothing of
+// it is saved: every load starts closed, its leaves in their authored pose.
 class Door : public engine::Component
 {
 public:
@@ -33,43 +36,39 @@ public:
         Inverse = 1,
     };
 
-    // One leaf: local Euler angles in degrees for each pose.
-    struct DoorLeaf
-    {
-        engine::Ref<engine::Transform> _leaf;
-        engine::Vector3 _closedRotation{0.0f};
-        engine::Vector3 _openedRotation{0.0f, 90.0f, 0.0f};
-        engine::Vector3 _openedRotationInverse{0.0f, -90.0f, 0.0f};
-
-        void Reflect(engine::FieldVisitor& visitor);
-    };
-
-    // When the door may open and close: marks it closed and puts every leaf at its closed pose at once.
-    void CloseImmediate();
-    // When the door may open and close and is not open: marks it open, swings every leaf to its opened pose for
-    // that direction and plays its open sound (its own, else the game's default) when it is on screen.
+    // Once: initialises every leaf; also run by the door itself when it is created.
+    void Initialize();
+    // When the door may open and close and is closed: marks it open, animates every leaf to the opened pose of
+    // that direction and plays its open sound (its own, else a default one) when it is on screen.
     void Open(OpenDirection openDirection);
+    // When the door may open and close and is open: marks it closed, animates every leaf to its closed pose and
+    // plays its close sound when it is on screen.
+    void Close();
+    // When the door may open and close: marks it closed and puts every leaf at its closed pose at once, silently.
+    void CloseImmediate();
 
-    bool IsOpen() const { return _isOpen; }
+    bool Opened() const { return _opened; }
+    bool IsOpen() const { return _opened; }
+    // While false every open and close request is ignored: the door stays as it is.
     bool CanOpenClose() const { return _canOpenClose; }
     void SetCanOpenClose(bool value) { _canOpenClose = value; }
+    const std::vector<engine::Ref<SubDoor>>& SubDoors() const { return _subDoors; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
-    std::vector<DoorLeaf> _leaves;
-    // [Units: s] [Limit: >= 0]
-    float _openTime = 0.5f;
+    void PlaySoundIfVisible(const Core::Sounds::SoundData* sound);
+
     engine::Ref<Core::Sounds::SoundData> _customOpenSound;
+    engine::Ref<Core::Sounds::SoundData> _customCloseSound;
+    std::vector<engine::Ref<SubDoor>> _subDoors;
+    bool _initialized = false;
+    engine::Ref<Audio::IGlobalAudioPlayer> _globalAudioPlayer;
+    bool _opened = false;
     bool _canOpenClose = true;
-    bool _isOpen = false;
-    OpenDirection _direction = OpenDirection::Normal;
-    float _passedTime = 0.0f;
-    bool _swinging = false;
 };
 
 } // namespace Quorvane::Doors

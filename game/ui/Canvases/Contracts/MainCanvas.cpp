@@ -2,9 +2,11 @@
 
 #include "engine/serialize/FieldType.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
+#include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 
 namespace Quorvane::UI
@@ -17,6 +19,7 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_offerClaimUI", _offerClaimUI);
     visitor("_spentResourcesCanvas", _spentResourcesCanvas);
     visitor("_jobSelectionUI", _jobSelectionUI);
+    visitor("_raidFinalUI", _raidFinalUI);
 }
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
@@ -26,10 +29,14 @@ void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
     _levelProgression = engine::Ref<Progression::LevelProgression>(levelProgression);
     if (VisualSelectionUI* selection = _jobSelectionUI.Get())
         selection->Construct(gameAds, remote);
+    if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
+        raidFinal->Construct({}, engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds));
 }
 
 void MainCanvas::Initialize()
 {
+    if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
+        raidFinal->Initialize();
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

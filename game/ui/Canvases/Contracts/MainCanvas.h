@@ -20,6 +20,7 @@ namespace Quorvane::UI
 
 class FloatingWindowsCanvas;
 class OfferClaimUI;
+class RaidFinalUI;
 class SpentResourcesCanvas;
 class VisualSelectionUI;
 
@@ -42,6 +43,8 @@ public:
     SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
     // Null when the canvas has none set.
     VisualSelectionUI* JobSelectionUI() const { return _jobSelectionUI.Get(); }
+    // Null when the canvas has none set.
+    RaidFinalUI* RaidFinalScreen() const { return _raidFinalUI.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -50,6 +53,7 @@ private:
     engine::Ref<OfferClaimUI> _offerClaimUI;
     engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
+    engine::Ref<RaidFinalUI> _raidFinalUI;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
 };

@@ -16,6 +16,7 @@
 #include "game/economy/Building/BuildingVisual.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
+#include "game/level/Doors/Contracts/SubDoor.h"
 #include "tests/game/economy/Tiles/TileFixture.h"
 
 #include <memory>
@@ -311,15 +312,16 @@ TEST_F(TileTest, AFinishedBuildingStopsItsDoorOpeningByItselfClosesItAndSwingsIt
     leaf.GetTransform().SetParent(&doorObject.GetTransform());
     leaf.GetTransform().SetLocalEulerAngles(engine::Vector3{0.0f, 30.0f, 0.0f});
     auto& door = doorObject.AddComponent<Door>();
-    Door::DoorLeaf leafData;
-    leafData._leaf = engine::Ref<engine::Transform>(leaf.GetTransform());
-    SetField(door, "_leaves", std::vector<Door::DoorLeaf>{leafData});
+    auto& subDoor = leaf.AddComponent<Quorvane::Doors::SubDoor>();
+    SetField(subDoor, "_openedRotation", engine::Vector3{0.0f, 90.0f, 0.0f});
+    SetField(subDoor, "_inversedOpenedRotation", engine::Vector3{0.0f, -90.0f, 0.0f});
+    SetField(door, "_subDoors", std::vector<engine::Ref<Quorvane::Doors::SubDoor>>{engine::Ref(subDoor)});
     engine::GameObject& triggerObject = Scene().CreateGameObject("DoorTrigger");
     triggerObject.GetTransform().SetParent(&doorObject.GetTransform());
     auto& trigger = triggerObject.AddComponent<Quorvane::Triggers::CharacterTrigger>();
     auto& autoOpening = doorObject.AddComponent<Quorvane::Doors::DoorAutoOpening>();
     SetField(autoOpening, "_door", engine::Ref<Door>(door));
-    SetField(autoOpening, "_characterTrigger", engine::Ref<Quorvane::Triggers::CharacterTrigger>(trigger));
+    SetField(autoOpening, "_triggerToOpen", engine::Ref<Quorvane::Triggers::CharacterTrigger>(trigger));
     auto& particles = Scene().CreateGameObject("FirstEnter").AddComponent<engine::ParticleSystem>();
 
     auto& visual = Scene().CreateGameObject("Building").AddComponent<Quorvane::Buildings::BuildingVisual>();
@@ -336,7 +338,7 @@ TEST_F(TileTest, AFinishedBuildingStopsItsDoorOpeningByItselfClosesItAndSwingsIt
     EXPECT_TRUE(particles.IsPlaying());
     engine.StepSeconds(1.0);
     EXPECT_NEAR(leaf.GetTransform().LocalEulerAngles().y, 270.0f, 0.01f) << "the inverse opened pose";
-    EXPECT_FALSE(door.Enabled()) << "idle once open";
+    EXPECT_FALSE(subDoor.IsAnimating()) << "idle once open";
 
     door.Open(Door::OpenDirection::Normal);
     engine.StepSeconds(1.0);

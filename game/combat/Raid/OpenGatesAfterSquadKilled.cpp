@@ -1,0 +1,50 @@
+#include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
+
+#include "engine/serialize/FieldType.h"
+#include "game/combat/Raid/RaidGates.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/core/Helpers/Misconfigured.h"
+
+#include <algorithm>
+
+namespace Quorvane::Combat::Raid
+{
+
+void OpenGatesAfterSquadKilled::Start()
+{
+    if (!_gates)
+        Helpers::ThrowMisconfigured(*this, "OpenGatesAfterSquadKilled", "has no _gates");
+    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
+        if (!squad)
+            Helpers::ThrowMisconfigured(*this, "OpenGatesAfterSquadKilled", "has an empty slot in _squadsToKill");
+    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
+        squad->WholeSquadDied().Subscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
+}
+
+void OpenGatesAfterSquadKilled::OnWholeSquadDied(CombatSquad& squad)
+{
+    squad.WholeSquadDied().Unsubscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
+    const auto listed = std::find_if(_squadsToKill.begin(), _squadsToKill.end(),
+                                     [&squad](const engine::Ref<CombatSquad>& entry) { return entry.Get() == &squad; });
+    if (listed == _squadsToKill.end())
+        return;
+    _squadsToKill.erase(listed);
+    if (_squadsToKill.empty())
+        _gates->Open();
+}
+
+void OpenGatesAfterSquadKilled::OnDestroy()
+{
+    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
+        if (CombatSquad* alive = squad.Get())
+            alive->WholeSquadDied().Unsubscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
+}
+
+void OpenGatesAfterSquadKilled::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_gates", _gates);
+    visitor("_squadsToKill", _squadsToKill);
+}
+
+} // namespace Quorvane::Combat::Raid
