@@ -68,6 +68,9 @@ void ChunkInteractionZoneTarget::OnCharacterAbortedJob(Characters::Character&)
 
 void ChunkInteractionZoneTarget::Update()
 {
+    // Nothing runs before its chunk got it ready.
+    if (!_initialized)
+        return;
     _passedTime += engine::Time::DeltaTime();
     UI::World::SimpleProgressBar* bar = _progressBar.Get();
     if (bar)
