@@ -211,6 +211,41 @@ TEST_F(ChunkProgressionTest, ChunkNumberKBringsKEnemiesAndOffersItsWayOnOnceThey
     EXPECT_EQ(static_cast<int>(creator->created.size()), 1 + 2 + 3);
 }
 
+TEST_F(ChunkProgressionTest, AChunksGatesOpenWhenItIsPlayedAndCloseBehindTheHeroWhenTheNextOneAttaches)
+{
+    ChunkShape fight{"Fight", 1};
+    fight.gates = true;
+    ChunkShape boss{"Boss", 1};
+    boss.gates = true;
+    Catalogue({fight}, boss);
+    ChunkProgression& chain = Chain(3);
+    RaidChunk& played = *chain.ActiveChunk();
+    RaidChunk& waiting = *chain.AllChunks()[2];
+    ASSERT_NE(played.MainGates(), nullptr);
+    EXPECT_TRUE(played.MainGates()->Door()->Opened());
+    EXPECT_FALSE(played.GetTransform().Find("Gates/Blocker")->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(waiting.MainGates()->Door()->Opened());
+
+    Target(played, 0).Complete();
+    EXPECT_FALSE(played.MainGates()->Door()->Opened());
+    EXPECT_TRUE(played.GetTransform().Find("Gates/Blocker")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(waiting.MainGates()->Door()->Opened());
+}
+
+TEST_F(ChunkProgressionTest, ASpawnActionWithNothingToBringCompletesAtOnce)
+{
+    ChunkShape fight{"Fight", 1, 0, true};
+    Catalogue({fight}, {"Boss", 1});
+    SetField(static_cast<SpawnCharactersChunkAction&>(*container->CombatChunks()[0]->MainActions()[0]),
+             "_spawnMultiplier", 0);
+    ChunkProgression& chain = Chain(3);
+    RaidChunk& chunk = *chain.ActiveChunk();
+    EXPECT_TRUE(creator->created.empty());
+    EXPECT_TRUE(static_cast<SpawnCharactersChunkAction&>(*chunk.MainActions()[0]).IsCompleted());
+    EXPECT_TRUE(Target(chunk, 0).offered);
+    EXPECT_EQ(engine.CountLogs(engine::LogLevel::Error), 0) << engine.DumpLogs();
+}
+
 TEST_F(ChunkProgressionTest, ASpawnActionWithoutSpawnPointsLogsAnErrorNamingItSpawnsNothingAndCompletes)
 {
     ChunkShape fight{"Fight", 1, 0, true};

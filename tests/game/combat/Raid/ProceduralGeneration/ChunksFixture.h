@@ -17,8 +17,10 @@
 #include "game/combat/Raid/ProceduralGeneration/ConnectionPoint.h"
 #include "game/combat/Raid/ProceduralGeneration/RaidChunk.h"
 #include "game/combat/Raid/ProceduralGeneration/SpawnCharactersChunkAction.h"
+#include "game/combat/Raid/RaidGates.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
+#include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "tests/game/core/support/Fields.h"
 
@@ -95,6 +97,7 @@ struct ChunkShape
     int targets = 2;
     int handActions = 0;
     bool spawnAction = false;
+    bool gates = false;
 };
 
 // A scene with the level services (a characters creator that clones), an inactive holder of chunk templates and
@@ -112,6 +115,8 @@ protected:
         registry.Register<SpawnCharactersChunkAction>("SpawnCharactersChunkAction");
         registry.Register<Quorvane::Splines::SplineRoad>("SplineRoad");
         registry.Register<Character>("Character");
+        registry.Register<Quorvane::Doors::Door>("Door");
+        registry.Register<Quorvane::Combat::Raid::RaidGates>("RaidGates");
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine.LoadScene("Test");
         level = &Scene().CreateGameObject("Level").AddComponent<Quorvane::Core::LevelServices>();
@@ -176,6 +181,16 @@ protected:
             SetField(spawn, "_prefab", engine::Ref(*enemy));
             SetField(spawn, "_spawnPoints", points);
             actions.emplace_back(spawn);
+        }
+        if (shape.gates)
+        {
+            engine::GameObject& gateObject = Scene().CreateGameObject("Gates", &root.GetTransform());
+            auto& door = gateObject.AddComponent<Quorvane::Doors::Door>();
+            engine::GameObject& blocker = Scene().CreateGameObject("Blocker", &gateObject.GetTransform());
+            auto& gates = gateObject.AddComponent<Quorvane::Combat::Raid::RaidGates>();
+            SetField(gates, "_door", engine::Ref(door));
+            SetField(gates, "_collider", engine::Ref(blocker));
+            SetField(chunk, "_mainGates", engine::Ref(gates));
         }
         SetField(chunk, "_endPoints", ends);
         SetField(chunk, "_interactionTargets", targets);
