@@ -46,7 +46,9 @@ void ChestHealSquad::Start()
         Helpers::ThrowMisconfigured(*this, "ChestHealSquad", "has no _chest");
     if (!_healOrbPrefab)
         Helpers::ThrowMisconfigured(*this, "ChestHealSquad", "has no _healOrbPrefab");
-    _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+    // Without a particles player the orbs still heal, with no effect shown.
+    if (Core::LevelServices::HasService<Core::VFX::IInstancedParticlesPlayer>())
+        _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
     _orbsPool = Core::Pools::ComponentStackPool<Combat::Health::HealingOrb>::CreateInitializableFast(
         _healOrbPrefab.Get(), 0, &GetTransform(), true,
         [player = _particlesPlayer](Combat::Health::HealingOrb& orb)

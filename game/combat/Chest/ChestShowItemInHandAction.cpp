@@ -175,8 +175,11 @@ void ChestShowItemInHandAction::OnItemClaimed(int rewardMultiplier)
             animator->SetStopCurrentCustomAnimationOnEnd(true);
         }
     if (CameraStuff::ICameraController* camera = _cameraController.Get())
-        if (CameraStuff::LocalFOVData* defaultFov = camera->GlobalFieldOfViewData().DefaultFOV().Get())
-            camera->FovChanger().AnimateToFov(*defaultFov);
+    {
+        CameraStuff::FieldOfViewUpdater& fovChanger = camera->FovChanger();
+        if (CameraStuff::LocalFOVData* defaultFov = fovChanger.FovData().DefaultFOV().Get())
+            fovChanger.AnimateToFov(*defaultFov);
+    }
     if (player)
         PlayerClaimedResource.Raise(_raidData.Get(), *player);
 }

@@ -1,5 +1,6 @@
 #include "game/combat/Chest/ChestSpawnPickUps.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -22,12 +23,20 @@ void ChestSpawnPickUps::Start()
 
 void ChestSpawnPickUps::SelfConstruct()
 {
-    _pickUpsCreator.Reset(Core::LevelServices::GetService<PickUps::IPickUpsCreator>());
+    // A chest may stand in a scene without pick-ups (a prop shown on its own): it then says so when it opens.
+    if (Core::LevelServices::HasService<PickUps::IPickUpsCreator>())
+        _pickUpsCreator.Reset(Core::LevelServices::GetService<PickUps::IPickUpsCreator>());
 }
 
 void ChestSpawnPickUps::InvokeActionOnOpen(Chest& chest, Characters::Player&)
 {
     _origin.Reset(&chest.GetTransform());
+    if (!_pickUpsCreator)
+    {
+        engine::Log::Warning("Chest '" + chest.GetGameObject().Name() +
+                             "' Has No Pick-Ups Creator In Its Scene: No Pick-Up Is Tossed");
+        return;
+    }
     if (_delayBetweenItemsSpawn <= 0.0f)
     {
         for (int i = 0; i < _spawnItemsCount; ++i)

@@ -8,10 +8,12 @@
 #include "game/combat/Chest/Chest.h"
 #include "game/combat/Chest/ChestFakeItem.h"
 #include "game/combat/Chest/ChestShowItemInHandAction.h"
+#include "game/combat/CombatRegistration.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Audio/Sounds/SoundData.h"
+#include "game/core/CoreRegistration.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/Triggers/PlayerTrigger.h"
@@ -174,6 +176,9 @@ protected:
         engine::PhysicsSettings physics;
         physics.layerNames[CharacterLayer] = "Character";
         engine->AddModule<engine::PhysicsWorld>(physics);
+        // The heal chest's orbs are copies of a template.
+        Core::CoreRegistration::RegisterComponents(engine->Components());
+        Combat::CombatRegistration::RegisterComponents(engine->Components());
         auto& project = Scene().CreateGameObject("Project").AddComponent<Core::ProjectServices>();
         project.Initialize();
         sounds = &Scene().CreateGameObject("Sounds").AddComponent<ChestSounds>();

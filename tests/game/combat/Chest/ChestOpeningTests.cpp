@@ -1,5 +1,6 @@
 // Opening a chest: standing at it without enemies near, leaving, enemies coming near, the final open.
 
+#include "engine/testing/AllocationCounter.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
 #include "tests/game/combat/Chest/ChestFixture.h"
 
@@ -188,6 +189,19 @@ TEST_F(ChestOpeningTest, AnOpenChestIgnoresTheHeroAndAChestThatCannotOpenHoldsIt
     Exit(hero);
     Seconds(1.0);
     EXPECT_FLOAT_EQ(locked.OpeningProgress()->PassedTime(), grown) << "no decay either";
+}
+
+TEST_F(ChestOpeningTest, FramesOfAChestOpeningAndRunningBackAllocateNothing)
+{
+    Quorvane::Characters::Player& hero = MakeHero();
+    Chest& chest = MakeChest();
+    Enter(hero);
+    Seconds(0.5);
+    EXPECT_EQ(engine::testing::AllocationsDuring([&] { Seconds(1.0); }), 0u) << "opening";
+    Exit(hero);
+    Seconds(0.1);
+    EXPECT_EQ(engine::testing::AllocationsDuring([&] { Seconds(0.5); }), 0u) << "running back";
+    EXPECT_FALSE(chest.IsOpened());
 }
 
 TEST_F(ChestOpeningTest, AChestWithoutItsPlayerTriggerIsAConfigurationError)

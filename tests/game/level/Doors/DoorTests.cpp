@@ -1,5 +1,6 @@
 // Doors: leaves animating between their poses, the open and close requests with their sounds, and the lock.
 
+#include "engine/testing/AllocationCounter.h"
 #include "tests/game/level/Doors/DoorsFixture.h"
 
 namespace QuorvaneTests
@@ -146,6 +147,25 @@ TEST_F(DoorsTest, ALeafThatAlsoMovesTakesEachPosePositionAndOneThatDoesNotKeepsI
     sliding.JumpToClosedImmediate();
     EXPECT_NEAR(sliding.GetTransform().LocalPosition().y, 0.0f, Near);
     EXPECT_NEAR(Yaw(sliding), 0.0f, Near);
+}
+
+TEST_F(DoorsTest, OpeningClosingAndTheLeavesFramesAllocateNothing)
+{
+    Door& door = MakeDoor(2, true);
+    door.Open(Door::OpenDirection::Normal);
+    engine.StepSeconds(0.6);
+    door.Close();
+    engine.StepSeconds(0.6);
+    sounds->played.reserve(16);
+    EXPECT_EQ(engine::testing::AllocationsDuring(
+                  [&]
+                  {
+                      door.Open(Door::OpenDirection::Inverse);
+                      engine.StepSeconds(0.6);
+                      door.Close();
+                      engine.StepSeconds(0.6);
+                  }),
+              0u);
 }
 
 TEST_F(DoorsTest, ALeafNobodyInitialisedStaysAsAuthored)
