@@ -98,6 +98,7 @@ NavigationWorld::NavigationWorld(Engine& engine, NavMeshSettings settings)
     _sources.reserve(256);
     _agents.reserve(256);
     _sceneLoaded = _engine.Scenes().SceneLoaded.Subscribe([this](Scene&) { Build(); });
+    _sceneUnloaded = _engine.Scenes().SceneUnloaded.Subscribe([this](Scene&) { DropMesh(); });
 }
 
 NavigationWorld::~NavigationWorld()
@@ -115,6 +116,7 @@ void NavigationWorld::OnShutdown()
 {
     _shutDown = true;
     _engine.Scenes().SceneLoaded.Unsubscribe(_sceneLoaded);
+    _engine.Scenes().SceneUnloaded.Unsubscribe(_sceneUnloaded);
 }
 
 void NavigationWorld::OnPhase(FramePhase phase)
@@ -342,6 +344,21 @@ void NavigationWorld::AfterMeshChange(bool crowdRecreated)
         if (agent->_hasDestination && !agent->_arrived)
             RequestDestination(*agent, agent->_destination);
     }
+}
+
+// A scene's mesh goes with it: the next scene's agents wait for that scene's own build at its load, as in a
+// fresh run, instead of being placed on the old mesh while the new scene is built.
+void NavigationWorld::DropMesh()
+{
+    _built = false;
+    _fullBuildPending = false;
+    _dirtyTiles.clear();
+    for (NavMeshAgent* agent : _agents)
+        agent->_crowdIndex = -1;
+    _agentsByIndex.clear();
+    _crowd.reset();
+    _query.reset();
+    _mesh.reset();
 }
 
 // ---- Sources ----

@@ -94,6 +94,7 @@ private:
 
     void MarkDirty(const Bounds& bounds);
     void RebuildDirty();
+    void DropMesh();
     void BuildTile(int tileX, int tileY);
     void AfterMeshChange(bool crowdRecreated);
     void UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float deltaTime);
@@ -123,6 +124,7 @@ private:
     mutable NavMeshPath _scratchPath;
 
     EventToken _sceneLoaded;
+    EventToken _sceneUnloaded;
     bool _shutDown = false;
 };
 

@@ -33,6 +33,12 @@
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
+#include "game/combat/Raid/ProceduralGeneration/ChunkInteractionZoneTarget.h"
+#include "game/combat/Raid/ProceduralGeneration/ChunkProgression.h"
+#include "game/combat/Raid/ProceduralGeneration/ChunksContainer.h"
+#include "game/combat/Raid/ProceduralGeneration/ConnectionPoint.h"
+#include "game/combat/Raid/ProceduralGeneration/RaidChunk.h"
+#include "game/combat/Raid/ProceduralGeneration/SpawnCharactersChunkAction.h"
 #include "game/combat/Raid/RaidGates.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
@@ -96,6 +102,13 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
+    // Chained-chunk raids
+    registry.Register<Quorvane::Raid::ProceduralGeneration::ChunkProgression>("ChunkProgression");
+    registry.RegisterAsset<Quorvane::Raid::ProceduralGeneration::ChunksContainer>("ChunksContainer");
+    registry.Register<Quorvane::Raid::ProceduralGeneration::RaidChunk>("RaidChunk");
+    registry.Register<Quorvane::Raid::ProceduralGeneration::ConnectionPoint>("ConnectionPoint");
+    registry.Register<Quorvane::Raid::ProceduralGeneration::SpawnCharactersChunkAction>("SpawnCharactersChunkAction");
+    registry.Register<Quorvane::Raid::ProceduralGeneration::ChunkInteractionZoneTarget>("ChunkInteractionZoneTarget");
     // Chests
     registry.Register<Environment::Chests::Chest>("Chest");
     registry.Register<Environment::Chests::ChestShowItemInHandAction>("ChestShowItemInHandAction");

@@ -29,6 +29,7 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
+#include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/LevelWeather.h"
@@ -57,6 +58,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
+    // Spline meshes
+    registry.Register<Splines::SplineRoad>("SplineRoad");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");

@@ -158,7 +158,8 @@ TEST_F(ContentTest, TheFirstSceneStarts)
 
 TEST_F(ContentTest, EveryPrefabInstantiatesAndRuns)
 {
-    engine.LoadScene(engine->Project().FirstScene());
+    // The main city has what a prefab may look for: ground with navigation, the level's services, a canvas.
+    engine.LoadScene("MainCity");
     for (const std::string& file : AssetDatabase::Current().ListFiles("prefabs"))
     {
         GameObject& prefab = AssetDatabase::Current().LoadPrefab(PathBelow(file, "prefabs"));
@@ -168,8 +169,9 @@ TEST_F(ContentTest, EveryPrefabInstantiatesAndRuns)
         ExpectQuiet(file);
         if (instance)
         {
+            // A frame for the destruction, one for the navigation to rebuild where the prefab's sources were.
             Object::Destroy(*instance);
-            engine.Step(1);
+            engine.Step(2);
             ExpectQuiet(file);
         }
     }

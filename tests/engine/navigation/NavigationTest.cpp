@@ -270,6 +270,26 @@ TEST_F(NavigationTest, EnablingPlacesTheAgentAndOffMeshAgentsRefuseDestinations)
     EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), Vector3{5.0f, 0.0f, -5.0f}), 0.2f);
 }
 
+TEST_F(NavigationTest, TheNextScenesAgentsArePlacedOnItsOwnMeshNotOnTheOneBefore)
+{
+    Load(nullptr);
+    NavMeshAgent* agent = nullptr;
+    engine->Scenes().RegisterScene(
+        "Far",
+        [&](Scene& scene)
+        {
+            GameObject& floor = scene.CreateGameObject("Floor");
+            floor.GetTransform().SetPosition(Vector3{100.0f, 0.0f, 0.0f});
+            floor.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.0f});
+            agent = &Agent(scene, "Walker", Vector3{100.0f, 0.4f, 0.0f});
+        });
+    engine.LoadScene("Far");
+    EXPECT_FALSE(
+        engine.HasLog(LogLevel::Warning, "Failed to create agent because it is not close enough to the NavMesh"));
+    ASSERT_TRUE(agent->IsOnNavMesh());
+    EXPECT_TRUE(agent->SetDestination(Vector3{105.0f, 0.0f, 5.0f}));
+}
+
 TEST_F(NavigationTest, WarpAndMoveKeepTheAgentOnTheMesh)
 {
     NavMeshAgent* agent = nullptr;

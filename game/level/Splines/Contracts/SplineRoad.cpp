@@ -1,0 +1,11 @@
+#include "game/level/Splines/Contracts/SplineRoad.h"
+
+namespace Quorvane::Splines
+{
+
+void SplineRoad::Rebuild()
+{
+    ++_rebuildsCount;
+}
+
+} // namespace Quorvane::Splines
