@@ -7,13 +7,18 @@
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
+#include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
+#include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/HireWarriorDisplay.h"
+#include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
+#include "game/ui/WorldWidgets/WarriorStatsDisplay.h"
 #include "game/ui/WorldWidgets/WorldPopUpCreator.h"
 
 namespace Quorvane::UI
@@ -38,6 +43,11 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
     registry.Register<CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
+    registry.Register<RequiredResourceDisplay>("RequiredResourceDisplay");
+    registry.Register<HireWarriorDisplay>("HireWarriorDisplay");
+    registry.Register<WarriorStatsDisplay>("WarriorStatsDisplay");
+    registry.Register<SoldierUpgradeSelectionUI>("SoldierUpgradeSelectionUI");
+    registry.Register<SoldierUpgradeVariantDisplayUI>("SoldierUpgradeVariantDisplayUI");
     registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
     // Screens
     registry.Register<OfferClaimUI>("OfferClaimUI");

@@ -113,7 +113,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
 {
     EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "main-city-rode"}), 2) << output;
     EXPECT_NE(output.find("quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
-                          "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume)\nusage: "
+                          "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road)\nusage: "
                           "quorvane "),
               std::string::npos)
         << output;

@@ -50,8 +50,9 @@ TEST_F(ContentTest, EverySceneFileIsInTheProjectAndRuns)
                 listed = &s;
         ASSERT_NE(listed, nullptr) << file << " is not listed in project.json";
         // The boot scene sets the run's project services up, so it only runs first, and the main city needs all of
-        // them: TheBootSceneLandsInTheMainCity runs both.
-        if (listed->name == "Boot" || listed->name == "MainCity")
+        // them: TheBootSceneLandsInTheMainCity runs both. The squad sandbox needs them as well; its own tests run
+        // it over a fresh engine.
+        if (listed->name == "Boot" || listed->name == "MainCity" || listed->name == "SquadSandbox")
             continue;
         engine.LoadScene(listed->name);
         engine.Step(kFrames);

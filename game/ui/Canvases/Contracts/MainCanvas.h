@@ -20,18 +20,20 @@ namespace Quorvane::UI
 
 class FloatingWindowsCanvas;
 class OfferClaimUI;
+class SoldierUpgradeSelectionUI;
 class SpentResourcesCanvas;
 class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
-// spent-resources canvas and the variant selection screen stand so far.
+// spent-resources canvas, the variant selection screen and the soldier upgrade screen stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
     // Hands the selection screen, when the canvas has one, its ads and remote switches.
     void Construct(Progression::LevelProgression& levelProgression, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
                    Core::AnalyticsAndAdvertisement::IGameRemote& remote);
-    // Starts the selection screen and lets every opener of the level's progression open it once paid.
+    // Starts the selection screen and lets every opener of the level's progression open it once paid; starts the
+    // floating windows and the soldier upgrade screen with the level's main inventory.
     void Initialize();
 
     // Null when the canvas has none set.
@@ -42,16 +44,23 @@ public:
     SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
     // Null when the canvas has none set.
     VisualSelectionUI* JobSelectionUI() const { return _jobSelectionUI.Get(); }
+    // Null when the canvas has none set.
+    SoldierUpgradeSelectionUI* SoldierUpgradeUI() const { return _soldierUpgradeUI.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
+    void InitializeSquadWindows();
+
     engine::Ref<FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
     engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
+    engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
+    engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
+    engine::Ref<Core::AnalyticsAndAdvertisement::IGameRemote> _remote;
 };
 
 } // namespace Quorvane::UI
