@@ -66,6 +66,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -296,6 +297,62 @@ TEST_F(SquadSandboxTest, TheCandidateIsHiredUpgradedSpawnedIntoTheSquadAndFoundA
     EXPECT_LT(glm::distance(engine::Vector2{standing.x, standing.z}, engine::Vector2{spot.x, spot.z}), 0.05f);
     EXPECT_EQ(Stored("economy/Wood"), 2);
     EXPECT_EQ(Stored("economy/Stone"), 2);
+}
+
+TEST_F(SquadSandboxTest, TheWindowsFollowTheLevelTakeOnlyAPaidPriceAndTheZoneRaisesInOrder)
+{
+    Start();
+    std::vector<std::string> journal;
+    SoldierUpgradeZone& zone = *Maker().CandidateZone();
+    zone.SoldierHired.Subscribe([&](SoldierUpgradeZone&, bool hideWeapon)
+                                { journal.push_back(hideWeapon ? "hired, weapon away" : "hired"); });
+    zone.SoldierUpgraded.Subscribe([&](SoldierUpgradeZone&) { journal.push_back("upgraded"); });
+    zone.SoldierHiredOrUpgraded.Subscribe([&](SoldierUpgradeZone&) { journal.push_back("hired or upgraded"); });
+    auto& inventory = On<Quorvane::MetaStorages::MainMetaStorage>("Economy");
+    auto wood = engine::AssetDatabase::Current().Load<Quorvane::WorldResources::WorldResourceType>("economy/Wood");
+    auto stone = engine::AssetDatabase::Current().Load<Quorvane::WorldResources::WorldResourceType>("economy/Stone");
+    Quorvane::MetaStorages::IMetaStorage* from = nullptr;
+
+    // A candidate's window asks the roster's price; short of it a press takes nothing and hires nobody.
+    for (int i = 0; i < 3; ++i)
+        inventory.TryRemoveResource(*wood, from);
+    EnterCandidateZone();
+    ASSERT_TRUE(HireShown());
+    EXPECT_FALSE(StatsShown());
+    auto* hire = Canvas().FloatingWindows()->HireDisplay();
+    EXPECT_EQ(Canvas().FloatingWindows()->HireDisplayTarget(), &zone.GetTransform());
+    Ui().Click(HireButton);
+    EXPECT_EQ(hire->RefusedPresses(), 1);
+    EXPECT_EQ(Stored("economy/Wood"), 2);
+    EXPECT_TRUE(journal.empty());
+    // Leaving closes it; back with the price, a press pays and hires.
+    LeaveCandidateZone();
+    EXPECT_FALSE(HireShown());
+    inventory.TryAddResource(*wood, from);
+    EnterCandidateZone();
+    Ui().Click(HireButton);
+    EXPECT_EQ(Stored("economy/Wood"), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hired, weapon away", "hired or upgraded"}));
+    t->StepSeconds(2.5);
+
+    // A hired soldier's window is his stats; short of the Stone its accept runs nothing.
+    journal.clear();
+    for (int i = 0; i < 3; ++i)
+        inventory.TryRemoveResource(*stone, from);
+    LeaveCandidateZone();
+    EnterCandidateZone();
+    EXPECT_FALSE(HireShown());
+    ASSERT_TRUE(StatsShown());
+    EXPECT_EQ(Canvas().FloatingWindows()->WarriorStatsDisplayWindow()->LevelUpText(), "I need this to Level up 2!");
+    Ui().Click(AcceptButton);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(Screen().IsShown());
+    inventory.TryAddResource(*stone, from);
+    Ui().Click(AcceptButton);
+    EXPECT_EQ(journal, (std::vector<std::string>{"upgraded", "hired or upgraded"}));
+    EXPECT_FALSE(StatsShown());
+    EXPECT_TRUE(Screen().IsOpened());
+    EXPECT_EQ(Stored("economy/Stone"), 2) << "the screen takes the price on apply, not the window";
 }
 
 TEST_F(SquadSandboxTest, AQuitDuringTheHireOrTheUpgradeKeepsThePaidLevel)
