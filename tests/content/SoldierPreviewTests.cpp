@@ -8,8 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/characters/Characters/HoldPoint.h"
+#include "game/characters/Visuals/CharacterData.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
 #include "game/combat/Squad/SoldierUpgradePreview.h"
@@ -138,6 +143,30 @@ TEST_F(SoldierPreviewTest, TheUpgradeRoutineActsAfterOneSecondAndEndsAfterTwoPoi
     t->StepSeconds(3.0);
     EXPECT_EQ(performed, 1);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SoldierPreviewTest, APreviewWithoutHandWeaponsDressesBodyAndHeadButShowsNoWeapon)
+{
+    Start();
+    // A preview made from the template and started without the scene's hand weapons.
+    engine::GameObject& made =
+        engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab("Combat/SoldierUpgradePreview"));
+    SoldierUpgradePreview& bare = *made.GetComponent<SoldierUpgradePreview>();
+    bare.Initialize();
+    bare.Show();
+    const SquadSoldierProgressData& body = Node("melee_2b");
+    const SquadSoldierProgressData& head = Node("melee_1");
+    bare.SetCharacterVisual(*body.CharacterData(), *head.CharacterData(), body.WeaponData());
+    EXPECT_EQ(bare.CurrentWeapon(), nullptr);
+    EXPECT_EQ(bare.BodyRenderer()->SharedMaterial(), body.CharacterData()->BodyMeshData().Material.Get());
+    EXPECT_EQ(bare.BodyRenderer()->GetComponent<engine::MeshFilter>()->SharedMesh(),
+              body.CharacterData()->BodyMeshData().Mesh.Get());
+    EXPECT_EQ(bare.HeadRenderer()->SharedMaterial(), head.CharacterData()->HeadMeshData().Material.Get());
+    EXPECT_EQ(bare.HeadRenderer()->GetComponent<engine::MeshFilter>()->SharedMesh(),
+              head.CharacterData()->HeadMeshData().Mesh.Get());
+    bare.Hide();
+    EXPECT_FALSE(made.ActiveSelf());
+    EXPECT_NE(bare.RenderTexture(), Preview().RenderTexture()) << "each preview has a texture of its own";
 }
 
 } // namespace
