@@ -241,6 +241,16 @@ TEST_F(SquadSandboxTest, TheCandidateIsHiredUpgradedSpawnedIntoTheSquadAndFoundA
     ASSERT_NE(preview.RenderTexture(), nullptr);
     EXPECT_EQ(preview.RenderTexture()->Width(), 256);
     ASSERT_NE(preview.CurrentWeapon(), nullptr);
+    // The picked variant's body, under the member's own head.
+    const auto bearded = engine::AssetDatabase::Current().Load<Quorvane::Characters::Visual::CharacterData>(
+        "combat/squad/looks/BeardedHead");
+    EXPECT_EQ(preview.HeadRenderer()->SharedMaterial(), bearded->HeadMeshData().Material.Get());
+    EXPECT_EQ(preview.BodyRenderer()->SharedMaterial(), Roster()
+                                                            .SquadProgressionData()
+                                                            ->GetSoldierProgressData("melee_2b")
+                                                            ->CharacterData()
+                                                            ->BodyMeshData()
+                                                            .Material.Get());
     Quorvane::Combat::WeaponInstrument* previewWeapon = preview.CurrentWeapon();
     int upgradeCompleted = 0;
     Zones().UpgradeCompleted.Subscribe([&](PlayerSquadCharacterMemberDataHolder&) { ++upgradeCompleted; });

@@ -242,7 +242,7 @@ void SquadChillUpgradeZoneCreator::OnSoldierUpgraded(SoldierUpgradeZone& zone)
                                     "can't open an upgrade without the main canvas's soldierUpgradeUI and its "
                                     "_upgradePreviewPrefab");
     _currentSoldierToUpgrade.Reset(holder);
-    DressPreview(*holder, *node, *node);
+    DressPreview(*holder, *node);
     preview->Show();
     screen->Show(holder->MemberData(), *node, *preview);
 }
@@ -308,21 +308,26 @@ void SquadChillUpgradeZoneCreator::RecordLevel(PlayerSquadCharacterMemberDataHol
     roster->UpdateOrAddSquadMemberData(record);
 }
 
-void SquadChillUpgradeZoneCreator::DressPreview(PlayerSquadCharacterMemberDataHolder& soldier,
-                                                const SquadSoldierProgressData& bodyNode,
-                                                const SquadSoldierProgressData& headNode)
+Characters::Visual::CharacterData*
+SquadChillUpgradeZoneCreator::HeadLookOf(const PlayerSquadCharacterMemberDataHolder& soldier,
+                                         const SquadSoldierProgressData& node)
 {
-    PlayerSquad::SoldierUpgradePreview* preview = _upgradePreview.Get();
-    Characters::Visual::CharacterData* body = bodyNode.CharacterData();
-    if (!preview || !body)
-        return;
-    // The head look by the member's head name; the head node's own look when the tree has no such look.
-    Characters::Visual::CharacterData* head = headNode.CharacterData();
     const PlayerSquad::PlayerSquadGlobalProgressData* tree = soldier.GlobalPlayerSquadProgressData();
     Characters::Visual::CharacterData* named = nullptr;
     if (tree && soldier.MemberData() && tree->TryGetCharacterData(soldier.MemberData()->HeadName(), named) && named)
-        head = named;
-    preview->SetCharacterVisual(*body, head ? *head : *body, bodyNode.WeaponData());
+        return named;
+    return node.CharacterData();
+}
+
+void SquadChillUpgradeZoneCreator::DressPreview(PlayerSquadCharacterMemberDataHolder& soldier,
+                                                const SquadSoldierProgressData& node)
+{
+    PlayerSquad::SoldierUpgradePreview* preview = _upgradePreview.Get();
+    Characters::Visual::CharacterData* body = node.CharacterData();
+    if (!preview || !body)
+        return;
+    Characters::Visual::CharacterData* head = HeadLookOf(soldier, node);
+    preview->SetCharacterVisual(*body, head ? *head : *body, node.WeaponData());
 }
 
 void SquadChillUpgradeZoneCreator::UpgradeSoldier(PlayerSquadCharacterMemberDataHolder& soldier,
@@ -330,12 +335,8 @@ void SquadChillUpgradeZoneCreator::UpgradeSoldier(PlayerSquadCharacterMemberData
 {
     SquadSoldierProgressData* oldNode = soldier.ProgressData();
     Characters::Visual::CharacterData* newLook = newNode.CharacterData();
-    // The head is chosen as for the old node, so a member's own head survives the change of body.
-    Characters::Visual::CharacterData* head = oldNode ? oldNode->CharacterData() : newLook;
-    const PlayerSquad::PlayerSquadGlobalProgressData* tree = soldier.GlobalPlayerSquadProgressData();
-    Characters::Visual::CharacterData* named = nullptr;
-    if (tree && soldier.MemberData() && tree->TryGetCharacterData(soldier.MemberData()->HeadName(), named) && named)
-        head = named;
+    // The head is chosen from the old node, so a member's own head survives the change of body.
+    Characters::Visual::CharacterData* head = HeadLookOf(soldier, oldNode ? *oldNode : newNode);
     if (PlayerSquad::SoldierUpgradePreview* preview = _upgradePreview.Get(); preview && newLook)
         preview->SetCharacterVisual(*newLook, head ? *head : *newLook, newNode.WeaponData());
 

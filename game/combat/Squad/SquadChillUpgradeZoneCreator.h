@@ -16,6 +16,11 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::Characters::Visual
+{
+class CharacterData;
+}
+
 namespace Quorvane::UI
 {
 class MainCanvas;
@@ -103,9 +108,12 @@ private:
     // The soldier's look, health, movement and weapon from the new node; his holder's node becomes it.
     void UpgradeSoldier(PlayerSquad::PlayerSquadCharacterMemberDataHolder& soldier,
                         PlayerSquad::SquadSoldierProgressData& newNode);
+    // The look named by the member's head, or the node's own look when the tree has no such look.
+    static Characters::Visual::CharacterData*
+    HeadLookOf(const PlayerSquad::PlayerSquadCharacterMemberDataHolder& soldier,
+               const PlayerSquad::SquadSoldierProgressData& node);
     void DressPreview(PlayerSquad::PlayerSquadCharacterMemberDataHolder& soldier,
-                      const PlayerSquad::SquadSoldierProgressData& bodyNode,
-                      const PlayerSquad::SquadSoldierProgressData& headNode);
+                      const PlayerSquad::SquadSoldierProgressData& node);
     static void PutWeaponAway(PlayerSquad::PlayerSquadCharacterMemberDataHolder* soldier);
     UI::SoldierUpgradeSelectionUI* UpgradeScreen() const;
 
