@@ -47,6 +47,8 @@ public:
     void HideImmediate();
 
     bool IsShown() const;
+    // The part that is shown and hidden, placed by the floating windows over its target.
+    engine::GameObject* Window() const { return _window.Get(); }
     // The inventory holds the price of the shown offer; false while hidden.
     bool HasEnoughResources() const;
     // What the hire button does: pays and calls back, or refuses.

@@ -51,6 +51,8 @@ public:
     void HideImmediate();
 
     bool IsShown() const;
+    // The part that is shown and hidden, placed by the floating windows over its target.
+    engine::GameObject* Window() const { return _window.Get(); }
     void OnAcceptClicked();
     const std::string& LevelUpText() const { return _levelUpText; }
 

@@ -1,7 +1,12 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
@@ -47,6 +52,46 @@ void FloatingWindowsCanvas::Initialize()
         hire->Initialize();
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
         stats->Initialize();
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::UpdateFollowing()
+{
+    const HireWarriorDisplay* hire = _hireWarriorDisplay.Get();
+    const WarriorStatsDisplay* stats = _warriorStatsDisplay.Get();
+    const bool following =
+        (hire && hire->IsShown() && _hireDisplayTarget) || (stats && stats->IsShown() && _warriorStatsDisplayTarget);
+    if (Enabled() != following)
+        SetEnabled(following);
+    if (following)
+        LateUpdate();
+}
+
+void FloatingWindowsCanvas::LateUpdate()
+{
+    if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get(); hire && hire->IsShown())
+        PlaceOver(hire->Window(), _hireDisplayTarget.Get());
+    if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get(); stats && stats->IsShown())
+        PlaceOver(stats->Window(), _warriorStatsDisplayTarget.Get());
+}
+
+void FloatingWindowsCanvas::PlaceOver(engine::GameObject* window, const engine::Transform* target)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Transform* parent = window ? window->GetTransform().Parent() : nullptr;
+    const auto* area = parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!camera || !target || !area)
+        return;
+    const engine::Vector3 screen =
+        camera->WorldToScreenPoint(target->Position() + engine::Vector3{0.0f, FOLLOW_HEIGHT, 0.0f});
+    // Behind the camera the window keeps its last place.
+    if (screen.z <= 0.0f)
+        return;
+    const engine::Canvas* canvas = window->GetComponentInParent<engine::Canvas>();
+    engine::Vector3 world;
+    if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            *area, engine::Vector2{screen.x, screen.y}, canvas ? canvas->EventCamera() : nullptr, world))
+        window->GetTransform().SetPosition(world);
 }
 
 void FloatingWindowsCanvas::ShowHireDisplay(engine::Sprite* icon, std::string_view name,
@@ -58,6 +103,7 @@ void FloatingWindowsCanvas::ShowHireDisplay(engine::Sprite* icon, std::string_vi
         Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _hireWarriorDisplay");
     _hireDisplayTarget.Reset(&followTarget);
     hire->Show(icon, name, requiredResource, targetAmount, std::move(onHireButtonClicked));
+    UpdateFollowing();
 }
 
 void FloatingWindowsCanvas::HideHireDisplay()
@@ -65,6 +111,7 @@ void FloatingWindowsCanvas::HideHireDisplay()
     if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
         hire->Hide();
     _hireDisplayTarget.Reset();
+    UpdateFollowing();
 }
 
 void FloatingWindowsCanvas::ShowWarriorStatsDisplay(const Combat::PlayerSquad::SquadMemberData& soldierData,
@@ -77,6 +124,7 @@ void FloatingWindowsCanvas::ShowWarriorStatsDisplay(const Combat::PlayerSquad::S
         Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _warriorStatsDisplay");
     _warriorStatsDisplayTarget.Reset(&followTarget);
     stats->Show(soldierData, currentProgressData, std::move(onUpgradeClicked));
+    UpdateFollowing();
 }
 
 void FloatingWindowsCanvas::HideWarriorStatsDisplay()
@@ -84,6 +132,7 @@ void FloatingWindowsCanvas::HideWarriorStatsDisplay()
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
         stats->Hide();
     _warriorStatsDisplayTarget.Reset();
+    UpdateFollowing();
 }
 
 void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)

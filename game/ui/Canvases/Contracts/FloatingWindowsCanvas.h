@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class GameObject;
 class Sprite;
 class Transform;
 } // namespace engine
@@ -47,6 +48,9 @@ class WarriorStatsDisplay;
 class FloatingWindowsCanvas : public engine::Component
 {
 public:
+    // Where a window stands over its target. [Units: wu]
+    static constexpr float FOLLOW_HEIGHT = 2.0f;
+
     using HireAction = std::function<void(HireWarriorDisplay&)>;
 
     // Hands the hire and stats windows, when the canvas has them, the main inventory.
@@ -87,7 +91,14 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    // Places the shown hire and stats windows over their targets; the canvas is enabled only while one is shown.
+    void LateUpdate() override;
+
 private:
+    void UpdateFollowing();
+    static void PlaceOver(engine::GameObject* window, const engine::Transform* target);
+
     engine::Ref<CraftBenchOrderDisplay> _craftBenchOrderDisplay;
     engine::Ref<HireWarriorDisplay> _hireWarriorDisplay;
     engine::Ref<WarriorStatsDisplay> _warriorStatsDisplay;
