@@ -331,6 +331,11 @@ TEST_F(SquadSandboxTest, TheWindowsFollowTheLevelTakeOnlyAPaidPriceAndTheZoneRai
     EXPECT_FALSE(StatsShown());
     auto* hire = Canvas().FloatingWindows()->HireDisplay();
     EXPECT_EQ(Canvas().FloatingWindows()->HireDisplayTarget(), &zone.GetTransform());
+    // It stands on screen 2 m over the zone (the camera still settles: a few pixels).
+    const engine::Vector3 over =
+        engine::Camera::Main()->WorldToScreenPoint(zone.GetTransform().Position() + engine::Vector3{0.0f, 2.0f, 0.0f});
+    const engine::Vector2 shown = Ui().ScreenCenter("MainCanvas/FloatingWindows/Hire/Window");
+    EXPECT_LT(glm::distance(shown, engine::Vector2{over.x, over.y}), 8.0f);
     Ui().Click(HireButton);
     EXPECT_EQ(hire->RefusedPresses(), 1);
     EXPECT_EQ(Stored("economy/Wood"), 2);
