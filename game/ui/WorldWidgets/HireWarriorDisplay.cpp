@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
@@ -25,9 +26,11 @@ void HireWarriorDisplay::Reflect(engine::FieldVisitor& visitor)
     visitor("_applyButton", _applyButton);
 }
 
-void HireWarriorDisplay::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage)
+void HireWarriorDisplay::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage,
+                                   Audio::IGlobalAudioPlayer* audioPlayer)
 {
     _mainMetaStorage.Reset(&mainMetaStorage);
+    _audioPlayer.Reset(audioPlayer);
 }
 
 void HireWarriorDisplay::Initialize()
@@ -102,8 +105,12 @@ void HireWarriorDisplay::OnHireButtonClicked()
     if (!type || !HasEnoughResources())
     {
         ++_refusedPresses;
+        if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
+            audio->PlayClickSound(false);
         return;
     }
+    if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
+        audio->PlayClickSound(true);
     MetaStorages::IMetaStorage* from = nullptr;
     for (int i = 0; i < _targetResourcesAmount; ++i)
         _mainMetaStorage->TryRemoveResource(*type, from);

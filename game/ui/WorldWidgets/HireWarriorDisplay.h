@@ -15,6 +15,11 @@ class Sprite;
 class Text;
 } // namespace engine
 
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
 namespace Quorvane::MetaStorages
 {
 class IMetaStorage;
@@ -38,7 +43,8 @@ class HireWarriorDisplay final : public engine::Component
 public:
     using HireAction = std::function<void(HireWarriorDisplay&)>;
 
-    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage);
+    // The audio player may be absent: the window then clicks silently.
+    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer);
     // Once: the window, the hire button and the price row must be set (a configuration error otherwise).
     void Initialize();
     void Show(engine::Sprite* icon, std::string_view name, WorldResources::WorldResourceType& requiredResource,
@@ -72,6 +78,7 @@ private:
     engine::Ref<engine::Button> _applyButton;
 
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;
+    engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<WorldResources::WorldResourceType> _requiredResourceType;
     int _targetResourcesAmount = 0;
     HireAction _onHireButtonClicked;

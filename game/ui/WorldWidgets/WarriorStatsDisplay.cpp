@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/Squad/SquadMemberData.h"
 #include "game/combat/Squad/SquadSoldierProgressData.h"
+#include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
@@ -25,9 +26,11 @@ void WarriorStatsDisplay::Reflect(engine::FieldVisitor& visitor)
     visitor("_waitButton", _waitButton);
 }
 
-void WarriorStatsDisplay::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage)
+void WarriorStatsDisplay::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage,
+                                    Audio::IGlobalAudioPlayer* audioPlayer)
 {
     _mainMetaStorage.Reset(&mainMetaStorage);
+    _audioPlayer.Reset(audioPlayer);
 }
 
 void WarriorStatsDisplay::Initialize()
@@ -95,6 +98,8 @@ bool WarriorStatsDisplay::IsShown() const
 
 void WarriorStatsDisplay::OnAcceptClicked()
 {
+    if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
+        audio->PlayClickSound(true);
     const Combat::PlayerSquad::SquadSoldierProgressData* progress = _currentSoldierProgressData.Get();
     if (!progress || !_mainMetaStorage)
         return;

@@ -13,6 +13,11 @@ class GameObject;
 class Text;
 } // namespace engine
 
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
 namespace Quorvane::MetaStorages
 {
 class IMetaStorage;
@@ -41,7 +46,8 @@ class RequiredResourceDisplay;
 class WarriorStatsDisplay final : public engine::Component
 {
 public:
-    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage);
+    // The audio player may be absent: the window then clicks silently.
+    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer);
     // Once: the window, both buttons and the price row must be set (a configuration error otherwise).
     void Initialize();
     void Show(const Combat::PlayerSquad::SquadMemberData& soldierData,
@@ -73,6 +79,7 @@ private:
     engine::Ref<engine::Button> _waitButton;
 
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;
+    engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<Combat::PlayerSquad::SquadSoldierProgressData> _currentSoldierProgressData;
     std::function<void()> _upgradeButtonClicked;
     std::string _levelUpText;

@@ -38,12 +38,13 @@ void FloatingWindowsCanvas::HideOpenRaidWindow()
     _openRaidWindowShown = false;
 }
 
-void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage)
+void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage,
+                                      Audio::IGlobalAudioPlayer* audioPlayer)
 {
     if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
-        hire->Construct(mainMetaStorage);
+        hire->Construct(mainMetaStorage, audioPlayer);
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
-        stats->Construct(mainMetaStorage);
+        stats->Construct(mainMetaStorage, audioPlayer);
 }
 
 void FloatingWindowsCanvas::Initialize()

@@ -19,6 +19,11 @@ class SquadMemberData;
 class SquadSoldierProgressData;
 } // namespace Quorvane::Combat::PlayerSquad
 
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
 namespace Quorvane::MetaStorages
 {
 class IMainMetaStorage;
@@ -53,8 +58,9 @@ public:
 
     using HireAction = std::function<void(HireWarriorDisplay&)>;
 
-    // Hands the hire and stats windows, when the canvas has them, the main inventory.
-    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage);
+    // Hands the hire and stats windows, when the canvas has them, the main inventory and the click sounds' player
+    // (which may be absent).
+    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer);
     // Starts and hides the hire and stats windows it has.
     void Initialize();
 

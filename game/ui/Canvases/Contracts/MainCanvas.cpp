@@ -43,15 +43,15 @@ void MainCanvas::InitializeSquadWindows()
                              this);
         return;
     }
+    auto* audio = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>();
     if (windows)
     {
-        windows->Construct(*inventory);
+        windows->Construct(*inventory, audio);
         windows->Initialize();
     }
     if (upgradeScreen && _gameAds && _remote)
     {
-        upgradeScreen->Construct(*_gameAds, Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>(), *_remote,
-                                 *inventory);
+        upgradeScreen->Construct(*_gameAds, audio, *_remote, *inventory);
         upgradeScreen->Initialize();
     }
 }
