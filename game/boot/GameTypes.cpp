@@ -24,6 +24,8 @@
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
+#include "game/boot/Sandbox/SquadSandboxCandidateMaker.h"
+#include "game/boot/Sandbox/SquadSandboxGate.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/boot/SawmillBootstrap.h"
 #include "game/boot/SquadChillUpgradeZoneBootstrap.h"
@@ -53,6 +55,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");
     registry.Register<DefaultSceneBootstrap>("DefaultSceneBootstrap");
     registry.Register<SandboxLookout>("SandboxLookout");
+    registry.Register<SquadSandboxCandidateMaker>("SquadSandboxCandidateMaker");
+    registry.Register<SquadSandboxGate>("SquadSandboxGate");
     registry.Register<CharactersSandboxBootstrap>("CharactersSandboxBootstrap");
     registry.Register<SandboxHitter>("SandboxHitter");
     registry.Register<SandboxPatrol>("SandboxPatrol");

@@ -44,8 +44,12 @@
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerPreview.h"
 #include "game/combat/Squad/PlayerSquadCharacterMemberDataHolder.h"
 #include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
+#include "game/combat/Squad/SoldierPreview.h"
+#include "game/combat/Squad/SoldierUpgradePreview.h"
+#include "game/combat/Squad/SoldierUpgradeZone.h"
 #include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/combat/Squad/UniqueSquadMemberKey.h"
@@ -78,6 +82,10 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<PlayerSquad::PlayerSquadCreator>("PlayerSquadCreator");
     registry.Register<PlayerSquad::PlayerSquadCharacterMemberDataHolder>("PlayerSquadCharacterMemberDataHolder");
     registry.Register<SquadChillUpgradeZoneCreator>("SquadChillUpgradeZoneCreator");
+    registry.Register<PlayerSquad::SoldierUpgradeZone>("SoldierUpgradeZone");
+    registry.Register<PlayerSquad::SoldierPreview>("SoldierPreview");
+    registry.Register<PlayerSquad::SoldierUpgradePreview>("SoldierUpgradePreview");
+    registry.Register<PlayerSquad::PlayerPreview>("PlayerPreview");
     registry.Register<Raid::BossFight>("BossFight");
     registry.Register<Raid::CreateAdditionalEnemiesOnNewRaids>("CreateAdditionalEnemiesOnNewRaids");
     registry.Register<PlayerWeaponLoader>("PlayerWeaponLoader");

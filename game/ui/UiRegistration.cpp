@@ -9,6 +9,8 @@
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
+#include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
+#include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
@@ -17,7 +19,10 @@
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/HireWarriorDisplay.h"
+#include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
+#include "game/ui/WorldWidgets/WarriorStatsDisplay.h"
 #include "game/ui/WorldWidgets/WorldPopUpCreator.h"
 
 namespace Quorvane::UI
@@ -42,6 +47,11 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
     registry.Register<CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
+    registry.Register<RequiredResourceDisplay>("RequiredResourceDisplay");
+    registry.Register<HireWarriorDisplay>("HireWarriorDisplay");
+    registry.Register<WarriorStatsDisplay>("WarriorStatsDisplay");
+    registry.Register<SoldierUpgradeSelectionUI>("SoldierUpgradeSelectionUI");
+    registry.Register<SoldierUpgradeVariantDisplayUI>("SoldierUpgradeVariantDisplayUI");
     registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
     // Screens
     registry.Register<OfferClaimUI>("OfferClaimUI");

@@ -112,10 +112,12 @@ TEST_F(AutoplayRunTest, ARunStoppedBeforeTheAutoplayEndsExitsOneNamingTheStep)
 TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
 {
     EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "main-city-rode"}), 2) << output;
-    EXPECT_NE(output.find("quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
-                          "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume)\nusage: "
-                          "quorvane "),
-              std::string::npos)
+    EXPECT_NE(
+        output.find(
+            "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
+            "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road)\nusage: "
+            "quorvane "),
+        std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
 }

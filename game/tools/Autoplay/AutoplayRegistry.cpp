@@ -5,6 +5,7 @@
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/SandboxAutoplays.h"
+#include "game/tools/Autoplay/SquadAutoplays.h"
 
 #include <utility>
 
@@ -25,6 +26,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     AutoplayRegistry registry;
     SandboxAutoplays::AddTo(registry);
     MainCityAutoplays::AddTo(registry);
+    SquadAutoplays::AddTo(registry);
     return registry;
 }
 

@@ -1,10 +1,18 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
+#include "game/ui/WorldWidgets/HireWarriorDisplay.h"
+#include "game/ui/WorldWidgets/WarriorStatsDisplay.h"
 
 namespace Quorvane::UI
 {
@@ -30,10 +38,110 @@ void FloatingWindowsCanvas::HideOpenRaidWindow()
     _openRaidWindowShown = false;
 }
 
+void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage,
+                                      Audio::IGlobalAudioPlayer* audioPlayer)
+{
+    if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
+        hire->Construct(mainMetaStorage, audioPlayer);
+    if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
+        stats->Construct(mainMetaStorage, audioPlayer);
+}
+
+void FloatingWindowsCanvas::Initialize()
+{
+    if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
+        hire->Initialize();
+    if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
+        stats->Initialize();
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::UpdateFollowing()
+{
+    const HireWarriorDisplay* hire = _hireWarriorDisplay.Get();
+    const WarriorStatsDisplay* stats = _warriorStatsDisplay.Get();
+    const bool following =
+        (hire && hire->IsShown() && _hireDisplayTarget) || (stats && stats->IsShown() && _warriorStatsDisplayTarget);
+    if (Enabled() != following)
+        SetEnabled(following);
+    if (following)
+        LateUpdate();
+}
+
+void FloatingWindowsCanvas::LateUpdate()
+{
+    if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get(); hire && hire->IsShown())
+        PlaceOver(hire->Window(), _hireDisplayTarget.Get());
+    if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get(); stats && stats->IsShown())
+        PlaceOver(stats->Window(), _warriorStatsDisplayTarget.Get());
+}
+
+void FloatingWindowsCanvas::PlaceOver(engine::GameObject* window, const engine::Transform* target)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Transform* parent = window ? window->GetTransform().Parent() : nullptr;
+    const auto* area = parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!camera || !target || !area)
+        return;
+    const engine::Vector3 screen =
+        camera->WorldToScreenPoint(target->Position() + engine::Vector3{0.0f, FOLLOW_HEIGHT, 0.0f});
+    // Behind the camera the window keeps its last place.
+    if (screen.z <= 0.0f)
+        return;
+    const engine::Canvas* canvas = window->GetComponentInParent<engine::Canvas>();
+    engine::Vector3 world;
+    if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            *area, engine::Vector2{screen.x, screen.y}, canvas ? canvas->EventCamera() : nullptr, world))
+        window->GetTransform().SetPosition(world);
+}
+
+void FloatingWindowsCanvas::ShowHireDisplay(engine::Sprite* icon, std::string_view name,
+                                            WorldResources::WorldResourceType& requiredResource, int targetAmount,
+                                            engine::Transform& followTarget, HireAction onHireButtonClicked)
+{
+    HireWarriorDisplay* hire = _hireWarriorDisplay.Get();
+    if (!hire)
+        Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _hireWarriorDisplay");
+    _hireDisplayTarget.Reset(&followTarget);
+    hire->Show(icon, name, requiredResource, targetAmount, std::move(onHireButtonClicked));
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::HideHireDisplay()
+{
+    if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
+        hire->Hide();
+    _hireDisplayTarget.Reset();
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::ShowWarriorStatsDisplay(const Combat::PlayerSquad::SquadMemberData& soldierData,
+                                                    Combat::PlayerSquad::SquadSoldierProgressData& currentProgressData,
+                                                    engine::Transform& followTarget,
+                                                    std::function<void()> onUpgradeClicked)
+{
+    WarriorStatsDisplay* stats = _warriorStatsDisplay.Get();
+    if (!stats)
+        Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _warriorStatsDisplay");
+    _warriorStatsDisplayTarget.Reset(&followTarget);
+    stats->Show(soldierData, currentProgressData, std::move(onUpgradeClicked));
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::HideWarriorStatsDisplay()
+{
+    if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
+        stats->Hide();
+    _warriorStatsDisplayTarget.Reset();
+    UpdateFollowing();
+}
+
 void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
     visitor("_craftBenchOrderDisplay", _craftBenchOrderDisplay);
+    visitor("_hireWarriorDisplay", _hireWarriorDisplay);
+    visitor("_warriorStatsDisplay", _warriorStatsDisplay);
 }
 
 } // namespace Quorvane::UI

@@ -3,9 +3,35 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+#include <string_view>
+
 namespace engine
 {
+class GameObject;
+class Sprite;
 class Transform;
+} // namespace engine
+
+namespace Quorvane::Combat::PlayerSquad
+{
+class SquadMemberData;
+class SquadSoldierProgressData;
+} // namespace Quorvane::Combat::PlayerSquad
+
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
+namespace Quorvane::MetaStorages
+{
+class IMainMetaStorage;
+}
+
+namespace Quorvane::WorldResources
+{
+class WorldResourceType;
 }
 
 namespace Quorvane::Core::Raids
@@ -17,13 +43,45 @@ namespace Quorvane::UI
 {
 
 class CraftBenchOrderDisplay;
+class HireWarriorDisplay;
+class WarriorStatsDisplay;
 
 // The scene canvas of windows that follow world objects. It has one craft bench window for all benches: it
 // follows the bench that asked for it last. Its start-raid window stands so far as the raid offers drive it: it
-// keeps whom it follows and for which raid.
+// keeps whom it follows and for which raid. The hire and stats windows of squad soldiers are its own; each keeps
+// the node it was last shown for.
 class FloatingWindowsCanvas : public engine::Component
 {
 public:
+    // Where a window stands over its target. [Units: wu]
+    static constexpr float FOLLOW_HEIGHT = 2.0f;
+
+    using HireAction = std::function<void(HireWarriorDisplay&)>;
+
+    // Hands the hire and stats windows, when the canvas has them, the main inventory and the click sounds' player
+    // (which may be absent).
+    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer);
+    // Starts and hides the hire and stats windows it has.
+    void Initialize();
+
+    // The hire window over the node: it takes `targetAmount` of the resource from the main inventory, one item
+    // at a time, before it calls back. The canvas must have the window (a configuration error otherwise).
+    void ShowHireDisplay(engine::Sprite* icon, std::string_view name,
+                         WorldResources::WorldResourceType& requiredResource, int targetAmount,
+                         engine::Transform& followTarget, HireAction onHireButtonClicked);
+    void HideHireDisplay();
+    // The stats window of a hired soldier over the node; it calls back only when the inventory holds the node's
+    // whole upgrade price. The canvas must have the window (a configuration error otherwise).
+    void ShowWarriorStatsDisplay(const Combat::PlayerSquad::SquadMemberData& soldierData,
+                                 Combat::PlayerSquad::SquadSoldierProgressData& currentProgressData,
+                                 engine::Transform& followTarget, std::function<void()> onUpgradeClicked);
+    void HideWarriorStatsDisplay();
+    // Null when the canvas has none set.
+    HireWarriorDisplay* HireDisplay() const { return _hireWarriorDisplay.Get(); }
+    WarriorStatsDisplay* WarriorStatsDisplayWindow() const { return _warriorStatsDisplay.Get(); }
+    engine::Transform* HireDisplayTarget() const { return _hireDisplayTarget.Get(); }
+    engine::Transform* WarriorStatsDisplayTarget() const { return _warriorStatsDisplayTarget.Get(); }
+
     // Makes the bench window follow the node and returns it, not shown by this call. The canvas must have its
     // window set (a configuration error otherwise).
     CraftBenchOrderDisplay& ShowCraftBenchDisplay(engine::Transform& followTarget);
@@ -39,8 +97,19 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    // Places the shown hire and stats windows over their targets; the canvas is enabled only while one is shown.
+    void LateUpdate() override;
+
 private:
+    void UpdateFollowing();
+    static void PlaceOver(engine::GameObject* window, const engine::Transform* target);
+
     engine::Ref<CraftBenchOrderDisplay> _craftBenchOrderDisplay;
+    engine::Ref<HireWarriorDisplay> _hireWarriorDisplay;
+    engine::Ref<WarriorStatsDisplay> _warriorStatsDisplay;
+    engine::Ref<engine::Transform> _hireDisplayTarget;
+    engine::Ref<engine::Transform> _warriorStatsDisplayTarget;
     engine::Ref<engine::Transform> _followTarget;
     bool _openRaidWindowShown = false;
     engine::Ref<engine::Transform> _openRaidWindowTarget;

@@ -1,15 +1,20 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
+#include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
+#include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
+#include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
 #include "game/ui/Screens/VisualSelectionUI.h"
 
 namespace Quorvane::UI
@@ -24,6 +29,35 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_spentResourcesCanvas", _spentResourcesCanvas);
     visitor("_jobSelectionUI", _jobSelectionUI);
     visitor("_raidFinalUI", _raidFinalUI);
+    visitor("_soldierUpgradeUI", _soldierUpgradeUI);
+}
+
+void MainCanvas::InitializeSquadWindows()
+{
+    FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    SoldierUpgradeSelectionUI* upgradeScreen = _soldierUpgradeUI.Get();
+    if (!windows && !upgradeScreen)
+        return;
+    // The windows pay from the level's inventory, which the level binder has bound by now.
+    auto* inventory = Core::LevelServices::GetServiceOrDefault<MetaStorages::IMainMetaStorage>();
+    if (!inventory)
+    {
+        engine::Log::Warning("MainCanvas '" + GetGameObject().Name() +
+                                 "': the level has no main inventory; its hire, stats and upgrade windows stay off",
+                             this);
+        return;
+    }
+    auto* audio = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>();
+    if (windows)
+    {
+        windows->Construct(*inventory, audio);
+        windows->Initialize();
+    }
+    if (upgradeScreen && _gameAds && _remote)
+    {
+        upgradeScreen->Construct(*_gameAds, audio, *_remote, *inventory);
+        upgradeScreen->Initialize();
+    }
 }
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
@@ -31,6 +65,8 @@ void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
                            Core::AnalyticsAndAdvertisement::IGameRemote& remote)
 {
     _levelProgression = engine::Ref<Progression::LevelProgression>(levelProgression);
+    _gameAds.Reset(&gameAds);
+    _remote.Reset(&remote);
     if (VisualSelectionUI* selection = _jobSelectionUI.Get())
         selection->Construct(gameAds, remote);
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
@@ -50,6 +86,7 @@ void MainCanvas::Initialize()
         revive->Initialize();
         revive->HideImmediate();
     }
+    InitializeSquadWindows();
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

@@ -22,11 +22,12 @@ class FloatingWindowsCanvas;
 class OfferClaimUI;
 class RaidFinalUI;
 class ReviveUI;
+class SoldierUpgradeSelectionUI;
 class SpentResourcesCanvas;
 class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
-// spent-resources canvas and the variant selection screen stand so far.
+// spent-resources canvas, the variant selection screen and the soldier upgrade screen stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
@@ -35,7 +36,7 @@ public:
     void Construct(Progression::LevelProgression& levelProgression, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
                    Core::AnalyticsAndAdvertisement::IGameRemote& remote);
     // Starts the revive screen hidden, the selection screen, and lets every opener of the level's progression open
-    // the latter once paid.
+    // the latter once paid; starts the floating windows and the soldier upgrade screen with the level's main inventory.
     void Initialize();
 
     // Null when the canvas has none set.
@@ -50,18 +51,24 @@ public:
     VisualSelectionUI* JobSelectionUI() const { return _jobSelectionUI.Get(); }
     // Null when the canvas has none set.
     RaidFinalUI* RaidFinalScreen() const { return _raidFinalUI.Get(); }
+    SoldierUpgradeSelectionUI* SoldierUpgradeUI() const { return _soldierUpgradeUI.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
+    void InitializeSquadWindows();
+
     engine::Ref<FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
     engine::Ref<ReviveUI> _reviveUI;
     engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
     engine::Ref<RaidFinalUI> _raidFinalUI;
+    engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
+    engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
+    engine::Ref<Core::AnalyticsAndAdvertisement::IGameRemote> _remote;
 };
 
 } // namespace Quorvane::UI
