@@ -26,6 +26,8 @@
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
+#include "game/combat/GlobalMap/Roads/MapRoad.h"
+#include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
@@ -107,6 +109,8 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Quorvane::Raid::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<GlobalMap>("GlobalMap");
     registry.Register<GlobalMapInput>("GlobalMapInput");
+    registry.Register<Map::Roads::MapRoad>("MapRoad");
+    registry.Register<Map::Roads::RoadsGraph>("RoadsGraph");
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");

@@ -1,5 +1,5 @@
 #include "engine/testing/AllocationCounter.h"
-#include "game/level/Arrows/PointsPath.h"
+#include "game/level/Arrows/Contracts/PointsPath.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/level/Arrows/PointsPath.h"
+#include "game/level/Arrows/Contracts/PointsPath.h"
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
