@@ -26,7 +26,9 @@
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/GlobalMap/Roads/MapRoad.h"
+#include "game/combat/GlobalMap/Roads/MapRoadLineVisualization.h"
 #include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Raid/BossFight.h"
@@ -111,6 +113,8 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<GlobalMapInput>("GlobalMapInput");
     registry.Register<Map::Roads::MapRoad>("MapRoad");
     registry.Register<Map::Roads::RoadsGraph>("RoadsGraph");
+    registry.Register<Map::GlobalMapSquadIcon>("GlobalMapSquadIcon");
+    registry.Register<Map::Roads::MapRoadLineVisualization>("MapRoadLineVisualization");
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");

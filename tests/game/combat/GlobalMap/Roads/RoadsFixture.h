@@ -4,8 +4,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/splines/SplineContainer.h"
 #include "engine/testing/TestEngine.h"
+#include "game/combat/CombatRegistration.h"
 #include "game/combat/GlobalMap/Roads/MapRoad.h"
 #include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "tests/game/core/support/Fields.h"
@@ -31,6 +33,8 @@ protected:
 
     RoadsFixture()
     {
+        engine::RegisterEngineTypes(engine->Components());
+        Quorvane::Combat::CombatRegistration::RegisterComponents(engine->Components());
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine.LoadScene("Test");
         map = &Scene().CreateGameObject("Map");

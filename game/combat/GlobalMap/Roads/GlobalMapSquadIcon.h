@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/core/Pools/Contracts/IInitializable.h"
+#include "game/core/Pools/Contracts/IReleaseable.h"
+#include "game/core/Pools/Contracts/IResetable.h"
+#include "game/level/Arrows/Contracts/PointsPath.h"
+
+#include <functional>
+
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
+namespace Quorvane::Core::Raids
+{
+class StaticRaidData;
+}
+
+namespace Quorvane::Combat::Raid
+{
+class ActiveRaidData;
+}
+
+namespace Quorvane::Map
+{
+
+// A running raid on the world map: travels from the main city to the raid's map point along its route, waits
+// there while the raid is fought and travels back, with the time left of the current stage. A tap asks the
+// map's windows for that raid's progress. Pooled by the map's icons; its route is recomputed at every
+// attachment and kept between uses.
+class GlobalMapSquadIcon final : public engine::Component,
+                                 public Core::Pools::IInitializable,
+                                 public Core::Pools::IReleaseable<GlobalMapSquadIcon>,
+                                 public Core::Pools::IResetable
+{
+public:
+    using ShowRaidProgressRequest = std::function<void(Core::Raids::StaticRaidData&)>;
+
+    static constexpr int PATH_CAPACITY = 64;
+
+    GlobalMapSquadIcon();
+
+    // The click sound of a tap and where a tap asks for the raid's progress.
+    void Construct(Audio::IGlobalAudioPlayer& audioPlayer, ShowRaidProgressRequest requestShowRaidProgress);
+    void Initialize() override;
+
+    // Follows the raid from now on: placed at once, its time shown. The route is expected in PathToFollow().
+    void AttachToRaid(Combat::Raid::ActiveRaidData& raidData, engine::Component& startPoint,
+                      engine::Component& targetPoint);
+    // At the stage's fraction of the route going out, at the raid point while raiding, and back again while
+    // returning; the time left is the stage's.
+    void UpdatePositionAndTime();
+    // A tap: while attached, the good click and a request for the raid's progress.
+    void Activate();
+
+    Core::Pools::ReleasedEvent<GlobalMapSquadIcon>& Released() override { return _released; }
+    // Lets the raid go, switches the icon off and gives it back.
+    void Release() override;
+    // Clears the attachment: no raid, no points.
+    void ResetData() override;
+
+    Combat::Raid::ActiveRaidData* Raid() const { return _attachedToRaid ? _raid : nullptr; }
+    Level::Arrows::PointsPath& PathToFollow() { return _pathToFollow; }
+    const Level::Arrows::PointsPath& PathToFollow() const { return _pathToFollow; }
+    bool IsAttachedToRaid() const { return _attachedToRaid; }
+    engine::Component* StartPoint() const { return _startPoint.Get(); }
+    engine::Component* TargetPoint() const { return _targetPoint.Get(); }
+    // What the time label shows: the stage's time left. [Units: s]
+    float TimeLeft() const { return _timeLeft; }
+    bool IsTimeLeftShown() const { return _isTimeLeftShown; }
+
+private:
+    engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
+    ShowRaidProgressRequest _requestShowRaidProgress;
+    Level::Arrows::PointsPath _pathToFollow;
+    bool _attachedToRaid = false;
+    // Owned by the raids service; cleared when the raid returns, before the service lets it go.
+    Combat::Raid::ActiveRaidData* _raid = nullptr;
+    engine::Ref<engine::Component> _startPoint;
+    engine::Ref<engine::Component> _targetPoint;
+    float _timeLeft = 0.0f;
+    bool _isTimeLeftShown = false;
+    Core::Pools::ReleasedEvent<GlobalMapSquadIcon> _released;
+};
+
+} // namespace Quorvane::Map
