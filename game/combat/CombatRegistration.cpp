@@ -44,6 +44,8 @@
 #include "game/combat/Raid/ProceduralGeneration/RaidChunk.h"
 #include "game/combat/Raid/ProceduralGeneration/SpawnCharactersChunkAction.h"
 #include "game/combat/Raid/RaidGates.h"
+#include "game/combat/Raid/RandomRaidDialog.h"
+#include "game/combat/Raid/SaveWarriorZone.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
@@ -118,6 +120,8 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
+    registry.Register<Raid::RandomRaidDialog>("RandomRaidDialog");
+    registry.Register<Raid::SaveWarriorZone>("SaveWarriorZone");
     // Chained-chunk raids
     registry.Register<Quorvane::Raid::ProceduralGeneration::ChunkProgression>("ChunkProgression");
     registry.RegisterAsset<Quorvane::Raid::ProceduralGeneration::ChunksContainer>("ChunksContainer");

@@ -6,6 +6,7 @@
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
 #include "game/level/Arrows/RedirectArrowsToRaid.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
+#include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
 #include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
 #include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
@@ -13,6 +14,7 @@
 #include "game/level/Cutscenes/MainCityIntroCutScene.h"
 #include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
+#include "game/level/Dialogs/Contracts/DialogOnceOnEnter.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
@@ -74,6 +76,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");
+    registry.Register<Dialogs::DialogOnceOnEnter>("DialogOnceOnEnter");
+    registry.Register<Cutscenes::CharacterProviderSquadMemberUpgradeZone>("CharacterProviderSquadMemberUpgradeZone");
 
     // Doors
     registry.Register<Doors::Door>("Door");
