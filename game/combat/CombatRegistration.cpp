@@ -26,6 +26,10 @@
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
+#include "game/combat/GlobalMap/GlobalMapVisual.h"
+#include "game/combat/GlobalMap/OpenGlobalMapAction.h"
+#include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
+#include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
@@ -107,6 +111,10 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Quorvane::Raid::SceneRestartAfterDeath>("SceneRestartAfterDeath");
     registry.Register<GlobalMap>("GlobalMap");
     registry.Register<GlobalMapInput>("GlobalMapInput");
+    registry.Register<GlobalMapVisual>("GlobalMapVisual");
+    registry.Register<MapLoadScenePoint>("MapLoadScenePoint");
+    registry.Register<MapStartRaidPoint>("MapStartRaidPoint");
+    registry.Register<OpenGlobalMapAction>("OpenGlobalMapAction");
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");
