@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
+#include "game/combat/GlobalMap/Contracts/IGlobalMapRoads.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
@@ -125,6 +126,21 @@ public:
 
     int sounds = 0;
     int clicks = 0;
+};
+
+class RecordingRoads final : public engine::Component, public Combat::IGlobalMapRoads
+{
+public:
+    void InitializeRoads(Combat::GlobalMapVisual& visual) override
+    {
+        initializedWith = &visual;
+        ++initialized;
+    }
+    void UpdateIcons() override { ++updates; }
+
+    Combat::GlobalMapVisual* initializedWith = nullptr;
+    int initialized = 0;
+    int updates = 0;
 };
 
 class MapSceneChanger final : public engine::Component, public Core::ISceneChanger
@@ -590,6 +606,41 @@ TEST_F(GlobalMapTest, ADisabledRaidPointLetsTheTapThroughToThePointBelow)
 
     EXPECT_EQ(raidRequests, 0);
     EXPECT_EQ(loadRequests, 1);
+}
+
+TEST_F(GlobalMapTest, TheRoadsStartOnceWithTheVisualAndMoveTheirIconsOnlyWhileTheMapIsOpen)
+{
+    Start();
+    MakeMap();
+    auto& roads = visual->GetGameObject().AddComponent<RecordingRoads>();
+    SetField(*visual, "_roads", engine::Ref<Combat::IGlobalMapRoads>(roads));
+    auto& forest = AddRaidPoint("Forest", {0.0f, 0.0f, 0.0f}, 0, 2);
+    auto& city = AddPoint<MapLoadScenePoint>("City", {2.0f, 0.0f, 0.0f}, 0);
+    auto cityScene = engine::AssetDatabase::Current().Load<Core::SceneData>("scenes/MainCity");
+    SetField(city, "_sceneToLoad", cityScene);
+    auto sandbox = engine::AssetDatabase::Current().Load<Core::SceneData>("scenes/Sandbox2");
+    SetField(RaidOf(forest, 1), "_raidScene", sandbox);
+    ConstructAndStart();
+    EXPECT_EQ(roads.initialized, 1);
+    EXPECT_EQ(roads.initializedWith, visual);
+
+    for (int i = 0; i < 3; ++i)
+        t->Step();
+    EXPECT_EQ(roads.updates, 0) << "the map is closed";
+    map->ActivateMap();
+    for (int i = 0; i < 3; ++i)
+        t->Step();
+    EXPECT_EQ(roads.updates, 3);
+    map->DeactivateMap();
+    t->Step();
+    EXPECT_EQ(roads.updates, 3);
+
+    EXPECT_EQ(visual->TryFindMapPointWithRaidData(RaidOf(forest, 1)), &forest);
+    EXPECT_EQ(visual->TryFindRaidPointWithRaidGroup(*forest.RaidsGroup()), &forest);
+    EXPECT_EQ(visual->TryFindMapPointWithScene(*cityScene), &city);
+    EXPECT_EQ(visual->TryFindMapPointWithScene(*sandbox), &forest);
+    StaticRaidData elsewhere;
+    EXPECT_EQ(visual->TryFindMapPointWithRaidData(elsewhere), nullptr);
 }
 
 } // namespace QuorvaneTests
