@@ -26,6 +26,10 @@
 #include "game/combat/CombatStuff/Projectile.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
+#include "game/combat/GlobalMap/GlobalMapVisual.h"
+#include "game/combat/GlobalMap/OpenGlobalMapAction.h"
+#include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
+#include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
 #include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/GlobalMap/Roads/MapRoad.h"
 #include "game/combat/GlobalMap/Roads/MapRoadLineVisualization.h"
@@ -117,6 +121,10 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Map::Roads::RoadsGraph>("RoadsGraph");
     registry.Register<Map::GlobalMapSquadIcon>("GlobalMapSquadIcon");
     registry.Register<Map::Roads::MapRoadLineVisualization>("MapRoadLineVisualization");
+    registry.Register<GlobalMapVisual>("GlobalMapVisual");
+    registry.Register<MapLoadScenePoint>("MapLoadScenePoint");
+    registry.Register<MapStartRaidPoint>("MapStartRaidPoint");
+    registry.Register<OpenGlobalMapAction>("OpenGlobalMapAction");
     // Raid gates
     registry.Register<Raid::RaidGates>("RaidGates");
     registry.Register<Raid::OpenGatesAfterSquadKilled>("OpenGatesAfterSquadKilled");

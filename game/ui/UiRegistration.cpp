@@ -6,6 +6,7 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "game/ui/Map/Contracts/RaidMapPointUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -61,6 +62,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<ReviveUI>("ReviveUI");
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
+    registry.Register<RaidMapPointUI>("RaidMapPointUI");
 }
 
 } // namespace Quorvane::UI
