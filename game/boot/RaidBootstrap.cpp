@@ -101,7 +101,7 @@ void RaidBootstrap::Bootstrap()
     _createAdditionalEnemies->Construct(*charactersCreator, _completedRaidsCount);
     LogStep("Construct", "RandomRaidWeather");
     _randomRaidWeather->Construct(_defaultSceneBootstrap->LevelWeather(), _ambientSFXPlayer.Get(), _completedRaidsCount,
-                                  std::string());
+                                  nullptr);
     LogStep("Construct", "RandomCombatPhrases");
     const std::vector<Characters::Character*> excluded{player, _bossFight->Boss()};
     _randomCombatPhrases->Construct(*levelCharacters, _defaultSceneBootstrap->SpeechBubblesCreator(), player->Team(),

@@ -34,6 +34,7 @@
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
 
@@ -59,6 +60,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
+    registry.RegisterAsset<Weather::WeatherData>("WeatherData");
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
     // Spline meshes
     registry.Register<Splines::SplineRoad>("SplineRoad");

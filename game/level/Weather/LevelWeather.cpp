@@ -3,6 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/core/Camera/Contracts/IMainCameraProvider.h"
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 
 namespace Quorvane::Level::Weather
 {
@@ -25,6 +26,12 @@ void LevelWeather::Initialize()
 {
     _sunColor = _defaultSunColor;
     _sunColorChanged.Raise(_sunColor);
+}
+
+void LevelWeather::SetWeatherImmediate(WeatherData& weatherData)
+{
+    if (_weatherEnabled)
+        _currentWeather.Reset(&weatherData);
 }
 
 } // namespace Quorvane::Level::Weather

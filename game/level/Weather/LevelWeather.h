@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/level/Weather/Contracts/ILevelWeather.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 
 namespace Quorvane::CameraStuff
 {
@@ -31,6 +32,9 @@ public:
     engine::Color SunColor() const override { return _sunColor; }
     engine::Event<const engine::Color&>& SunColorChanged() override { return _sunColorChanged; }
     bool WeatherEnabled() const { return _weatherEnabled; }
+    // Ignored while the remote switch is off.
+    void SetWeatherImmediate(WeatherData& weatherData) override;
+    WeatherData* CurrentWeather() const { return _currentWeather.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -40,6 +44,7 @@ private:
     engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;
     bool _weatherEnabled = false;
+    engine::Ref<WeatherData> _currentWeather;
     engine::Color _sunColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Event<const engine::Color&> _sunColorChanged;
 };

@@ -3,34 +3,44 @@
 #include "engine/serialize/FieldType.h"
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/level/Weather/Contracts/ILevelWeather.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Quorvane::Level::Weather
 {
 
 void RandomRaidWeather::Construct(ILevelWeather* levelWeather, Audio::IAmbientSFXPlayer* ambientSFXPlayer,
-                                  int completedRaidsCount, std::string customStartWeather)
+                                  int completedRaidsCount, WeatherData* customStartWeather)
 {
     _levelWeather.Reset(levelWeather);
     _ambientSFXPlayer.Reset(ambientSFXPlayer);
     _completedRaidsCount = std::max(0, completedRaidsCount);
-    _customStartWeather = std::move(customStartWeather);
+    _customStartWeather.Reset(customStartWeather);
 }
 
 void RandomRaidWeather::Initialize()
 {
-    if (!_customStartWeather.empty())
-        _chosenWeather = _customStartWeather;
-    else if (!_weathers.empty())
-        _chosenWeather = _weathers[static_cast<std::size_t>(_completedRaidsCount) % _weathers.size()];
+    WeatherData* weather = _customStartWeather.Get();
+    if (!weather && !_weathersToPlay.empty())
+        weather = _weathersToPlay[static_cast<std::size_t>(_completedRaidsCount) % _weathersToPlay.size()].Get();
+    _chosenWeather.Reset(weather);
+    if (weather)
+        PlayWeather(*weather);
+}
+
+void RandomRaidWeather::PlayWeather(WeatherData& weatherData)
+{
+    if (ILevelWeather* levelWeather = _levelWeather.Get())
+        levelWeather->SetWeatherImmediate(weatherData);
+    if (Audio::IAmbientSFXPlayer* ambience = _ambientSFXPlayer.Get())
+        ambience->ChangeMainAmbianceTheme(weatherData.AmbianceSoundType());
 }
 
 void RandomRaidWeather::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
-    visitor("_weathers", _weathers);
+    visitor("_weathersToPlay", _weathersToPlay);
 }
 
 } // namespace Quorvane::Level::Weather

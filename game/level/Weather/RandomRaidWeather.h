@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-#include <string>
 #include <vector>
 
 namespace Quorvane::Audio
@@ -15,29 +14,31 @@ namespace Quorvane::Level::Weather
 {
 
 class ILevelWeather;
+class WeatherData;
 
-// A raid scene's weather, changing with each replay. It stands so far as the raid step uses it: it picks the
-// weather by name (the custom start weather when given, else the list's entry at the completed count modulo its
-// length); playing it comes with the weathers.
+// A raid scene's weather, changing with each replay: the raid's custom start weather when it has one, else the
+// list's entry at the completed count modulo its length; an empty list keeps the scene's weather.
 class RandomRaidWeather final : public engine::Component
 {
 public:
     void Construct(ILevelWeather* levelWeather, Audio::IAmbientSFXPlayer* ambientSFXPlayer, int completedRaidsCount,
-                   std::string customStartWeather);
+                   WeatherData* customStartWeather);
     void Initialize();
+    // Sets the weather at once and switches the ambience to the weather's own.
+    void PlayWeather(WeatherData& weatherData);
 
-    // Empty when none was picked.
-    const std::string& ChosenWeather() const { return _chosenWeather; }
+    // Null when none was picked.
+    WeatherData* ChosenWeather() const { return _chosenWeather.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    std::vector<std::string> _weathers;
+    std::vector<engine::Ref<WeatherData>> _weathersToPlay;
     engine::Ref<ILevelWeather> _levelWeather;
     engine::Ref<Audio::IAmbientSFXPlayer> _ambientSFXPlayer;
     int _completedRaidsCount = 0;
-    std::string _customStartWeather;
-    std::string _chosenWeather;
+    engine::Ref<WeatherData> _customStartWeather;
+    engine::Ref<WeatherData> _chosenWeather;
 };
 
 } // namespace Quorvane::Level::Weather

@@ -9,6 +9,7 @@
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/RandomRaidWeather.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
@@ -44,6 +45,9 @@ protected:
             if (sceneRaid)
                 QuorvaneTests::SetField(On<Boot::RaidBootstrap>("Raid"), "_raidData",
                                         engine::Ref<StaticRaidData>(sceneRaidData));
+            QuorvaneTests::SetField(On<Level::Weather::RandomRaidWeather>("Raid"), "_weathersToPlay",
+                                    std::vector<engine::Ref<Level::Weather::WeatherData>>{
+                                        engine::Ref(clear), engine::Ref(rain), engine::Ref(fog)});
             Global().SaveInt("raid_key_completed", completed);
             Raids().SetCurrentPlayerPlayingRaid(playing);
         };
@@ -64,13 +68,16 @@ protected:
     {"type": "CreateAdditionalEnemiesOnNewRaids", "id": "moreEnemies",
      "fields": {"_additionalFightersAfterFirstRaid": 3, "_spawnCountMultiplier": 2}},
     {"type": "SceneRestartAfterDeath", "id": "restart"},
-    {"type": "RandomRaidWeather", "id": "raidWeather", "fields": {"_weathers": ["Clear", "Rain", "Fog"]}},
+    {"type": "RandomRaidWeather", "id": "raidWeather"},
     {"type": "RandomCombatPhrases", "id": "phrases"}]},
 )";
         StartWithSteps(steps);
     }
 
     StaticRaidData sceneRaidData;
+    Level::Weather::WeatherData clear;
+    Level::Weather::WeatherData rain;
+    Level::Weather::WeatherData fog;
 };
 
 } // namespace
@@ -101,9 +108,9 @@ TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
     {
         int completed;
         int enemies;
-        const char* weather;
+        Level::Weather::WeatherData* weather;
     };
-    for (const Case& c : {Case{0, 0, "Clear"}, Case{1, 5, "Rain"}, Case{2, 7, "Fog"}, Case{4, 11, "Rain"}})
+    for (const Case& c : {Case{0, 0, &clear}, Case{1, 5, &rain}, Case{2, 7, &fog}, Case{4, 11, &rain}})
     {
         SCOPED_TRACE(c.completed);
         StartRaid(c.completed);

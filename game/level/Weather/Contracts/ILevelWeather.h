@@ -7,6 +7,8 @@
 namespace Quorvane::Level::Weather
 {
 
+class WeatherData;
+
 // The scene's weather as characters see it: the sun's colour.
 class ILevelWeather : public ILevelService
 {
@@ -14,6 +16,8 @@ public:
     virtual engine::Color SunColor() const = 0;
     // Raised whenever the weather changes the sun's colour, with the new one.
     virtual engine::Event<const engine::Color&>& SunColorChanged() = 0;
+    // Switches to the preset at once (the raid levels' weather).
+    virtual void SetWeatherImmediate(WeatherData& weatherData) = 0;
 };
 
 } // namespace Quorvane::Level::Weather

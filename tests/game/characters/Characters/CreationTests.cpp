@@ -64,6 +64,7 @@ public:
     engine::Event<const engine::Color&> changed;
     engine::Color SunColor() const override { return sun; }
     engine::Event<const engine::Color&>& SunColorChanged() override { return changed; }
+    void SetWeatherImmediate(Level::Weather::WeatherData&) override {}
 };
 
 enum class Kind
