@@ -23,6 +23,7 @@
 #include "tests/game/combat/Chest/ChestFixture.h"
 #include "tests/game/core/support/StubSceneChanger.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace QuorvaneTests
@@ -352,6 +353,34 @@ TEST_F(BossFightTest, TheDeathPushKnocksEveryoneNearAwayButNeverTheBoss)
     EXPECT_NEAR(deadCollider->GetTransform().Position().z, 31.0f, 1e-3f);
     EXPECT_EQ(bystander->directions.size(), 2u) << "and pushes again";
     EXPECT_TRUE(bossPushes->directions.empty()) << "the boss is never pushed";
+}
+
+TEST_F(BossFightTest, TheDeathImpactsPlayAtTheirOwnDelays)
+{
+    Quorvane::Core::Sounds::SoundData firstThud;
+    Quorvane::Core::Sounds::SoundData lastThud;
+    Build();
+    BossDeathCutscene::DeathImpact first;
+    first.DelayBeforePlay = 0.1f;
+    first.Sound.Reset(&firstThud);
+    BossDeathCutscene::DeathImpact last;
+    last.DelayBeforePlay = 1.0f;
+    last.Sound.Reset(&lastThud);
+    SetField(*death, "_firstDeathImpact", first);
+    SetField(*death, "_lastDeathImpact", last);
+    StartAndLand();
+    sounds->played.clear();
+    boss.character->Health().Kill();
+    auto count = [this](const Quorvane::Core::Sounds::SoundData& sound)
+    { return std::count(sounds->played.begin(), sounds->played.end(), &sound); };
+    Run(0.06);
+    EXPECT_EQ(count(firstThud), 0);
+    Run(0.1);
+    EXPECT_EQ(count(firstThud), 1);
+    EXPECT_EQ(count(lastThud), 0);
+    Run(0.9);
+    EXPECT_EQ(count(firstThud), 1);
+    EXPECT_EQ(count(lastThud), 1);
 }
 
 TEST_F(BossFightTest, ClaimingTheRewardCompletesTheFightAtOnceAndLoadsTheReturnSceneThreeSecondsLater)
