@@ -35,20 +35,27 @@
 #include "game/combat/GlobalMap/Roads/MapRoadLineVisualization.h"
 #include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
+#include "game/combat/Raid/BossCutscene.h"
+#include "game/combat/Raid/BossDeathCutscene.h"
 #include "game/combat/Raid/BossFight.h"
+#include "game/combat/Raid/BossZone.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
+#include "game/combat/Raid/FakeBoss.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/OpenGatesAfterSquadKilled.h"
+#include "game/combat/Raid/PlayerSquadCheeringAfterClaim.h"
 #include "game/combat/Raid/ProceduralGeneration/ChunkInteractionZoneTarget.h"
 #include "game/combat/Raid/ProceduralGeneration/ChunkProgression.h"
 #include "game/combat/Raid/ProceduralGeneration/ChunksContainer.h"
 #include "game/combat/Raid/ProceduralGeneration/ConnectionPoint.h"
 #include "game/combat/Raid/ProceduralGeneration/RaidChunk.h"
 #include "game/combat/Raid/ProceduralGeneration/SpawnCharactersChunkAction.h"
+#include "game/combat/Raid/PushCharactersAwayZone.h"
 #include "game/combat/Raid/RaidGates.h"
 #include "game/combat/Raid/RandomRaidDialog.h"
+#include "game/combat/Raid/ReturnToMainCityAfterClaim.h"
 #include "game/combat/Raid/SaveWarriorZone.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
@@ -97,6 +104,13 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<PlayerSquad::SoldierUpgradePreview>("SoldierUpgradePreview");
     registry.Register<PlayerSquad::PlayerPreview>("PlayerPreview");
     registry.Register<Raid::BossFight>("BossFight");
+    registry.Register<Raid::BossZone>("BossZone");
+    registry.Register<Raid::BossCutscene>("BossCutscene");
+    registry.Register<Raid::FakeBoss>("FakeBoss");
+    registry.Register<Raid::BossDeathCutscene>("BossDeathCutscene");
+    registry.Register<Raid::PushCharactersAwayZone>("PushCharactersAwayZone");
+    registry.Register<Raid::PlayerSquadCheeringAfterClaim>("PlayerSquadCheeringAfterClaim");
+    registry.Register<Raid::ReturnToMainCityAfterClaim>("ReturnToMainCityAfterClaim");
     registry.Register<Raid::CreateAdditionalEnemiesOnNewRaids>("CreateAdditionalEnemiesOnNewRaids");
     registry.Register<PlayerWeaponLoader>("PlayerWeaponLoader");
     registry.Register<RandomCombatPhrases>("RandomCombatPhrases");

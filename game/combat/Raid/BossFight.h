@@ -26,6 +26,21 @@ class ISceneChanger;
 class SceneData;
 } // namespace Quorvane::Core
 
+namespace Quorvane::Displayer
+{
+class ScaleDisplayer;
+}
+
+namespace Quorvane::Environment::Chests
+{
+class Chest;
+}
+
+namespace Quorvane::Triggers
+{
+class PlayerTrigger;
+}
+
 namespace Quorvane::UI::SpeechBubbles
 {
 class ISpeechBubbleCreator;
@@ -34,40 +49,73 @@ class ISpeechBubbleCreator;
 namespace Quorvane::Combat
 {
 class CombatSquad;
-}
+class IDamageable;
+} // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::Raid
 {
 
-// A raid's closing fight against its boss. It stands so far as the raid step uses it: it keeps what it is handed,
-// knows its boss and raises FightCompleted when told the fight is won; the fight itself comes with the raids.
+class BossCutscene;
+class BossZone;
+class PlayerSquadCheeringAfterClaim;
+class ReturnToMainCityAfterClaim;
+
+// A raid's closing fight: the hero walks in, the squad is gathered and the boss arrives; the boss's death opens
+// the final chest, and claiming its reward completes the fight and leads back out of the scene.
 class BossFight final : public engine::Component
 {
 public:
+    // The squad may be null (a hero alone); the services other than the scene changer may be null.
     void Construct(Characters::Player& player, CombatSquad* playerSquad, Core::ISceneChanger& sceneChanger,
                    Audio::IGlobalAudioPlayer* globalAudioPlayer, CameraStuff::ICameraController* cameraController,
                    UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
                    engine::Ref<Core::SceneData> returnScene);
-    void Initialize() { _initialized = true; }
+    // Once, after Construct.
+    void Initialize();
 
-    // The end of the fight: the boss is beaten.
+    // The end of the fight: the reward is claimed.
     void CompleteFight() { FightCompleted(*this); }
 
     // May be null.
     Characters::Character* Boss() const { return _boss.Get(); }
     Core::SceneData* ReturnScene() const { return _returnScene.Get(); }
     bool IsInitialized() const { return _initialized; }
+    bool FightStarted() const { return _fightStarted; }
 
     engine::Event<BossFight&> FightCompleted;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void RequireField(bool present, const char* field) const;
+    void OnStartTriggerEntered(Characters::Player& player);
+    void OnBossDied(Combat::IDamageable& damageable);
+    void OnPlayerStartedReturning();
+    void TeleportFarSoldiers();
+
     engine::Ref<Characters::Character> _boss;
+    engine::Ref<BossZone> _bossZone;
+    engine::Ref<BossCutscene> _bossCutscene;
+    engine::Ref<ReturnToMainCityAfterClaim> _returnToCityAfterClaim;
+    engine::Ref<PlayerSquadCheeringAfterClaim> _squadCheering;
+    engine::Ref<Environment::Chests::Chest> _finalChest;
+    engine::Ref<Displayer::ScaleDisplayer> _chestArrows;
+    engine::Ref<Triggers::PlayerTrigger> _startTrigger;
+    // [Units: wu]
+    float _distanceToTeleportMembers = 10.0f;
+    engine::Ref<engine::Transform> _teleportPoint;
+
     engine::Ref<Characters::Player> _player;
     engine::Ref<CombatSquad> _playerSquad;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SceneData> _returnScene;
+    bool _fightStarted = false;
+    bool _canSprint = true;
+    bool _constructed = false;
+    bool _staged = false;
     bool _initialized = false;
 };
 
