@@ -30,6 +30,7 @@
 #include "game/combat/GlobalMap/OpenGlobalMapAction.h"
 #include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
 #include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapRoads.h"
 #include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/GlobalMap/Roads/MapRoad.h"
 #include "game/combat/GlobalMap/Roads/MapRoadLineVisualization.h"
@@ -133,6 +134,7 @@ void CombatRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<GlobalMapInput>("GlobalMapInput");
     registry.Register<Map::Roads::MapRoad>("MapRoad");
     registry.Register<Map::Roads::RoadsGraph>("RoadsGraph");
+    registry.Register<Map::Roads::GlobalMapRoads>("GlobalMapRoads");
     registry.Register<Map::GlobalMapSquadIcon>("GlobalMapSquadIcon");
     registry.Register<Map::Roads::MapRoadLineVisualization>("MapRoadLineVisualization");
     registry.Register<GlobalMapVisual>("GlobalMapVisual");

@@ -62,6 +62,8 @@ public:
     MapInteractablePoint* MainCityPoint() const { return _mainCityPoint.Get(); }
     const std::vector<engine::Ref<MapStartRaidPoint>>& RaidPoints() const { return _raidPoints; }
     Raid::GlobalGameRaidsPlayer* RaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
+    IGlobalMap* Map() const { return _globalMap.Get(); }
+    Audio::IGlobalAudioPlayer* AudioPlayer() const { return _audioPlayer.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

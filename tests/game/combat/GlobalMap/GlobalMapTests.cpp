@@ -8,7 +8,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/splines/SplineContainer.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMapRoads.h"
@@ -17,6 +19,10 @@
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
 #include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
 #include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapRoads.h"
+#include "game/combat/GlobalMap/Roads/MapRoad.h"
+#include "game/combat/GlobalMap/Roads/RoadsGraph.h"
+#include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
@@ -641,6 +647,67 @@ TEST_F(GlobalMapTest, TheRoadsStartOnceWithTheVisualAndMoveTheirIconsOnlyWhileTh
     EXPECT_EQ(visual->TryFindMapPointWithScene(*sandbox), &forest);
     StaticRaidData elsewhere;
     EXPECT_EQ(visual->TryFindMapPointWithRaidData(elsewhere), nullptr);
+}
+
+TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOnlyWhileTheMapIsOpen)
+{
+    Start();
+    MakeMap();
+    auto& forest = AddRaidPoint("Forest", {4.0f, 0.0f, 0.0f}, 0, 1);
+    auto& city = AddPoint<MapLoadScenePoint>("City", {0.0f, 0.0f, 0.0f}, 0);
+    SetField(*visual, "_mainCityPoint", engine::Ref<Combat::MapInteractablePoint>(city));
+
+    // One straight road from the city to the forest, the icon and line templates, under the map.
+    engine::Scene& scene = (*t)->Scenes().PersistentScene();
+    engine::GameObject& roadsObject = scene.CreateGameObject("Roads");
+    roadsObject.GetTransform().SetParent(&visual->GetTransform());
+    engine::GameObject& roadObject = scene.CreateGameObject("CityForest");
+    roadObject.GetTransform().SetParent(&roadsObject.GetTransform());
+    auto& spline = roadObject.AddComponent<engine::SplineContainer>();
+    spline.AddSpline(engine::Spline({engine::BezierKnot{{0.0f, 0.0f, 0.0f}}, engine::BezierKnot{{4.0f, 0.0f, 0.0f}}}));
+    auto& road = roadObject.AddComponent<Map::Roads::MapRoad>();
+    SetField(road, "_startPoint", engine::Ref<engine::Component>(city));
+    SetField(road, "_endPoint", engine::Ref<engine::Component>(forest));
+    SetField(road, "_spline", engine::Ref<engine::SplineContainer>(spline));
+    auto& graph = roadsObject.AddComponent<Map::Roads::RoadsGraph>();
+    SetField(graph, "_allRoads", std::vector<engine::Ref<Map::Roads::MapRoad>>{engine::Ref<Map::Roads::MapRoad>(road)});
+    engine::GameObject& iconObject = scene.CreateGameObject("IconTemplate");
+    auto& iconTemplate = iconObject.AddComponent<Map::GlobalMapSquadIcon>();
+    engine::GameObject& lineObject = scene.CreateGameObject("LineTemplate");
+    auto& lineRenderer = lineObject.AddComponent<engine::LineRenderer>();
+    auto& lineTemplate = lineObject.AddComponent<Map::Roads::MapRoadLineVisualization>();
+    SetField(lineTemplate, "_lineRenderer", engine::Ref<engine::LineRenderer>(lineRenderer));
+    iconObject.SetActive(false);
+    lineObject.SetActive(false);
+    auto& roads = roadsObject.AddComponent<Map::Roads::GlobalMapRoads>();
+    SetField(roads, "_roadsGraph", engine::Ref<Map::Roads::RoadsGraph>(graph));
+    SetField(roads, "_squadIconTemplate", engine::Ref<Map::GlobalMapSquadIcon>(iconTemplate));
+    SetField(roads, "_lineTemplate", engine::Ref<Map::Roads::MapRoadLineVisualization>(lineTemplate));
+    SetField(*visual, "_roads", engine::Ref<Combat::IGlobalMapRoads>(roads));
+    ConstructAndStart();
+    ASSERT_TRUE(roads.Icons().ActiveIcons().empty());
+
+    StaticRaidData& raid = RaidOf(forest, 0);
+    RaidsService().StartNewRaid(raid, false, {});
+    ASSERT_EQ(roads.Icons().ActiveIcons().size(), 1u);
+    Map::GlobalMapSquadIcon& icon = *roads.Icons().ActiveIcons().front();
+    EXPECT_EQ(icon.TargetPoint(), &forest);
+    EXPECT_NEAR(icon.GetTransform().Position().x, 0.0f, 0.01f);
+
+    // Closed, the icon stays put while the raid goes on.
+    t->StepSeconds(3.0);
+    EXPECT_NEAR(icon.GetTransform().Position().x, 0.0f, 0.01f);
+    map->ActivateMap();
+    t->Step();
+    const float travelled = 4.0f * (3.0f + static_cast<float>(engine::Time::DeltaTime())) / raid.TimeToMoveToRaid();
+    EXPECT_NEAR(icon.GetTransform().Position().x, travelled, 0.15f);
+    EXPECT_NEAR(icon.TimeLeft(), raid.TimeToMoveToRaid() - 3.0f, 0.2f);
+
+    // A tap on the icon asks for that raid's progress.
+    int progressRequests = 0;
+    map->RequestedToShowRaidProgress().Subscribe([&](StaticRaidData& asked) { progressRequests += &asked == &raid; });
+    icon.Activate();
+    EXPECT_EQ(progressRequests, 1);
 }
 
 } // namespace QuorvaneTests

@@ -1,0 +1,82 @@
+#include "game/combat/GlobalMap/Roads/GlobalMapRoads.h"
+
+#include "engine/core/Log.h"
+#include "engine/serialize/FieldType.h"
+#include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
+#include "game/combat/GlobalMap/GlobalMapVisual.h"
+#include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
+#include "game/combat/GlobalMap/Roads/RoadsGraph.h"
+#include "game/core/Helpers/Misconfigured.h"
+
+namespace Quorvane::Map::Roads
+{
+
+void GlobalMapRoads::InitializeRoads(Combat::GlobalMapVisual& visual)
+{
+    if (_initialized)
+        return;
+    if (!_roadsGraph || !_squadIconTemplate || !_lineTemplate)
+        Helpers::ThrowMisconfigured(*this, "GlobalMapRoads",
+                                    !_roadsGraph          ? "has no _roadsGraph"
+                                    : !_squadIconTemplate ? "has no _squadIconTemplate"
+                                                          : "has no _lineTemplate");
+    Combat::MapInteractablePoint* mainCity = visual.MainCityPoint();
+    Combat::Raid::GlobalGameRaidsPlayer* raids = visual.RaidsPlayer();
+    if (!mainCity || !raids)
+    {
+        engine::Log::Warning("GlobalMapRoads '" + GetGameObject().Name() +
+                                 "': the map has no main-city point or raids service; no raid icons are shown",
+                             this);
+        return;
+    }
+    _initialized = true;
+    _visual.Reset(&visual);
+    _roadsGraph->Initialize();
+    _icons.Initialize(_squadIconTemplate.Get(), _lineTemplate.Get(), GetTransform(),
+                      [this](GlobalMapSquadIcon& icon) { ConstructIcon(icon); });
+    _icons.Construct(*_roadsGraph, *mainCity,
+                     [this](const Core::Raids::StaticRaidData& raid) -> engine::Component*
+                     {
+                         Combat::GlobalMapVisual* map = _visual.Get();
+                         return map ? map->TryFindMapPointWithRaidData(raid) : nullptr;
+                     });
+    _icons.Subscribe(*raids);
+}
+
+void GlobalMapRoads::ConstructIcon(GlobalMapSquadIcon& icon)
+{
+    Combat::GlobalMapVisual* visual = _visual.Get();
+    Audio::IGlobalAudioPlayer* audio = visual ? visual->AudioPlayer() : nullptr;
+    Combat::IGlobalMap* map = visual ? visual->Map() : nullptr;
+    if (!audio || !map)
+        return;
+    // A tap on an icon asks the map's windows for that raid's progress.
+    icon.Construct(*audio,
+                   [map = engine::Ref<Combat::IGlobalMap>(map)](Core::Raids::StaticRaidData& raid)
+                   {
+                       if (Combat::IGlobalMap* target = map.Get())
+                           target->RequestShowRaidProgress(raid);
+                   });
+}
+
+void GlobalMapRoads::UpdateIcons()
+{
+    if (_initialized)
+        _icons.UpdateIcons();
+}
+
+void GlobalMapRoads::OnDestroy()
+{
+    if (_initialized)
+        _icons.Unsubscribe();
+}
+
+void GlobalMapRoads::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_roadsGraph", _roadsGraph);
+    visitor("_squadIconTemplate", _squadIconTemplate);
+    visitor("_lineTemplate", _lineTemplate);
+}
+
+} // namespace Quorvane::Map::Roads
