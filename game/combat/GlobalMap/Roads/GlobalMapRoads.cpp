@@ -50,6 +50,7 @@ void GlobalMapRoads::ConstructIcon(GlobalMapSquadIcon& icon)
     Combat::IGlobalMap* map = visual ? visual->Map() : nullptr;
     if (!audio || !map)
         return;
+    visual->ConstructInteractablePoint(icon);
     // A tap on an icon asks the map's windows for that raid's progress.
     icon.Construct(*audio,
                    [map = engine::Ref<Combat::IGlobalMap>(map)](Core::Raids::StaticRaidData& raid)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/combat/GlobalMap/Contracts/MapInteractablePoint.h"
 #include "game/core/Pools/Contracts/IInitializable.h"
 #include "game/core/Pools/Contracts/IReleaseable.h"
 #include "game/core/Pools/Contracts/IResetable.h"
@@ -31,7 +31,7 @@ namespace Quorvane::Map
 // there while the raid is fought and travels back, with the time left of the current stage. A tap asks the
 // map's windows for that raid's progress. Pooled by the map's icons; its route is recomputed at every
 // attachment and kept between uses.
-class GlobalMapSquadIcon final : public engine::Component,
+class GlobalMapSquadIcon final : public Combat::MapInteractablePoint,
                                  public Core::Pools::IInitializable,
                                  public Core::Pools::IReleaseable<GlobalMapSquadIcon>,
                                  public Core::Pools::IResetable
@@ -43,6 +43,8 @@ public:
 
     GlobalMapSquadIcon();
 
+    // The map's own construction of its points (a tap on the map reaches the icon through its collider).
+    using MapInteractablePoint::Construct;
     // The click sound of a tap and where a tap asks for the raid's progress.
     void Construct(Audio::IGlobalAudioPlayer& audioPlayer, ShowRaidProgressRequest requestShowRaidProgress);
     void Initialize() override;
@@ -54,7 +56,7 @@ public:
     // returning; the time left is the stage's.
     void UpdatePositionAndTime();
     // A tap: while attached, the good click and a request for the raid's progress.
-    void Activate();
+    void Activate() override;
 
     Core::Pools::ReleasedEvent<GlobalMapSquadIcon>& Released() override { return _released; }
     // Lets the raid go, switches the icon off and gives it back.
@@ -73,7 +75,6 @@ public:
     bool IsTimeLeftShown() const { return _isTimeLeftShown; }
 
 private:
-    engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     ShowRaidProgressRequest _requestShowRaidProgress;
     Level::Arrows::PointsPath _pathToFollow;
     bool _attachedToRaid = false;

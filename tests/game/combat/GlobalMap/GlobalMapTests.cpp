@@ -672,7 +672,11 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     auto& graph = roadsObject.AddComponent<Map::Roads::RoadsGraph>();
     SetField(graph, "_allRoads", std::vector<engine::Ref<Map::Roads::MapRoad>>{engine::Ref<Map::Roads::MapRoad>(road)});
     engine::GameObject& iconObject = scene.CreateGameObject("IconTemplate");
+    iconObject.SetLayer(engine::LayerMask::NameToLayer("Interactable"));
+    auto& iconCollider = iconObject.AddComponent<engine::SphereCollider>();
+    iconCollider.SetRadius(0.5f);
     auto& iconTemplate = iconObject.AddComponent<Map::GlobalMapSquadIcon>();
+    SetField(iconTemplate, "_clickCollider", engine::Ref<engine::Collider>(iconCollider));
     engine::GameObject& lineObject = scene.CreateGameObject("LineTemplate");
     auto& lineRenderer = lineObject.AddComponent<engine::LineRenderer>();
     auto& lineTemplate = lineObject.AddComponent<Map::Roads::MapRoadLineVisualization>();
@@ -703,10 +707,10 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     EXPECT_NEAR(icon.GetTransform().Position().x, travelled, 0.15f);
     EXPECT_NEAR(icon.TimeLeft(), raid.TimeToMoveToRaid() - 3.0f, 0.2f);
 
-    // A tap on the icon asks for that raid's progress.
+    // A tap on the map where the icon stands asks for that raid's progress.
     int progressRequests = 0;
     map->RequestedToShowRaidProgress().Subscribe([&](StaticRaidData& asked) { progressRequests += &asked == &raid; });
-    icon.Activate();
+    TapAt(icon.GetTransform().Position());
     EXPECT_EQ(progressRequests, 1);
 }
 
