@@ -23,8 +23,8 @@
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/game/core/support/HandStep.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -43,36 +43,7 @@ using Quorvane::Combat::Raid::SaveWarriorZone;
 using Quorvane::Level::Cutscenes::CharacterProviderSquadMemberUpgradeZone;
 using QuorvaneTests::SetField;
 
-// A step completed or made active by hand.
-class HandStep final : public Quorvane::Progression::ProgressTarget
-{
-public:
-    bool IsOpened() const override { return opened; }
-    engine::Vector3 LookShowPosition() const override { return {}; }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return "cage_step"; }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return nullptr; }
-    void LoadSavedData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void SaveAllData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void OpenFromLoadedData() override {}
-    void CompleteTarget() override
-    {
-        opened = true;
-        InvokeCompleted();
-    }
-
-    bool opened = false;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>,
-                       Quorvane::Progression::LevelProgression&,
-                       engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>) override
-    {
-    }
-    void OnInitialized() override {}
-    void OnBecameActiveTarget() override {}
-};
+using QuorvaneTests::HandStep;
 
 class CagedWarriorTest : public QuorvaneTests::StoredGameFixture
 {

@@ -29,6 +29,7 @@
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/game/core/support/StubPlayerInput.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -40,6 +41,7 @@ namespace
 
 using Quorvane::Offers::ResourceStacks::ResourceStackOffer;
 using Quorvane::WorldResources::WorldResourceType;
+using QuorvaneTests::StubPlayerInput;
 
 class OffersContentTest : public QuorvaneTests::ContentFixture
 {
@@ -108,25 +110,6 @@ private:
     CountChangedEvent _countChanged;
     TotalChangedEvent _totalChanged;
     std::string _key = "counting";
-};
-
-class StillInput final : public engine::Component, public Quorvane::Characters::IPlayerInput
-{
-public:
-    bool InputIsEnabled() const override { return blockers == 0; }
-    Quorvane::Characters::Player* MainPlayer() const override { return hero; }
-    Quorvane::UI::InputCanvas* InputCanvas() const override { return nullptr; }
-    bool JoystickIsVisible() const override { return true; }
-    VisibleChangedEvent& JoystickVisibleChanged() override { return _visibleChanged; }
-    void AddInputBlocker(Quorvane::Characters::IInputBlockerSource&) override { ++blockers; }
-    void RemoveInputBlocker(Quorvane::Characters::IInputBlockerSource&) override { --blockers; }
-    void SetJoystickVisible(bool) override {}
-
-    Quorvane::Characters::Player* hero = nullptr;
-    int blockers = 0;
-
-private:
-    VisibleChangedEvent _visibleChanged;
 };
 
 class NoParticles final : public engine::Component, public Quorvane::Core::VFX::IInstancedParticlesPlayer
@@ -204,10 +187,10 @@ TEST_F(OffersContentTest, TheStackPrefabPlacedInALevelOffersItsWoodAndPaysItOut)
     claimScreen.Construct({}, engine::Ref<Quorvane::Core::AnalyticsAndAdvertisement::IGameAds>(ads));
     QuorvaneTests::SetField(canvas, "_offerClaimUI", engine::Ref<Quorvane::UI::OfferClaimUI>(claimScreen));
     QuorvaneTests::SetField(canvas, "_spentResourcesCanvas", engine::Ref<Quorvane::UI::SpentResourcesCanvas>(spent));
-    auto& input = scene.CreateGameObject("Input").AddComponent<StillInput>();
+    auto& input = scene.CreateGameObject("Input").AddComponent<StubPlayerInput>();
     auto& particles = scene.CreateGameObject("Particles").AddComponent<NoParticles>();
     level.BindAsSelf<Quorvane::UI::MainCanvas>(canvas);
-    level.BindAs<StillInput, Quorvane::Characters::IPlayerInput>(input);
+    level.BindAs<StubPlayerInput, Quorvane::Characters::IPlayerInput>(input);
     level.BindAs<NoParticles, Quorvane::Core::VFX::IInstancedParticlesPlayer>(particles);
     level.BindAs<CountingInventory, Quorvane::MetaStorages::IMainMetaStorage>(inventory);
     level.BindAs<Quorvane::WorldResources::PoolWorldResourceCreator, Quorvane::WorldResources::IWorldResourceCreator>(

@@ -27,6 +27,7 @@
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "tests/game/combat/Combat/FighterFixture.h"
 #include "tests/game/combat/support/CombatStuffFakes.h"
+#include "tests/game/core/support/StubPlayerInput.h"
 
 #include <map>
 #include <memory>
@@ -122,24 +123,6 @@ private:
     std::string _key = "capped";
 };
 
-class CountingInput final : public engine::Component, public Quorvane::Characters::IPlayerInput
-{
-public:
-    bool InputIsEnabled() const override { return blockers == 0; }
-    Quorvane::Characters::Player* MainPlayer() const override { return nullptr; }
-    Quorvane::UI::InputCanvas* InputCanvas() const override { return nullptr; }
-    bool JoystickIsVisible() const override { return true; }
-    VisibleChangedEvent& JoystickVisibleChanged() override { return _visibleChanged; }
-    void AddInputBlocker(Quorvane::Characters::IInputBlockerSource&) override { ++blockers; }
-    void RemoveInputBlocker(Quorvane::Characters::IInputBlockerSource&) override { --blockers; }
-    void SetJoystickVisible(bool) override {}
-
-    int blockers = 0;
-
-private:
-    VisibleChangedEvent _visibleChanged;
-};
-
 // Hands out plain items on objects of their own.
 class ItemMaker final : public engine::Component, public Quorvane::WorldResources::IWorldResourceCreator
 {
@@ -192,8 +175,8 @@ protected:
         level->BindAs<RecordingParticles, Core::VFX::IInstancedParticlesPlayer>(*particles);
         inventory = &Scene().CreateGameObject("Inventory").AddComponent<CappedInventory>();
         level->BindAs<CappedInventory, MetaStorages::IMainMetaStorage>(*inventory);
-        input = &Scene().CreateGameObject("Input").AddComponent<CountingInput>();
-        level->BindAs<CountingInput, Characters::IPlayerInput>(*input);
+        input = &Scene().CreateGameObject("Input").AddComponent<StubPlayerInput>();
+        level->BindAs<StubPlayerInput, Characters::IPlayerInput>(*input);
         items = &Scene().CreateGameObject("Items").AddComponent<ItemMaker>();
         level->BindAs<ItemMaker, WorldResources::IWorldResourceCreator>(*items);
         engine::GameObject& canvasObject = Scene().CreateGameObject("MainCanvas");
@@ -298,7 +281,7 @@ protected:
     Quorvane::Core::LevelServices* level = nullptr;
     RecordingParticles* particles = nullptr;
     CappedInventory* inventory = nullptr;
-    CountingInput* input = nullptr;
+    StubPlayerInput* input = nullptr;
     ItemMaker* items = nullptr;
     Quorvane::UI::RaidFinalUI* rewardScreen = nullptr;
     Quorvane::UI::World::SimpleProgressBar* bar = nullptr;

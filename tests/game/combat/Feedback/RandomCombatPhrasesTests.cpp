@@ -3,10 +3,10 @@
 #include "game/characters/Characters/LevelCharacters.h"
 #include "game/combat/Combat/Feedback/RandomCombatPhrases.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/ui/SpeechBubbles/Contracts/DialogPlayer.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 #include "tests/game/combat/Combat/FighterFixture.h"
+#include "tests/game/core/support/HandStep.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,36 +33,6 @@ public:
         said.emplace_back(&dialog, dynamic_cast<Character*>(&speaker));
     }
     std::vector<std::pair<const DialogData*, Character*>> said;
-};
-
-// A step completed by hand.
-class HandStep final : public Quorvane::Progression::ProgressTarget
-{
-public:
-    bool IsOpened() const override { return opened; }
-    engine::Vector3 LookShowPosition() const override { return {}; }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return "phrases_step"; }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return nullptr; }
-    void LoadSavedData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void SaveAllData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void OpenFromLoadedData() override {}
-    void CompleteTarget() override
-    {
-        opened = true;
-        InvokeCompleted();
-    }
-    bool opened = false;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>,
-                       Quorvane::Progression::LevelProgression&,
-                       engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>) override
-    {
-    }
-    void OnInitialized() override {}
-    void OnBecameActiveTarget() override {}
 };
 
 class RandomCombatPhrasesTest : public FighterFixture

@@ -31,6 +31,7 @@
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
+#include "tests/game/core/support/StubPlayerInput.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -98,25 +99,6 @@ public:
     int switches = 0;
 };
 
-class MapPlayerInput final : public engine::Component, public Characters::IPlayerInput
-{
-public:
-    bool InputIsEnabled() const override { return blockers == 0; }
-    Characters::Player* MainPlayer() const override { return nullptr; }
-    UI::InputCanvas* InputCanvas() const override { return nullptr; }
-    bool JoystickIsVisible() const override { return joystickVisible; }
-    VisibleChangedEvent& JoystickVisibleChanged() override { return _visibleChanged; }
-    void AddInputBlocker(Characters::IInputBlockerSource&) override { ++blockers; }
-    void RemoveInputBlocker(Characters::IInputBlockerSource&) override { --blockers; }
-    void SetJoystickVisible(bool visible) override { joystickVisible = visible; }
-
-    int blockers = 0;
-    bool joystickVisible = true;
-
-private:
-    VisibleChangedEvent _visibleChanged;
-};
-
 class MapSounds final : public engine::Component, public Audio::IGlobalAudioPlayer
 {
 public:
@@ -181,7 +163,7 @@ protected:
         engine::GameObject& services = scene.CreateGameObject("MapTestServices");
         sounds = &services.AddComponent<MapSounds>();
         changer = &services.AddComponent<MapSceneChanger>();
-        playerInput = &services.AddComponent<MapPlayerInput>();
+        playerInput = &services.AddComponent<StubPlayerInput>();
 
         engine::GameObject& rigObject = scene.CreateGameObject("MapTestRig");
         rig = &rigObject.AddComponent<MapRig>();
@@ -303,7 +285,7 @@ protected:
     engine::VirtualCamera* gameplayCamera = nullptr;
     engine::VirtualCamera* cutsceneCamera = nullptr;
     MapRig* rig = nullptr;
-    MapPlayerInput* playerInput = nullptr;
+    StubPlayerInput* playerInput = nullptr;
     MapSounds* sounds = nullptr;
     MapSceneChanger* changer = nullptr;
     std::vector<engine::Ref<Combat::MapInteractablePoint>> points;

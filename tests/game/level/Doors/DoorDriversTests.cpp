@@ -1,7 +1,7 @@
 // What drives a door: the automatic opener over its trigger and the blocker waiting for a progression step.
 
 #include "game/level/Doors/DoorBlocker.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "tests/game/core/support/HandStep.h"
 #include "tests/game/level/Doors/DoorsFixture.h"
 
 namespace QuorvaneTests
@@ -75,37 +75,6 @@ TEST_F(DoorsTest, SwitchingTheOpenerOffWithCharactersInsideLeavesTheDoorOpenThen
     made.opener->EnableLogic();
     EXPECT_TRUE(made.trigger->GetGameObject().ActiveSelf());
 }
-
-// A step completed by hand.
-class HandStep final : public Quorvane::Progression::ProgressTarget
-{
-public:
-    bool IsOpened() const override { return opened; }
-    engine::Vector3 LookShowPosition() const override { return {}; }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return "hand_step"; }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return nullptr; }
-    void LoadSavedData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void SaveAllData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void OpenFromLoadedData() override {}
-    void CompleteTarget() override
-    {
-        opened = true;
-        InvokeCompleted();
-    }
-
-    bool opened = false;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>,
-                       Quorvane::Progression::LevelProgression&,
-                       engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>) override
-    {
-    }
-    void OnInitialized() override {}
-    void OnBecameActiveTarget() override {}
-};
 
 class DoorBlockerTest : public DoorsTest
 {
