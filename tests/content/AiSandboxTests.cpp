@@ -97,15 +97,6 @@ protected:
         restPoints = &On<LevelRestPoints>("RestPoints");
     }
 
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
-
     static int Living(const std::vector<Character*>& side)
     {
         int living = 0;

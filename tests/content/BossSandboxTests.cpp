@@ -106,15 +106,6 @@ protected:
         catapult = &On<Quorvane::Environment::Catapults::Catapult>("Catapult");
     }
 
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
-
     void Watch(IDamageable& damageable, const std::string& name)
     {
         tokens.push_back(damageable.DamagedByWeapon().Subscribe(

@@ -102,13 +102,6 @@ protected:
         return *found;
     }
 
-    template <class T> T& On(const char* root)
-    {
-        T* component = Root(root).GetComponent<T>();
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
-
     engine::InputDriver& Driver() { return *input->Driver(); }
 
     // The ring's centre on the screen, in pixels from the bottom-left corner (the input canvas covers the screen

@@ -57,15 +57,6 @@ protected:
         t.LoadScene("CharactersSandbox");
     }
 
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
-
     Character& Created()
     {
         Character* created = On<CharactersSandboxBootstrap>("Characters").CreatedWorker();

@@ -74,15 +74,6 @@ protected:
         redSquad = &On<CombatSquad>("RedSquad");
     }
 
-    template <class T> T& On(const char* root)
-    {
-        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
-        EXPECT_NE(found, nullptr) << root;
-        T* component = found ? found->GetComponent<T>() : nullptr;
-        EXPECT_NE(component, nullptr) << root;
-        return *component;
-    }
-
     static int Living(const std::vector<Character*>& rank)
     {
         int living = 0;

@@ -69,6 +69,16 @@ protected:
         t.Logs().Clear();
     }
 
+    // The component on a root of the scene.
+    template <class T> T& On(const char* root)
+    {
+        engine::GameObject* found = t->Scenes().ActiveScene()->FindRoot(root);
+        EXPECT_NE(found, nullptr) << root;
+        T* component = found ? found->GetComponent<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << root;
+        return *component;
+    }
+
     engine::testing::TestEngine t;
     engine::InputSystem* input = nullptr;
 };
