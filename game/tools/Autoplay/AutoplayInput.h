@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 
 #include <string_view>
@@ -55,6 +56,12 @@ public:
     bool Press(std::string_view path);
     // The object at a path of names from a root of the loaded scenes; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
+    // The component of that object; null when there is none.
+    template <class T> T* FindComponent(std::string_view path) const
+    {
+        engine::GameObject* found = Find(path);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
 
     // The screen position of the centre of an element's rectangle. [Units: px from the bottom-left]
     static engine::Vector2 ScreenCentre(const engine::RectTransform& element);

@@ -1,8 +1,10 @@
 #include "game/tools/Autoplay/AutoplaySteps.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 
 #include <memory>
@@ -47,6 +49,15 @@ AutoplayStep AutoplaySteps::WaitFor(std::string name, float seconds)
     step.Act = [passed] { *passed += engine::Time::UnscaledDeltaTime(); };
     step.Done = [passed, seconds] { return *passed >= seconds; };
     return step;
+}
+
+AutoplaySteps::PointSource AutoplaySteps::PositionOf(AutoplayInput& input, const char* path)
+{
+    return [&input, path]
+    {
+        const engine::GameObject* found = input.Find(path);
+        return found ? found->GetTransform().Position() : engine::Vector3{0.0f};
+    };
 }
 
 AutoplayStep AutoplaySteps::WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,

@@ -27,6 +27,8 @@ public:
     static AutoplayStep WaitUntil(std::string name, Condition done, float timeOut);
     // Done once this much game time has passed (flights landing, an animation ending). [Units: s]
     static AutoplayStep WaitFor(std::string name, float seconds);
+    // Where the object at a path of names stands, read each time it is asked; the origin while it is not there.
+    static PointSource PositionOf(AutoplayInput& input, const char* path);
     // Drags the joystick toward the point (read again each frame) and lets go while the hero stands at it; done
     // when `done` holds, or, without one, once he stands there.
     static AutoplayStep WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,

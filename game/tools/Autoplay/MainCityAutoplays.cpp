@@ -41,21 +41,6 @@ constexpr const char* ApplyButton = "MainCanvas/JobSelection/Apply";
 // What the start pile holds and the quarry's zone asks.
 constexpr int StartWood = 5;
 
-AutoplaySteps::PointSource PositionOf(AutoplayInput& input, const char* path)
-{
-    return [&input, path]
-    {
-        const engine::GameObject* found = input.Find(path);
-        return found ? found->GetTransform().Position() : engine::Vector3{0.0f};
-    };
-}
-
-template <typename T> T* ComponentAt(AutoplayInput& input, const char* path)
-{
-    engine::GameObject* found = input.Find(path);
-    return found ? found->GetComponent<T>() : nullptr;
-}
-
 // The inventory holds this many of the kind (at least, with `orMore`).
 AutoplaySteps::Condition InventoryHolds(AutoplayInput& input, const char* kind, int count, bool orMore = false)
 {
@@ -63,7 +48,7 @@ AutoplaySteps::Condition InventoryHolds(AutoplayInput& input, const char* kind, 
         engine::AssetDatabase::Current().Load<WorldResources::WorldResourceType>(kind).Get());
     return [&input, type, count, orMore]
     {
-        const auto* inventory = ComponentAt<MetaStorages::MainMetaStorage>(input, "Economy");
+        const auto* inventory = input.FindComponent<MetaStorages::MainMetaStorage>("Economy");
         if (!inventory || !type)
             return false;
         const int stored = inventory->StoredResourcesCountOfType(*type);
@@ -73,7 +58,7 @@ AutoplaySteps::Condition InventoryHolds(AutoplayInput& input, const char* kind, 
 
 UI::VisualSelectionUI* Selection(AutoplayInput& input)
 {
-    const UI::MainCanvas* canvas = ComponentAt<UI::MainCanvas>(input, Canvas);
+    const UI::MainCanvas* canvas = input.FindComponent<UI::MainCanvas>(Canvas);
     return canvas ? canvas->JobSelectionUI() : nullptr;
 }
 
@@ -85,13 +70,13 @@ bool SelectionOpen(AutoplayInput& input)
 
 bool QuarryOpened(AutoplayInput& input)
 {
-    const auto* opener = ComponentAt<WorldJobs::Openers::WorldOpener>(input, QuarryOpener);
+    const auto* opener = input.FindComponent<WorldJobs::Openers::WorldOpener>(QuarryOpener);
     return opener && opener->IsOpened() && !SelectionOpen(input);
 }
 
 bool QuarryZoneHidden(AutoplayInput& input)
 {
-    const auto* opener = ComponentAt<WorldJobs::Openers::WorldOpener>(input, QuarryOpener);
+    const auto* opener = input.FindComponent<WorldJobs::Openers::WorldOpener>(QuarryOpener);
     const SpendZones::ResourceSpendZone* zone = opener ? opener->SpendZone() : nullptr;
     const InteractionZones::InteractionZone* interaction = zone ? zone->InteractionZone() : nullptr;
     const Triggers::CharacterTrigger* trigger = interaction ? interaction->CharacterTrigger() : nullptr;
@@ -100,15 +85,15 @@ bool QuarryZoneHidden(AutoplayInput& input)
 
 bool WorkerOnTheQuarry(AutoplayInput& input)
 {
-    const auto* character = ComponentAt<Characters::Character>(input, Worker);
+    const auto* character = input.FindComponent<Characters::Character>(Worker);
     const auto* brain = character ? dynamic_cast<const Characters::WorkerAI*>(character->GetCharacterAI()) : nullptr;
-    const auto* quarry = ComponentAt<WorldJobs::WorldJob>(input, Quarry);
+    const auto* quarry = input.FindComponent<WorldJobs::WorldJob>(Quarry);
     return brain && quarry && brain->TargetJob() == quarry;
 }
 
 bool StoneLaid(AutoplayInput& input)
 {
-    const auto* pile = ComponentAt<WorldResources::WorldResourcesHolder>(input, StonePile);
+    const auto* pile = input.FindComponent<WorldResources::WorldResourcesHolder>(StonePile);
     return pile && pile->HasStoredResources();
 }
 
@@ -116,9 +101,9 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
 {
     return {
         AutoplaySteps::WaitForScene(input, MainCityAutoplays::SceneName, 10.0f),
-        AutoplaySteps::WalkTo(input, "collect-the-start-pile", PositionOf(input, StartPileZone), 20.0f,
+        AutoplaySteps::WalkTo(input, "collect-the-start-pile", AutoplaySteps::PositionOf(input, StartPileZone), 20.0f,
                               InventoryHolds(input, "economy/Wood", StartWood)),
-        AutoplaySteps::WalkTo(input, "pay-the-zone", PositionOf(input, QuarryZone), 20.0f,
+        AutoplaySteps::WalkTo(input, "pay-the-zone", AutoplaySteps::PositionOf(input, QuarryZone), 20.0f,
                               [&input] { return SelectionOpen(input); }),
         // The camera flies to the quarry meanwhile; the card is pressed once it stands.
         AutoplaySteps::WaitFor("show-the-cards", 0.5f),
@@ -131,7 +116,7 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
             "worker-takes-the-quarry", [&input] { return WorkerOnTheQuarry(input); }, 20.0f),
         AutoplaySteps::WaitUntil(
             "wait-for-the-stone", [&input] { return StoneLaid(input); }, 30.0f),
-        AutoplaySteps::WalkTo(input, "collect-the-stone", PositionOf(input, QuarryCollectZone), 20.0f,
+        AutoplaySteps::WalkTo(input, "collect-the-stone", AutoplaySteps::PositionOf(input, QuarryCollectZone), 20.0f,
                               InventoryHolds(input, "economy/Stone", 1, true)),
         // The stone's flight into the inventory ends before the game quits and saves.
         AutoplaySteps::WaitFor("let-it-land", 1.0f),

@@ -25,16 +25,6 @@ constexpr const char* BakeryOpener = "BakeryOpener";
 // What the scene lays under the hero and beside him, and his hands hold.
 constexpr int LaidItems = 3;
 
-// Where a root object stands; the origin while it is not there.
-AutoplaySteps::PointSource PositionOf(AutoplayInput& input, const char* root)
-{
-    return [&input, root]
-    {
-        const engine::GameObject* found = input.Find(root);
-        return found ? found->GetTransform().Position() : engine::Vector3{0.0f};
-    };
-}
-
 // The hero holds exactly this many items in his hands.
 AutoplaySteps::Condition HeroCarries(AutoplayInput& input, int count)
 {
@@ -79,10 +69,12 @@ std::vector<AutoplayStep> PayTheZone(AutoplayInput& input)
     return {
         AutoplaySteps::WaitForScene(input, SandboxAutoplays::SceneName, 10.0f),
         AutoplaySteps::WaitUntil("take-the-wood", HeroCarries(input, LaidItems), 5.0f),
-        AutoplaySteps::WalkTo(input, "pay-the-wood", PositionOf(input, Zone), 20.0f, HeroCarries(input, 0)),
-        AutoplaySteps::WalkTo(input, "take-the-stone", PositionOf(input, StonePile), 20.0f,
+        AutoplaySteps::WalkTo(input, "pay-the-wood", AutoplaySteps::PositionOf(input, Zone), 20.0f,
+                              HeroCarries(input, 0)),
+        AutoplaySteps::WalkTo(input, "take-the-stone", AutoplaySteps::PositionOf(input, StonePile), 20.0f,
                               HeroCarries(input, LaidItems)),
-        AutoplaySteps::WalkTo(input, "pay-the-stone", PositionOf(input, Zone), 20.0f, HeroCarries(input, 0)),
+        AutoplaySteps::WalkTo(input, "pay-the-stone", AutoplaySteps::PositionOf(input, Zone), 20.0f,
+                              HeroCarries(input, 0)),
         AutoplaySteps::WaitUntil("zone-takes-them", ZoneHolds(input, 2 * LaidItems), 3.0f),
         // The zone saves what it was paid as each item lands.
         AutoplaySteps::WaitFor("let-them-land", 1.0f),
@@ -101,7 +93,7 @@ std::vector<AutoplayStep> WaitForTheBakery(AutoplayInput& input)
 {
     return {
         AutoplaySteps::WaitForScene(input, SandboxAutoplays::SceneName, 10.0f),
-        AutoplaySteps::WalkTo(input, "open-the-bakery", PositionOf(input, Zone), 4.0f,
+        AutoplaySteps::WalkTo(input, "open-the-bakery", AutoplaySteps::PositionOf(input, Zone), 4.0f,
                               [&input] { return BakeryOpened(input); }),
     };
 }

@@ -37,15 +37,9 @@ constexpr const char* PickedVariant = "melee_2b";
 constexpr float StepOutDistance = 4.0f; // [Units: wu]
 constexpr float StepInDistance = 1.1f;  // [Units: wu]
 
-template <typename T> T* ComponentAt(AutoplayInput& input, const char* path)
-{
-    engine::GameObject* found = input.Find(path);
-    return found ? found->GetComponent<T>() : nullptr;
-}
-
 UI::MainCanvas* MainCanvasOf(AutoplayInput& input)
 {
-    return ComponentAt<UI::MainCanvas>(input, Canvas);
+    return input.FindComponent<UI::MainCanvas>(Canvas);
 }
 
 bool HireWindowShown(AutoplayInput& input)
