@@ -75,15 +75,12 @@ public:
     // Removes every subscription of one object.
     void UnsubscribeAll(const void* object)
     {
-        for (auto& e : _entries)
-            if (!e.removed && e.object == object)
-                Remove(e);
+        RemoveWhere([object](const Entry& e) { return e.object == object; });
     }
 
     void Clear()
     {
-        for (auto& e : _entries)
-            Remove(e);
+        RemoveWhere([](const Entry&) { return true; });
     }
 
     void Raise(Args... args)
@@ -135,6 +132,24 @@ private:
     void Remove(Entry& e)
     {
         e.removed = true;
+        if (_raising == 0)
+            Compact();
+        else
+            _dirty = true;
+    }
+
+    // Marks them all before compacting once: compacting per entry would shift the list under the loop.
+    template <class Predicate> void RemoveWhere(Predicate predicate)
+    {
+        bool any = false;
+        for (auto& e : _entries)
+            if (!e.removed && predicate(e))
+            {
+                e.removed = true;
+                any = true;
+            }
+        if (!any)
+            return;
         if (_raising == 0)
             Compact();
         else

@@ -76,3 +76,35 @@ TEST(EventTest, HandlerRemovingItselfAndRaisingAgainInside)
     e.Raise(5);
     EXPECT_EQ(trace, (std::vector<int>{15}));
 }
+
+// Clearing, or dropping every subscription of one object, removes all of them however many stand side by side,
+// also from inside a raise.
+TEST(EventTest, ClearAndUnsubscribeAllRemoveEveryMatchingSubscription)
+{
+    std::vector<int> trace;
+    Event<int> event;
+    for (int i = 0; i < 4; ++i)
+        event.Subscribe([&trace, i](int value) { trace.push_back(i * 100 + value); });
+    event.Clear();
+    EXPECT_EQ(event.Count(), 0);
+    event.Raise(1);
+    EXPECT_TRUE(trace.empty());
+
+    event.Subscribe([&](int) { event.Clear(); });
+    event.Subscribe([&trace](int value) { trace.push_back(value); });
+    event.Subscribe([&trace](int value) { trace.push_back(value); });
+    event.Raise(2);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(event.Count(), 0);
+
+    Listener first{&trace, 1};
+    Listener second{&trace, 2};
+    event.Subscribe(&first, &Listener::On);
+    event.Subscribe(&first, &Listener::On);
+    event.Subscribe(&second, &Listener::On);
+    event.Subscribe(&first, &Listener::On);
+    event.UnsubscribeAll(&first);
+    EXPECT_EQ(event.Count(), 1);
+    event.Raise(5);
+    EXPECT_EQ(trace, std::vector<int>{205});
+}
