@@ -1,0 +1,211 @@
+#include "engine/core/Clock.h"
+#include "game/characters/Visuals/CharacterData.h"
+#include "game/combat/Raid/ActiveRaidData.h"
+#include "game/combat/Raid/AllGameRaidsContainer.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
+#include "game/combat/Squad/SquadSoldierProgressData.h"
+#include "tests/game/combat/Raid/RaidsFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// The raids over the game's own content and boot, the game closed and started again over one store as a player
+// does: a raid without the hero sent from the city, paid once wherever and whenever it comes back.
+namespace
+{
+
+using namespace Quorvane;
+using Combat::Raid::ActiveRaidData;
+using engine::LogLevel;
+
+class RaidRestartTest : public QuorvaneTests::RaidsFixture
+{
+protected:
+    using Member = Combat::Raid::GlobalGameRaidsPlayer::MemberPtr;
+
+    static constexpr const char* StoneKey = "main_storage_stone";
+
+    RaidRestartTest() : RaidsFixture("Boot") {}
+
+    // Every start: what the raids raise, counted from the boot scene on.
+    void Started() override
+    {
+        returned = 0;
+        middle = 0;
+        RaidsService().ActiveRaidReturnedToCity().Subscribe([this](ActiveRaidData&) { ++returned; });
+        RaidsService().ActiveRaidReachedToPoint().Subscribe([this](ActiveRaidData&) { ++middle; });
+        RaidsService().ActiveRaidRaidingFinished().Subscribe([this](ActiveRaidData&) { ++middle; });
+    }
+
+    // The game started `clockOn` seconds past the first start's clock, through the boot scene into the city;
+    // notes what the raids did while the boot scene ran.
+    void StartIntoTheCity(double clockOn)
+    {
+        Start(clockOn);
+        _clock = clockOn;
+        bootFrames = 0;
+        returnedInBoot = 0;
+        stillListedInBoot = false;
+        globalStoneInBoot = GlobalStone();
+        while ((*t)->Scenes().ActiveSceneName() == "Boot" && bootFrames < 1200)
+        {
+            Play(t->FrameTime());
+            ++bootFrames;
+            if ((*t)->Scenes().ActiveSceneName() != "Boot")
+                continue;
+            returnedInBoot += returned;
+            stillListedInBoot = !RaidsService().ActiveRaids().empty();
+            globalStoneInBoot = GlobalStone();
+        }
+        ASSERT_TRUE(StepUntilLoaded("MainCity"));
+    }
+    // Closed as a player closes it and started again `later` seconds of wall clock on.
+    void RestartIntoTheCity(double later)
+    {
+        const double clock = _clock;
+        (*t)->NotifyQuit();
+        Stop();
+        StartIntoTheCity(clock + later);
+    }
+
+    // Frames of play, the wall clock going along with them.
+    void Play(double seconds)
+    {
+        const int frames = std::max(1, static_cast<int>(seconds / t->FrameTime() + 0.5));
+        for (int i = 0; i < frames; ++i)
+        {
+            t->Step();
+            t->AdvanceClockSeconds(t->FrameTime());
+            _clock += t->FrameTime();
+        }
+    }
+    // Plays until `done` or `limit` seconds; the seconds it took.
+    double PlayUntil(const std::function<bool()>& done, double limit)
+    {
+        double passed = 0.0;
+        while (!done() && passed < limit)
+        {
+            Play(t->FrameTime());
+            passed += t->FrameTime();
+        }
+        return passed;
+    }
+
+    // The content's raid camp, as the world map offers it.
+    static StaticRaidData& RaidCamp()
+    {
+        StaticRaidData* raid = nullptr;
+        EXPECT_TRUE(RaidsService().AllGameRaidsContainer()->TryGetRaidByKey("raid_camp", raid));
+        return *raid;
+    }
+    // Two recruits hired into the roster, as the hire window does.
+    static std::vector<Member> HireTwo()
+    {
+        auto& roster = *Core::ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+        Combat::PlayerSquad::SquadSoldierProgressData* node =
+            roster.SquadProgressionData()->GetSoldierProgressData("melee_recruit");
+        Characters::Visual::CharacterData* look = nullptr;
+        EXPECT_TRUE(node && roster.SquadProgressionData()->TryGetCharacterData("head_a", look));
+        return {roster.AddNewSquadMember("Ada", "", *node, *look), roster.AddNewSquadMember("Bran", "", *node, *look)};
+    }
+    // The raid camp sent from the city with two soldiers and without the hero.
+    ActiveRaidData& SendTheCampWithoutTheHero()
+    {
+        const std::vector<Member> soldiers = HireTwo();
+        ActiveRaidData& raid = RaidsService().StartNewRaid(RaidCamp(), false, soldiers);
+        const std::string ids = std::to_string(soldiers[0]->UniqueID()) + "," + std::to_string(soldiers[1]->UniqueID());
+        EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, engine::Clock::UtcNowTicks(), 0, ids.c_str())));
+        return raid;
+    }
+
+    // The Stone count the city saved, the one it loads at its next start.
+    static int GlobalStone() { return Global().GetInt(StoneKey, 0); }
+    void SeedCompletedOnce() { Seed("GLOBAL_INT_DATA", R"({"_items":[{"Key":"raid_camp_completed","Value":1}]})"); }
+
+    int returned = 0;
+    int middle = 0;
+    int bootFrames = 0;
+    int returnedInBoot = 0;
+    int globalStoneInBoot = 0;
+    bool stillListedInBoot = false;
+
+private:
+    double _clock = 0.0;
+};
+
+// Sent from the city with two soldiers and without the hero, the camp, won once before, comes back after its
+// 15 + 10 + 15 s and pays its second reward once: GLOBAL Stone + 3, its return raised once, its record gone, then
+// and after a restart.
+TEST_F(RaidRestartTest, ACampRaidWithoutTheHeroPaysThreeStoneOnceAtFortySeconds)
+{
+    SeedGlobalBool("intro_finished", true);
+    SeedCompletedOnce();
+    StartIntoTheCity(0.0);
+    const int stone = GlobalStone();
+    const int inventory = Stored("economy/Stone");
+    ASSERT_GE(inventory, 0) << "the city has its inventory";
+
+    SendTheCampWithoutTheHero();
+    const double passed = PlayUntil([&] { return returned > 0; }, 60.0);
+    EXPECT_NEAR(passed, 40.0, 0.1);
+    EXPECT_EQ(middle, 2) << "arrived and raided, in the city's frames";
+    EXPECT_EQ(GlobalStone(), stone + 3) << "the second reward, saved for the next start";
+    EXPECT_EQ(Stored("economy/Stone"), inventory + 3);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(RaidsText(), Text(""));
+
+    Play(60.0);
+    EXPECT_EQ(returned, 1) << "its return raised once";
+    EXPECT_EQ(GlobalStone(), stone + 3) << "paid once";
+    ExpectQuiet("the raid's road");
+
+    RestartIntoTheCity(60.0);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(returned, 0);
+    EXPECT_EQ(GlobalStone(), stone + 3);
+    EXPECT_EQ(Stored("economy/Stone"), inventory + 3) << "the city loads what it saved";
+    ExpectQuiet("the restart after the return");
+}
+
+// Quit 5 s after it left and started an hour on, the camp came back while the game was closed: the boot scene,
+// without an inventory, keeps it listed and pays nothing; the city pays it once, with no arrival or raiding raised
+// for the phases passed while closed; a further start pays nothing.
+TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverInTheBoot)
+{
+    SeedGlobalBool("intro_finished", true);
+    SeedCompletedOnce();
+    StartIntoTheCity(0.0);
+    const int stone = GlobalStone();
+    const int inventory = Stored("economy/Stone");
+    SendTheCampWithoutTheHero();
+    Play(5.0);
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    ASSERT_EQ(returned + middle, 0);
+
+    RestartIntoTheCity(3600.0);
+    ASSERT_GT(bootFrames, 1) << "the boot scene ran frames";
+    EXPECT_TRUE(stillListedInBoot) << "waits, complete, while the boot scene runs";
+    EXPECT_EQ(returnedInBoot, 0);
+    EXPECT_EQ(globalStoneInBoot, stone) << "nothing paid in the boot scene";
+    EXPECT_EQ(returned, 1) << "returned once in the city";
+    EXPECT_EQ(middle, 0) << "the phases passed while closed raise nothing";
+    EXPECT_EQ(GlobalStone(), stone + 3);
+    EXPECT_EQ(Stored("economy/Stone"), inventory + 3);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(RaidsText(), Text(""));
+    ExpectQuiet("the start after the raid came back while closed");
+    Play(5.0);
+    EXPECT_EQ(returned, 1);
+
+    RestartIntoTheCity(3600.0);
+    EXPECT_EQ(returned, 0) << "a further start pays nothing";
+    EXPECT_EQ(GlobalStone(), stone + 3);
+    EXPECT_EQ(Stored("economy/Stone"), inventory + 3);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+}
+
+} // namespace
