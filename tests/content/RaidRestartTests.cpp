@@ -41,9 +41,9 @@ protected:
         RaidsService().ActiveRaidRaidingFinished().Subscribe([this](ActiveRaidData&) { ++middle; });
     }
 
-    // The game started `clockOn` seconds past the first start's clock, through the boot scene into the city;
+    // The game started `clockOn` seconds past the first start's clock, through the boot scene into `landing`;
     // notes what the raids did while the boot scene ran.
-    void StartIntoTheCity(double clockOn)
+    void StartThroughTheBoot(double clockOn, const char* landing = "MainCity")
     {
         Start(clockOn);
         _clock = clockOn;
@@ -61,15 +61,15 @@ protected:
             stillListedInBoot = !RaidsService().ActiveRaids().empty();
             globalStoneInBoot = GlobalStone();
         }
-        ASSERT_TRUE(StepUntilLoaded("MainCity"));
+        ASSERT_TRUE(StepUntilLoaded(landing));
     }
     // Closed as a player closes it and started again `later` seconds of wall clock on.
-    void RestartIntoTheCity(double later)
+    void RestartThroughTheBoot(double later, const char* landing = "MainCity")
     {
         const double clock = _clock;
         (*t)->NotifyQuit();
         Stop();
-        StartIntoTheCity(clock + later);
+        StartThroughTheBoot(clock + later, landing);
     }
 
     // Frames of play, the wall clock going along with them.
@@ -144,7 +144,7 @@ TEST_F(RaidRestartTest, ACampRaidWithoutTheHeroPaysThreeStoneOnceAtFortySeconds)
 {
     SeedGlobalBool("intro_finished", true);
     SeedCompletedOnce();
-    StartIntoTheCity(0.0);
+    StartThroughTheBoot(0.0);
     const int stone = GlobalStone();
     const int inventory = Stored("economy/Stone");
     ASSERT_GE(inventory, 0) << "the city has its inventory";
@@ -163,7 +163,7 @@ TEST_F(RaidRestartTest, ACampRaidWithoutTheHeroPaysThreeStoneOnceAtFortySeconds)
     EXPECT_EQ(GlobalStone(), stone + 3) << "paid once";
     ExpectQuiet("the raid's road");
 
-    RestartIntoTheCity(60.0);
+    RestartThroughTheBoot(60.0);
     EXPECT_TRUE(RaidsService().ActiveRaids().empty());
     EXPECT_EQ(returned, 0);
     EXPECT_EQ(GlobalStone(), stone + 3);
@@ -178,7 +178,7 @@ TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverIn
 {
     SeedGlobalBool("intro_finished", true);
     SeedCompletedOnce();
-    StartIntoTheCity(0.0);
+    StartThroughTheBoot(0.0);
     const int stone = GlobalStone();
     const int inventory = Stored("economy/Stone");
     SendTheCampWithoutTheHero();
@@ -186,7 +186,7 @@ TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverIn
     ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
     ASSERT_EQ(returned + middle, 0);
 
-    RestartIntoTheCity(3600.0);
+    RestartThroughTheBoot(3600.0);
     ASSERT_GT(bootFrames, 1) << "the boot scene ran frames";
     EXPECT_TRUE(stillListedInBoot) << "waits, complete, while the boot scene runs";
     EXPECT_EQ(returnedInBoot, 0);
@@ -201,11 +201,88 @@ TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverIn
     Play(5.0);
     EXPECT_EQ(returned, 1);
 
-    RestartIntoTheCity(3600.0);
+    RestartThroughTheBoot(3600.0);
     EXPECT_EQ(returned, 0) << "a further start pays nothing";
     EXPECT_EQ(GlobalStone(), stone + 3);
     EXPECT_EQ(Stored("economy/Stone"), inventory + 3);
     EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+}
+
+// Sent with the hero and two soldiers, the camp loads its raid scene when it arrives; quit there and started an
+// hour on, the game lands in the raid scene again: the raid waits in raiding, 1 s in, the hero plays it with the
+// same soldiers, and the way back is the city. So again at the start after that.
+TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
+{
+    SeedGlobalBool("intro_finished", true);
+    StartThroughTheBoot(0.0);
+    const std::vector<Member> soldiers = HireTwo();
+    RaidsService().StartNewRaid(RaidCamp(), true, soldiers);
+    const double travel = PlayUntil([&] { return Changer().IsLoadingScene(); }, 30.0);
+    EXPECT_NEAR(travel, 15.0, 0.05);
+    ASSERT_TRUE(StepUntilLoaded("RaidCamp"));
+    Play(5.0);
+    ASSERT_EQ(RaidsService().CurrentPlayerPlayingRaid(), &RaidCamp());
+    ExpectQuiet("the way into the raid camp");
+
+    for (const double later : {3600.0, 3600.0})
+    {
+        RestartThroughTheBoot(later, "RaidCamp");
+        ASSERT_EQ(RaidsService().CurrentPlayerPlayingRaid(), &RaidCamp());
+        EXPECT_EQ(RaidsService().PreviousScene()->SceneName(), "MainCity") << "from the boot scene, back to the city";
+        ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+        const ActiveRaidData& raid = *RaidsService().ActiveRaids()[0];
+        EXPECT_TRUE(raid.HasPlayer());
+        EXPECT_EQ(raid.CurrentState(), Combat::Raid::RaidState::Raiding);
+        EXPECT_FLOAT_EQ(raid.TotalPassedTime(), 16.0f) << "waits 1 s into raiding";
+        const auto& selected =
+            Core::ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>()->SelectedSquadMembers();
+        ASSERT_EQ(selected.size(), 2u) << "the raid's soldiers go along again";
+        EXPECT_EQ(selected[0]->UniqueID(), soldiers[0]->UniqueID());
+        EXPECT_EQ(selected[1]->UniqueID(), soldiers[1]->UniqueID());
+        EXPECT_EQ(returned + middle, 0) << "nothing comes back or moves on by itself";
+        Play(5.0);
+        EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "RaidCamp");
+        EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 0);
+        ExpectQuiet("the start into the raid camp");
+    }
+}
+
+// The hero's raid and a raid without him, quit in the raid camp: an hour on the boot sends the game straight to the
+// raid camp, and the other raid, back while the game was closed, waits through the boot scene and pays its first
+// reward once in the raid camp, whose inventory is the city's.
+TEST_F(RaidRestartTest, ARaidThatCameBackWhileClosedPaysOnceInTheRaidCampTheBootResumes)
+{
+    SeedGlobalBool("intro_finished", true);
+    StartThroughTheBoot(0.0);
+    const std::vector<Member> soldiers = HireTwo();
+    Core::Raids::StaticRaidData* watchtower = nullptr;
+    ASSERT_TRUE(RaidsService().AllGameRaidsContainer()->TryGetRaidByKey("raid_watchtower", watchtower));
+    RaidsService().StartNewRaid(*watchtower, false, std::vector<Member>{soldiers[0]});
+    RaidsService().StartNewRaid(RaidCamp(), true, std::vector<Member>{soldiers[1]});
+    PlayUntil([&] { return Changer().IsLoadingScene(); }, 30.0);
+    ASSERT_TRUE(StepUntilLoaded("RaidCamp"));
+    Play(2.0);
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 2u);
+    const int stone = GlobalStone();
+    const int wood = Global().GetInt("main_storage_wood", 0);
+    ExpectQuiet("the way into the raid camp");
+
+    RestartThroughTheBoot(3600.0, "RaidCamp");
+    EXPECT_TRUE(stillListedInBoot) << "waits, complete, while the boot scene runs";
+    EXPECT_EQ(returnedInBoot, 0);
+    EXPECT_EQ(globalStoneInBoot, stone);
+    EXPECT_EQ(returned, 1) << "returned once in the raid camp";
+    EXPECT_EQ(middle, 0);
+    EXPECT_EQ(GlobalStone(), stone + 4) << "the first reward";
+    EXPECT_EQ(Global().GetInt("main_storage_wood", 0), wood + 8);
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u) << "the hero's raid stays";
+    EXPECT_EQ(&RaidsService().ActiveRaids()[0]->RaidToPlay(), &RaidCamp());
+    ExpectQuiet("the start into the raid camp");
+
+    RestartThroughTheBoot(3600.0, "RaidCamp");
+    EXPECT_EQ(returned, 0) << "a further start pays nothing";
+    EXPECT_EQ(GlobalStone(), stone + 4);
+    EXPECT_EQ(Global().GetInt("main_storage_wood", 0), wood + 8);
 }
 
 } // namespace
