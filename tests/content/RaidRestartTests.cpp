@@ -5,6 +5,8 @@
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
 #include "game/combat/Squad/SquadSoldierProgressData.h"
+#include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
 #include <algorithm>
@@ -210,7 +212,8 @@ TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverIn
 
 // Sent with the hero and two soldiers, the camp loads its raid scene when it arrives; quit there and started an
 // hour on, the game lands in the raid scene again: the raid waits in raiding, 1 s in, the hero plays it with the
-// same soldiers, and the way back is the city. So again at the start after that.
+// same soldiers, and the way back is the city. So again at the start after that; won then, the camp takes the game
+// back to the city, counted and paid once, and the next start lands in the city.
 TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
 {
     SeedGlobalBool("intro_finished", true);
@@ -245,6 +248,22 @@ TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
         EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 0);
         ExpectQuiet("the start into the raid camp");
     }
+
+    // Won after the restarts, the camp takes the game back to the city it was sent from, and is over.
+    const int stone = GlobalStone();
+    const Tools::Autoplay::AutoplayRegistry registry = Tools::Autoplay::AutoplayRegistry::WithGameAutoplays();
+    const Tools::Autoplay::AutoplayDirector& director = registry.Start(t->GetEngine(), "raid-road");
+    PlayUntil([&] { return director.ExitStatus() != Tools::Autoplay::AutoplayDirector::Running; }, 240.0);
+    ASSERT_EQ(director.ExitStatus(), Tools::Autoplay::AutoplayDirector::Succeeded) << director.CurrentStepName() << "\n"
+                                                                                   << t->DumpLogs();
+    EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "MainCity");
+    EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 1);
+    EXPECT_EQ(GlobalStone(), stone + 5) << "the first reward, claimed";
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(RaidsText(), Text(""));
+    RestartThroughTheBoot(3600.0);
+    EXPECT_EQ(GlobalStone(), stone + 5);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
 }
 
 // The hero's raid and a raid without him, quit in the raid camp: an hour on the boot sends the game straight to the
