@@ -43,12 +43,16 @@ protected:
         RaidsService().ActiveRaidRaidingFinished().Subscribe([this](ActiveRaidData&) { ++middle; });
     }
 
-    // The game started `clockOn` seconds past the first start's clock, through the boot scene into `landing`;
-    // notes what the raids did while the boot scene ran.
+    // The game started `clockOn` seconds past the first start's clock, through the boot scene into `landing`.
     void StartThroughTheBoot(double clockOn, const char* landing = "MainCity")
     {
         Start(clockOn);
         _clock = clockOn;
+        ThroughTheBoot(landing);
+    }
+    // Plays the boot scene into `landing`, noting what the raids did while the boot scene ran.
+    void ThroughTheBoot(const char* landing)
+    {
         bootFrames = 0;
         returnedInBoot = 0;
         stillListedInBoot = false;
@@ -65,13 +69,20 @@ protected:
         }
         ASSERT_TRUE(StepUntilLoaded(landing));
     }
-    // Closed as a player closes it and started again `later` seconds of wall clock on.
-    void RestartThroughTheBoot(double later, const char* landing = "MainCity")
+    // Closed as a player closes it and started again `later` seconds of wall clock on, in the boot scene.
+    void CloseAndStart(double later)
     {
         const double clock = _clock;
         (*t)->NotifyQuit();
         Stop();
-        StartThroughTheBoot(clock + later, landing);
+        Start(clock + later);
+        _clock = clock + later;
+    }
+    // The same, played through the boot scene into `landing`.
+    void RestartThroughTheBoot(double later, const char* landing = "MainCity")
+    {
+        CloseAndStart(later);
+        ThroughTheBoot(landing);
     }
 
     // Frames of play, the wall clock going along with them.
@@ -208,6 +219,33 @@ TEST_F(RaidRestartTest, ACampRaidThatCameBackWhileClosedPaysOnceInTheCityNeverIn
     EXPECT_EQ(GlobalStone(), stone + 3);
     EXPECT_EQ(Stored("economy/Stone"), inventory + 3);
     EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+}
+
+// Closed again while the boot scene runs, before any scene with an inventory: the raid that came back is not lost
+// and not paid there, and the start after that pays it once in the city.
+TEST_F(RaidRestartTest, AGameClosedDuringItsBootKeepsTheRaidThatCameBackForTheNextStart)
+{
+    SeedGlobalBool("intro_finished", true);
+    SeedCompletedOnce();
+    StartThroughTheBoot(0.0);
+    const int stone = GlobalStone();
+    SendTheCampWithoutTheHero();
+    Play(5.0);
+
+    CloseAndStart(3600.0);
+    Play(t->FrameTime());
+    ASSERT_EQ((*t)->Scenes().ActiveSceneName(), "Boot");
+    EXPECT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    EXPECT_EQ(returned, 0);
+    EXPECT_EQ(GlobalStone(), stone);
+    ExpectQuiet("the boot scene's frame");
+
+    RestartThroughTheBoot(60.0);
+    EXPECT_EQ(returned, 1) << "returned once in the city";
+    EXPECT_EQ(middle, 0);
+    EXPECT_EQ(GlobalStone(), stone + 3);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    ExpectQuiet("the start after the closed boot");
 }
 
 // Sent with the hero and two soldiers, the camp loads its raid scene when it arrives; quit there and started an
