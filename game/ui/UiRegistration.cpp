@@ -16,6 +16,7 @@
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
@@ -63,6 +64,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
     registry.Register<RaidMapPointUI>("RaidMapPointUI");
+    registry.Register<Details::TimeLeftTimerText>("TimeLeftTimerText");
 }
 
 } // namespace Quorvane::UI
