@@ -5,8 +5,11 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
+#include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/RaidProgressDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
@@ -22,6 +25,7 @@
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
@@ -69,6 +73,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
     registry.Register<RaidMapPointUI>("RaidMapPointUI");
+    registry.Register<Details::TimeLeftTimerText>("TimeLeftTimerText");
     // Map windows
     registry.Register<Map::RaidSelection::RaidSelectionDisplay>("RaidSelectionDisplay");
     registry.Register<Map::RaidSelection::RaidInfoDisplay>("RaidInfoDisplay");
@@ -76,6 +81,10 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Map::RaidSetupDisplay>("RaidSetupDisplay");
     registry.Register<Map::RaidSoldierPreviewButton>("RaidSoldierPreviewButton");
     registry.Register<Map::SelectedRaidSoldierPreview>("SelectedRaidSoldierPreview");
+    registry.Register<Map::GlobalMapUI>("GlobalMapUI");
+    registry.Register<Map::RaidProgressDisplay>("RaidProgressDisplay");
+    // CharacterUI
+    registry.Register<CharacterUI::OpenGlobalMapButton>("OpenGlobalMapButton");
 }
 
 } // namespace Quorvane::UI
