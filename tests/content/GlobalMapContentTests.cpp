@@ -32,8 +32,10 @@
 #include "game/level/Arrows/Contracts/PointsPath.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,6 +172,11 @@ TEST_F(GlobalMapContentTest, OpenedInTheCityTheMapShowsTheMissionRaidWithAnIconO
     EXPECT_EQ(&icon.Raid()->RaidToPlay(), &raid);
     EXPECT_NEAR(icon.PathToFollow().TotalDistance(), 7.0f, 0.1f) << "city, Sandbox, Forest";
     EXPECT_TRUE(icon.IsTimeLeftShown());
+    ASSERT_NE(icon.TimeLeftText(), nullptr);
+    EXPECT_TRUE(icon.TimeLeftText()->IsShowed());
+    EXPECT_EQ(icon.TimeLeftText()->CurrentSecondsLeft(), static_cast<int>(std::lround(icon.TimeLeft())));
+    EXPECT_GT(icon.TimeLeftText()->CurrentSecondsLeft(), 0) << "the raid has just started";
+    EXPECT_FALSE(icon.TimeLeftText()->BuiltText().empty());
     ASSERT_EQ(icons.ActiveLines().size(), 1u);
     EXPECT_GE(icons.ActiveLines().front()->GetGameObject().GetComponent<engine::LineRenderer>()->PositionCount(), 3);
 
