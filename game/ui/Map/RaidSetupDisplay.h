@@ -94,7 +94,8 @@ public:
     // Leaves the roster's recruits alone from now on.
     void ClearOnDestroy();
 
-    // What the start buttons do: starts the raid with the selection, closes and raises RaidStarted.
+    // What the start buttons do: starts the raid with the selection, closes and raises RaidStarted; nothing
+    // while the window is closed.
     void StartRaid();
     // What the close button does.
     void Close();
@@ -130,6 +131,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CreateButtons();
     RaidSoldierPreviewButton& CreateButton(RaidSoldierPreviewButton& buttonTemplate);
     void CreateSoldierButton(const MemberPtr& member);
     void RebuildEmptySlots();
@@ -168,6 +170,7 @@ private:
     engine::Ref<engine::GameObject> _dragonWarriorButton;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     engine::EventToken _addedNewMemberToken;
+    std::string _text;
     bool _initialized = false;
 };
 
