@@ -1,6 +1,6 @@
 // The map screen's canvas and the map button as content gives them, held by a main canvas in the main city: the
-// main canvas constructs and starts the map screen and the map button, the raid windows start closed and answer the map's requests, and
-// the button shows once the map becomes available.
+// main canvas constructs and starts the map screen and the map button, the raid windows start closed and answer the
+// map's requests, and the button shows once the map becomes available.
 
 #include "ContentFixture.h"
 #include "engine/core/GameObject.h"

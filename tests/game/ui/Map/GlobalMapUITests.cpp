@@ -3,7 +3,10 @@
 // window while another raid's return keeps it, the open window is found by priority, and the screen lets the map
 // and the raids go when it is destroyed.
 
+#include "game/combat/GlobalMap/GlobalMapVisual.h"
+#include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
+#include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
 #include "game/ui/Map/RaidSetupDisplay.h"
 #include "tests/game/ui/Map/MapScreenFixture.h"
@@ -129,6 +132,21 @@ TEST_F(GlobalMapUITest, AClosedWindowLetsItsRaidGoWhenItReturns)
     EXPECT_EQ(progress->CurrentRaid(), nullptr);
     t->Step();
     t->Step();
+}
+
+TEST_F(GlobalMapUITest, ATappedLocationLoadsItsScene)
+{
+    // A location point as the map's visual holds it.
+    engine::GameObject& pointObject = (*t)->Scenes().ActiveScene()->CreateGameObject("SandboxPoint");
+    auto& visual = pointObject.AddComponent<Quorvane::Combat::GlobalMapVisual>();
+    auto& point = pointObject.AddComponent<Quorvane::Combat::MapLoadScenePoint>();
+    SetField(point, "_sceneToLoad",
+             engine::AssetDatabase::Current().Load<Quorvane::Core::SceneData>("scenes/Sandbox2"));
+    point.Construct(Map(), visual, *sounds);
+    ASSERT_FALSE(Changer().IsLoadingScene());
+    Map().RequestLoadLevel(point);
+    EXPECT_TRUE(Changer().IsLoadingScene());
+    StepUntilLoaded("Sandbox2");
 }
 
 TEST_F(GlobalMapUITest, ADestroyedScreenLetsTheMapAndTheRaidsGo)

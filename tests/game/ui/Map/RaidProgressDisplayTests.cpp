@@ -225,6 +225,18 @@ TEST_F(RaidProgressDisplayTest, SkippingTheReturnPaysTheRaidOutAndClosesTwiceBef
     t->Step();
 }
 
+TEST_F(RaidProgressDisplayTest, SkippingTheWayOutOfARaidWithTheHeroLoadsItsScene)
+{
+    ActiveRaidData& raid = StartRaid(true, 1);
+    ads->answers = {true};
+    progress->Show(raid);
+    ASSERT_FALSE(Changer().IsLoadingScene());
+    PressSkip();
+    EXPECT_TRUE(Changer().IsLoadingScene());
+    EXPECT_EQ(events.back(), "Skipped");
+    StepUntilLoaded("Sandbox2");
+}
+
 TEST_F(RaidProgressDisplayTest, TheCloseButtonClosesWithTheFailedClick)
 {
     progress->Show(StartRaid(false, 0));
