@@ -23,6 +23,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Weather/RandomRaidWeather.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ void RaidBootstrap::Bootstrap()
     _createAdditionalEnemies->Construct(*charactersCreator, _completedRaidsCount);
     LogStep("Construct", "RandomRaidWeather");
     _randomRaidWeather->Construct(_defaultSceneBootstrap->LevelWeather(), _ambientSFXPlayer.Get(), _completedRaidsCount,
-                                  nullptr);
+                                  _raidData->CustomDefaultWeather());
     LogStep("Construct", "RandomCombatPhrases");
     const std::vector<Characters::Character*> excluded{player, _bossFight->Boss()};
     _randomCombatPhrases->Construct(*levelCharacters, _defaultSceneBootstrap->SpeechBubblesCreator(), player->Team(),
@@ -130,6 +131,9 @@ void RaidBootstrap::Bootstrap()
     _subscribed = true;
 
     player->SlowCharacterInCrowd().SetIgnoreTeammates(true);
+    // The map is no way out of a raid.
+    if (mainCanvas && mainCanvas->OpenGlobalMapButton())
+        mainCanvas->OpenGlobalMapButton()->Hide();
 }
 
 void RaidBootstrap::OnFightCompleted(Combat::Raid::BossFight&)

@@ -16,6 +16,7 @@
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/Chest/Chest.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
+#include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
@@ -239,6 +240,7 @@ TEST_F(RaidCampTest, ACampPlayedAgainBringsItsExtraEnemiesAndAnotherWeatherAndTh
 TEST_F(RaidCampTest, TheCampsHeroIsArmedAndAFightThereWithRaidsRunningAllocatesNothing)
 {
     Start();
+    Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::IGlobalMap>()->MarkAsAvailableForPlayer();
     // A raid without the hero runs (55 s in all) beside the hero's own, which loads the camp 15 s on.
     Raids().StartNewRaid(Raid("raids/RaidWatchtower"), false, {});
     Raids().StartNewRaid(Raid("raids/RaidCamp"), true, {});
@@ -251,6 +253,9 @@ TEST_F(RaidCampTest, TheCampsHeroIsArmedAndAFightThereWithRaidsRunningAllocatesN
     ASSERT_NE(hero->Combat(), nullptr);
     ASSERT_NE(hero->Combat()->HandWeapon(), nullptr) << "the raid step arms the hero";
     EXPECT_EQ(hero->Combat()->HandWeapon()->WeaponData()->UniqueName(), "sword");
+    auto* mapButton = (*t)->Scenes().ActiveScene()->FindRoot("GlobalMapButton");
+    ASSERT_NE(mapButton, nullptr);
+    EXPECT_FALSE(mapButton->ActiveSelf()) << "the map is no way out of a raid, though it is available";
 
     // The hero stands by the guards: they fight.
     engine::GameObject* guard = (*t)->Scenes().ActiveScene()->FindRoot("Guard1");

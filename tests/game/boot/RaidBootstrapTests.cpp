@@ -132,6 +132,13 @@ TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlay
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
 
+TEST_F(RaidBootstrapTest, TheRaidsOwnStartWeatherWinsOverTheScenesList)
+{
+    QuorvaneTests::SetField(sceneRaidData, "_customDefaultWeather", engine::Ref<Level::Weather::WeatherData>(fog));
+    StartRaid(1);
+    EXPECT_EQ(On<Level::Weather::RandomRaidWeather>("Raid").ChosenWeather(), &fog) << "not the list's rain";
+}
+
 TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
 {
     struct Case

@@ -31,6 +31,7 @@ void StaticRaidData::Reflect(engine::FieldVisitor& visitor)
     engine::Asset::Reflect(visitor);
     visitor("_uniqueRaidKey", _uniqueRaidKey);
     visitor("_raidScene", _raidScene);
+    visitor("_customDefaultWeather", _customDefaultWeather);
     visitor("_resultResources", _resultResources);
     visitor("_secondResultResources", _secondResultResources);
     visitor("_difficulty", _difficulty);

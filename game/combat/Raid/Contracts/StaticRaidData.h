@@ -5,6 +5,7 @@
 #include "game/combat/Raid/Contracts/Difficulty.h"
 #include "game/combat/Raid/Contracts/DifficultyData.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // The raid's identity in saves, and the start of its completion key.
     const std::string& UniqueRaidKey() const { return _uniqueRaidKey; }
     const engine::Ref<Core::SceneData>& RaidScene() const { return _raidScene; }
+    // The weather the raid scene starts in; null leaves the choice to the scene's list.
+    Level::Weather::WeatherData* CustomDefaultWeather() const { return _customDefaultWeather.Get(); }
     // The reward in force: the second list once the raid was completed (when that list is not empty and the
     // raid knows its service), else the first.
     const Rewards& ResultResources() const;
@@ -62,6 +65,7 @@ public:
 private:
     std::string _uniqueRaidKey = "raid_key";
     engine::Ref<Core::SceneData> _raidScene;
+    engine::Ref<Level::Weather::WeatherData> _customDefaultWeather;
     Rewards _resultResources;
     Rewards _secondResultResources;
     Raids::Difficulty _difficulty = Raids::Difficulty::Easy;
