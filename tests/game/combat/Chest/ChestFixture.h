@@ -27,6 +27,7 @@
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "tests/game/combat/Combat/FighterFixture.h"
 #include "tests/game/combat/support/CombatStuffFakes.h"
+#include "tests/game/core/support/RecordingAudioPlayer.h"
 #include "tests/game/core/support/StubPlayerInput.h"
 
 #include <map>
@@ -39,30 +40,6 @@ namespace QuorvaneTests
 
 using Quorvane::Environment::Chests::Chest;
 using Quorvane::WorldResources::WorldResourceType;
-
-// Plays nothing, writes down what was asked.
-class ChestSounds final : public engine::Component, public Quorvane::Audio::IGlobalAudioPlayer
-{
-public:
-    Quorvane::Core::Sounds::GlobalSoundsContainer& SoundsContainer() const override
-    {
-        throw std::logic_error("no sounds container here");
-    }
-    void SetMainCameraProvider(Quorvane::CameraStuff::IMainCameraProvider&) override {}
-    void PlaySound(const Quorvane::Core::Sounds::SoundData* sound) override { played.push_back(sound); }
-    bool TryPlaySoundIfVisible(const Quorvane::Core::Sounds::SoundData* sound, const engine::Vector3&) override
-    {
-        played.push_back(sound);
-        return true;
-    }
-    void PlaySoundOrDistant(const Quorvane::Core::Sounds::SoundData*, const Quorvane::Core::Sounds::SoundData*,
-                            const engine::Vector3&) override
-    {
-    }
-    void PlayClickSound(bool) override {}
-
-    std::vector<const Quorvane::Core::Sounds::SoundData*> played;
-};
 
 // Holds counts per kind up to a cap per kind (none: no cap).
 class CappedInventory final : public engine::Component, public Quorvane::MetaStorages::IMainMetaStorage
@@ -164,8 +141,8 @@ protected:
         Combat::CombatRegistration::RegisterComponents(engine->Components());
         auto& project = Scene().CreateGameObject("Project").AddComponent<Core::ProjectServices>();
         project.Initialize();
-        sounds = &Scene().CreateGameObject("Sounds").AddComponent<ChestSounds>();
-        project.BindAs<ChestSounds, Audio::IGlobalAudioPlayer>(*sounds);
+        sounds = &Scene().CreateGameObject("Sounds").AddComponent<RecordingAudioPlayer>();
+        project.BindAs<RecordingAudioPlayer, Audio::IGlobalAudioPlayer>(*sounds);
         raids = &Scene().CreateGameObject("Raids").AddComponent<Combat::Raid::GlobalGameRaidsPlayer>();
         project.BindAs<Combat::Raid::GlobalGameRaidsPlayer, Combat::Raid::GlobalGameRaidsPlayer>(*raids);
 
@@ -276,7 +253,7 @@ protected:
     std::unique_ptr<Quorvane::Core::Raids::StaticRaidData> raid =
         std::make_unique<Quorvane::Core::Raids::StaticRaidData>();
 
-    ChestSounds* sounds = nullptr;
+    RecordingAudioPlayer* sounds = nullptr;
     Quorvane::Combat::Raid::GlobalGameRaidsPlayer* raids = nullptr;
     Quorvane::Core::LevelServices* level = nullptr;
     RecordingParticles* particles = nullptr;

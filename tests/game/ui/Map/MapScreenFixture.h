@@ -17,6 +17,7 @@
 #include "game/ui/Map/GlobalMapUI.h"
 #include "game/ui/Map/RaidProgressDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
+#include "tests/game/core/support/RecordingAudioPlayer.h"
 
 #include <deque>
 #include <memory>
@@ -26,29 +27,6 @@
 
 namespace QuorvaneTests
 {
-
-// Records the click sounds of the map screen; plays nothing.
-class MapScreenSounds final : public engine::Component, public Quorvane::Audio::IGlobalAudioPlayer
-{
-public:
-    Quorvane::Core::Sounds::GlobalSoundsContainer& SoundsContainer() const override
-    {
-        throw std::logic_error("not used by the map screen");
-    }
-    void SetMainCameraProvider(Quorvane::CameraStuff::IMainCameraProvider&) override {}
-    void PlaySound(const Quorvane::Core::Sounds::SoundData*) override {}
-    bool TryPlaySoundIfVisible(const Quorvane::Core::Sounds::SoundData*, const engine::Vector3&) override
-    {
-        return true;
-    }
-    void PlaySoundOrDistant(const Quorvane::Core::Sounds::SoundData*, const Quorvane::Core::Sounds::SoundData*,
-                            const engine::Vector3&) override
-    {
-    }
-    void PlayClickSound(bool successful) override { clicks.push_back(successful); }
-
-    std::vector<bool> clicks;
-};
 
 // Rewarded ads that answer as the test scripts them: each show takes the next answer, or keeps the callback for
 // the test to answer later when none is scripted.
@@ -90,7 +68,7 @@ protected:
     {
         engine::Scene& scene = *(*t)->Scenes().ActiveScene();
         engine::GameObject& services = scene.CreateGameObject("MapScreenServices");
-        sounds = &services.AddComponent<MapScreenSounds>();
+        sounds = &services.AddComponent<RecordingAudioPlayer>();
         ads = &services.AddComponent<MapScreenAds>();
         canvasObject = &engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab("UI/GlobalMapCanvas"));
         mapScreen = canvasObject->GetComponent<Quorvane::UI::Map::GlobalMapUI>();
@@ -132,7 +110,7 @@ protected:
         return members;
     }
 
-    MapScreenSounds* sounds = nullptr;
+    RecordingAudioPlayer* sounds = nullptr;
     MapScreenAds* ads = nullptr;
     engine::GameObject* canvasObject = nullptr;
     Quorvane::UI::Map::GlobalMapUI* mapScreen = nullptr;

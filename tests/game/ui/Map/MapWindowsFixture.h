@@ -18,6 +18,7 @@
 #include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
 #include "game/ui/Map/RaidSetupDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
+#include "tests/game/core/support/RecordingAudioPlayer.h"
 
 #include <memory>
 #include <stdexcept>
@@ -26,29 +27,6 @@
 
 namespace QuorvaneTests
 {
-
-// Plays nothing, writes down the clicks: true for a successful one.
-class ClickRecorder final : public engine::Component, public Quorvane::Audio::IGlobalAudioPlayer
-{
-public:
-    Quorvane::Core::Sounds::GlobalSoundsContainer& SoundsContainer() const override
-    {
-        throw std::logic_error("no sounds container here");
-    }
-    void SetMainCameraProvider(Quorvane::CameraStuff::IMainCameraProvider&) override {}
-    void PlaySound(const Quorvane::Core::Sounds::SoundData*) override {}
-    bool TryPlaySoundIfVisible(const Quorvane::Core::Sounds::SoundData*, const engine::Vector3&) override
-    {
-        return true;
-    }
-    void PlaySoundOrDistant(const Quorvane::Core::Sounds::SoundData*, const Quorvane::Core::Sounds::SoundData*,
-                            const engine::Vector3&) override
-    {
-    }
-    void PlayClickSound(bool successful) override { clicks.push_back(successful); }
-
-    std::vector<bool> clicks;
-};
 
 // The game started in the main city for its services, with the map windows copied from their prefabs onto a
 // canvas of their own, constructed and initialised as the map screen does; raids made up per test.
@@ -67,7 +45,7 @@ protected:
         engine::GameObject& canvas = scene.CreateGameObject("MapWindowsTestCanvas");
         canvas.AddComponent<engine::RectTransform>();
         canvas.AddComponent<engine::Canvas>();
-        clicks = &canvas.AddComponent<ClickRecorder>();
+        clicks = &canvas.AddComponent<RecordingAudioPlayer>();
         canvasTransform = &canvas.GetTransform();
     }
 
@@ -142,7 +120,7 @@ protected:
         return *window;
     }
 
-    ClickRecorder* clicks = nullptr;
+    RecordingAudioPlayer* clicks = nullptr;
     engine::Transform* canvasTransform = nullptr;
     std::vector<StaticRaidData*> entered;
     std::vector<std::unique_ptr<StaticRaidData>> raids;

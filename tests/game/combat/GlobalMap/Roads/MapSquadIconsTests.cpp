@@ -10,6 +10,7 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "tests/game/combat/GlobalMap/Roads/RoadsFixture.h"
+#include "tests/game/core/support/RecordingAudioPlayer.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,32 +26,6 @@ using Quorvane::Map::GlobalMapSquadIcon;
 using Quorvane::Map::Roads::MapRoadLineVisualization;
 using Quorvane::Map::Roads::MapSquadIcons;
 
-namespace
-{
-// Counts the click sounds; nothing else is played by an icon.
-class ClickSounds final : public engine::Component, public Quorvane::Audio::IGlobalAudioPlayer
-{
-public:
-    Quorvane::Core::Sounds::GlobalSoundsContainer& SoundsContainer() const override
-    {
-        throw std::logic_error("unused");
-    }
-    void SetMainCameraProvider(Quorvane::CameraStuff::IMainCameraProvider&) override {}
-    void PlaySound(const Quorvane::Core::Sounds::SoundData*) override {}
-    bool TryPlaySoundIfVisible(const Quorvane::Core::Sounds::SoundData*, const engine::Vector3&) override
-    {
-        return true;
-    }
-    void PlaySoundOrDistant(const Quorvane::Core::Sounds::SoundData*, const Quorvane::Core::Sounds::SoundData*,
-                            const engine::Vector3&) override
-    {
-    }
-    void PlayClickSound(bool successful) override { clicks.push_back(successful); }
-
-    std::vector<bool> clicks;
-};
-} // namespace
-
 class MapSquadIconsTest : public RoadsFixture
 {
 protected:
@@ -60,7 +35,7 @@ protected:
         Road("BC", b, forest, {{3, 0, 0}, {3, 4, 0}});
         BuildGraph();
 
-        sounds = &Scene().CreateGameObject("Sounds").AddComponent<ClickSounds>();
+        sounds = &Scene().CreateGameObject("Sounds").AddComponent<RecordingAudioPlayer>();
         engine::GameObject& iconObject = Scene().CreateGameObject("IconTemplate");
         iconTemplate = &iconObject.AddComponent<GlobalMapSquadIcon>();
         engine::GameObject& lineObject = Scene().CreateGameObject("LineTemplate");
@@ -90,7 +65,7 @@ protected:
     engine::Component& city = Point("MainCity", {0, 0, 0});
     engine::Component& b = Point("Sandbox", {3, 0, 0});
     engine::Component& forest = Point("Forest", {3, 4, 0});
-    ClickSounds* sounds = nullptr;
+    RecordingAudioPlayer* sounds = nullptr;
     GlobalMapSquadIcon* iconTemplate = nullptr;
     MapRoadLineVisualization* lineTemplate = nullptr;
     std::shared_ptr<StaticRaidData> forestRaid = std::make_shared<StaticRaidData>();
