@@ -10,6 +10,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -123,6 +125,42 @@ bool AutoplayInput::Press(std::string_view path)
     if (!element || !found->ActiveInHierarchy())
         return false;
     Press(*element);
+    return true;
+}
+
+bool AutoplayInput::Press(const engine::Button* button)
+{
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable())
+        return false;
+    const auto* element = button->GetGameObject().GetComponent<engine::RectTransform>();
+    if (!element)
+        return false;
+    Press(*element);
+    return true;
+}
+
+bool AutoplayInput::ScreenPointOf(const engine::Vector3& point, engine::Vector2& screen) const
+{
+    auto* provider = Core::LevelServices::GetServiceOrDefault<CameraStuff::IMainCameraProvider>();
+    if (!provider)
+        return false;
+    const engine::Camera& camera = provider->MainCamera();
+    const engine::Vector3 viewport = camera.WorldToViewportPoint(point);
+    if (!(viewport.z > 0.0f) || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f)
+        return false;
+    const engine::Vector3 pixels = camera.ViewportToScreenPoint(viewport);
+    screen = engine::Vector2{pixels.x, pixels.y};
+    return true;
+}
+
+bool AutoplayInput::TapWorldPoint(const engine::Vector3& point)
+{
+    engine::Vector2 screen{0.0f};
+    if (!ScreenPointOf(point, screen))
+        return false;
+    engine::InputDriver& driver = Driver();
+    driver.TouchDown(PressFinger, screen);
+    driver.TouchUp(PressFinger, screen);
     return true;
 }
 

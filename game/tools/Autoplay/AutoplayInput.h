@@ -9,6 +9,7 @@ namespace engine
 {
 class Engine;
 class GameObject;
+class Button;
 class InputDriver;
 class RectTransform;
 } // namespace engine
@@ -54,6 +55,17 @@ public:
     // The same on the object at a path of names from a root of the loaded scenes ("Canvas/Panel/Button"); false
     // while there is no active element there.
     bool Press(std::string_view path);
+    // Presses the button as Press does the element, while it is active and interactable; false (and no touch)
+    // otherwise.
+    bool Press(const engine::Button* button);
+
+    // Where the scene's main camera shows a world point, as the map's tap ray reads it back; false without a main
+    // camera, or when the point is behind it or off the screen. [Units: px from the bottom-left]
+    bool ScreenPointOf(const engine::Vector3& point, engine::Vector2& screen) const;
+    // A tap on a world point: a finger down on its screen position and up at the same place in the next frame,
+    // well within the map's 0.4 s and 40 px. False, and no touch, while ScreenPointOf finds no position.
+    bool TapWorldPoint(const engine::Vector3& point);
+
     // The object at a path of names from a root of the loaded scenes; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
     // The component of that object; null when there is none.
