@@ -29,8 +29,10 @@ void OpenGatesAfterSquadKilled::OnWholeSquadDied(CombatSquad& squad)
     if (listed == _squadsToKill.end())
         return;
     _squadsToKill.erase(listed);
+    // A scene being unloaded takes its soldiers off after its gates may already be gone.
     if (_squadsToKill.empty())
-        _gates->Open();
+        if (RaidGates* gates = _gates.Get())
+            gates->Open();
 }
 
 void OpenGatesAfterSquadKilled::OnDestroy()

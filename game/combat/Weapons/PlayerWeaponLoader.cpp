@@ -2,6 +2,7 @@
 
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Player/GlobalPlayerProgression.h"
+#include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Weapons/Contracts/IGameHandWeapons.h"
 
 namespace Quorvane::Combat
@@ -13,6 +14,25 @@ void PlayerWeaponLoader::Construct(Characters::GlobalPlayerProgression* playerPr
     _playerProgression.Reset(playerProgression);
     _gameHandWeapons.Reset(&gameHandWeapons);
     _player.Reset(&player);
+}
+
+void PlayerWeaponLoader::Initialize()
+{
+    _initialized = true;
+    ChangePlayerWeaponToCurrent();
+}
+
+void PlayerWeaponLoader::ChangePlayerWeaponToCurrent()
+{
+    Characters::Player* player = _player.Get();
+    CharacterCombat* combat = player ? player->Combat() : nullptr;
+    Characters::GlobalPlayerProgression* progression = _playerProgression.Get();
+    IGameHandWeapons* handWeapons = _gameHandWeapons.Get();
+    if (!combat || !progression || !handWeapons)
+        return;
+    // The progression tells of a missing weapon itself.
+    if (WeaponStaticData* weapon = progression->CurrentWeapon())
+        combat->ChangeWeapon(handWeapons->GetWeapon(*weapon));
 }
 
 } // namespace Quorvane::Combat

@@ -14,14 +14,17 @@ namespace Quorvane::Combat
 
 class IGameHandWeapons;
 
-// Gives the hero his current weapon in a fighting scene. It stands so far as the raid step uses it: it keeps what
-// it is handed and whether it has started; the weapon choice comes with the hero's progression.
+// Gives the hero his current weapon in a fighting scene: the scene's weapon object for the progression's current
+// weapon goes into his combat. A hero without combat, or a progression without a weapon, is left as he is.
 class PlayerWeaponLoader final : public engine::Component
 {
 public:
     void Construct(Characters::GlobalPlayerProgression* playerProgression, IGameHandWeapons& gameHandWeapons,
                    Characters::Player& player);
-    void Initialize() { _initialized = true; }
+    // Arms the hero with his current weapon.
+    void Initialize();
+    // Hands the hero the progression's current weapon again (after the weapon level changed).
+    void ChangePlayerWeaponToCurrent();
 
     bool IsInitialized() const { return _initialized; }
 

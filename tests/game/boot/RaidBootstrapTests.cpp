@@ -6,7 +6,9 @@
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
+#include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
+#include "game/combat/Weapons/WeaponInstrument.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
@@ -96,6 +98,11 @@ TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlay
     EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &sceneRaidData) << "the scene's raid is the one played";
     EXPECT_TRUE(On<Combat::Raid::BossFight>("Raid").IsInitialized());
     EXPECT_TRUE(On<Combat::PlayerWeaponLoader>("Raid").IsInitialized());
+    // The project's progression gives the sword at weapon level 0; the scene's hand weapons hand one out.
+    const Combat::WeaponInstrument* weapon = On<Characters::Player>("Hero").Combat()->HandWeapon();
+    ASSERT_NE(weapon, nullptr) << "the hero is armed";
+    ASSERT_NE(weapon->WeaponData(), nullptr);
+    EXPECT_EQ(weapon->WeaponData()->UniqueName(), "sword");
     EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("Raid").IsInitialized());
     EXPECT_TRUE(On<Combat::RandomCombatPhrases>("Raid").IsExcluded(On<Characters::Player>("Hero")))
         << "the hero shouts no phrases";

@@ -147,6 +147,16 @@ TEST_F(RaidGatesTest, TheGatesOpenOnlyOnceAndNeverWithoutListedSquads)
     EXPECT_FALSE(door->Opened());
 }
 
+TEST_F(RaidGatesTest, TheLastSquadGoingAfterItsGatesAreGoneOpensNothing)
+{
+    // As when a scene unloads: the gates are destroyed before the soldiers' logic goes off.
+    CombatSquad& only = MakeSquad("Only");
+    auto& watcher = Watch({&only});
+    engine->DestroyImmediate(gates->GetGameObject());
+    leaders[0]->DisableLogic();
+    EXPECT_EQ(watcher.SquadsLeft(), 0);
+}
+
 TEST_F(RaidGatesTest, AGateWithoutADoorOrAWatcherWithoutGatesIsAConfigurationError)
 {
     SetField(*gates, "_door", engine::Ref<Door>());

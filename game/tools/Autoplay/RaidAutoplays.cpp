@@ -1,0 +1,165 @@
+#include "game/tools/Autoplay/RaidAutoplays.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vec.h"
+#include "game/characters/Characters/CharacterHealth.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Player/Contracts/Player.h"
+#include "game/combat/Chest/Chest.h"
+#include "game/combat/Raid/BossFight.h"
+#include "game/combat/Raid/RaidGates.h"
+#include "game/level/Doors/Contracts/Door.h"
+#include "game/tools/Autoplay/AutoplayInput.h"
+#include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "game/tools/Autoplay/AutoplaySteps.h"
+#include "game/ui/Screens/Contracts/RaidFinalUI.h"
+
+#include <vector>
+
+namespace Quorvane::Tools::Autoplay
+{
+
+namespace
+{
+// The scene's objects by their paths of names.
+constexpr const char* Guards[] = {"Guard1", "Guard2"};
+constexpr const char* Gates = "Gates";
+constexpr const char* CampChest = "Chest";
+constexpr const char* BossFightObject = "Raid";
+constexpr const char* Boss = "Boss";
+constexpr const char* RewardChest = "RewardChest";
+constexpr const char* RewardScreen = "MainCanvas/RaidFinal";
+constexpr const char* ClaimButton = "MainCanvas/RaidFinal/Screen/Claim";
+// Where the hero walks through the gates and into the arena, past its start trigger.
+constexpr engine::Vector3 BeyondTheGates{0.0f, 0.0f, 16.0f};
+constexpr engine::Vector3 IntoTheArena{0.0f, 0.0f, 30.0f};
+// How far short of a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
+constexpr float StrikeDistance = 1.3f;
+
+bool Alive(AutoplayInput& input, const char* path)
+{
+    const Characters::Character* character = input.FindComponent<Characters::Character>(path);
+    return character && character->Health().IsAlive();
+}
+
+bool GuardsDead(AutoplayInput& input)
+{
+    for (const char* guard : Guards)
+        if (Alive(input, guard))
+            return false;
+    return true;
+}
+
+// A spot just short of the foe on the hero's side, read each frame as both move; the hero's own place when the
+// foe is gone.
+AutoplaySteps::PointSource BeforeFoe(AutoplayInput& input, std::vector<const char*> foes)
+{
+    return [&input, foes]
+    {
+        const Characters::Player* hero = input.Hero();
+        const engine::Vector3 heroAt = hero ? hero->GetTransform().Position() : engine::Vector3{0.0f};
+        for (const char* foe : foes)
+        {
+            if (!Alive(input, foe))
+                continue;
+            const engine::Vector3 foeAt = input.Find(foe)->GetTransform().Position();
+            engine::Vector3 away = heroAt - foeAt;
+            away.y = 0.0f;
+            if (engine::Vec::SqrMagnitude(away) < 1e-6f)
+                return foeAt;
+            return foeAt + engine::Vec::Normalized(away) * StrikeDistance;
+        }
+        return heroAt;
+    };
+}
+
+AutoplaySteps::PointSource At(engine::Vector3 point)
+{
+    return [point] { return point; };
+}
+
+bool GatesOpen(AutoplayInput& input)
+{
+    const Combat::Raid::RaidGates* gates = input.FindComponent<Combat::Raid::RaidGates>(Gates);
+    return gates && gates->Door() && gates->Door()->Opened();
+}
+
+bool ChestOpened(AutoplayInput& input, const char* path)
+{
+    const Environment::Chests::Chest* chest = input.FindComponent<Environment::Chests::Chest>(path);
+    return chest && chest->IsOpened();
+}
+
+bool FightStarted(AutoplayInput& input)
+{
+    const Combat::Raid::BossFight* fight = input.FindComponent<Combat::Raid::BossFight>(BossFightObject);
+    return fight && fight->FightStarted();
+}
+
+UI::RaidFinalUI* Screen(AutoplayInput& input)
+{
+    return input.FindComponent<UI::RaidFinalUI>(RewardScreen);
+}
+
+// The reward screen shows with its claim button.
+bool ClaimOffered(AutoplayInput& input)
+{
+    const UI::RaidFinalUI* screen = Screen(input);
+    return screen && screen->IsShown() && screen->ClaimButtonShown();
+}
+
+std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
+{
+    return {
+        // The raid scene loads once the hero's raid has reached its target (15 s from the city).
+        AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
+        AutoplaySteps::WalkTo(input, "fight-the-guards", BeforeFoe(input, {Guards[0], Guards[1]}), 60.0f,
+                              [&input] { return GuardsDead(input); }),
+        AutoplaySteps::WaitUntil(
+            "gates-open", [&input] { return GatesOpen(input); }, 5.0f),
+        AutoplaySteps::WalkTo(input, "through-the-gates", At(BeyondTheGates), 15.0f),
+        AutoplaySteps::WalkTo(input, "open-the-camp-chest", AutoplaySteps::PositionOf(input, CampChest), 15.0f,
+                              [&input] { return ChestOpened(input, CampChest); }),
+        AutoplaySteps::WalkTo(input, "into-the-arena", At(IntoTheArena), 20.0f,
+                              [&input] { return FightStarted(input); }),
+        AutoplaySteps::WalkTo(input, "fight-the-boss", BeforeFoe(input, {Boss}), 90.0f,
+                              [&input] { return FightStarted(input) && !Alive(input, Boss); }),
+        AutoplaySteps::WalkTo(input, "open-the-reward-chest", AutoplaySteps::PositionOf(input, RewardChest), 20.0f,
+                              [&input] { return ChestOpened(input, RewardChest); }),
+        AutoplaySteps::WaitUntil(
+            "reward-screen", [&input] { return ClaimOffered(input); }, 10.0f),
+    };
+}
+
+std::vector<AutoplayStep> Road(AutoplayInput& input)
+{
+    std::vector<AutoplayStep> steps = ToTheRewardScreen(input);
+    steps.push_back(AutoplaySteps::Press(
+        input, "claim", ClaimButton,
+        [&input]
+        {
+            const UI::RaidFinalUI* screen = Screen(input);
+            return screen && !screen->IsShown();
+        },
+        5.0f));
+    steps.push_back(AutoplaySteps::WaitForScene(input, RaidAutoplays::ReturnSceneName, 15.0f));
+    return steps;
+}
+
+std::vector<AutoplayStep> Chest(AutoplayInput& input)
+{
+    std::vector<AutoplayStep> steps = ToTheRewardScreen(input);
+    // The lid and the screen settle before the picture is taken.
+    steps.push_back(AutoplaySteps::WaitFor("look-at-the-reward", 0.5f));
+    return steps;
+}
+} // namespace
+
+void RaidAutoplays::AddTo(AutoplayRegistry& registry)
+{
+    registry.Add("raid-road", Road);
+    registry.Add("raid-chest", Chest);
+}
+
+} // namespace Quorvane::Tools::Autoplay
