@@ -3,8 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
+#include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/core/Maker/CoroutineTemplate.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 
 namespace Quorvane
@@ -37,6 +41,13 @@ void CompleteRaidProgressTarget::OpenFromLoadedData()
 
 void CompleteRaidProgressTarget::CompleteTarget()
 {
+    Core::Raids::StaticRaidData* raid = _raidToComplete.Get();
+    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
+    // A forced completion counts the raid as done.
+    if (raids && raid && !raids->RaidCompletedByPlayerAtLeastOnce(raid))
+        raids->MarkRaidAsCompleted(*raid);
+    if (Combat::IGlobalMap* map = _globalMap.Get())
+        map->MarkAsAvailableForPlayer();
     _progressionData.SetIsOpened(true);
     GetGameObject().SetActive(false);
     InvokeCompleted();
@@ -54,12 +65,25 @@ void CompleteRaidProgressTarget::OnConstructed(engine::Ref<WorldResources::IWorl
                                                Progression::LevelProgression&,
                                                engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
 {
+    _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+    _globalMap.Reset(Core::ProjectServices::GetService<Combat::IGlobalMap>());
 }
 
 void CompleteRaidProgressTarget::OnBecameActiveTarget()
 {
     if (!GetGameObject().ActiveSelf())
         GetGameObject().SetActive(true);
+    if (Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get())
+        raids->SetCurrentMissionRaid(_raidToComplete.Get());
+    // Once per activation; the step's object going off ends it.
+    CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { CheckRaidCompleted(); });
+}
+
+void CompleteRaidProgressTarget::CheckRaidCompleted()
+{
+    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
+    if (raids && raids->RaidCompletedByPlayerAtLeastOnce(_raidToComplete.Get()))
+        CompleteTarget();
 }
 
 } // namespace Quorvane

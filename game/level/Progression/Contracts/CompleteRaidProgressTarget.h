@@ -14,12 +14,22 @@ namespace Quorvane::Progression
 class SimpleMessageMissionData;
 }
 
+namespace Quorvane::Combat
+{
+class IGlobalMap;
+namespace Raid
+{
+class GlobalGameRaidsPlayer;
+}
+} // namespace Quorvane::Combat
+
 namespace Quorvane
 {
 
-// The progression step of completing a raid. It stands so far as the offers use it: it keeps its record, shows
-// its object while it is the active step and goes away when it completes; following the raids service (the
-// mission raid, seeing the raid completed) comes with the raids.
+// The progression step of completing a raid at least once. While it is the active step its raid is the mission
+// raid the world map offers; one frame after each activation it looks whether the raid was already completed (a
+// raid played in its own scene is seen when this scene loads again). Completing it counts the raid as done when
+// it was not, and makes the world map available to the player.
 class CompleteRaidProgressTarget : public Progression::ProgressTarget
 {
 public:
@@ -33,7 +43,8 @@ public:
     void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
     // Its object goes away.
     void OpenFromLoadedData() override;
-    // Records it opened, switches its object off and completes.
+    // Counts the raid as completed when it was not yet, makes the map available, records it opened, switches its
+    // object off (ending a pending check) and completes.
     void CompleteTarget() override;
 
     Core::Raids::StaticRaidData* RaidToComplete() const { return _raidToComplete.Get(); }
@@ -45,13 +56,17 @@ protected:
                        Progression::LevelProgression& levelProgression,
                        engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) override;
     void OnInitialized() override {}
-    // Its object comes on.
+    // Its object comes on, its raid becomes the mission raid and the check is started for the next frame.
     void OnBecameActiveTarget() override;
 
 private:
     Progression::ObjectProgressionData _progressionData;
     engine::Ref<Progression::SimpleMessageMissionData> _missionData;
     engine::Ref<Core::Raids::StaticRaidData> _raidToComplete;
+    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalRaidsPlayer;
+    engine::Ref<Combat::IGlobalMap> _globalMap;
+
+    void CheckRaidCompleted();
 };
 
 } // namespace Quorvane
