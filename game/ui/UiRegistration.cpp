@@ -7,6 +7,12 @@
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
+#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/SelectedRaidSoldierPreview.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -16,6 +22,7 @@
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
@@ -63,6 +70,14 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Widgets
     registry.Register<ResourceIcon>("ResourceIcon");
     registry.Register<RaidMapPointUI>("RaidMapPointUI");
+    registry.Register<Details::TimeLeftTimerText>("TimeLeftTimerText");
+    // Map windows
+    registry.Register<Map::RaidSelection::RaidSelectionDisplay>("RaidSelectionDisplay");
+    registry.Register<Map::RaidSelection::RaidInfoDisplay>("RaidInfoDisplay");
+    registry.Register<Map::RaidSelection::RaidRewardIcon>("RaidRewardIcon");
+    registry.Register<Map::RaidSetupDisplay>("RaidSetupDisplay");
+    registry.Register<Map::RaidSoldierPreviewButton>("RaidSoldierPreviewButton");
+    registry.Register<Map::SelectedRaidSoldierPreview>("SelectedRaidSoldierPreview");
 }
 
 } // namespace Quorvane::UI

@@ -23,7 +23,13 @@ class StaticRaidGroupData;
 
 namespace Quorvane::Combat::Raid
 {
+class ActiveRaidData;
 class GlobalGameRaidsPlayer;
+} // namespace Quorvane::Combat::Raid
+
+namespace Quorvane::Map
+{
+class GlobalMapSquadIcon;
 }
 
 namespace Quorvane::Combat
@@ -56,6 +62,8 @@ public:
     MapStartRaidPoint* TryFindRaidPointWithRaidGroup(const Core::Raids::StaticRaidGroupData& raidGroupData) const;
     // The first static point that loads that scene or holds a raid played in it.
     MapInteractablePoint* TryFindMapPointWithScene(const Core::SceneData& sceneData) const;
+    // The shown icon of that running raid, searched from the last to the first; null without roads or icon.
+    Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const;
 
     engine::Vector2 Min() const { return _min; }
     engine::Vector2 Max() const { return _max; }

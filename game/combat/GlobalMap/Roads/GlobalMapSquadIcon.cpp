@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/serialize/FieldType.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 
 #include <utility>
 
@@ -22,6 +24,11 @@ void GlobalMapSquadIcon::Construct(Audio::IGlobalAudioPlayer& audioPlayer,
 void GlobalMapSquadIcon::Initialize()
 {
     _isTimeLeftShown = false;
+    if (UI::Details::TimeLeftTimerText* label = _timeLeftText.Get())
+    {
+        label->Initialize();
+        label->HideImmediate();
+    }
 }
 
 void GlobalMapSquadIcon::AttachToRaid(Combat::Raid::ActiveRaidData& raidData, engine::Component& startPoint,
@@ -33,6 +40,8 @@ void GlobalMapSquadIcon::AttachToRaid(Combat::Raid::ActiveRaidData& raidData, en
     _targetPoint.Reset(&targetPoint);
     UpdatePositionAndTime();
     _isTimeLeftShown = true;
+    if (UI::Details::TimeLeftTimerText* label = _timeLeftText.Get())
+        label->Show();
 }
 
 void GlobalMapSquadIcon::UpdatePositionAndTime()
@@ -51,6 +60,8 @@ void GlobalMapSquadIcon::UpdatePositionAndTime()
     _pathToFollow.SamplePointByDistanceNormalized(fraction, position, direction);
     GetTransform().SetPosition(position);
     _timeLeft = _raid->StateMoveLeftTime();
+    if (UI::Details::TimeLeftTimerText* label = _timeLeftText.Get())
+        label->SetTimeLeftBySecondsLeft(_timeLeft);
 }
 
 void GlobalMapSquadIcon::Activate()
@@ -61,6 +72,12 @@ void GlobalMapSquadIcon::Activate()
         audio->PlayClickSound(true);
     if (_requestShowRaidProgress)
         _requestShowRaidProgress(_raid->RaidToPlay());
+}
+
+void GlobalMapSquadIcon::Reflect(engine::FieldVisitor& visitor)
+{
+    Combat::MapInteractablePoint::Reflect(visitor);
+    visitor("_timeLeftText", _timeLeftText);
 }
 
 void GlobalMapSquadIcon::Release()

@@ -19,6 +19,11 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
+namespace Quorvane::UI::Details
+{
+class TimeLeftTimerText;
+}
+
 namespace Quorvane::Combat::Raid
 {
 class ActiveRaidData;
@@ -47,13 +52,14 @@ public:
     using MapInteractablePoint::Construct;
     // The click sound of a tap and where a tap asks for the raid's progress.
     void Construct(Audio::IGlobalAudioPlayer& audioPlayer, ShowRaidProgressRequest requestShowRaidProgress);
+    // Initialises the time label and hides it at once.
     void Initialize() override;
 
     // Follows the raid from now on: placed at once, its time shown. The route is expected in PathToFollow().
     void AttachToRaid(Combat::Raid::ActiveRaidData& raidData, engine::Component& startPoint,
                       engine::Component& targetPoint);
     // At the stage's fraction of the route going out, at the raid point while raiding, and back again while
-    // returning; the time left is the stage's.
+    // returning; the label shows the stage's time left in whole seconds.
     void UpdatePositionAndTime();
     // A tap: while attached, the good click and a request for the raid's progress.
     void Activate() override;
@@ -73,8 +79,13 @@ public:
     // What the time label shows: the stage's time left. [Units: s]
     float TimeLeft() const { return _timeLeft; }
     bool IsTimeLeftShown() const { return _isTimeLeftShown; }
+    // Null when the icon has none set.
+    UI::Details::TimeLeftTimerText* TimeLeftText() const { return _timeLeftText.Get(); }
+
+    void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
+    engine::Ref<UI::Details::TimeLeftTimerText> _timeLeftText;
     ShowRaidProgressRequest _requestShowRaidProgress;
     Level::Arrows::PointsPath _pathToFollow;
     bool _attachedToRaid = false;

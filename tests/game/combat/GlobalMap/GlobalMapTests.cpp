@@ -11,6 +11,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/splines/SplineContainer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMapRoads.h"
@@ -27,12 +29,15 @@
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/Camera/Contracts/IMainCameraProvider.h"
+#include "game/core/Displayers/SimpleDisplayer.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 #include "tests/game/core/support/StubPlayerInput.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -659,6 +664,16 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     iconCollider.SetRadius(0.5f);
     auto& iconTemplate = iconObject.AddComponent<Map::GlobalMapSquadIcon>();
     SetField(iconTemplate, "_clickCollider", engine::Ref<engine::Collider>(iconCollider));
+    // The icon's time label, switched by its own displayer.
+    engine::GameObject& labelObject = scene.CreateGameObject("TimeLabel", &iconObject.GetTransform());
+    auto& labelRect = labelObject.AddComponent<engine::RectTransform>();
+    auto& labelText = labelObject.AddComponent<engine::Text>();
+    auto& labelDisplayer = iconObject.AddComponent<Displayer::SimpleDisplayer>();
+    SetField(labelDisplayer, "_content", engine::Ref<engine::RectTransform>(labelRect));
+    auto& timeLabel = iconObject.AddComponent<UI::Details::TimeLeftTimerText>();
+    SetField(timeLabel, "_timerLabel", engine::Ref<engine::Text>(labelText));
+    SetField(timeLabel, "_displayer", engine::Ref<Displayer::BaseDisplayer>(labelDisplayer));
+    SetField(iconTemplate, "_timeLeftText", engine::Ref<UI::Details::TimeLeftTimerText>(timeLabel));
     engine::GameObject& lineObject = scene.CreateGameObject("LineTemplate");
     auto& lineRenderer = lineObject.AddComponent<engine::LineRenderer>();
     auto& lineTemplate = lineObject.AddComponent<Map::Roads::MapRoadLineVisualization>();
@@ -674,11 +689,22 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     ASSERT_TRUE(roads.Icons().ActiveIcons().empty());
 
     StaticRaidData& raid = RaidOf(forest, 0);
-    RaidsService().StartNewRaid(raid, false, {});
+    Combat::Raid::ActiveRaidData& running = RaidsService().StartNewRaid(raid, false, {});
     ASSERT_EQ(roads.Icons().ActiveIcons().size(), 1u);
     Map::GlobalMapSquadIcon& icon = *roads.Icons().ActiveIcons().front();
     EXPECT_EQ(icon.TargetPoint(), &forest);
     EXPECT_NEAR(icon.GetTransform().Position().x, 0.0f, 0.01f);
+    EXPECT_EQ(visual->TryGetSquadIconWithRaid(running), &icon);
+    Combat::Raid::ActiveRaidData& second = RaidsService().StartNewRaid(raid, false, {});
+    ASSERT_EQ(roads.Icons().ActiveIcons().size(), 2u);
+    EXPECT_EQ(visual->TryGetSquadIconWithRaid(second), roads.Icons().ActiveIcons().back().Get());
+    EXPECT_EQ(visual->TryGetSquadIconWithRaid(running), &icon);
+    RaidsService().MarkRaidAsCompleted(raid);
+    EXPECT_EQ(visual->TryGetSquadIconWithRaid(second), nullptr) << "a completed raid's icon is gone";
+    UI::Details::TimeLeftTimerText* iconLabel = icon.TimeLeftText();
+    ASSERT_NE(iconLabel, nullptr);
+    EXPECT_TRUE(iconLabel->IsShowed());
+    EXPECT_EQ(iconLabel->CurrentSecondsLeft(), static_cast<int>(raid.TimeToMoveToRaid()));
 
     // Closed, the icon stays put while the raid goes on.
     t->StepSeconds(3.0);
@@ -688,6 +714,8 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     const float travelled = 4.0f * (3.0f + static_cast<float>(engine::Time::DeltaTime())) / raid.TimeToMoveToRaid();
     EXPECT_NEAR(icon.GetTransform().Position().x, travelled, 0.15f);
     EXPECT_NEAR(icon.TimeLeft(), raid.TimeToMoveToRaid() - 3.0f, 0.2f);
+    EXPECT_EQ(iconLabel->CurrentSecondsLeft(), static_cast<int>(std::nearbyint(icon.TimeLeft())));
+    EXPECT_EQ(iconLabel->BuiltText(), std::to_string(iconLabel->CurrentSecondsLeft()) + "s");
 
     // A tap on the map where the icon stands asks for that raid's progress.
     int progressRequests = 0;

@@ -1,0 +1,35 @@
+#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/serialize/FieldType.h"
+#include "engine/ui/Text.h"
+#include "game/core/Helpers/StringUtils.h"
+#include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/ui/Widgets/Contracts/ResourceIcon.h"
+
+namespace Quorvane::UI::Map::RaidSelection
+{
+
+void RaidRewardIcon::Release()
+{
+    GetGameObject().SetActive(false);
+    _released.Raise(*this);
+}
+
+void RaidRewardIcon::SetData(WorldResources::WorldResourceType& resourceType, int amount)
+{
+    _resourceType.Reset(&resourceType);
+    _amount = amount;
+    if (ResourceIcon* icon = _icon.Get())
+        icon->SetIconData(resourceType);
+}
+
+void RaidRewardIcon::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_icon", _icon);
+    visitor("_format", _format);
+    visitor("_resourcesCountLabel", _resourcesCountLabel);
+}
+
+} // namespace Quorvane::UI::Map::RaidSelection
