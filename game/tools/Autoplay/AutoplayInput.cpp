@@ -164,6 +164,14 @@ bool AutoplayInput::TapWorldPoint(const engine::Vector3& point)
     return true;
 }
 
+std::span<engine::GameObject* const> AutoplayInput::ActiveRoots() const
+{
+    const engine::Scene* scene = _engine.Scenes().ActiveScene();
+    if (!scene)
+        return {};
+    return scene->RootGameObjects();
+}
+
 engine::GameObject* AutoplayInput::Find(std::string_view path) const
 {
     const std::size_t slash = path.find('/');

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 
+#include <span>
 #include <string_view>
 
 namespace engine
@@ -75,10 +76,22 @@ public:
         return found ? found->GetComponent<T>() : nullptr;
     }
 
+    // The first component of that type on an active object of the active scene, roots and their children in
+    // order; null when there is none.
+    template <class T> T* FindInScene() const
+    {
+        for (engine::GameObject* root : ActiveRoots())
+            if (T* found = root->GetComponentInChildren<T>())
+                return found;
+        return nullptr;
+    }
+
     // The screen position of the centre of an element's rectangle. [Units: px from the bottom-left]
     static engine::Vector2 ScreenCentre(const engine::RectTransform& element);
 
 private:
+    // The active scene's roots; none while no scene is active.
+    std::span<engine::GameObject* const> ActiveRoots() const;
     engine::InputDriver& Driver() const;
     Characters::Joystick* HeroJoystick() const;
 
