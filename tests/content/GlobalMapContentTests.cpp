@@ -14,7 +14,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Player/Joystick.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
@@ -28,8 +30,11 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/level/Arrows/Contracts/PointsPath.h"
+#include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
@@ -220,6 +225,54 @@ TEST_F(GlobalMapContentTest, TheJoysticksAreaSpansTheScreenAndReportsPressesWhil
     }
     ASSERT_EQ(pressedAt.size(), 3u) << "a press anywhere on the screen reaches the joystick";
     EXPECT_NEAR(pressedAt.back(), screen.y * 0.95f, 1.0f);
+}
+
+TEST_F(GlobalMapContentTest, AfterTheQuarryTheCityOffersTheRaidCampAndItsZoneOpensTheMapAtEachEntry)
+{
+    Start();
+    auto& progression = InScene<Quorvane::Progression::LevelProgression>("WorldJobs");
+    EXPECT_EQ(progression.CurrentGroupIndex(), 0) << "the quarry first";
+    auto& step = InScene<Quorvane::CompleteRaidProgressTarget>("RaidCampStep");
+    EXPECT_FALSE(step.GetGameObject().ActiveSelf()) << "hidden while the quarry is the goal";
+    EXPECT_EQ(RaidsService().CurrentMissionRaid(), nullptr);
+
+    Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->SceneScope().SaveBool(
+        "main_city_quarry_opened", true);
+    Restart();
+    auto& next = InScene<Quorvane::Progression::LevelProgression>("WorldJobs");
+    auto& raidStep = InScene<Quorvane::CompleteRaidProgressTarget>("RaidCampStep");
+    EXPECT_EQ(next.CurrentTarget(), &raidStep);
+    EXPECT_EQ(RaidsService().CurrentMissionRaid(), raidStep.RaidToComplete());
+    EXPECT_EQ(raidStep.RaidToComplete()->UniqueRaidKey(), Raid().UniqueRaidKey());
+    StepUntil([] { return false; }, 0.5);
+    EXPECT_FALSE(raidStep.IsOpened()) << "the camp was never raided";
+
+    // The hero walks into the zone (put there), twice.
+    auto& playerInput = InScene<Quorvane::Characters::IPlayerInput>("Characters");
+    Quorvane::Characters::Player& hero = *playerInput.MainPlayer();
+    engine::Transform& zone = (*t)->Scenes().ActiveScene()->FindRoot("OpenMapZone")->GetTransform();
+    const engine::Vector3 teleport = zone.Find("TeleportPoint")->Position();
+    for (int entry = 0; entry < 2; ++entry)
+    {
+        hero.Movement()->TeleportTo(zone.Position(), {0.0f, 0.0f, 1.0f});
+        StepUntil([] { return Map().IsOpened(); }, 2.0);
+        ASSERT_TRUE(Map().IsOpened()) << "entry " << entry;
+        StepUntil([] { return false; }, 0.2);
+        EXPECT_NEAR(engine::Vec::Distance(hero.Position(), teleport), 0.0f, 0.05f) << "put beside the zone";
+        EXPECT_TRUE(Under<MapStartRaidPoint>("Forest").GetGameObject().ActiveSelf()) << "the mission raid's point";
+        Map().DeactivateMap();
+        StepUntil([] { return false; }, 0.2);
+        EXPECT_FALSE(Map().IsOpened()) << "the hero stands outside the zone";
+    }
+
+    // Back from the raid, the step completes and the map is the player's.
+    RaidsService().MarkRaidAsCompleted(*raidStep.RaidToComplete());
+    Restart();
+    StepUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(InScene<Quorvane::CompleteRaidProgressTarget>("RaidCampStep").IsOpened());
+    EXPECT_TRUE(Map().AvailableForPlayer());
+    EXPECT_TRUE(Global().GetBool("global_map_available", false));
+    EXPECT_EQ(InScene<Quorvane::Progression::LevelProgression>("WorldJobs").CurrentTarget(), nullptr);
 }
 
 } // namespace
