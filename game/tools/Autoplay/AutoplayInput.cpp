@@ -10,6 +10,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/platform/DevicePlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -159,9 +160,34 @@ bool AutoplayInput::TapWorldPoint(const engine::Vector3& point)
     if (!ScreenPointOf(point, screen))
         return false;
     engine::InputDriver& driver = Driver();
+    if (TapsWithTheMouse())
+    {
+        // A press and a release in one frame would both land in the frame the press is read; the button is
+        // lifted in the next one (BeginFrame).
+        if (_mouseUpPending)
+            driver.MouseUp(0);
+        driver.MouseMove(screen);
+        driver.MouseDown(0);
+        _mouseUpPending = true;
+        return true;
+    }
     driver.TouchDown(PressFinger, screen);
     driver.TouchUp(PressFinger, screen);
     return true;
+}
+
+bool AutoplayInput::TapsWithTheMouse() const
+{
+    const engine::InputSystem* input = _engine.FindModule<engine::InputSystem>();
+    return !engine::DevicePlatform::IsMobile() && input && input->MousePresent();
+}
+
+void AutoplayInput::BeginFrame()
+{
+    if (!_mouseUpPending)
+        return;
+    _mouseUpPending = false;
+    Driver().MouseUp(0);
 }
 
 std::span<engine::GameObject* const> AutoplayInput::ActiveRoots() const

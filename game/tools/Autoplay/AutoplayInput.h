@@ -63,9 +63,15 @@ public:
     // Where the scene's main camera shows a world point, as the map's tap ray reads it back; false without a main
     // camera, or when the point is behind it or off the screen. [Units: px from the bottom-left]
     bool ScreenPointOf(const engine::Vector3& point, engine::Vector2& screen) const;
-    // A tap on a world point: a finger down on its screen position and up at the same place in the next frame,
-    // well within the map's 0.4 s and 40 px. False, and no touch, while ScreenPointOf finds no position.
+    // A tap on a world point: down on its screen position and up at the same place in the next frame, well within
+    // the map's 0.4 s and 40 px. It taps as the device's player does: with the left mouse button where a mouse
+    // is present and the device is no phone (as the map reads its taps then), else with a finger. False, and no
+    // touch, while ScreenPointOf finds no position.
     bool TapWorldPoint(const engine::Vector3& point);
+    // Whether taps are mouse clicks on this device.
+    bool TapsWithTheMouse() const;
+    // Once a frame, before the steps act: lifts a mouse button pressed in the last frame.
+    void BeginFrame();
 
     // The object at a path of names from a root of the loaded scenes; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
@@ -76,12 +82,12 @@ public:
         return found ? found->GetComponent<T>() : nullptr;
     }
 
-    // The first component of that type on an active object of the active scene, roots and their children in
-    // order; null when there is none.
-    template <class T> T* FindInScene() const
+    // The first component of that type on an object of the active scene (an active one, unless
+    // `includeInactive`), roots and their children in order; null when there is none.
+    template <class T> T* FindInScene(bool includeInactive = false) const
     {
         for (engine::GameObject* root : ActiveRoots())
-            if (T* found = root->GetComponentInChildren<T>())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
                 return found;
         return nullptr;
     }
@@ -97,6 +103,7 @@ private:
 
     engine::Engine& _engine;
     bool _joystickDown = false;
+    bool _mouseUpPending = false;
     engine::Vector2 _lastFingerPosition{0.0f};
 };
 

@@ -28,8 +28,9 @@
 
 // The director's taps on world points and presses of buttons, over a small scene: an orthographic main camera at
 // (0, 0, -10) looking along +z at size 5 on an 800 x 600 screen (60 pixels a unit, the origin at the centre), and a
-// recorder of every touch the game sees. A tap is a finger down on the point's screen position and up at the same
-// place in the next frame, as the map's tap (0.4 s, 40 px) reads it.
+// recorder of the presses the game sees. A tap is down on the point's screen position and up at the same place in
+// the next frame, as the map's tap (0.4 s, 40 px) reads it: a left click where a mouse is present on a computer
+// (the map then reads the mouse), a finger on a phone or without a mouse.
 namespace Quorvane::Tools::Autoplay::Tests
 {
 namespace
@@ -49,36 +50,51 @@ public:
     bool PointInCameraView(const engine::Vector3&) const override { return true; }
 };
 
-struct SeenTouch
+enum class Way
 {
-    int finger;
-    engine::TouchPhase phase;
+    Finger,
+    Mouse,
+};
+
+struct SeenPress
+{
+    Way way;
+    bool down;
     engine::Vector2 position;
     double time;
 };
 
-// Every touch of every frame, as the game's components read them.
-class TouchRecorder final : public engine::Component
+// The presses of every frame as the game's components read them: the press finger's touches, and the left mouse
+// button (whose emulated touch is left out).
+class PressRecorder final : public engine::Component
 {
 public:
-    std::vector<SeenTouch> seen;
+    std::vector<SeenPress> seen;
 
-    int Count(engine::TouchPhase phase) const
+    int Count(bool down) const
     {
         int count = 0;
-        for (const SeenTouch& touch : seen)
-            count += touch.phase == phase ? 1 : 0;
+        for (const SeenPress& press : seen)
+            count += press.down == down ? 1 : 0;
         return count;
     }
 
 protected:
     void Update() override
     {
+        const double now = engine::Time::TimeSinceStartAsDouble();
         for (int i = 0; i < engine::Input::TouchCount(); ++i)
         {
             const engine::Touch& touch = engine::Input::GetTouch(i);
-            seen.push_back({touch.fingerId, touch.phase, touch.position, engine::Time::TimeSinceStartAsDouble()});
+            if (touch.fingerId != AutoplayInput::PressFinger)
+                continue;
+            if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Ended)
+                seen.push_back({Way::Finger, touch.phase == engine::TouchPhase::Began, touch.position, now});
         }
+        if (engine::Input::GetMouseButtonDown(0))
+            seen.push_back({Way::Mouse, true, engine::Input::MousePosition(), now});
+        if (engine::Input::GetMouseButtonUp(0))
+            seen.push_back({Way::Mouse, false, engine::Input::MousePosition(), now});
     }
 };
 
@@ -96,10 +112,17 @@ protected:
         t->Scenes().RegisterScene("Tap", [](engine::Scene&) {});
         t.LoadScene("Tap");
         director = &AutoplayDirector::Create(t.GetEngine());
-        recorder = &Scene().CreateGameObject("Recorder").AddComponent<TouchRecorder>();
+        recorder = &Scene().CreateGameObject("Recorder").AddComponent<PressRecorder>();
     }
 
     engine::Scene& Scene() { return *t->Scenes().ActiveScene(); }
+
+    // A computer with a mouse taps with it; one without, or a phone, with a finger.
+    void UseDevice(engine::RuntimePlatform platform, bool mousePresent)
+    {
+        t.SetPlatform(platform);
+        t.SetMousePresent(mousePresent);
+    }
 
     // The scene's level services, with the main camera unless `withCamera` is false.
     void BindCamera(bool withCamera = true)
@@ -152,35 +175,57 @@ protected:
 
     engine::testing::TestEngine t;
     AutoplayDirector* director = nullptr;
-    TouchRecorder* recorder = nullptr;
+    PressRecorder* recorder = nullptr;
     int clicks = 0;
 };
 
-TEST_F(AutoplayTapTest, ATapGoesDownAndUpOnTheWorldPointsScreenPositionWithinATapsTimeAndDistance)
+struct DeviceCase
 {
+    const char* name;
+    engine::RuntimePlatform platform;
+    bool mousePresent;
+    Way way;
+};
+
+class AutoplayTapDeviceTest : public AutoplayTapTest, public ::testing::WithParamInterface<DeviceCase>
+{
+};
+
+TEST_P(AutoplayTapDeviceTest, ATapGoesDownAndUpOnTheWorldPointsScreenPositionWithinATapsTimeAndDistance)
+{
+    const DeviceCase& c = GetParam();
+    UseDevice(c.platform, c.mousePresent);
     BindCamera();
+    EXPECT_EQ(director->Input().TapsWithTheMouse(), c.way == Way::Mouse);
     Play(AutoplaySteps::TapWorldPoint(
         director->Input(), "tap-the-forest",
         [] {
             return engine::Vector3{2.0f, 1.0f, 0.0f};
         },
-        [this] { return recorder->Count(engine::TouchPhase::Ended) > 0; }, 5.0f));
+        [this] { return recorder->Count(false) > 0; }, 5.0f));
     StepUntilQuit();
 
     ASSERT_EQ(director->ExitStatus(), AutoplayDirector::Succeeded) << t.DumpLogs();
-    ASSERT_GE(recorder->seen.size(), 2u);
-    const SeenTouch& down = recorder->seen.front();
-    const SeenTouch& up = recorder->seen.back();
-    EXPECT_EQ(down.phase, engine::TouchPhase::Began);
-    EXPECT_EQ(up.phase, engine::TouchPhase::Ended);
-    EXPECT_EQ(down.finger, AutoplayInput::PressFinger);
-    EXPECT_EQ(up.finger, AutoplayInput::PressFinger);
+    ASSERT_EQ(recorder->seen.size(), 2u) << "one tap, the step being done after it";
+    const SeenPress& down = recorder->seen.front();
+    const SeenPress& up = recorder->seen.back();
+    EXPECT_TRUE(down.down);
+    EXPECT_FALSE(up.down);
+    EXPECT_EQ(down.way, c.way);
+    EXPECT_EQ(up.way, c.way);
     EXPECT_NEAR(down.position.x, 400.0f + 2.0f * 60.0f, 0.01f);
     EXPECT_NEAR(down.position.y, 300.0f + 1.0f * 60.0f, 0.01f);
+    EXPECT_GT(up.time, down.time) << "the release comes in a later frame";
     EXPECT_LE(up.time - down.time, 0.4);
     EXPECT_LE(engine::Vec::Distance(up.position, down.position), 40.0f);
-    EXPECT_EQ(recorder->Count(engine::TouchPhase::Began), 1) << "one tap, the step being done after it";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, AutoplayTapDeviceTest,
+    ::testing::Values(DeviceCase{"ComputerWithAMouse", engine::RuntimePlatform::LinuxPlayer, true, Way::Mouse},
+                      DeviceCase{"ComputerWithoutAMouse", engine::RuntimePlatform::LinuxPlayer, false, Way::Finger},
+                      DeviceCase{"PhoneWithAMouse", engine::RuntimePlatform::Android, true, Way::Finger}),
+    [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AutoplayTapTest, ATapFollowsThePointAndRepeatsEachSecondWhileTheStepIsNotDone)
 {
@@ -199,15 +244,15 @@ TEST_F(AutoplayTapTest, ATapFollowsThePointAndRepeatsEachSecondWhileTheStepIsNot
 
     EXPECT_EQ(director->ExitStatus(), AutoplayDirector::TimedOut);
     std::vector<float> downs;
-    for (const SeenTouch& touch : recorder->seen)
-        if (touch.phase == engine::TouchPhase::Began)
-            downs.push_back(touch.position.x);
+    for (const SeenPress& press : recorder->seen)
+        if (press.down)
+            downs.push_back(press.position.x);
     // At 0, 1 and 2 s, each where the point stood when the step asked.
     ASSERT_EQ(downs.size(), 3u);
     EXPECT_NEAR(downs[0], 400.0f + 2.0f * 60.0f, 0.01f);
     EXPECT_NEAR(downs[1], 400.0f + 1.0f * 60.0f, 0.01f);
     EXPECT_NEAR(downs[2], 400.0f, 0.01f);
-    EXPECT_EQ(recorder->Count(engine::TouchPhase::Ended), 3);
+    EXPECT_EQ(recorder->Count(false), 3);
 }
 
 struct NoTapCase
