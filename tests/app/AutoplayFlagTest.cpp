@@ -115,7 +115,8 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
     EXPECT_NE(
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
-            "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road)\nusage: "
+            "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
+            "raid-chest)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;

@@ -9,6 +9,8 @@
 #include "game/combat/Chest/Chest.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/RaidGates.h"
+#include "game/core/SceneChanger/TransitionUI.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
@@ -36,6 +38,10 @@ constexpr engine::Vector3 BeyondTheGates{0.0f, 0.0f, 16.0f};
 constexpr engine::Vector3 IntoTheArena{0.0f, 0.0f, 30.0f};
 // How far short of a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
 constexpr float StrikeDistance = 1.3f;
+// How far to the side of the fallen boss the hero goes round him. [Units: wu]
+constexpr float SideStep = 2.2f;
+// How far beside a chest's centre the hero stands to open it, within its trigger. [Units: wu]
+constexpr float ChestSideDistance = 1.0f;
 
 bool Alive(AutoplayInput& input, const char* path)
 {
@@ -74,6 +80,28 @@ AutoplaySteps::PointSource BeforeFoe(AutoplayInput& input, std::vector<const cha
     };
 }
 
+// Beside where the boss fell, `ahead` metres on toward his chest: his body's blocker stands in the straight way.
+AutoplaySteps::PointSource BesideTheFallenBoss(AutoplayInput& input, float ahead)
+{
+    return [&input, ahead]
+    {
+        const engine::GameObject* boss = input.Find(Boss);
+        const engine::Vector3 fell = boss ? boss->GetTransform().Position() : engine::Vector3{0.0f};
+        return engine::Vector3{fell.x + SideStep, 0.0f, fell.z + ahead};
+    };
+}
+
+// At the chest's side, inside its trigger: the camera then sees the lid open beside the hero.
+AutoplaySteps::PointSource BesideTheChest(AutoplayInput& input, const char* path)
+{
+    return [&input, path]
+    {
+        const engine::GameObject* chest = input.Find(path);
+        const engine::Vector3 at = chest ? chest->GetTransform().Position() : engine::Vector3{0.0f};
+        return engine::Vector3{at.x + ChestSideDistance, 0.0f, at.z};
+    };
+}
+
 AutoplaySteps::PointSource At(engine::Vector3 point)
 {
     return [point] { return point; };
@@ -109,11 +137,20 @@ bool ClaimOffered(AutoplayInput& input)
     return screen && screen->IsShown() && screen->ClaimButtonShown();
 }
 
+// The scene changer's overlay, which takes every touch while it is up, has faded out.
+bool FadeOver()
+{
+    const Core::TransitionUI* transition = Core::ProjectServices::GetService<Core::TransitionUI>();
+    return !transition || !transition->GetGameObject().ActiveInHierarchy();
+}
+
 std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
 {
     return {
         // The raid scene loads once the hero's raid has reached its target (15 s from the city).
         AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
+        AutoplaySteps::WaitUntil(
+            "fade-over", [] { return FadeOver(); }, 5.0f),
         AutoplaySteps::WalkTo(input, "fight-the-guards", BeforeFoe(input, {Guards[0], Guards[1]}), 60.0f,
                               [&input] { return GuardsDead(input); }),
         AutoplaySteps::WaitUntil(
@@ -125,7 +162,9 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
                               [&input] { return FightStarted(input); }),
         AutoplaySteps::WalkTo(input, "fight-the-boss", BeforeFoe(input, {Boss}), 90.0f,
                               [&input] { return FightStarted(input) && !Alive(input, Boss); }),
-        AutoplaySteps::WalkTo(input, "open-the-reward-chest", AutoplaySteps::PositionOf(input, RewardChest), 20.0f,
+        AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 10.0f),
+        AutoplaySteps::WalkTo(input, "past-the-fallen-boss", BesideTheFallenBoss(input, 2.5f), 10.0f),
+        AutoplaySteps::WalkTo(input, "open-the-reward-chest", BesideTheChest(input, RewardChest), 20.0f,
                               [&input] { return ChestOpened(input, RewardChest); }),
         AutoplaySteps::WaitUntil(
             "reward-screen", [&input] { return ClaimOffered(input); }, 10.0f),
