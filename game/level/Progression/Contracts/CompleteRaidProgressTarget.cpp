@@ -6,6 +6,7 @@
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Maker/CoroutineTemplate.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -67,6 +68,12 @@ void CompleteRaidProgressTarget::OnConstructed(engine::Ref<WorldResources::IWorl
 {
     _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
     _globalMap.Reset(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+}
+
+void CompleteRaidProgressTarget::OnInitialized()
+{
+    if (!_raidToComplete)
+        Helpers::ThrowMisconfigured(*this, "CompleteRaidProgressTarget", "has no _raidToComplete");
 }
 
 void CompleteRaidProgressTarget::OnBecameActiveTarget()

@@ -55,7 +55,8 @@ protected:
     void OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
                        Progression::LevelProgression& levelProgression,
                        engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) override;
-    void OnInitialized() override {}
+    // A step without its raid is a configuration error.
+    void OnInitialized() override;
     // Its object comes on, its raid becomes the mission raid and the check is started for the next frame.
     void OnBecameActiveTarget() override;
 

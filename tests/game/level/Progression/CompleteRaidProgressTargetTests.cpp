@@ -11,6 +11,7 @@
 #include "tests/game/core/support/HandStep.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,14 @@ TEST_F(CompleteRaidStepTest, TheStepIsSavedAsItsGroupSays)
         Stop();
         store = std::make_shared<engine::MemoryPrefsBackend>();
     }
+}
+
+TEST_F(CompleteRaidStepTest, AStepWithoutItsRaidIsAConfigurationErrorNamingIt)
+{
+    Start();
+    SetField(*step, "_raidToComplete", engine::Ref<StaticRaidData>());
+    EXPECT_THROW(Play({step}), std::logic_error);
+    EXPECT_NE(t->DumpLogs().find("has no _raidToComplete"), std::string::npos) << t->DumpLogs();
 }
 
 } // namespace
