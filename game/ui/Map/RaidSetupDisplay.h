@@ -130,6 +130,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CreateButtons();
     RaidSoldierPreviewButton& CreateButton(RaidSoldierPreviewButton& buttonTemplate);
     void CreateSoldierButton(const MemberPtr& member);
     void RebuildEmptySlots();
@@ -168,6 +169,7 @@ private:
     engine::Ref<engine::GameObject> _dragonWarriorButton;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     engine::EventToken _addedNewMemberToken;
+    std::string _text;
     bool _initialized = false;
 };
 

@@ -1,17 +1,49 @@
 #include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
+#include "game/core/Helpers/StringUtils.h"
 #include "game/core/Pools/ComponentStackPool.h"
+#include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/Map/WindowTextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 
 namespace Quorvane::UI::Map::RaidSelection
 {
+
+namespace
+{
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active)
+{
+    if (engine::GameObject* target = object.Get())
+        target->SetActive(active);
+}
+
+// Six upper-case hexadecimal digits of the colour's red, green and blue, as rich text's colour tags take them.
+void AppendHexRgb(std::string& buffer, const engine::Color& color)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    for (const float channel : {color.r, color.g, color.b})
+    {
+        const int value = static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+        buffer += Digits[(value >> 4) & 0xF];
+        buffer += Digits[value & 0xF];
+    }
+}
+
+} // namespace
 
 RaidInfoDisplay::RaidInfoDisplay() = default;
 RaidInfoDisplay::~RaidInfoDisplay() = default;
@@ -21,25 +53,118 @@ void RaidInfoDisplay::Construct(std::weak_ptr<IconsPool> resourceIconsPool)
     _iconsPool = std::move(resourceIconsPool);
 }
 
-void RaidInfoDisplay::Initialize() {}
+void RaidInfoDisplay::Initialize()
+{
+    if (engine::Button* button = _enterRaidButton.Get())
+        button->onClick.Subscribe([this] { OnEnterClicked(); });
+    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+        animation->Initialize();
+    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+    {
+        animation->Initialize();
+        animation->AnimationEnded.Subscribe(this, &RaidInfoDisplay::OnErrorAnimationEnded);
+    }
+    if (Core::Animations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
+        animation->Initialize();
+}
 
 void RaidInfoDisplay::Release()
 {
+    for (auto it = _showedIcons.rbegin(); it != _showedIcons.rend(); ++it)
+        if (RaidRewardIcon* icon = it->Get())
+            icon->Release();
+    _showedIcons.clear();
     GetGameObject().SetActive(false);
     _released.Raise(*this);
 }
 
 void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, RaidStatus raidStatus)
 {
-    (void)level;
     _raidData.Reset(&raidData);
     _raidStatus = raidStatus;
+
+    if (const std::shared_ptr<IconsPool> pool = _iconsPool.lock())
+        for (const WorldResources::ResourcesAmountData& reward : raidData.ResultResources())
+        {
+            WorldResources::WorldResourceType* type = reward.ResourceType.Get();
+            if (!type)
+                continue;
+            RaidRewardIcon& icon = pool->GetItem();
+            if (engine::Transform* parent = _resourceIconsContentParent.Get())
+                icon.GetTransform().SetParent(parent, false);
+            icon.GetTransform().SetLocalScale(engine::Vector3(1.0f));
+            icon.SetData(*type, reward.Amount);
+            _showedIcons.emplace_back(&icon);
+        }
+
+    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+        animation->Stop();
+
+    std::string text;
+    if (engine::Text* label = _raidLevelLabel.Get())
+    {
+        WindowTextFormat::Format(text, _levelStringFormat, level);
+        label->SetText(text);
+    }
+    if (engine::Text* label = _energyLabel.Get())
+        label->SetText(std::to_string(raidData.RequiredPower()));
+    if (engine::Text* label = _raidTimeLabel.Get())
+    {
+        // Half-way seconds go to the even one, as the designers' tables count them.
+        const int seconds = static_cast<int>(std::nearbyint(raidData.TimeToMoveToRaid()));
+        label->SetText(Helpers::StringUtils::SecondsToFancyTimeWithDotsSeparator(seconds, Helpers::AddZeros::ForceAdd,
+                                                                                 Helpers::TimeViewFormat::MM_SS));
+    }
+
+    SetActive(_block, raidStatus == RaidStatus::NotAvailable);
+    SetActive(_completedIcon, raidStatus == RaidStatus::Completed);
+    SetActive(_playIcon, raidStatus != RaidStatus::Completed);
+
+    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+        animation->Stop();
+    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+    {
+        if (raidStatus == RaidStatus::NextTarget)
+            animation->Play();
+        else
+            animation->Stop();
+    }
+
+    if (engine::Text* label = _difficultyLabel.Get())
+    {
+        if (raidStatus == RaidStatus::Completed)
+        {
+            label->SetColor(_completedColor);
+            label->SetText(_completedMessage);
+        }
+        else
+        {
+            const Core::Raids::DifficultyData& difficulty = raidData.DifficultyData();
+            std::string hex;
+            AppendHexRgb(hex, difficulty.Color);
+            std::string name = difficulty.Name;
+            for (char& c : name)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            WindowTextFormat::Format(text, _defaultDifficultyMessage, hex, name);
+            label->SetColor(_defaultColor);
+            label->SetText(text);
+        }
+    }
+
     GetGameObject().SetActive(true);
 }
 
 void RaidInfoDisplay::PlayErrorAnimation(bool playEnergyErrorAnimation)
 {
-    (void)playEnergyErrorAnimation;
+    if (playEnergyErrorAnimation)
+    {
+        if (engine::Text* label = _energyLabel.Get())
+            label->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+        if (Core::Animations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
+            animation->Play();
+    }
+    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+        animation->Play();
 }
 
 void RaidInfoDisplay::OnEnterClicked()
@@ -50,6 +175,8 @@ void RaidInfoDisplay::OnEnterClicked()
 void RaidInfoDisplay::OnErrorAnimationEnded(Core::Animations::GenericAnimation& animation)
 {
     (void)animation;
+    if (engine::Text* label = _energyLabel.Get())
+        label->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 void RaidInfoDisplay::Reflect(engine::FieldVisitor& visitor)

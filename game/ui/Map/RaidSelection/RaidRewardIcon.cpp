@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
-#include "game/core/Helpers/StringUtils.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/ui/Map/WindowTextFormat.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
 
 namespace Quorvane::UI::Map::RaidSelection
@@ -22,6 +22,11 @@ void RaidRewardIcon::SetData(WorldResources::WorldResourceType& resourceType, in
     _amount = amount;
     if (ResourceIcon* icon = _icon.Get())
         icon->SetIconData(resourceType);
+    if (engine::Text* label = _resourcesCountLabel.Get())
+    {
+        WindowTextFormat::Format(_countText, _format, amount);
+        label->SetText(_countText);
+    }
 }
 
 void RaidRewardIcon::Reflect(engine::FieldVisitor& visitor)

@@ -98,6 +98,8 @@ public:
     engine::Button* CloseButton() const { return _closeButton.Get(); }
     Displayer::BaseDisplayer* NotAvailableRaidMessage() const { return _notAvailableRaidMessage.Get(); }
     const std::string& EnergyAmountText() const { return _energyAmountText; }
+    // The shown group's raids done at least once.
+    int CompletedCount() const { return _completedCount; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -143,6 +145,9 @@ private:
     std::unique_ptr<Core::Pools::ComponentStackPool<RaidInfoDisplay>> _displaysPool;
     std::vector<engine::Ref<RaidInfoDisplay>> _visibleRaidDisplays;
     std::string _energyAmountText;
+    std::string _progressText;
+    int _completedCount = 0;
+    engine::EventToken _storedCountChangedToken;
     bool _initialized = false;
 };
 
