@@ -5,8 +5,11 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
+#include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/RaidProgressDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
@@ -78,6 +81,10 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Map::RaidSetupDisplay>("RaidSetupDisplay");
     registry.Register<Map::RaidSoldierPreviewButton>("RaidSoldierPreviewButton");
     registry.Register<Map::SelectedRaidSoldierPreview>("SelectedRaidSoldierPreview");
+    registry.Register<Map::GlobalMapUI>("GlobalMapUI");
+    registry.Register<Map::RaidProgressDisplay>("RaidProgressDisplay");
+    // CharacterUI
+    registry.Register<CharacterUI::OpenGlobalMapButton>("OpenGlobalMapButton");
 }
 
 } // namespace Quorvane::UI

@@ -282,6 +282,10 @@ void RaidSetupDisplay::OnAddedNewMember(const MemberPtr& member)
 void RaidSetupDisplay::StartRaid()
 {
     Core::Raids::StaticRaidData* raid = _raidData.Get();
+    // A second press while the window hides (its animation still showing the buttons) would send the same
+    // party on a second raid.
+    if (!IsOpened())
+        return;
     if (!raid)
     {
         engine::Log::Warning("RaidSetupDisplay Start Pressed With No Raid Shown, Nothing Started", this);

@@ -94,7 +94,8 @@ public:
     // Leaves the roster's recruits alone from now on.
     void ClearOnDestroy();
 
-    // What the start buttons do: starts the raid with the selection, closes and raises RaidStarted.
+    // What the start buttons do: starts the raid with the selection, closes and raises RaidStarted; nothing
+    // while the window is closed.
     void StartRaid();
     // What the close button does.
     void Close();

@@ -11,6 +11,8 @@
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
+#include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
+#include "game/ui/Map/GlobalMapUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -30,6 +32,8 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_jobSelectionUI", _jobSelectionUI);
     visitor("_raidFinalUI", _raidFinalUI);
     visitor("_soldierUpgradeUI", _soldierUpgradeUI);
+    visitor("_globalMapUI", _globalMapUI);
+    visitor("_openGlobalMapButton", _openGlobalMapButton);
 }
 
 void MainCanvas::InitializeSquadWindows()
@@ -61,24 +65,34 @@ void MainCanvas::InitializeSquadWindows()
 }
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
-                           Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
-                           Core::AnalyticsAndAdvertisement::IGameRemote& remote)
+                           MetaStorages::IMainMetaStorage& mainMetaStorage,
+                           Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Combat::IGlobalMap& globalMap,
+                           Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
+                           Characters::GlobalPlayerProgression& globalPlayerProgression,
+                           Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
+                           Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer)
 {
     _levelProgression = engine::Ref<Progression::LevelProgression>(levelProgression);
     _gameAds.Reset(&gameAds);
     _remote.Reset(&remote);
     if (VisualSelectionUI* selection = _jobSelectionUI.Get())
         selection->Construct(gameAds, remote);
+    if (CharacterUI::OpenGlobalMapButton* mapButton = _openGlobalMapButton.Get())
+        mapButton->Construct(globalMap, globalGameRaidsPlayer, levelProgression);
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Construct({}, engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds));
     if (ReviveUI* revive = _reviveUI.Get())
-        revive->Construct(
-            engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds),
-            engine::Ref<Audio::IGlobalAudioPlayer>(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>()));
+        revive->Construct(engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds),
+                          engine::Ref<Audio::IGlobalAudioPlayer>(audioPlayer));
+    if (Map::GlobalMapUI* mapScreen = _globalMapUI.Get())
+        mapScreen->Construct(globalPlayerProgression, globalPlayerSquadData, globalGameRaidsPlayer, globalMap,
+                             &audioPlayer, gameAds, mainMetaStorage);
 }
 
 void MainCanvas::Initialize()
 {
+    if (CharacterUI::OpenGlobalMapButton* mapButton = _openGlobalMapButton.Get())
+        mapButton->Initialize();
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Initialize();
     if (ReviveUI* revive = _reviveUI.Get())
@@ -87,6 +101,8 @@ void MainCanvas::Initialize()
         revive->HideImmediate();
     }
     InitializeSquadWindows();
+    if (Map::GlobalMapUI* mapScreen = _globalMapUI.Get())
+        mapScreen->Initialize();
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

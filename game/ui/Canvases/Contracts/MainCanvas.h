@@ -10,9 +10,47 @@ class IGameAds;
 class IGameRemote;
 } // namespace Quorvane::Core::AnalyticsAndAdvertisement
 
+namespace Quorvane::Audio
+{
+class IGlobalAudioPlayer;
+}
+
+namespace Quorvane::Characters
+{
+class GlobalPlayerProgression;
+}
+
+namespace Quorvane::Combat
+{
+class IGlobalMap;
+namespace Raid
+{
+class GlobalGameRaidsPlayer;
+}
+namespace PlayerSquad
+{
+class GlobalPlayerSquadData;
+}
+} // namespace Quorvane::Combat
+
+namespace Quorvane::MetaStorages
+{
+class IMainMetaStorage;
+}
+
 namespace Quorvane::Progression
 {
 class LevelProgression;
+}
+
+namespace Quorvane::UI::CharacterUI
+{
+class OpenGlobalMapButton;
+}
+
+namespace Quorvane::UI::Map
+{
+class GlobalMapUI;
 }
 
 namespace Quorvane::UI
@@ -27,16 +65,23 @@ class SpentResourcesCanvas;
 class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
-// spent-resources canvas, the variant selection screen and the soldier upgrade screen stand so far.
+// spent-resources canvas, the variant selection screen, the soldier upgrade screen, the world-map screen with its
+// raid windows and the HUD's world-map button stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
-    // Hands the selection screen, when the canvas has one, its ads and remote switches, and the revive screen its
-    // ads and the audio player.
-    void Construct(Progression::LevelProgression& levelProgression, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
-                   Core::AnalyticsAndAdvertisement::IGameRemote& remote);
-    // Starts the revive screen hidden, the selection screen, and lets every opener of the level's progression open
-    // the latter once paid; starts the floating windows and the soldier upgrade screen with the level's main inventory.
+    // Hands the selection screen, when the canvas has one, its ads and remote switches, the revive screen its
+    // ads and the audio player, the world-map button the map, the raids and the level's steps, and the world-map
+    // screen the services of its raid windows.
+    void Construct(Progression::LevelProgression& levelProgression, MetaStorages::IMainMetaStorage& mainMetaStorage,
+                   Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Combat::IGlobalMap& globalMap,
+                   Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
+                   Characters::GlobalPlayerProgression& globalPlayerProgression,
+                   Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
+                   Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
+    // Starts the world-map button, the revive screen hidden, the floating windows and the soldier upgrade screen
+    // with the level's main inventory, the world-map screen with its windows closed, and the selection screen,
+    // letting every opener of the level's progression open the latter once paid.
     void Initialize();
 
     // Null when the canvas has none set.
@@ -52,6 +97,10 @@ public:
     // Null when the canvas has none set.
     RaidFinalUI* RaidFinalScreen() const { return _raidFinalUI.Get(); }
     SoldierUpgradeSelectionUI* SoldierUpgradeUI() const { return _soldierUpgradeUI.Get(); }
+    // Null when the canvas has none set.
+    Map::GlobalMapUI* GlobalMapUI() const { return _globalMapUI.Get(); }
+    // Null when the canvas has none set.
+    CharacterUI::OpenGlobalMapButton* OpenGlobalMapButton() const { return _openGlobalMapButton.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -65,6 +114,8 @@ private:
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
     engine::Ref<RaidFinalUI> _raidFinalUI;
     engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;
+    engine::Ref<Map::GlobalMapUI> _globalMapUI;
+    engine::Ref<CharacterUI::OpenGlobalMapButton> _openGlobalMapButton;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;

@@ -141,12 +141,12 @@ void RaidSelectionDisplay::Show(Core::Raids::StaticRaidGroupData& raidGroupData)
 RaidInfoDisplay* RaidSelectionDisplay::TryGetRaidDisplay(const Core::Raids::StaticRaidData& raidData) const
 {
     const Core::Raids::StaticRaidGroupData* group = _currentRaidsData.Get();
-    if (!group)
+    if (!group || !group->HasRaid(&raidData))
         return nullptr;
-    const std::span<const engine::Ref<Core::Raids::StaticRaidData>> raids = group->Raids();
-    for (std::size_t i = raids.size(); i-- > 0;)
-        if (raids[i].Get() == &raidData)
-            return i < _visibleRaidDisplays.size() ? _visibleRaidDisplays[i].Get() : nullptr;
+    // By the row's own raid rather than the group's index: a row left out for a missing raid shifts no other.
+    for (auto it = _visibleRaidDisplays.rbegin(); it != _visibleRaidDisplays.rend(); ++it)
+        if (RaidInfoDisplay* row = it->Get(); row && row->RaidData() == &raidData)
+            return row;
     return nullptr;
 }
 

@@ -224,6 +224,20 @@ TEST_F(RaidSelectionDisplayTest, TryGetRaidDisplayFindsTheShownGroupsRowsOnly)
     EXPECT_EQ(window.CurrentRaidsData(), &group) << "the group is kept";
 }
 
+TEST_F(RaidSelectionDisplayTest, AGroupsMissingRaidIsLeftOutWithAWarningAndTheOtherRowsStillFound)
+{
+    Start();
+    SelectionDisplay& window = MakeSelection();
+    StaticRaidData& a = MakeRaid("ui_gap_a");
+    StaticRaidData& b = MakeRaid("ui_gap_b");
+    t->Logs().Clear();
+    window.Show(MakeGroup("Gap", {&a, nullptr, &b}));
+    EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 1) << t->DumpLogs();
+    ASSERT_EQ(window.VisibleRaidDisplays().size(), 2u);
+    EXPECT_EQ(window.TryGetRaidDisplay(b), window.VisibleRaidDisplays()[1].Get());
+    EXPECT_EQ(TextOf(*window.VisibleRaidDisplays()[1], "Level").GetText(), "LEVEL 3") << "levels keep their place";
+}
+
 TEST_F(RaidSelectionDisplayTest, TheEnergyCounterFollowsBreadOnlyWhileTheWindowLives)
 {
     Start();

@@ -211,6 +211,11 @@ TEST_F(RaidSetupDisplayTest, StartingSendsTheSoldiersInSelectionOrderAndTheHeroF
     EXPECT_EQ(running->RaidMembers()[0], squad[2]);
     EXPECT_EQ(running->RaidMembers()[1], squad[0]);
 
+    // A second press while the window hides sends nobody twice.
+    window.StartRaidButton()->onClick.Raise();
+    EXPECT_EQ(started.size(), 1u);
+    EXPECT_EQ(RaidsService().ActiveRaids().size(), 1u);
+
     // The next opening sees them away.
     window.Show(MakeRaid("ui_setup_next"));
     EXPECT_EQ(window.PlayerButton()->CurrentState(), State::Occupied);

@@ -1,0 +1,143 @@
+#include "game/ui/Map/GlobalMapUI.h"
+
+#include "engine/serialize/FieldType.h"
+#include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
+#include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
+#include "game/combat/Raid/ActiveRaidData.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/core/Helpers/Misconfigured.h"
+#include "game/ui/Map/RaidProgressDisplay.h"
+#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
+#include "game/ui/Map/RaidSetupDisplay.h"
+
+namespace Quorvane::UI::Map
+{
+
+void GlobalMapUI::Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
+                            Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
+                            Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Combat::IGlobalMap& globalMap,
+                            Audio::IGlobalAudioPlayer* audioPlayer, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
+                            MetaStorages::IMainMetaStorage& mainMetaStorage)
+{
+    if (!_raidSetupDisplay || !_raidProgressDisplay || !_raidSelectionDisplay)
+        Helpers::ThrowMisconfigured(*this, "GlobalMapUI",
+                                    !_raidSetupDisplay      ? "has no _raidSetupDisplay"
+                                    : !_raidProgressDisplay ? "has no _raidProgressDisplay"
+                                                            : "has no _raidSelectionDisplay");
+    _globalMap = engine::Ref<Combat::IGlobalMap>(globalMap);
+    _globalGameRaidsPlayer = engine::Ref<Combat::Raid::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
+    _raidSetupDisplay->Construct(globalPlayerProgression, globalPlayerSquadData, globalGameRaidsPlayer, audioPlayer,
+                                 mainMetaStorage);
+    _raidProgressDisplay->Construct(globalPlayerProgression, audioPlayer, gameAds);
+    _raidSelectionDisplay->Construct(
+        globalGameRaidsPlayer, [this](Core::Raids::StaticRaidData& raid) { ShowRaidSetupOrProgress(raid); },
+        audioPlayer, mainMetaStorage);
+}
+
+void GlobalMapUI::Initialize()
+{
+    if (_initialized)
+        return;
+    if (!_globalMap || !_globalGameRaidsPlayer)
+        Helpers::ThrowMisconfigured(*this, "GlobalMapUI", "was initialised before Construct");
+    _initialized = true;
+
+    _raidSetupDisplay->Initialize();
+    _raidSetupDisplay->HideImmediate();
+    _raidProgressDisplay->Initialize();
+    _raidProgressDisplay->HideImmediate();
+    _raidSelectionDisplay->Initialize();
+    _raidSelectionDisplay->HideImmediate();
+
+    Combat::IGlobalMap& map = *_globalMap;
+    _loadMapToken =
+        map.RequestedToLoadMap().Subscribe([this](Combat::MapLoadScenePoint& point) { OnRequestedToLoadMap(point); });
+    _startRaidToken = map.RequestedToStartRaid().Subscribe([this](Core::Raids::StaticRaidGroupData& group)
+                                                           { ShowSelectRaid(group); });
+    _showProgressToken = map.RequestedToShowRaidProgress().Subscribe([this](Core::Raids::StaticRaidData& raid)
+                                                                     { ShowRaidSetupOrProgress(raid); });
+    _returnedToken = _globalGameRaidsPlayer->ActiveRaidReturnedToCity().Subscribe(
+        [this](Combat::Raid::ActiveRaidData& raid) { OnActiveRaidReturnedToCity(raid); });
+}
+
+void GlobalMapUI::OnRequestedToLoadMap(Combat::MapLoadScenePoint& point)
+{
+    point.LoadScene();
+}
+
+void GlobalMapUI::ShowSelectRaid(Core::Raids::StaticRaidGroupData& groupData)
+{
+    if (Map::RaidSelection::RaidSelectionDisplay* selection = _raidSelectionDisplay.Get())
+        selection->Show(groupData);
+}
+
+void GlobalMapUI::ShowRaidSetupOrProgress(Core::Raids::StaticRaidData& raidData)
+{
+    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
+    Combat::Raid::ActiveRaidData* activeRaid = nullptr;
+    if (raids && raids->HasActiveRaid(raidData, activeRaid) && activeRaid)
+    {
+        if (Map::RaidProgressDisplay* progress = _raidProgressDisplay.Get())
+            progress->Show(*activeRaid);
+        return;
+    }
+    if (Map::RaidSetupDisplay* setup = _raidSetupDisplay.Get())
+        setup->Show(raidData);
+}
+
+void GlobalMapUI::OnActiveRaidReturnedToCity(Combat::Raid::ActiveRaidData& raid)
+{
+    Map::RaidProgressDisplay* progress = _raidProgressDisplay.Get();
+    if (!progress || progress->CurrentRaid() != &raid)
+        return;
+    if (progress->IsOpened())
+        progress->Hide();
+    // The raids service frees the returned raid at the end of the frame; even a closed window must not keep it.
+    progress->ForgetRaid(raid);
+}
+
+BaseDisplayWindow* GlobalMapUI::CurrentOpenedWindow() const
+{
+    if (Map::RaidSetupDisplay* setup = _raidSetupDisplay.Get(); setup && setup->IsOpened())
+        return setup;
+    if (Map::RaidSelection::RaidSelectionDisplay* selection = _raidSelectionDisplay.Get();
+        selection && selection->IsOpened())
+        return selection;
+    if (Map::RaidProgressDisplay* progress = _raidProgressDisplay.Get(); progress && progress->IsOpened())
+        return progress;
+    return nullptr;
+}
+
+void GlobalMapUI::Unsubscribe()
+{
+    // The map clears its events at every scene unload; the tokens are then simply unknown to it.
+    if (Combat::IGlobalMap* map = _globalMap.Get())
+    {
+        map->RequestedToLoadMap().Unsubscribe(_loadMapToken);
+        map->RequestedToStartRaid().Unsubscribe(_startRaidToken);
+        map->RequestedToShowRaidProgress().Unsubscribe(_showProgressToken);
+    }
+    if (Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
+        raids->ActiveRaidReturnedToCity().Unsubscribe(_returnedToken);
+    _loadMapToken = {};
+    _startRaidToken = {};
+    _showProgressToken = {};
+    _returnedToken = {};
+}
+
+void GlobalMapUI::OnDestroy()
+{
+    Unsubscribe();
+    if (Map::RaidSetupDisplay* setup = _raidSetupDisplay.Get())
+        setup->ClearOnDestroy();
+}
+
+void GlobalMapUI::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_raidSetupDisplay", _raidSetupDisplay);
+    visitor("_raidProgressDisplay", _raidProgressDisplay);
+    visitor("_raidSelectionDisplay", _raidSelectionDisplay);
+}
+
+} // namespace Quorvane::UI::Map
