@@ -12,6 +12,8 @@
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
+#include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
@@ -76,7 +78,8 @@ void RaidBootstrap::Bootstrap()
     auto* handWeapons = _combatBootstrap->GameHandWeapons();
     auto* charactersCreator = _defaultSceneBootstrap->CharactersCreator();
     auto* levelCharacters = _defaultSceneBootstrap->LevelCharacters();
-    RequireField(player && handWeapons && charactersCreator && levelCharacters,
+    RequireField(player && handWeapons && charactersCreator && levelCharacters &&
+                     _combatBootstrap->PlayerSquadCreator(),
                  "scene objects: its _defaultSceneBootstrap and _combatBootstrap have not run");
 
     // The raid the hero is playing wins over the scene's own, which stands in when the scene is opened directly.
@@ -109,6 +112,10 @@ void RaidBootstrap::Bootstrap()
 
     LogStep("Initialize", "PlayerWeaponLoader");
     _playerWeaponLoader->Initialize();
+    // The soldiers the player picked for the raid come with the hero.
+    LogStep("Initialize", "PlayerSquad");
+    if (Combat::PlayerSquad::GlobalPlayerSquadData* roster = _combatBootstrap->GlobalPlayerSquadData())
+        _combatBootstrap->PlayerSquadCreator()->CreatePlayerSquadNearHim(roster->SelectedSquadMembers());
     LogStep("Initialize", "SceneRestartAfterDeath");
     _restartAfterDeath->Initialize();
     LogStep("Initialize", "BossFight");

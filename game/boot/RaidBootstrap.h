@@ -53,9 +53,9 @@ class DefaultSceneBootstrap;
 
 // A raid scene's own step, after the default and combat steps: it plays the raid the hero is playing (or, with
 // none, the scene's own), reads how often that raid was completed, which sets the extra enemies and the weather,
-// arms the hero and the boss fight, and marks the raid completed when the boss fight is won. The hero is not
-// slowed by his teammates in the crowd. Each step is logged ("RaidBootstrap Construct: ", "... Initialize: " and
-// the object).
+// arms the hero, brings the soldiers picked for the raid beside him, sets up the boss fight, and marks the raid
+// completed when the boss fight is won. The hero is not slowed by his teammates in the crowd. Each step is logged
+// ("RaidBootstrap Construct: ", "... Initialize: " and the object).
 //
 // Every designer-set reference is checked before anything is constructed: a missing one is an error naming this
 // step and the field.

@@ -18,6 +18,7 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
@@ -25,6 +26,8 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
+#include "game/level/Weather/RandomRaidWeather.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
@@ -96,6 +99,17 @@ protected:
                 out << name << " at " << p.x << ", " << p.y << ", " << p.z << " health " << character->Health().Health()
                     << "; ";
             }
+        if (engine::GameObject* spawner = (*t)->Scenes().ActiveScene()->FindRoot("ExtraEnemies"))
+            for (int i = 0; i < spawner->GetTransform().ChildCount(); ++i)
+                if (auto* enemy = spawner->GetTransform()
+                                      .GetChild(i)
+                                      ->GetGameObject()
+                                      .GetComponent<Quorvane::Characters::Character>())
+                {
+                    const engine::Vector3 p = enemy->GetTransform().Position();
+                    out << "extra at " << p.x << ", " << p.y << ", " << p.z << " health " << enemy->Health().Health()
+                        << "; ";
+                }
         return out.str();
     }
 
@@ -142,6 +156,9 @@ TEST_F(RaidCampTest, TheRoadFromTheCityWinsTheCampAndBringsItsStoneHomeOnce)
     EXPECT_EQ(SavedRaids(), R"({"_activeRaidsSavedData":[],"_currentMissionRaid":""})") << "no records";
     EXPECT_EQ(Stone(), stoneBefore + 5);
     EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << t->DumpLogs();
+    // The hero's animator has no reward states yet: the claim's pose is all that may warn.
+    for (const std::string& warning : t->Messages(engine::LogLevel::Warning))
+        EXPECT_NE(warning.find("CrossFadeInFixedTime found no state"), std::string::npos) << warning;
 
     Restart();
     ASSERT_EQ(Scene(), "MainCity");
@@ -180,6 +197,43 @@ TEST_F(RaidCampTest, TheChestRoadStopsAtTheRewardScreenWithTheChestOpenAndNothin
     EXPECT_EQ(finalUI->ShownRaid()->UniqueRaidKey(), "raid_camp") << "the scene's own raid";
     EXPECT_EQ(Completed(), 0) << "nothing claimed yet";
     EXPECT_EQ(Scene(), "RaidCamp");
+}
+
+// A camp played again is harder and looks different: the extra enemies of its completions come out behind the
+// gates and the weather turns; the hero still wins alone.
+TEST_F(RaidCampTest, ACampPlayedAgainBringsItsExtraEnemiesAndAnotherWeatherAndTheHeroStillWins)
+{
+    struct Case
+    {
+        int completed;
+        int extraEnemies;
+        const char* weather;
+    };
+    for (const Case& c : {Case{0, 0, "raids/camp/ClearWeather"}, Case{1, 3, "raids/camp/RainWeather"},
+                          Case{2, 5, "raids/camp/ClearWeather"}})
+    {
+        SCOPED_TRACE(c.completed);
+        Start();
+        Global().SaveInt("raid_camp_completed", c.completed);
+        (*t)->Scenes().LoadScene("RaidCamp");
+        t->Step();
+        ASSERT_EQ(Scene(), "RaidCamp");
+        auto* extra = At<Quorvane::Combat::Raid::CreateAdditionalEnemiesOnNewRaids>("ExtraEnemies");
+        ASSERT_NE(extra, nullptr);
+        EXPECT_EQ(extra->AdditionalEnemiesCount(), c.extraEnemies);
+        auto* weather = At<Quorvane::Level::Weather::RandomRaidWeather>("Raid");
+        ASSERT_NE(weather, nullptr);
+        ASSERT_NE(weather->ChosenWeather(), nullptr);
+        EXPECT_EQ(weather->ChosenWeather()->Path(), c.weather);
+
+        const AutoplayDirector& director = registry.Start(t->GetEngine(), "raid-chest");
+        for (int frame = 0; frame < 60 * 240 && director.ExitStatus() == AutoplayDirector::Running; ++frame)
+            t->Step();
+        EXPECT_EQ(director.ExitStatus(), AutoplayDirector::Succeeded) << director.CurrentStepName() << "\n" << State();
+        EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << t->DumpLogs();
+        Stop();
+        store = std::make_shared<engine::MemoryPrefsBackend>();
+    }
 }
 
 TEST_F(RaidCampTest, TheCampsHeroIsArmedAndAFightThereWithRaidsRunningAllocatesNothing)

@@ -28,6 +28,8 @@ namespace
 constexpr const char* Guards[] = {"Guard1", "Guard2"};
 constexpr const char* Gates = "Gates";
 constexpr const char* CampChest = "Chest";
+// The raid's extra enemies come out below their spawner on a raid played again.
+constexpr const char* ExtraEnemies = "ExtraEnemies";
 constexpr const char* BossFightObject = "Raid";
 constexpr const char* Boss = "Boss";
 constexpr const char* RewardChest = "RewardChest";
@@ -57,26 +59,47 @@ bool GuardsDead(AutoplayInput& input)
     return true;
 }
 
+// The first living enemy the spawner brought out; null when none is left.
+const Characters::Character* LivingExtraEnemy(AutoplayInput& input)
+{
+    const engine::GameObject* spawner = input.Find(ExtraEnemies);
+    if (!spawner)
+        return nullptr;
+    const engine::Transform& points = spawner->GetTransform();
+    for (int i = 0; i < points.ChildCount(); ++i)
+    {
+        const auto* enemy = points.GetChild(i)->GetGameObject().GetComponent<Characters::Character>();
+        if (enemy && enemy->Health().IsAlive())
+            return enemy;
+    }
+    return nullptr;
+}
+
 // A spot just short of the foe on the hero's side, read each frame as both move; the hero's own place when the
 // foe is gone.
-AutoplaySteps::PointSource BeforeFoe(AutoplayInput& input, std::vector<const char*> foes)
+engine::Vector3 BeforeFoe(AutoplayInput& input, const Characters::Character* foe)
+{
+    const Characters::Player* hero = input.Hero();
+    const engine::Vector3 heroAt = hero ? hero->GetTransform().Position() : engine::Vector3{0.0f};
+    if (!foe)
+        return heroAt;
+    const engine::Vector3 foeAt = foe->GetTransform().Position();
+    engine::Vector3 away = heroAt - foeAt;
+    away.y = 0.0f;
+    if (engine::Vec::SqrMagnitude(away) < 1e-6f)
+        return foeAt;
+    return foeAt + engine::Vec::Normalized(away) * StrikeDistance;
+}
+
+// Before the first of the foes still alive.
+AutoplaySteps::PointSource BeforeFoes(AutoplayInput& input, std::vector<const char*> foes)
 {
     return [&input, foes]
     {
-        const Characters::Player* hero = input.Hero();
-        const engine::Vector3 heroAt = hero ? hero->GetTransform().Position() : engine::Vector3{0.0f};
         for (const char* foe : foes)
-        {
-            if (!Alive(input, foe))
-                continue;
-            const engine::Vector3 foeAt = input.Find(foe)->GetTransform().Position();
-            engine::Vector3 away = heroAt - foeAt;
-            away.y = 0.0f;
-            if (engine::Vec::SqrMagnitude(away) < 1e-6f)
-                return foeAt;
-            return foeAt + engine::Vec::Normalized(away) * StrikeDistance;
-        }
-        return heroAt;
+            if (Alive(input, foe))
+                return BeforeFoe(input, input.FindComponent<Characters::Character>(foe));
+        return BeforeFoe(input, nullptr);
     };
 }
 
@@ -151,16 +174,20 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
         AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
         AutoplaySteps::WaitUntil(
             "fade-over", [] { return FadeOver(); }, 5.0f),
-        AutoplaySteps::WalkTo(input, "fight-the-guards", BeforeFoe(input, {Guards[0], Guards[1]}), 60.0f,
+        AutoplaySteps::WalkTo(input, "fight-the-guards", BeforeFoes(input, {Guards[0], Guards[1]}), 60.0f,
                               [&input] { return GuardsDead(input); }),
         AutoplaySteps::WaitUntil(
             "gates-open", [&input] { return GatesOpen(input); }, 5.0f),
         AutoplaySteps::WalkTo(input, "through-the-gates", At(BeyondTheGates), 15.0f),
+        // None on the first play; on a replay they would keep the camp's chest from opening.
+        AutoplaySteps::WalkTo(
+            input, "fight-the-extra-enemies", [&input] { return BeforeFoe(input, LivingExtraEnemy(input)); }, 90.0f,
+            [&input] { return LivingExtraEnemy(input) == nullptr; }),
         AutoplaySteps::WalkTo(input, "open-the-camp-chest", AutoplaySteps::PositionOf(input, CampChest), 15.0f,
                               [&input] { return ChestOpened(input, CampChest); }),
         AutoplaySteps::WalkTo(input, "into-the-arena", At(IntoTheArena), 20.0f,
                               [&input] { return FightStarted(input); }),
-        AutoplaySteps::WalkTo(input, "fight-the-boss", BeforeFoe(input, {Boss}), 90.0f,
+        AutoplaySteps::WalkTo(input, "fight-the-boss", BeforeFoes(input, {Boss}), 90.0f,
                               [&input] { return FightStarted(input) && !Alive(input, Boss); }),
         AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 10.0f),
         AutoplaySteps::WalkTo(input, "past-the-fallen-boss", BesideTheFallenBoss(input, 2.5f), 10.0f),

@@ -1,11 +1,16 @@
 #include "engine/core/GameObject.h"
+#include "game/boot/CombatSceneBootstrap.h"
 #include "game/boot/RaidBootstrap.h"
+#include "game/characters/AI/CombatAI.h"
 #include "game/combat/Combat/Feedback/RandomCombatPhrases.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/CreateAdditionalEnemiesOnNewRaids.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Raid/SceneRestartAfterDeath.h"
+#include "game/combat/Squad/Contracts/CombatSquad.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/PlayerWeaponLoader.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
@@ -39,10 +44,11 @@ class RaidBootstrapTest : public QuorvaneTests::SceneStepsFixture
 protected:
     // `completed` is the raid's saved count; `playing`, when set, the raid the hero plays; `sceneRaid` whether
     // the scene has its own raid.
-    void StartRaid(int completed, StaticRaidData* playing = nullptr, bool sceneRaid = true)
+    void StartRaid(int completed, StaticRaidData* playing = nullptr, bool sceneRaid = true, int picked = 0)
     {
-        StepProbe::hook = [this, completed, playing, sceneRaid]
+        StepProbe::hook = [this, completed, playing, sceneRaid, picked]
         {
+            PickSoldiers(picked);
             QuorvaneTests::GiveHeroCombat(Scene());
             if (sceneRaid)
                 QuorvaneTests::SetField(On<Boot::RaidBootstrap>("Raid"), "_raidData",
@@ -76,6 +82,17 @@ protected:
         StartWithSteps(steps);
     }
 
+    // Hires that many recruits of the project's tree and picks them for the raid.
+    static void PickSoldiers(int count)
+    {
+        auto* roster = ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
+        roster->ClearAllSelectedSoldiers();
+        const Combat::PlayerSquad::PlayerSquadGlobalProgressData& tree = *roster->SquadProgressionData();
+        for (int i = 0; i < count; ++i)
+            roster->AddSelectedSoldier(roster->AddNewSquadMember("Soldier" + std::to_string(i), "",
+                                                                 *tree.StartMeleeSoldier(), *tree.AllLooks().front()));
+    }
+
     StaticRaidData sceneRaidData;
     Level::Weather::WeatherData clear;
     Level::Weather::WeatherData rain;
@@ -87,13 +104,19 @@ protected:
 TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlaysTheScenesRaid)
 {
     StartRaid(0);
-    const std::vector<std::string> expected{
-        "Construct: PlayerWeaponLoader",  "Construct: SceneRestartAfterDeath",
-        "Construct: BossFight",           "Construct: CreateAdditionalEnemiesOnNewRaids",
-        "Construct: RandomRaidWeather",   "Construct: RandomCombatPhrases",
-        "Initialize: PlayerWeaponLoader", "Initialize: SceneRestartAfterDeath",
-        "Initialize: BossFight",          "Initialize: CreateAdditionalEnemiesOnNewRaids",
-        "Initialize: RandomRaidWeather",  "Initialize: RandomCombatPhrases"};
+    const std::vector<std::string> expected{"Construct: PlayerWeaponLoader",
+                                            "Construct: SceneRestartAfterDeath",
+                                            "Construct: BossFight",
+                                            "Construct: CreateAdditionalEnemiesOnNewRaids",
+                                            "Construct: RandomRaidWeather",
+                                            "Construct: RandomCombatPhrases",
+                                            "Initialize: PlayerWeaponLoader",
+                                            "Initialize: PlayerSquad",
+                                            "Initialize: SceneRestartAfterDeath",
+                                            "Initialize: BossFight",
+                                            "Initialize: CreateAdditionalEnemiesOnNewRaids",
+                                            "Initialize: RandomRaidWeather",
+                                            "Initialize: RandomCombatPhrases"};
     EXPECT_EQ(StepLog(t, "RaidBootstrap"), expected) << t.DumpLogs();
     EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &sceneRaidData) << "the scene's raid is the one played";
     EXPECT_TRUE(On<Combat::Raid::BossFight>("Raid").IsInitialized());
@@ -124,6 +147,27 @@ TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
         EXPECT_EQ(On<Boot::RaidBootstrap>("Raid").CompletedRaidsCount(), c.completed);
         EXPECT_EQ(On<Combat::Raid::CreateAdditionalEnemiesOnNewRaids>("Raid").AdditionalEnemiesCount(), c.enemies);
         EXPECT_EQ(On<Level::Weather::RandomRaidWeather>("Raid").ChosenWeather(), c.weather);
+        t->Scenes().UnloadAll();
+    }
+}
+
+TEST_F(RaidBootstrapTest, TheSoldiersPickedForTheRaidComeBesideTheHero)
+{
+    for (int picked : {0, 2})
+    {
+        SCOPED_TRACE(picked);
+        StartRaid(0, nullptr, true, picked);
+        Combat::CombatSquad* squad = On<Boot::CombatSceneBootstrap>("Combat").PlayerSquad();
+        ASSERT_NE(squad, nullptr);
+        EXPECT_EQ(squad->OnlySoldiersCount(), picked);
+        const engine::Vector3 hero = On<Characters::Player>("Hero").Position();
+        for (const auto& soldier : squad->Soldiers())
+        {
+            ASSERT_NE(soldier->FightingCharacter(), nullptr);
+            const engine::Vector3 at = soldier->FightingCharacter()->Position();
+            EXPECT_LT(glm::length(engine::Vector3{at.x - hero.x, 0.0f, at.z - hero.z}), squad->DistanceFromLeader());
+        }
+        EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
         t->Scenes().UnloadAll();
     }
 }
