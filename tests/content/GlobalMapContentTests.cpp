@@ -13,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
@@ -35,8 +36,13 @@
 #include "game/level/Arrows/Contracts/PointsPath.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
+#include "game/ui/Map/Contracts/BaseDisplayWindow.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
+#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
@@ -273,6 +279,37 @@ TEST_F(GlobalMapContentTest, AfterTheQuarryTheCityOffersTheRaidCampAndItsZoneOpe
     EXPECT_TRUE(Map().AvailableForPlayer());
     EXPECT_TRUE(Global().GetBool("global_map_available", false));
     EXPECT_EQ(InScene<Quorvane::Progression::LevelProgression>("WorldJobs").CurrentTarget(), nullptr);
+}
+
+TEST_F(GlobalMapContentTest, TheCitysMainCanvasHoldsTheMapScreenAndButtonAboveTheInputAndATapOnForestOpensTheSelection)
+{
+    Start();
+    auto& mainCanvas = InScene<Quorvane::UI::MainCanvas>("MainCanvas");
+    Quorvane::UI::Map::GlobalMapUI* screen = mainCanvas.GlobalMapUI();
+    Quorvane::UI::CharacterUI::OpenGlobalMapButton* button = mainCanvas.OpenGlobalMapButton();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GlobalMap(), &Map()) << "constructed by the main canvas";
+    const int inputOrder = InScene<Quorvane::Characters::IPlayerInput>("Characters")
+                               .InputCanvas()
+                               ->GetGameObject()
+                               .GetComponent<engine::Canvas>()
+                               ->SortingOrder();
+    EXPECT_GT(screen->GetGameObject().GetComponent<engine::Canvas>()->SortingOrder(), inputOrder);
+    EXPECT_GT(button->GetGameObject().GetComponent<engine::Canvas>()->SortingOrder(), inputOrder);
+    EXPECT_EQ(screen->CurrentOpenedWindow(), nullptr);
+    const engine::Transform* buttonVisual = button->GetTransform().Find("Button");
+    ASSERT_NE(buttonVisual, nullptr);
+    EXPECT_FALSE(buttonVisual->GetGameObject().ActiveInHierarchy()) << "hidden until the map is available";
+
+    RaidsService().SetCurrentMissionRaid(&Raid());
+    Map().ActivateMap();
+    t->Step();
+    TapAt(Under<MapStartRaidPoint>("Forest").GetTransform().Position());
+    EXPECT_EQ(screen->CurrentOpenedWindow(), screen->RaidSelectionDisplay()) << t->DumpLogs();
+
+    Map().MarkAsAvailableForPlayer();
+    EXPECT_TRUE(buttonVisual->GetGameObject().ActiveInHierarchy());
 }
 
 } // namespace
