@@ -21,6 +21,7 @@
 #include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
@@ -31,6 +32,11 @@
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
+#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
+#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSoldierPreviewButton.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -74,6 +80,20 @@ protected:
         StaticRaidData* raid = engine::AssetDatabase::Current().Load<StaticRaidData>(asset).Get();
         EXPECT_NE(raid, nullptr) << asset;
         return *raid;
+    }
+
+    Core::Raids::StaticRaidGroupData& Group(const char* asset)
+    {
+        auto* group = engine::AssetDatabase::Current().Load<Core::Raids::StaticRaidGroupData>(asset).Get();
+        EXPECT_NE(group, nullptr) << asset;
+        return *group;
+    }
+    UI::Map::GlobalMapUI* Screen()
+    {
+        for (engine::GameObject* root : (*t)->Scenes().ActiveScene()->RootGameObjects())
+            if (auto* screen = root->GetComponentInChildren<UI::Map::GlobalMapUI>(true))
+                return screen;
+        return nullptr;
     }
 
     // The shown icon of the running raid of that data; null when there is none.
@@ -195,6 +215,26 @@ TEST_F(MapRoadTest, TheRaidRoadSendsTheHeroByTheMapIntoRaidCampAndBackToAnOpenMa
     ASSERT_TRUE(PlayUntil(director, "tap-the-forest")) << t->DumpLogs();
     ExpectTheMapLive("the hero in the zone");
 
+    ASSERT_TRUE(PlayUntil(director, "enter-raid-camp")) << t->DumpLogs();
+    UI::Map::GlobalMapUI* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    const auto& selection = *screen->RaidSelectionDisplay();
+    EXPECT_TRUE(selection.IsOpened());
+    EXPECT_EQ(selection.CurrentRaidsData(), &Group("raids/Forest"));
+    ASSERT_FALSE(selection.VisibleRaidDisplays().empty());
+    const UI::Map::RaidSelection::RaidInfoDisplay& row = *selection.VisibleRaidDisplays().front();
+    EXPECT_EQ(row.RaidData(), &Raid("raids/RaidCamp"));
+    EXPECT_EQ(row.Status(), UI::Map::RaidSelection::RaidStatus::NextTarget);
+
+    ASSERT_TRUE(PlayUntil(director, "start-the-raid")) << t->DumpLogs();
+    const UI::Map::RaidSetupDisplay& setup = *screen->RaidSetupDisplay();
+    EXPECT_TRUE(setup.IsOpened());
+    EXPECT_FALSE(selection.IsOpened());
+    EXPECT_EQ(setup.RaidData(), &Raid("raids/RaidCamp"));
+    ASSERT_NE(setup.PlayerButton(), nullptr);
+    EXPECT_EQ(setup.PlayerButton()->CurrentState(), UI::Map::RaidSoldierPreviewButton::WarriorButtonState::Selected);
+    EXPECT_TRUE(started.empty()) << "nothing starts before the start button";
+
     ASSERT_TRUE(PlayUntil(director, "the-icon-runs-city-sandbox-forest")) << t->DumpLogs();
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].raid, &Raid("raids/RaidCamp"));
@@ -258,6 +298,17 @@ TEST_F(MapRoadTest, TheViewStopsWithTheMapOpenAndTheIconFiveSecondsOnItsWay)
     EXPECT_NEAR(icon.TimeLeft(), 15.0f - running->TotalPassedTime(), 0.1f);
     ASSERT_EQ(roads->Icons().ActiveLines().size(), 1u);
     EXPECT_TRUE(roads->Icons().ActiveLines().front()->GetGameObject().ActiveInHierarchy());
+}
+
+// Without the city's road the quarry still waits: the raid step is not the current one, and the road says so.
+TEST_F(MapRoadTest, TheRaidRoadOverAFreshStoreStopsAtTheMissionNamingIt)
+{
+    Start();
+    const AutoplayDirector& director = registry.Start(t->GetEngine(), "map-raid-road");
+    PlayToTheEnd(director);
+    EXPECT_EQ(director.ExitStatus(), AutoplayDirector::TimedOut);
+    EXPECT_EQ(director.CurrentStepName(), "raid-camp-is-the-mission");
+    EXPECT_FALSE(Map().IsOpened());
 }
 
 // Three raids without the hero on their ways, the map open: the icons move and the labels count down each frame,
