@@ -28,6 +28,8 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Arrows/Contracts/PointsPath.h"
+#include "game/sdk/Ads/Contracts/IGameAds.h"
+#include "game/sdk/Ads/VandrelAds.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
@@ -255,6 +257,10 @@ TEST_F(MapRoadTest, TheRaidRoadSendsTheHeroByTheMapIntoRaidCampAndBackToAnOpenMa
     EXPECT_LT(running->TotalPassedTime(), 15.0f);
 
     ASSERT_TRUE(PlayUntil(director, "start-RaidCamp")) << t->DumpLogs();
+    auto* ads = dynamic_cast<Core::AnalyticsAndAdvertisement::VandrelAds*>(
+        Core::ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_FALSE(ads->AdsCheatEnabled()) << "the stand-in granted the skip only";
     for (int frame = 0; frame < 600 && (*t)->Scenes().ActiveSceneName() != MapAutoplays::RaidSceneName; ++frame)
         t->Step();
     EXPECT_EQ((*t)->Scenes().ActiveSceneName(), MapAutoplays::RaidSceneName);

@@ -277,13 +277,23 @@ public:
         return progress && progress->IsOpened() && RunningRaid() && progress->CurrentRaid() == RunningRaid();
     }
 
-    // The developers' switch of the ads stand-in, which grants every rewarded choice.
-    void SetAdsGranted(bool granted) const
+    // Turns on the developers' switch of the ads stand-in, which grants every rewarded choice, until
+    // RestoreAds.
+    void GrantAds()
+    {
+        auto* ads = dynamic_cast<Core::AnalyticsAndAdvertisement::VandrelAds*>(
+            Core::ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>());
+        if (!ads)
+            return;
+        _adsWereGranted = ads->AdsCheatEnabled();
+        ads->SetAdsCheatEnabled(true);
+    }
+    void RestoreAds() const
     {
         auto* ads = dynamic_cast<Core::AnalyticsAndAdvertisement::VandrelAds*>(
             Core::ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>());
         if (ads)
-            ads->SetAdsCheatEnabled(granted);
+            ads->SetAdsCheatEnabled(_adsWereGranted);
     }
     bool RaidSceneLoads() const
     {
@@ -312,6 +322,7 @@ private:
     AutoplayInput& _input;
     engine::Ref<StaticRaidData> _raid;
     engine::Ref<Core::Raids::StaticRaidGroupData> _group;
+    bool _adsWereGranted = false;
 };
 
 // From the city's start to the raid started by the setup window, the map open throughout.
@@ -399,11 +410,11 @@ std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
     // The ad stand-in grants the skip as a watched ad would, and only for it.
     skip.Begin = [state, begin = std::move(skip.Begin)]
     {
-        state->SetAdsGranted(true);
+        state->GrantAds();
         if (begin)
             begin();
     };
-    skip.End = [state] { state->SetAdsGranted(false); };
+    skip.End = [state] { state->RestoreAds(); };
     steps.push_back(std::move(skip));
 
     // RaidCamp's own road, from its load back to the city.
