@@ -121,7 +121,7 @@ AutoplaySteps::PointSource BesideTheChest(AutoplayInput& input, const char* path
     {
         const engine::GameObject* chest = input.Find(path);
         const engine::Vector3 at = chest ? chest->GetTransform().Position() : engine::Vector3{0.0f};
-        return engine::Vector3{at.x + ChestSideDistance, 0.0f, at.z};
+        return engine::Vector3{at.x - ChestSideDistance, 0.0f, at.z};
     };
 }
 
