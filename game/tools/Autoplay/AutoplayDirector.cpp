@@ -63,6 +63,7 @@ void AutoplayDirector::Update()
 {
     if (!_playing || IsFinished())
         return;
+    _input->BeginFrame();
     const float deltaTime = engine::Time::UnscaledDeltaTime();
     _totalTime += deltaTime;
     if (!_stepStarted)

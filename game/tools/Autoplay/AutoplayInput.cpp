@@ -10,6 +10,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
+#include "engine/platform/DevicePlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -124,6 +127,75 @@ bool AutoplayInput::Press(std::string_view path)
         return false;
     Press(*element);
     return true;
+}
+
+bool AutoplayInput::Press(const engine::Button* button)
+{
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable())
+        return false;
+    const auto* element = button->GetGameObject().GetComponent<engine::RectTransform>();
+    if (!element)
+        return false;
+    Press(*element);
+    return true;
+}
+
+bool AutoplayInput::ScreenPointOf(const engine::Vector3& point, engine::Vector2& screen) const
+{
+    auto* provider = Core::LevelServices::GetServiceOrDefault<CameraStuff::IMainCameraProvider>();
+    if (!provider)
+        return false;
+    const engine::Camera& camera = provider->MainCamera();
+    const engine::Vector3 viewport = camera.WorldToViewportPoint(point);
+    if (!(viewport.z > 0.0f) || viewport.x < 0.0f || viewport.x > 1.0f || viewport.y < 0.0f || viewport.y > 1.0f)
+        return false;
+    const engine::Vector3 pixels = camera.ViewportToScreenPoint(viewport);
+    screen = engine::Vector2{pixels.x, pixels.y};
+    return true;
+}
+
+bool AutoplayInput::TapWorldPoint(const engine::Vector3& point)
+{
+    engine::Vector2 screen{0.0f};
+    if (!ScreenPointOf(point, screen))
+        return false;
+    engine::InputDriver& driver = Driver();
+    if (TapsWithTheMouse())
+    {
+        // A press and a release in one frame would both land in the frame the press is read; the button is
+        // lifted in the next one (BeginFrame).
+        if (_mouseUpPending)
+            driver.MouseUp(0);
+        driver.MouseMove(screen);
+        driver.MouseDown(0);
+        _mouseUpPending = true;
+        return true;
+    }
+    driver.TouchDown(PressFinger, screen);
+    driver.TouchUp(PressFinger, screen);
+    return true;
+}
+
+bool AutoplayInput::TapsWithTheMouse() const
+{
+    const engine::InputSystem* input = _engine.FindModule<engine::InputSystem>();
+    return !engine::DevicePlatform::IsMobile() && input && input->MousePresent();
+}
+
+void AutoplayInput::BeginFrame()
+{
+    if (!_mouseUpPending)
+        return;
+    _mouseUpPending = false;
+    Driver().MouseUp(0);
+}
+
+std::span<engine::GameObject* const> AutoplayInput::ActiveRoots() const
+{
+    const engine::Scene* scene = _engine.Scenes().ActiveScene();
+    if (!scene)
+        return {};
+    return scene->RootGameObjects();
 }
 
 engine::GameObject* AutoplayInput::Find(std::string_view path) const

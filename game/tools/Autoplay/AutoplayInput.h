@@ -3,12 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector.h"
 
+#include <span>
 #include <string_view>
 
 namespace engine
 {
 class Engine;
 class GameObject;
+class Button;
 class InputDriver;
 class RectTransform;
 } // namespace engine
@@ -54,6 +56,23 @@ public:
     // The same on the object at a path of names from a root of the loaded scenes ("Canvas/Panel/Button"); false
     // while there is no active element there.
     bool Press(std::string_view path);
+    // Presses the button as Press does the element, while it is active and interactable; false (and no touch)
+    // otherwise.
+    bool Press(const engine::Button* button);
+
+    // Where the scene's main camera shows a world point, as the map's tap ray reads it back; false without a main
+    // camera, or when the point is behind it or off the screen. [Units: px from the bottom-left]
+    bool ScreenPointOf(const engine::Vector3& point, engine::Vector2& screen) const;
+    // A tap on a world point: down on its screen position and up at the same place in the next frame, well within
+    // the map's 0.4 s and 40 px. It taps as the device's player does: with the left mouse button where a mouse
+    // is present and the device is no phone (as the map reads its taps then), else with a finger. False, and no
+    // touch, while ScreenPointOf finds no position.
+    bool TapWorldPoint(const engine::Vector3& point);
+    // Whether taps are mouse clicks on this device.
+    bool TapsWithTheMouse() const;
+    // Once a frame, before the steps act: lifts a mouse button pressed in the last frame.
+    void BeginFrame();
+
     // The object at a path of names from a root of the loaded scenes; null when there is none.
     engine::GameObject* Find(std::string_view path) const;
     // The component of that object; null when there is none.
@@ -63,15 +82,28 @@ public:
         return found ? found->GetComponent<T>() : nullptr;
     }
 
+    // The first component of that type on an object of the active scene (an active one, unless
+    // `includeInactive`), roots and their children in order; null when there is none.
+    template <class T> T* FindInScene(bool includeInactive = false) const
+    {
+        for (engine::GameObject* root : ActiveRoots())
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                return found;
+        return nullptr;
+    }
+
     // The screen position of the centre of an element's rectangle. [Units: px from the bottom-left]
     static engine::Vector2 ScreenCentre(const engine::RectTransform& element);
 
 private:
+    // The active scene's roots; none while no scene is active.
+    std::span<engine::GameObject* const> ActiveRoots() const;
     engine::InputDriver& Driver() const;
     Characters::Joystick* HeroJoystick() const;
 
     engine::Engine& _engine;
     bool _joystickDown = false;
+    bool _mouseUpPending = false;
     engine::Vector2 _lastFingerPosition{0.0f};
 };
 

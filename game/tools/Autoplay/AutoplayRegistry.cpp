@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
+#include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/tools/Autoplay/SandboxAutoplays.h"
 #include "game/tools/Autoplay/SquadAutoplays.h"
@@ -29,6 +30,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     MainCityAutoplays::AddTo(registry);
     SquadAutoplays::AddTo(registry);
     RaidAutoplays::AddTo(registry);
+    MapAutoplays::AddTo(registry);
     return registry;
 }
 

@@ -82,26 +82,52 @@ AutoplayStep AutoplaySteps::WalkTo(AutoplayInput& input, std::string name, Point
     return step;
 }
 
-AutoplayStep AutoplaySteps::Press(AutoplayInput& input, std::string name, std::string path, Condition done,
-                                  float timeOut)
+namespace
 {
-    // Game time since the last press; negative before the first.
-    auto sincePress = std::make_shared<float>(-1.0f);
+// Does `act` (a press, a tap) until it succeeds, then again each second while the step is not done.
+AutoplayStep Repeating(std::string name, std::function<bool()> act, AutoplaySteps::Condition done, float timeOut)
+{
+    // Game time since the last success; negative before the first.
+    auto sinceLast = std::make_shared<float>(-1.0f);
     AutoplayStep step;
     step.Name = std::move(name);
     step.TimeOut = timeOut;
-    step.Begin = [sincePress] { *sincePress = -1.0f; };
-    step.Act = [&input, path = std::move(path), sincePress]
+    step.Begin = [sinceLast] { *sinceLast = -1.0f; };
+    step.Act = [act = std::move(act), sinceLast]
     {
-        if (*sincePress >= 0.0f)
-            *sincePress += engine::Time::UnscaledDeltaTime();
-        if (*sincePress >= 0.0f && *sincePress < PressRepeatTime)
+        if (*sinceLast >= 0.0f)
+            *sinceLast += engine::Time::UnscaledDeltaTime();
+        if (*sinceLast >= 0.0f && *sinceLast < PressRepeatTime)
             return;
-        if (input.Press(path))
-            *sincePress = 0.0f;
+        if (act())
+            *sinceLast = 0.0f;
     };
     step.Done = std::move(done);
     return step;
+}
+} // namespace
+
+AutoplayStep AutoplaySteps::Press(AutoplayInput& input, std::string name, std::string path, Condition done,
+                                  float timeOut)
+{
+    return Repeating(
+        std::move(name), [&input, path = std::move(path)] { return input.Press(path); }, std::move(done), timeOut);
+}
+
+AutoplayStep AutoplaySteps::PressButton(AutoplayInput& input, std::string name, ButtonSource button, Condition done,
+                                        float timeOut)
+{
+    return Repeating(
+        std::move(name), [&input, button = std::move(button)] { return input.Press(button()); }, std::move(done),
+        timeOut);
+}
+
+AutoplayStep AutoplaySteps::TapWorldPoint(AutoplayInput& input, std::string name, PointSource point, Condition done,
+                                          float timeOut)
+{
+    return Repeating(
+        std::move(name), [&input, point = std::move(point)] { return input.TapWorldPoint(point()); }, std::move(done),
+        timeOut);
 }
 
 } // namespace Quorvane::Tools::Autoplay

@@ -6,6 +6,11 @@
 #include <functional>
 #include <string>
 
+namespace engine
+{
+class Button;
+}
+
 namespace Quorvane::Tools::Autoplay
 {
 
@@ -17,6 +22,8 @@ class AutoplaySteps
 public:
     using Condition = std::function<bool()>;
     using PointSource = std::function<engine::Vector3()>;
+    // The button to press, looked up each time; null while there is none.
+    using ButtonSource = std::function<const engine::Button*()>;
 
     // How close the hero must come to a point to stand at it. [Units: wu]
     static constexpr float ArrivalRadius = 0.35f;
@@ -36,6 +43,14 @@ public:
     // Presses the UI element at a path of object names at its rectangle's centre, once it is there and active;
     // presses again each second while `done` does not hold.
     static AutoplayStep Press(AutoplayInput& input, std::string name, std::string path, Condition done, float timeOut);
+    // Presses the button at its rectangle's centre once it is there, active and interactable; presses again each
+    // second while `done` does not hold.
+    static AutoplayStep PressButton(AutoplayInput& input, std::string name, ButtonSource button, Condition done,
+                                    float timeOut);
+    // Taps the world point (read again each time) where the scene's main camera shows it, once it is on the
+    // screen; taps again each second while `done` does not hold.
+    static AutoplayStep TapWorldPoint(AutoplayInput& input, std::string name, PointSource point, Condition done,
+                                      float timeOut);
 };
 
 } // namespace Quorvane::Tools::Autoplay
