@@ -15,6 +15,7 @@
 #include "engine/prefs/PrefsBackend.h"
 #include "engine/registration/EngineTypes.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
@@ -147,6 +148,32 @@ protected:
         T* component = found ? found->GetComponent<T>() : nullptr;
         EXPECT_NE(component, nullptr) << root;
         return *component;
+    }
+
+    // Frames stepped by StepSteadyFrames: how many were looked at, and " frame N: A;" for each that allocated.
+    struct SteadyFrames
+    {
+        int measured = 0;
+        std::string allocating;
+    };
+    // Steps the frames, counting each one's allocations; a frame in which the save system wrote to the store is
+    // left out, since a save builds its texts.
+    SteadyFrames StepSteadyFrames(int frames)
+    {
+        SteadyFrames result;
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            const int commits = store->CommitCount();
+            engine::testing::AllocationCounter counter;
+            t->Step();
+            const std::size_t allocations = counter.Count();
+            if (store->CommitCount() != commits)
+                continue;
+            ++result.measured;
+            if (allocations != 0)
+                result.allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
+        }
+        return result;
     }
 
     std::shared_ptr<engine::MemoryPrefsBackend> store = std::make_shared<engine::MemoryPrefsBackend>();

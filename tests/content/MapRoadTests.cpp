@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vec.h"
 #include "engine/serialize/AssetDatabase.h"
-#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/Button.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/combat/GlobalMap/GlobalMap.h"
@@ -339,22 +338,9 @@ TEST_F(MapRoadTest, FramesWithTheMapOpenAndThreeIconsMovingAllocateNothing)
     for (const auto& icon : roads->Icons().ActiveIcons())
         before.push_back(icon->GetTransform().Position());
 
-    std::string allocating;
-    int measured = 0;
-    for (int frame = 0; frame < 240; ++frame)
-    {
-        const int commits = store->CommitCount();
-        engine::testing::AllocationCounter counter;
-        t->Step();
-        const std::size_t allocations = counter.Count();
-        if (store->CommitCount() != commits)
-            continue; // the save system wrote to the store
-        ++measured;
-        if (allocations != 0)
-            allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
-    }
-    EXPECT_GE(measured, 120);
-    EXPECT_EQ(allocating, "");
+    const SteadyFrames frames = StepSteadyFrames(240);
+    EXPECT_GE(frames.measured, 120);
+    EXPECT_EQ(frames.allocating, "");
 
     ASSERT_TRUE(Map().IsOpened());
     ASSERT_EQ(roads->Icons().ActiveIcons().size(), 3u);

@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/AssetDatabase.h"
-#include "engine/testing/AllocationCounter.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Player/Contracts/Player.h"
@@ -264,23 +263,10 @@ TEST_F(RaidCampTest, TheCampsHeroIsArmedAndAFightThereWithRaidsRunningAllocatesN
     t->StepSeconds(2.0);
     ASSERT_FALSE(Raids().ActiveRaids().empty()) << "raids run";
 
-    std::string allocating;
-    int measured = 0;
-    for (int frame = 0; frame < 240; ++frame)
-    {
-        const int commits = store->CommitCount();
-        engine::testing::AllocationCounter counter;
-        t->Step();
-        const std::size_t allocations = counter.Count();
-        if (store->CommitCount() != commits)
-            continue; // the save system wrote to the store
-        ++measured;
-        if (allocations != 0)
-            allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
-    }
+    const SteadyFrames frames = StepSteadyFrames(240);
     EXPECT_EQ(Scene(), "RaidCamp");
-    EXPECT_GE(measured, 120);
-    EXPECT_EQ(allocating, "") << State();
+    EXPECT_GE(frames.measured, 120);
+    EXPECT_EQ(frames.allocating, "") << State();
 }
 
 } // namespace

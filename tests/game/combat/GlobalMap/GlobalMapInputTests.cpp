@@ -11,6 +11,7 @@
 #include "game/combat/CombatRegistration.h"
 #include "game/combat/GlobalMap/GlobalMapInput.h"
 #include "tests/game/characters/Player/PlayerFixture.h"
+#include "tests/game/core/support/EngineCameraProvider.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,21 +25,6 @@ using Quorvane::Combat::GlobalMapInput;
 
 namespace
 {
-// The scene's main camera as the map reads it: an engine camera of its own.
-class MapMainCamera final : public engine::Component, public Quorvane::CameraStuff::IMainCameraProvider
-{
-public:
-    engine::Ref<engine::Camera> camera;
-
-    engine::Vector3 Position() const override { return GetTransform().Position(); }
-    engine::Vector3 Forward() const override { return GetTransform().Forward(); }
-    engine::Quaternion Rotation() const override { return GetTransform().Rotation(); }
-    engine::Vector3 EulerAngles() const override { return engine::Vector3{0.0f}; }
-    engine::Transform& MainTransform() const override { return GetTransform(); }
-    engine::Camera& MainCamera() const override { return *camera; }
-    bool PointInCameraView(const engine::Vector3&) const override { return true; }
-};
-
 enum class Mode
 {
     Touch,
@@ -70,7 +56,7 @@ protected:
         auto& camera = mainObject.AddComponent<engine::Camera>();
         camera.SetOrthographic(true);
         mainObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        mainCamera = &mainObject.AddComponent<MapMainCamera>();
+        mainCamera = &mainObject.AddComponent<QuorvaneTests::EngineCameraProvider>();
         mainCamera->camera = engine::Ref<engine::Camera>(camera);
 
         engine::GameObject& mapCameraObject = Scene().CreateGameObject("MapCamera");
@@ -137,7 +123,7 @@ protected:
     }
 
     GlobalMapInput* map = nullptr;
-    MapMainCamera* mainCamera = nullptr;
+    QuorvaneTests::EngineCameraProvider* mainCamera = nullptr;
     engine::VirtualCamera* mapCamera = nullptr;
     std::vector<engine::Vector2> taps;
     int starts = 0;

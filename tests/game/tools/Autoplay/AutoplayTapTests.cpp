@@ -21,6 +21,7 @@
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
+#include "tests/game/core/support/EngineCameraProvider.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -35,20 +36,6 @@ namespace Quorvane::Tools::Autoplay::Tests
 {
 namespace
 {
-
-class TapMainCamera final : public engine::Component, public CameraStuff::IMainCameraProvider
-{
-public:
-    engine::Ref<engine::Camera> camera;
-
-    engine::Vector3 Position() const override { return GetTransform().Position(); }
-    engine::Vector3 Forward() const override { return GetTransform().Forward(); }
-    engine::Quaternion Rotation() const override { return GetTransform().Rotation(); }
-    engine::Vector3 EulerAngles() const override { return engine::Vector3{0.0f}; }
-    engine::Transform& MainTransform() const override { return GetTransform(); }
-    engine::Camera& MainCamera() const override { return *camera; }
-    bool PointInCameraView(const engine::Vector3&) const override { return true; }
-};
 
 enum class Way
 {
@@ -136,9 +123,9 @@ protected:
         camera.SetOrthographic(true);
         camera.SetOrthographicSize(5.0f);
         object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        auto& provider = object.AddComponent<TapMainCamera>();
+        auto& provider = object.AddComponent<QuorvaneTests::EngineCameraProvider>();
         provider.camera = engine::Ref<engine::Camera>(camera);
-        level.BindAs<TapMainCamera, CameraStuff::IMainCameraProvider>(provider);
+        level.BindAs<QuorvaneTests::EngineCameraProvider, CameraStuff::IMainCameraProvider>(provider);
     }
 
     // A 100 x 60 button at the screen's centre of a canvas.
