@@ -7,8 +7,6 @@
 #include "game/combat/GlobalMap/Contracts/MapInteractablePoint.h"
 #include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
 #include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
-#include "game/combat/GlobalMap/Roads/GlobalMapRoads.h"
-#include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
@@ -143,15 +141,8 @@ GlobalMapVisual::TryFindRaidPointWithRaidGroup(const Core::Raids::StaticRaidGrou
 
 Map::GlobalMapSquadIcon* GlobalMapVisual::TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const
 {
-    // The icons belong to the roads component the map's template names; other roads show none.
-    const auto* roads = dynamic_cast<const Map::Roads::GlobalMapRoads*>(_roads.Get());
-    if (!roads)
-        return nullptr;
-    const auto& icons = roads->Icons().ActiveIcons();
-    for (auto it = icons.rbegin(); it != icons.rend(); ++it)
-        if (Map::GlobalMapSquadIcon* icon = it->Get(); icon && icon->Raid() == &raidData)
-            return icon;
-    return nullptr;
+    const IGlobalMapRoads* roads = _roads.Get();
+    return roads ? roads->TryGetSquadIconWithRaid(raidData) : nullptr;
 }
 
 MapInteractablePoint* GlobalMapVisual::TryFindMapPointWithScene(const Core::SceneData& sceneData) const

@@ -1,5 +1,15 @@
 #pragma once
 
+namespace Quorvane::Map
+{
+class GlobalMapSquadIcon;
+}
+
+namespace Quorvane::Combat::Raid
+{
+class ActiveRaidData;
+}
+
 namespace Quorvane::Combat
 {
 
@@ -17,6 +27,8 @@ public:
     virtual void InitializeRoads(GlobalMapVisual& visual) = 0;
     // Each frame while the map is open: every shown icon's position and time left.
     virtual void UpdateIcons() = 0;
+    // The shown icon of that raid, the newest first; null when it has none.
+    virtual Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const = 0;
 };
 
 } // namespace Quorvane::Combat

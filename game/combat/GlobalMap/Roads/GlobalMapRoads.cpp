@@ -5,6 +5,7 @@
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
 #include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "game/core/Helpers/Misconfigured.h"
 
@@ -58,6 +59,15 @@ void GlobalMapRoads::ConstructIcon(GlobalMapSquadIcon& icon)
                        if (Combat::IGlobalMap* target = map.Get())
                            target->RequestShowRaidProgress(raid);
                    });
+}
+
+GlobalMapSquadIcon* GlobalMapRoads::TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const
+{
+    const auto& icons = _icons.ActiveIcons();
+    for (auto it = icons.rbegin(); it != icons.rend(); ++it)
+        if (GlobalMapSquadIcon* icon = it->Get(); icon && icon->Raid() == &raidData)
+            return icon;
+    return nullptr;
 }
 
 void GlobalMapRoads::UpdateIcons()

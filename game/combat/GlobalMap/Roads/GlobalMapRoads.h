@@ -17,6 +17,7 @@ class GlobalMapRoads final : public engine::Component, public Combat::IGlobalMap
 public:
     void InitializeRoads(Combat::GlobalMapVisual& visual) override;
     void UpdateIcons() override;
+    GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const override;
 
     const MapSquadIcons& Icons() const { return _icons; }
 

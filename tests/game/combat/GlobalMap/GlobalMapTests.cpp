@@ -130,6 +130,10 @@ public:
         ++initialized;
     }
     void UpdateIcons() override { ++updates; }
+    Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData&) const override
+    {
+        return nullptr;
+    }
 
     Combat::GlobalMapVisual* initializedWith = nullptr;
     int initialized = 0;
