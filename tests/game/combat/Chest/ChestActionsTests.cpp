@@ -14,6 +14,7 @@
 #include "game/economy/PickUps/Contracts/IPickUpsCreator.h"
 #include "game/economy/PickUps/Contracts/PickUp.h"
 #include "tests/game/combat/Chest/ChestFixture.h"
+#include "tests/game/core/support/StubCameraController.h"
 
 #include <algorithm>
 
@@ -172,29 +173,15 @@ TEST_F(ChestClaimTest, TheRaidIsTheOnePlayedWhenTheChestInitialises)
 }
 
 // A rig whose field of view is real; the rest is never reached.
-class FovCamera final : public engine::Component,
-                        public Quorvane::CameraStuff::ICameraController,
-                        public Quorvane::CameraStuff::IMainCameraProvider
+class FovCamera final : public StubCameraController, public Quorvane::CameraStuff::IMainCameraProvider
 {
 public:
     Quorvane::CameraStuff::IMainCameraProvider& MainCameraProvider() const override
     {
         return const_cast<FovCamera&>(*this);
     }
-    Quorvane::CameraStuff::CameraShake& Shake() override { return shake; }
     Quorvane::CameraStuff::FieldOfViewUpdater& FovChanger() override { return *fov; }
     Quorvane::CameraStuff::GlobalFieldOfViewData& GlobalFieldOfViewData() const override { return fov->FovData(); }
-    bool IsCustomCamera() const override { return false; }
-    engine::Ref<engine::VirtualCamera> CurrentCamera() const override { return {}; }
-    engine::Event<ICameraController&, engine::VirtualCamera&>& CameraChanged() override { return cameraChanged; }
-    void FollowCharacterTarget(Quorvane::Characters::CharacterMovementBase&, bool) override {}
-    void FollowTransformTarget(engine::Transform&) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType, float) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType) override {}
-    void ActivateCutsceneCamera() override {}
-    void MoveCutsceneCameraToCurrentActive() override {}
-    void ActivateCustomCamera(engine::VirtualCamera&, float, bool) override {}
-    void TeleportToTargetPosition() override {}
 
     engine::Vector3 Position() const override { return engine::Vector3{0.0f}; }
     engine::Vector3 Forward() const override { return engine::Vector3{0.0f, -0.5f, 1.0f}; }
@@ -205,8 +192,6 @@ public:
     bool PointInCameraView(const engine::Vector3&) const override { return true; }
 
     std::unique_ptr<Quorvane::CameraStuff::FieldOfViewUpdater> fov;
-    Quorvane::CameraStuff::CameraShake shake;
-    engine::Event<ICameraController&, engine::VirtualCamera&> cameraChanged;
 };
 
 TEST_F(ChestClaimTest, TheViewNarrowsToTheRewardAndWidensBackToTheDefaultAtTheClaim)

@@ -28,6 +28,7 @@
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 #include "game/ui/WorldWidgets/Contracts/IWorldPopUpCreator.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/game/core/support/StubCameraController.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -131,33 +132,6 @@ public:
     std::vector<PlayedSound> played;
 };
 
-// Only the shake is real; the feedback never reaches for the rest of the rig.
-class ShakeOnlyCameraController final : public engine::Component, public ICameraController
-{
-public:
-    Quorvane::CameraStuff::IMainCameraProvider& MainCameraProvider() const override { throw Unused(); }
-    CameraShake& Shake() override { return shake; }
-    Quorvane::CameraStuff::FieldOfViewUpdater& FovChanger() override { throw Unused(); }
-    Quorvane::CameraStuff::GlobalFieldOfViewData& GlobalFieldOfViewData() const override { throw Unused(); }
-    bool IsCustomCamera() const override { return false; }
-    engine::Ref<engine::VirtualCamera> CurrentCamera() const override { return {}; }
-    engine::Event<ICameraController&, engine::VirtualCamera&>& CameraChanged() override { return cameraChanged; }
-    void FollowCharacterTarget(Quorvane::Characters::CharacterMovementBase&, bool) override {}
-    void FollowTransformTarget(engine::Transform&) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType, float) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType) override {}
-    void ActivateCutsceneCamera() override {}
-    void MoveCutsceneCameraToCurrentActive() override {}
-    void ActivateCustomCamera(engine::VirtualCamera&, float, bool) override {}
-    void TeleportToTargetPosition() override {}
-
-    CameraShake shake;
-    engine::Event<ICameraController&, engine::VirtualCamera&> cameraChanged;
-
-private:
-    static std::logic_error Unused() { return std::logic_error("not part of the combat feedback"); }
-};
-
 class CombatFeedbackTest : public ::testing::Test
 {
 protected:
@@ -176,9 +150,9 @@ protected:
         auto& level = Scene().CreateGameObject("Level").AddComponent<LevelServices>();
         level.Initialize();
         particles = &Scene().CreateGameObject("Particles").AddComponent<RecordingParticlesPlayer>();
-        camera = &Scene().CreateGameObject("Camera").AddComponent<ShakeOnlyCameraController>();
+        camera = &Scene().CreateGameObject("Camera").AddComponent<StubCameraController>();
         level.BindAs<RecordingParticlesPlayer, IInstancedParticlesPlayer>(*particles);
-        level.BindAs<ShakeOnlyCameraController, ICameraController>(*camera);
+        level.BindAs<StubCameraController, ICameraController>(*camera);
     }
 
     CombatTeam* Team() { return static_cast<CombatTeam*>(assets.emplace_back(std::make_unique<CombatTeam>()).get()); }
@@ -205,7 +179,7 @@ protected:
     engine::testing::TestEngine engine;
     std::vector<std::unique_ptr<engine::Object>> assets;
     RecordingParticlesPlayer* particles = nullptr;
-    ShakeOnlyCameraController* camera = nullptr;
+    StubCameraController* camera = nullptr;
 };
 
 // --- Damage numbers ---

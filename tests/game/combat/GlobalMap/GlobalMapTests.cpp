@@ -35,6 +35,7 @@
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
+#include "tests/game/core/support/StubCameraController.h"
 #include "tests/game/core/support/StubPlayerInput.h"
 
 #include <cmath>
@@ -63,32 +64,19 @@ struct Unused : std::logic_error
 };
 
 // A rig that switches at once and reports each switch; its main camera is an orthographic engine camera.
-class MapRig final : public engine::Component,
-                     public CameraStuff::ICameraController,
-                     public CameraStuff::IMainCameraProvider
+class MapRig final : public QuorvaneTests::StubCameraController, public CameraStuff::IMainCameraProvider
 {
 public:
     CameraStuff::IMainCameraProvider& MainCameraProvider() const override { return const_cast<MapRig&>(*this); }
-    CameraStuff::CameraShake& Shake() override { throw Unused(); }
-    CameraStuff::FieldOfViewUpdater& FovChanger() override { throw Unused(); }
-    CameraStuff::GlobalFieldOfViewData& GlobalFieldOfViewData() const override { throw Unused(); }
     bool IsCustomCamera() const override { return true; }
     engine::Ref<engine::VirtualCamera> CurrentCamera() const override { return current; }
-    engine::Event<ICameraController&, engine::VirtualCamera&>& CameraChanged() override { return changed; }
-    void FollowCharacterTarget(Characters::CharacterMovementBase&, bool) override {}
-    void FollowTransformTarget(engine::Transform&) override {}
-    void ChangeCameraType(CameraStuff::CameraFollowType, float) override {}
-    void ChangeCameraType(CameraStuff::CameraFollowType) override {}
-    void ActivateCutsceneCamera() override {}
-    void MoveCutsceneCameraToCurrentActive() override {}
     void ActivateCustomCamera(engine::VirtualCamera& camera, float blendTime, bool) override
     {
         EXPECT_LE(blendTime, 0.0f);
         current = engine::Ref<engine::VirtualCamera>(camera);
         ++switches;
-        changed.Raise(*this, camera);
+        cameraChanged.Raise(*this, camera);
     }
-    void TeleportToTargetPosition() override {}
 
     engine::Vector3 Position() const override { return MainCamera().GetTransform().Position(); }
     engine::Vector3 Forward() const override { return MainCamera().GetTransform().Forward(); }
@@ -100,7 +88,6 @@ public:
 
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::VirtualCamera> current;
-    engine::Event<ICameraController&, engine::VirtualCamera&> changed;
     int switches = 0;
 };
 

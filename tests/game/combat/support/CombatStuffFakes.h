@@ -13,6 +13,7 @@
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/Camera/Contracts/IMainCameraProvider.h"
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
+#include "tests/game/core/support/StubCameraController.h"
 
 #include <stdexcept>
 #include <string>
@@ -258,29 +259,13 @@ public:
 };
 
 // A rig whose main camera sees everything and whose shake is real; the rest is never reached.
-class SeeingCameraController final : public engine::Component,
-                                     public Quorvane::CameraStuff::ICameraController,
-                                     public Quorvane::CameraStuff::IMainCameraProvider
+class SeeingCameraController final : public StubCameraController, public Quorvane::CameraStuff::IMainCameraProvider
 {
 public:
     Quorvane::CameraStuff::IMainCameraProvider& MainCameraProvider() const override
     {
         return const_cast<SeeingCameraController&>(*this);
     }
-    Quorvane::CameraStuff::CameraShake& Shake() override { return shake; }
-    Quorvane::CameraStuff::FieldOfViewUpdater& FovChanger() override { throw Unused(); }
-    Quorvane::CameraStuff::GlobalFieldOfViewData& GlobalFieldOfViewData() const override { throw Unused(); }
-    bool IsCustomCamera() const override { return false; }
-    engine::Ref<engine::VirtualCamera> CurrentCamera() const override { return {}; }
-    engine::Event<ICameraController&, engine::VirtualCamera&>& CameraChanged() override { return cameraChanged; }
-    void FollowCharacterTarget(Quorvane::Characters::CharacterMovementBase&, bool) override {}
-    void FollowTransformTarget(engine::Transform&) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType, float) override {}
-    void ChangeCameraType(Quorvane::CameraStuff::CameraFollowType) override {}
-    void ActivateCutsceneCamera() override {}
-    void MoveCutsceneCameraToCurrentActive() override {}
-    void ActivateCustomCamera(engine::VirtualCamera&, float, bool) override {}
-    void TeleportToTargetPosition() override {}
 
     engine::Vector3 Position() const override { return engine::Vector3{0.0f}; }
     engine::Vector3 Forward() const override { return engine::Vector3{0.0f, 0.0f, 1.0f}; }
@@ -289,9 +274,6 @@ public:
     engine::Transform& MainTransform() const override { return GetTransform(); }
     engine::Camera& MainCamera() const override { throw Unused(); }
     bool PointInCameraView(const engine::Vector3&) const override { return true; }
-
-    Quorvane::CameraStuff::CameraShake shake;
-    engine::Event<ICameraController&, engine::VirtualCamera&> cameraChanged;
 
 private:
     static std::logic_error Unused() { return std::logic_error("not part of combat stuff"); }

@@ -8,6 +8,7 @@
 #include "game/economy/Offers/ResourceOfferDelayedActivator.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
+#include "tests/game/core/support/HandStep.h"
 #include "tests/game/economy/Offers/OffersFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,36 +24,6 @@ using Quorvane::Offers::FullScreenOfferZone;
 using Quorvane::Offers::OpenRaidOffer;
 using Quorvane::Offers::ResourceOfferDelayedActivator;
 using Quorvane::Progression::ProgressTarget;
-
-// A step the test completes.
-class DoneStep final : public ProgressTarget
-{
-public:
-    bool IsOpened() const override { return opened; }
-    engine::Vector3 LookShowPosition() const override { return engine::Vector3{0.0f}; }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return {}; }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return nullptr; }
-    void LoadSavedData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void SaveAllData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void OpenFromLoadedData() override {}
-    void CompleteTarget() override
-    {
-        opened = true;
-        InvokeCompleted();
-    }
-    bool opened = false;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>,
-                       Quorvane::Progression::LevelProgression&,
-                       engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>) override
-    {
-    }
-    void OnInitialized() override {}
-    void OnBecameActiveTarget() override {}
-};
 
 // An offer with nothing of its own.
 class PlainOffer final : public FullScreenOfferZone
@@ -94,8 +65,8 @@ TEST_P(DelayedActivatorTest, ShowsAndHidesTheOfferByItsSteps)
     auto& offer = offerObject.AddComponent<PlainOffer>();
     SetField(static_cast<FullScreenOfferZone&>(offer), "_trigger",
              engine::Ref<PlayerTrigger>(MakeTrigger(offerObject.GetTransform())));
-    DoneStep& open = Scene().CreateGameObject("Open").AddComponent<DoneStep>();
-    DoneStep& hide = Scene().CreateGameObject("Hide").AddComponent<DoneStep>();
+    HandStep& open = Scene().CreateGameObject("Open").AddComponent<HandStep>();
+    HandStep& hide = Scene().CreateGameObject("Hide").AddComponent<HandStep>();
     open.opened = c.openAfter == StepState::Done;
     hide.opened = c.hideAfter == StepState::Done;
     engine::GameObject& activatorObject = Scene().CreateGameObject("Activator");
