@@ -28,6 +28,7 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
+#include "tests/game/core/support/AnsweringAds.h"
 #include "tests/game/core/support/Fields.h"
 #include "tests/game/core/support/StubPlayerInput.h"
 
@@ -151,15 +152,6 @@ public:
     void PlayClickSound(bool) override {}
 };
 
-class EarningAds final : public engine::Component, public Quorvane::Core::AnalyticsAndAdvertisement::IGameAds
-{
-public:
-    void RewardedButtonActive(std::string_view) override {}
-    void ShowRewarded(std::string_view, RewardedCallback callback) override { callback(true); }
-    void ShowInterstitial(std::string_view) override {}
-    void ShowBannerDelayed() override {}
-};
-
 TEST_F(OffersContentTest, TheStackPrefabPlacedInALevelOffersItsWoodAndPaysItOut)
 {
     t->Scenes().RegisterScene("OfferLevel", [](engine::Scene&) {});
@@ -183,7 +175,7 @@ TEST_F(OffersContentTest, TheStackPrefabPlacedInALevelOffersItsWoodAndPaysItOut)
     auto& canvas = canvasObject.AddComponent<Quorvane::UI::MainCanvas>();
     auto& claimScreen = scene.CreateGameObject("OfferClaim").AddComponent<Quorvane::UI::OfferClaimUI>();
     auto& spent = scene.CreateGameObject("SpentResources").AddComponent<Quorvane::UI::SpentResourcesCanvas>();
-    auto& ads = scene.CreateGameObject("Ads").AddComponent<EarningAds>();
+    auto& ads = scene.CreateGameObject("Ads").AddComponent<QuorvaneTests::AnsweringAds>();
     claimScreen.Construct({}, engine::Ref<Quorvane::Core::AnalyticsAndAdvertisement::IGameAds>(ads));
     QuorvaneTests::SetField(canvas, "_offerClaimUI", engine::Ref<Quorvane::UI::OfferClaimUI>(claimScreen));
     QuorvaneTests::SetField(canvas, "_spentResourcesCanvas", engine::Ref<Quorvane::UI::SpentResourcesCanvas>(spent));

@@ -10,6 +10,7 @@
 #include "game/core/SceneChanger/GlobalGameData.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
+#include "tests/game/core/support/AnsweringAds.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
@@ -23,24 +24,6 @@ namespace
 {
 
 using Quorvane::UI::RaidFinalUI;
-
-// Answers each rewarded ad as told, at once.
-class AnsweringAds final : public engine::Component, public Quorvane::Core::AnalyticsAndAdvertisement::IGameAds
-{
-public:
-    void RewardedButtonActive(std::string_view placement) override { active.emplace_back(placement); }
-    void ShowRewarded(std::string_view placement, RewardedCallback callback) override
-    {
-        shown.emplace_back(placement);
-        callback(earned);
-    }
-    void ShowInterstitial(std::string_view) override {}
-    void ShowBannerDelayed() override {}
-
-    bool earned = true;
-    std::vector<std::string> active;
-    std::vector<std::string> shown;
-};
 
 class RaidFinalUITest : public ::testing::Test
 {
