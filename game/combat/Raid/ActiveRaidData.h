@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
@@ -29,7 +30,7 @@ enum class RaidState
 // One running raid: which raid, whether the hero goes along, its soldiers, and its time. The phase follows from
 // the total passed time and the raid's three lengths; at most one phase ends per Update, the surplus counted in
 // the next. A raid with the hero stops advancing once it has arrived: its raid scene ends it.
-class ActiveRaidData
+class ActiveRaidData : public engine::Object
 {
 public:
     using MemberPtr = std::shared_ptr<PlayerSquad::SquadMemberData>;

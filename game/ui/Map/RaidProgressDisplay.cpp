@@ -165,7 +165,7 @@ void RaidProgressDisplay::SetCanSkipWithoutAd(bool canSkipWithoutAd)
 
 void RaidProgressDisplay::ForgetRaid(const Combat::Raid::ActiveRaidData& activeRaidData)
 {
-    if (_currentRaid != &activeRaidData)
+    if (_currentRaid.Get() != &activeRaidData)
         return;
     _currentRaid = nullptr;
     _refreshEnabled = false;
@@ -209,7 +209,7 @@ void RaidProgressDisplay::OnRewardedSkip(bool success)
 void RaidProgressDisplay::SkipCurrentPhase()
 {
     // The skip may end the raid (its return), which makes the map screen close the window and let it go.
-    if (Combat::Raid::ActiveRaidData* raid = _currentRaid)
+    if (Combat::Raid::ActiveRaidData* raid = _currentRaid.Get())
         raid->SkipWaitTime();
     Hide();
     Skipped.Raise(*this);

@@ -86,7 +86,7 @@ public:
     void Close();
 
     // Null before the first Show and once the shown raid has returned.
-    Combat::Raid::ActiveRaidData* CurrentRaid() const { return _currentRaid; }
+    Combat::Raid::ActiveRaidData* CurrentRaid() const { return _currentRaid.Get(); }
     engine::Button* SkipButton() const { return _skipButton.Get(); }
     bool CanSkipWithoutAd() const { return _canSkipWithoutAd; }
     bool IsRefreshing() const { return _refreshEnabled; }
@@ -135,8 +135,8 @@ private:
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     bool _canSkipWithoutAd = false;
-    // Owned by the raids service; let go at its return (ForgetRaid).
-    Combat::Raid::ActiveRaidData* _currentRaid = nullptr;
+    // Owned by the raids service: let go at its return (ForgetRaid), and empty once the service frees it.
+    engine::Ref<Combat::Raid::ActiveRaidData> _currentRaid;
     bool _refreshEnabled = false;
     bool _initialized = false;
 };

@@ -70,7 +70,7 @@ public:
     // Clears the attachment: no raid, no points.
     void ResetData() override;
 
-    Combat::Raid::ActiveRaidData* Raid() const { return _attachedToRaid ? _raid : nullptr; }
+    Combat::Raid::ActiveRaidData* Raid() const { return _attachedToRaid ? _raid.Get() : nullptr; }
     Level::Arrows::PointsPath& PathToFollow() { return _pathToFollow; }
     const Level::Arrows::PointsPath& PathToFollow() const { return _pathToFollow; }
     bool IsAttachedToRaid() const { return _attachedToRaid; }
@@ -90,7 +90,7 @@ private:
     Level::Arrows::PointsPath _pathToFollow;
     bool _attachedToRaid = false;
     // Owned by the raids service; cleared when the raid returns, before the service lets it go.
-    Combat::Raid::ActiveRaidData* _raid = nullptr;
+    engine::Ref<Combat::Raid::ActiveRaidData> _raid;
     engine::Ref<engine::Component> _startPoint;
     engine::Ref<engine::Component> _targetPoint;
     float _timeLeft = 0.0f;
