@@ -38,6 +38,7 @@
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
+#include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Map/GlobalMapUI.h"
 #include "game/ui/Map/RaidProgressDisplay.h"
@@ -418,7 +419,7 @@ std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
     steps.push_back(std::move(skip));
 
     // RaidCamp's own road, from its load back to the city.
-    for (AutoplayStep& step : AutoplayRegistry::WithGameAutoplays().MakeSteps("raid-road", input))
+    for (AutoplayStep& step : RaidAutoplays::RaidRoad(input))
         steps.push_back(std::move(step));
 
     steps.push_back(AutoplaySteps::WaitUntil(

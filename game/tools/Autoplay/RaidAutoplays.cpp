@@ -198,7 +198,16 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
     };
 }
 
-std::vector<AutoplayStep> Road(AutoplayInput& input)
+std::vector<AutoplayStep> Chest(AutoplayInput& input)
+{
+    std::vector<AutoplayStep> steps = ToTheRewardScreen(input);
+    // The lid and the screen settle before the picture is taken.
+    steps.push_back(AutoplaySteps::WaitFor("look-at-the-reward", 0.5f));
+    return steps;
+}
+} // namespace
+
+std::vector<AutoplayStep> RaidAutoplays::RaidRoad(AutoplayInput& input)
 {
     std::vector<AutoplayStep> steps = ToTheRewardScreen(input);
     steps.push_back(AutoplaySteps::Press(
@@ -213,18 +222,9 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
     return steps;
 }
 
-std::vector<AutoplayStep> Chest(AutoplayInput& input)
-{
-    std::vector<AutoplayStep> steps = ToTheRewardScreen(input);
-    // The lid and the screen settle before the picture is taken.
-    steps.push_back(AutoplaySteps::WaitFor("look-at-the-reward", 0.5f));
-    return steps;
-}
-} // namespace
-
 void RaidAutoplays::AddTo(AutoplayRegistry& registry)
 {
-    registry.Add("raid-road", Road);
+    registry.Add("raid-road", RaidRoad);
     registry.Add("raid-chest", Chest);
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/tools/Autoplay/AutoplayStep.h"
+
+#include <vector>
+
 namespace Quorvane::Tools::Autoplay
 {
 
+class AutoplayInput;
 class AutoplayRegistry;
 
 // The autoplays of the raid camp (start them in the main city once a raid with the hero runs, or with
@@ -18,6 +23,8 @@ public:
     static constexpr const char* ReturnSceneName = "MainCity";
 
     static void AddTo(AutoplayRegistry& registry);
+    // The steps of "raid-road", for a road that goes on through the camp.
+    static std::vector<AutoplayStep> RaidRoad(AutoplayInput& input);
 };
 
 } // namespace Quorvane::Tools::Autoplay
