@@ -23,7 +23,7 @@
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/ui/Map/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
-#include "game/ui/Map/WindowTextFormat.h"
+#include "game/ui/Widgets/TextFormat.h"
 
 namespace Quorvane::UI::Map
 {
@@ -177,7 +177,7 @@ void RaidSetupDisplay::Show(Core::Raids::StaticRaidData& raidData)
 
     if (engine::Text* label = _targetRaidPower.Get())
     {
-        WindowTextFormat::Format(_text, _targetPowerFormat, raidData.RequiredPower());
+        TextFormat::Format(_text, _targetPowerFormat, raidData.RequiredPower());
         label->SetText(_text);
     }
 
@@ -268,7 +268,7 @@ void RaidSetupDisplay::OnSelectedSoldiersCountChanged(int count)
         label->SetText(std::to_string(_selectedGroup.TotalPower()));
     if (engine::Text* label = _selectedSoldiersCountLabel.Get())
     {
-        WindowTextFormat::Format(_text, _selectedSoldiersCountFormat, count, _selectedGroup.MaxSoldiersToSelect());
+        TextFormat::Format(_text, _selectedSoldiersCountFormat, count, _selectedGroup.MaxSoldiersToSelect());
         label->SetText(_text);
     }
 }

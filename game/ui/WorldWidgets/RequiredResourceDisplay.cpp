@@ -3,22 +3,12 @@
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/ui/Widgets/TextFormat.h"
 
 #include <string>
 
 namespace Quorvane::UI
 {
-
-namespace
-{
-std::string FormatOne(const std::string& format, int value)
-{
-    std::string text = format;
-    if (const auto at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, std::to_string(value));
-    return text;
-}
-} // namespace
 
 void RequiredResourceDisplay::Reflect(engine::FieldVisitor& visitor)
 {
@@ -36,7 +26,11 @@ void RequiredResourceDisplay::SetResourcesAmount(WorldResources::WorldResourceTy
     _resourceType.Reset(&resourceType);
     _targetAmount = targetAmount;
     if (engine::Text* label = _targetAmountLabel.Get())
-        label->SetText(FormatOne(_targetLabelFormat, targetAmount));
+    {
+        std::string text;
+        TextFormat::Format(text, _targetLabelFormat, targetAmount);
+        label->SetText(text);
+    }
     SetCurrentAmount(currentAmount);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
+#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 
 namespace Quorvane::UI
@@ -61,9 +62,7 @@ void WarriorStatsDisplay::Show(const Combat::PlayerSquad::SquadMemberData& soldi
 {
     Initialize();
     _currentSoldierProgressData.Reset(&currentProgressData);
-    _levelUpText = _levelUpMessage;
-    if (const auto at = _levelUpText.find("{0}"); at != std::string::npos)
-        _levelUpText.replace(at, 3, std::to_string(soldierData.Level() + 1));
+    TextFormat::Format(_levelUpText, _levelUpMessage, soldierData.Level() + 1);
     if (engine::Text* label = _levelUpLabel.Get())
         label->SetText(_levelUpText);
     const auto price = currentProgressData.ResourcesToUpgrade();

@@ -12,7 +12,7 @@
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
-#include "game/ui/Map/WindowTextFormat.h"
+#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 
 #include <algorithm>
@@ -103,7 +103,7 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
     std::string text;
     if (engine::Text* label = _raidLevelLabel.Get())
     {
-        WindowTextFormat::Format(text, _levelStringFormat, level);
+        TextFormat::Format(text, _levelStringFormat, level);
         label->SetText(text);
     }
     if (engine::Text* label = _energyLabel.Get())
@@ -145,7 +145,7 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
             std::string name = difficulty.Name;
             for (char& c : name)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            WindowTextFormat::Format(text, _defaultDifficultyMessage, hex, name);
+            TextFormat::Format(text, _defaultDifficultyMessage, hex, name);
             label->SetColor(_defaultColor);
             label->SetText(text);
         }

@@ -4,8 +4,8 @@
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/ui/Map/WindowTextFormat.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/TextFormat.h"
 
 namespace Quorvane::UI::Map::RaidSelection
 {
@@ -24,7 +24,7 @@ void RaidRewardIcon::SetData(WorldResources::WorldResourceType& resourceType, in
         icon->SetIconData(resourceType);
     if (engine::Text* label = _resourcesCountLabel.Get())
     {
-        WindowTextFormat::Format(_countText, _format, amount);
+        TextFormat::Format(_countText, _format, amount);
         label->SetText(_countText);
     }
 }

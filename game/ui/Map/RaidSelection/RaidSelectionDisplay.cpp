@@ -22,7 +22,7 @@
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
-#include "game/ui/Map/WindowTextFormat.h"
+#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 
 namespace Quorvane::UI::Map::RaidSelection
@@ -128,7 +128,7 @@ void RaidSelectionDisplay::Show(Core::Raids::StaticRaidGroupData& raidGroupData)
         bar->SetProgressAmount(total > 0 ? static_cast<float>(completedCount) / static_cast<float>(total) : 0.0f);
     if (engine::Text* label = _raidsProgressLabel.Get())
     {
-        WindowTextFormat::Format(_progressText, _raidsProgressFormat, completedCount, total);
+        TextFormat::Format(_progressText, _raidsProgressFormat, completedCount, total);
         label->SetText(_progressText);
     }
     _completedCount = completedCount;
@@ -236,8 +236,8 @@ void RaidSelectionDisplay::RefreshEnergy()
     WorldResources::WorldResourceType* bread = resources ? resources->BreadResource() : nullptr;
     if (!bread)
         return;
-    WindowTextFormat::Format(_energyAmountText, _energyAmountFormat, storage->StoredResourcesCountOfType(*bread),
-                             bread->MaxItemsInStorage());
+    TextFormat::Format(_energyAmountText, _energyAmountFormat, storage->StoredResourcesCountOfType(*bread),
+                       bread->MaxItemsInStorage());
     if (engine::Text* label = _energyAmountLabel.Get())
         label->SetText(_energyAmountText);
 }

@@ -19,6 +19,7 @@
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
+#include "game/ui/Widgets/TextFormat.h"
 
 #include <string>
 
@@ -155,9 +156,8 @@ void SoldierUpgradeSelectionUI::Show(std::shared_ptr<Combat::PlayerSquad::SquadM
     if (engine::Text* label = _levelUpgradedLabel.Get())
     {
         // The name runs straight into the message, as the designers wrote it.
-        std::string upgraded = _upgradedText;
-        if (const auto at = upgraded.find("{0}"); at != std::string::npos)
-            upgraded.replace(at, 3, std::to_string(nextLevel));
+        std::string upgraded;
+        TextFormat::Format(upgraded, _upgradedText, nextLevel);
         label->SetText(name + upgraded);
     }
     _skillsDisplayParent->SetActive(true);

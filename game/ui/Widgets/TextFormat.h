@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-namespace Quorvane::UI::Map
+namespace Quorvane::UI
 {
 
-// The designer formats of the map windows ("{0}/{1}", "LEVEL {0}"): each placeholder replaced by its value,
-// written into the caller's reused buffer.
-class WindowTextFormat
+// The designers' text formats ("{0}/{1}", "LEVEL {0}", "/{0}"): each placeholder replaced by its value, written
+// into the caller's buffer, which a label refreshed often reuses.
+class TextFormat
 {
 public:
     static void Format(std::string& buffer, std::string_view format, std::string_view first,
@@ -37,4 +37,4 @@ public:
     }
 };
 
-} // namespace Quorvane::UI::Map
+} // namespace Quorvane::UI
