@@ -356,12 +356,9 @@ void CharacterCombat::ChangeStateIfMoving()
 {
     if (!_currentState || _currentState != _legAttackState.get())
         return;
-    // Cut short, the kick ends as an attack does: a weapon drawn with no enemy left near would stay out until the
-    // next fight.
-    if (HasEnemiesNearBy())
-        SetState(*_idleState);
-    else
-        HideWeapon();
+    // Cut short, the kick is no finished attack: the fighter goes back to idle with the weapon as it is, ready for
+    // the next enemy, instead of running the attack's end.
+    SetState(*_idleState);
 }
 
 void CharacterCombat::ShowWeapon()

@@ -77,10 +77,10 @@ TEST_F(FighterLifeTest, AKickIsCancelledByWalking)
     EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
 }
 
-// A kick cut short by walking ends as an attack does: with no enemy left near, the weapon goes away instead of
-// staying drawn until the next fight; with one near, the fighter stays ready in idle. So do a kick cut short
-// from outside (ChangeStateIfMoving).
-TEST_F(FighterLifeTest, AKickCancelledWithNoEnemyLeftNearPutsTheWeaponAway)
+// A kick cut short by walking is no finished attack: the fighter goes back to idle with his weapon still drawn,
+// enemy near or not; only a kick that plays out puts the weapon away. So does a kick cut short from outside
+// (ChangeStateIfMoving).
+TEST_F(FighterLifeTest, AKickCancelledByWalkingKeepsTheWeaponDrawn)
 {
     WeaponInstrument& sword = MakeWeapon("sword");
     Fighter fighter = MakeFighter("Blue", *blue, 0.0f, 0.0f,
@@ -100,12 +100,14 @@ TEST_F(FighterLifeTest, AKickCancelledWithNoEnemyLeftNearPutsTheWeaponAway)
     EXPECT_EQ(fighter.State(), combat.LegAttackState()) << "the last enemy leaving lets the kick play out";
     fighter.movement->moving = true;
     Frames(1);
-    EXPECT_EQ(fighter.State(), &combat.HideWeaponState());
+    EXPECT_EQ(fighter.State(), &combat.IdleState()) << "no enemy near: still idle, not hiding the weapon";
+    Frames(30);
+    EXPECT_NE(fighter.State(), &combat.HideWeaponState());
 
     fighter.movement->moving = false;
     combat.SetState(*combat.LegAttackState());
     combat.ChangeStateIfMoving();
-    EXPECT_EQ(fighter.State(), &combat.HideWeaponState());
+    EXPECT_EQ(fighter.State(), &combat.IdleState());
 }
 
 TEST_F(FighterLifeTest, AWeaponChangeRestartsTheHandAndComboTimersButKeepsTheLegTimer)
