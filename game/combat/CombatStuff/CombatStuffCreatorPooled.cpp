@@ -178,14 +178,4 @@ void CombatStuffCreatorPooled::Reflect(engine::FieldVisitor& visitor)
     visitor("_allGameCombatStuffContainer", _allGameCombatStuffContainer);
 }
 
-void CombatStuffCreatorPooled::DetectAndApplyDamage(const engine::Vector3& damageOrigin,
-                                                    const Combat::AttackData& attackData, float damageRadius,
-                                                    Characters::IPositionProvider* bumpSender,
-                                                    engine::Ref<Combat::ICombatTargetsList> ignoreTargets)
-{
-    const Combat::ICombatTargetsList* list = ignoreTargets.Get();
-    DamageZone::DetectAndApplyDamage(damageOrigin, attackData, damageRadius, bumpSender,
-                                     list ? &list->CombatTargets() : nullptr);
-}
-
 } // namespace Quorvane::Environment::Projectiles

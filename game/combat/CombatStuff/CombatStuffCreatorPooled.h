@@ -66,10 +66,6 @@ public:
                                                         const engine::Vector3& position,
                                                         const engine::Quaternion& rotation, float chargeTime,
                                                         float radius) override;
-    // The damage zone's one area hit, with the list read through its owner now.
-    void DetectAndApplyDamage(const engine::Vector3& damageOrigin, const Combat::AttackData& attackData,
-                              float damageRadius, Characters::IPositionProvider* bumpSender,
-                              engine::Ref<Combat::ICombatTargetsList> ignoreTargets) override;
 
     bool IsInitialized() const { return _initialized; }
 

@@ -6,9 +6,9 @@
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/States/IdleWeaponState.h"
-#include "game/combat/CombatStuff/Contracts/ICombatStuffCreator.h"
 #include "game/combat/CombatStuff/Contracts/ICombatTargetsList.h"
 #include "game/combat/CombatStuff/Contracts/IIndicationZone.h"
+#include "game/combat/CombatStuff/DamageZone.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Audio/Sounds/SoundData.h"
 #include "game/core/Camera/CameraShake.h"
@@ -36,7 +36,6 @@ void ThrowEveryoneAwayState::OnInitialized(CharacterCombat& combat)
     // A scene without a camera rig shakes nothing.
     if (Core::LevelServices::HasService<CameraStuff::ICameraController>())
         _cameraController.Reset(Core::LevelServices::GetService<CameraStuff::ICameraController>());
-    _combatStuffCreator.Reset(Core::LevelServices::GetService<Environment::Projectiles::ICombatStuffCreator>());
     _indicationZone->Initialize();
     _attackTimer.Timer().SetTimeLeft(_delayBeforeAttack);
     _attackTimer.SetFinishedHandler([this] { OnAttackTimerFinished(); });
@@ -77,8 +76,10 @@ void ThrowEveryoneAwayState::OnAttackTimerFinished()
     const engine::Vector3 position = boss->Position();
     if (Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get())
         audio->TryPlaySoundIfVisible(_throwAwaySound.Get(), position);
-    if (Environment::Projectiles::ICombatStuffCreator* creator = _combatStuffCreator.Get())
-        creator->DetectAndApplyDamage(position, _attackData, _damageRadius, boss, _ignoreTargets);
+    // The blast is one area hit of its own, not a pooled zone: it needs no combat stuff creator in the scene.
+    const ICombatTargetsList* ignored = _ignoreTargets.Get();
+    Environment::Projectiles::DamageZone::DetectAndApplyDamage(position, _attackData, _damageRadius, boss,
+                                                               ignored ? &ignored->CombatTargets() : nullptr);
     if (Core::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get())
     {
         const Characters::CharacterMovementBase* movement = boss->Movement();

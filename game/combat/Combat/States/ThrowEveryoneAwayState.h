@@ -34,11 +34,6 @@ namespace Quorvane::Environment::IndicationZones
 class IIndicationZone;
 }
 
-namespace Quorvane::Environment::Projectiles
-{
-class ICombatStuffCreator;
-}
-
 namespace Quorvane::Combat
 {
 class ICombatTargetsList;
@@ -89,7 +84,6 @@ private:
     engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     // Where the area hit of the damage zones is reached.
-    engine::Ref<Environment::Projectiles::ICombatStuffCreator> _combatStuffCreator;
     StateOwnedTimer _attackTimer;
     engine::Ref<ICombatTargetsList> _ignoreTargets;
 };

@@ -52,12 +52,6 @@ public:
                                                                  const engine::Vector3& position,
                                                                  const engine::Quaternion& rotation, float chargeTime,
                                                                  float radius) = 0;
-    // One area hit of a damage zone, for area attacks that leave no zone (the boss's blast): every combat target
-    // whose collider overlaps the sphere, friend or foe, except the ignored ones, is hit once through
-    // CloseAttackPerformer::ApplyAttack from the origin. A destroyed list owner reads as an empty list.
-    virtual void DetectAndApplyDamage(const engine::Vector3& damageOrigin, const Combat::AttackData& attackData,
-                                      float damageRadius, Characters::IPositionProvider* bumpSender,
-                                      engine::Ref<Combat::ICombatTargetsList> ignoreTargets) = 0;
 };
 
 } // namespace Quorvane::Environment::Projectiles

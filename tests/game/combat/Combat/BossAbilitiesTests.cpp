@@ -1,4 +1,5 @@
 #include "engine/math/Vec.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/tween/TweenManager.h"
 #include "game/characters/Characters/CharacterHealth.h"
@@ -19,11 +20,11 @@ using Quorvane::Environment::Projectiles::ProjectileType;
 class BossTest : public CombatStuffFixture
 {
 protected:
-    BossTest()
+    explicit BossTest(bool withCreator = true)
     {
         // The flask regrows in the boss's hand by a tween.
         engine->AddModule<engine::TweenManager>();
-        BindServices();
+        BindServices(withCreator);
         // A long reach, so that every enemy the test enters is a best enemy of the plain search.
         parts.bareHands->SetAttackRange(20.0f);
         parts.bareHands->SetDelayBetweenAttacks(0.5f);
@@ -350,10 +351,32 @@ TEST_F(BossTest, AStunFreezesTheCooldowns)
     EXPECT_LT(boss.alchemist->MouthFireTimeLeft(), fire);
 }
 
-TEST_F(BossTest, TheBlastHitsEveryoneNearButTheBossOnceItsDelayHasPassed)
+// The blast is an area hit of its own over the physics world: bodies on the Character layer within its radius,
+// the boss aside. No combat stuff creator is bound here, as in a scene that has none.
+class BossBlastTest : public BossTest
+{
+protected:
+    static constexpr int CharacterLayer = 8;
+
+    BossBlastTest() : BossTest(false)
+    {
+        engine::PhysicsSettings physics;
+        physics.layerNames[CharacterLayer] = "Character";
+        engine->AddModule<engine::PhysicsWorld>(physics);
+    }
+    static void OnCharacterLayer(const Fighter& fighter)
+    {
+        fighter.character->GetGameObject().SetLayer(CharacterLayer);
+    }
+};
+
+TEST_F(BossBlastTest, TheBlastHitsEveryoneNearButTheBossOnceItsDelayHasPassed)
 {
     Boss boss = MakeReadyBoss(false, true, false);
     Fighter enemy = Enemy("Blue", 0.0f, 2.0f);
+    Fighter far = Enemy("Far", 0.0f, 6.0f);
+    for (const Fighter* fighter : {&boss.fighter, &enemy, &far})
+        OnCharacterLayer(*fighter);
     Enter(boss.fighter, enemy);
     ASSERT_TRUE(FramesUntilAttack(boss.fighter));
     ASSERT_TRUE(boss.alchemist->ThrowEveryoneAwayState().StateIsActive());
@@ -361,35 +384,32 @@ TEST_F(BossTest, TheBlastHitsEveryoneNearButTheBossOnceItsDelayHasPassed)
     EXPECT_FLOAT_EQ(boss.blastZone->chargeTime, 1.0f);
     ASSERT_FALSE(boss.fighter.animator->fullBody.empty());
     Frames(45);
-    EXPECT_TRUE(creator->areaHits.empty());
+    EXPECT_EQ(enemy.Health(), 100) << "not before the delay";
     Frames(10);
-    ASSERT_EQ(creator->areaHits.size(), 1u);
-    const AreaHit& hit = creator->areaHits[0];
-    EXPECT_TRUE(Near(hit.origin, boss.fighter.character->Position()));
-    EXPECT_FLOAT_EQ(hit.radius, 4.0f);
-    EXPECT_EQ(hit.bumpSender, static_cast<Quorvane::Characters::IPositionProvider*>(boss.fighter.character));
-    ASSERT_TRUE(static_cast<bool>(hit.ignoreTargets));
-    ASSERT_EQ(hit.ignoreTargets->CombatTargets().size(), 1u);
-    EXPECT_EQ(hit.ignoreTargets->CombatTargets()[0].Get(), static_cast<ICombatTarget*>(boss.fighter.character));
+    EXPECT_EQ(enemy.Health(), 90) << "the blast's attack data, once";
+    EXPECT_EQ(far.Health(), 100) << "outside the radius of 4";
+    EXPECT_EQ(boss.fighter.Health(), 100) << "the boss ignores his own blast";
     EXPECT_FALSE(boss.blastZone->shown);
     EXPECT_EQ(sounds->played.size(), 1u);
     // The cast's end closes the state.
     boss.fighter.EndAnimation(Hash("MagicWorkCast"));
     EXPECT_EQ(boss.fighter.State(), &boss.alchemist->IdleState());
-    EXPECT_EQ(creator->areaHits.size(), 1u);
+    Frames(30);
+    EXPECT_EQ(enemy.Health(), 90);
 }
 
-TEST_F(BossTest, ACastEndingBeforeTheDelayEndsTheStateWithoutTheBlast)
+TEST_F(BossBlastTest, ACastEndingBeforeTheDelayEndsTheStateWithoutTheBlast)
 {
     Boss boss = MakeReadyBoss(false, true, false);
     Fighter enemy = Enemy("Blue", 0.0f, 2.0f);
+    OnCharacterLayer(enemy);
     Enter(boss.fighter, enemy);
     ASSERT_TRUE(FramesUntilAttack(boss.fighter));
     Frames(20);
     boss.fighter.EndAnimation(Hash("MagicWorkCast"));
     EXPECT_EQ(boss.fighter.State(), &boss.alchemist->IdleState());
     Frames(60);
-    EXPECT_TRUE(creator->areaHits.empty());
+    EXPECT_EQ(enemy.Health(), 100);
     EXPECT_FALSE(boss.blastZone->shown);
 }
 

@@ -106,14 +106,6 @@ struct ShownZone
     FakeIndicationZone* zone;
 };
 
-struct AreaHit
-{
-    engine::Vector3 origin;
-    float radius;
-    Quorvane::Characters::IPositionProvider* bumpSender;
-    engine::Ref<Quorvane::Combat::ICombatTargetsList> ignoreTargets;
-};
-
 // A creator that writes down every request. With `hasPools` off it answers as one whose kinds have no pool.
 class FakeCombatStuffCreator final : public engine::Component,
                                      public Quorvane::Environment::Projectiles::ICombatStuffCreator
@@ -124,7 +116,6 @@ public:
         launches.reserve(64);
         damageZones.reserve(64);
         shownZones.reserve(64);
-        areaHits.reserve(64);
         projectiles.resize(256);
     }
 
@@ -178,18 +169,10 @@ public:
         shownZones.push_back({kind, position, chargeTime, radius, zone});
         return zone;
     }
-    void DetectAndApplyDamage(const engine::Vector3& origin, const Quorvane::Combat::AttackData&, float radius,
-                              Quorvane::Characters::IPositionProvider* bumpSender,
-                              engine::Ref<Quorvane::Combat::ICombatTargetsList> ignoreTargets) override
-    {
-        areaHits.push_back({origin, radius, bumpSender, std::move(ignoreTargets)});
-    }
-
     bool hasPools = true;
     std::vector<Launch> launches;
     std::vector<MadeDamageZone> damageZones;
     std::vector<ShownZone> shownZones;
-    std::vector<AreaHit> areaHits;
     // Made up front, so that a launch allocates nothing; the launches keep pointers into it.
     std::vector<FakeProjectile> projectiles;
     std::size_t usedProjectiles = 0;
