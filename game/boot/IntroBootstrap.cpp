@@ -26,6 +26,7 @@ void IntroBootstrap::Reflect(engine::FieldVisitor& visitor)
 {
     Core::Bootstrapper::Reflect(visitor);
     visitor("_tutorialJoystickActivationsCount", _tutorialJoystickActivationsCount);
+    visitor("_disablePlayerDamage", _disablePlayerDamage);
     visitor("_defaultBootstrap", _defaultBootstrap);
     visitor("_combatSceneBootstrap", _combatSceneBootstrap);
     visitor("_dragonHitBridgeCutscene", _dragonHitBridgeCutscene);

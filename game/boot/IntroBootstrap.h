@@ -47,6 +47,8 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+    const Characters::DisableCharacterHealthDamage& DisablePlayerDamage() const { return _disablePlayerDamage; }
+
 protected:
     void OnDestroy() override;
 
@@ -58,6 +60,7 @@ private:
 
     // Touches of the joystick that complete the drag hint. [Limit: >= 0]
     int _tutorialJoystickActivationsCount = 4;
+    // The hero cannot be beaten here: at or below its health threshold his damage is multiplied by 0.
     Characters::DisableCharacterHealthDamage _disablePlayerDamage;
     engine::Ref<DefaultSceneBootstrap> _defaultBootstrap;
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;

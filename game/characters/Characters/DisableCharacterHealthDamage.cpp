@@ -26,4 +26,9 @@ void DisableCharacterHealthDamage::Initialize()
         });
 }
 
+void DisableCharacterHealthDamage::Reflect(engine::FieldVisitor& visitor)
+{
+    visitor("_disableDamageAfterHealth", _disableDamageAfterHealth);
+}
+
 } // namespace Quorvane::Characters

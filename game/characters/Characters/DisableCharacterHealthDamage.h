@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/serialize/FieldType.h"
+
 namespace Quorvane::Characters
 {
 
@@ -10,15 +12,15 @@ class Character;
 class DisableCharacterHealthDamage
 {
 public:
-    DisableCharacterHealthDamage() = default;
-    DisableCharacterHealthDamage(const DisableCharacterHealthDamage&) = delete;
-    DisableCharacterHealthDamage& operator=(const DisableCharacterHealthDamage&) = delete;
-
     void Construct(Character& character) { _character = &character; }
     // Listens to the health's Damaged and Healed. Once.
     void Initialize();
     // [Limit: >= 0]
     void SetDisableDamageAfterHealth(int health) { _disableDamageAfterHealth = health; }
+    int DisableDamageAfterHealth() const { return _disableDamageAfterHealth; }
+
+    // The threshold is set by the designer on the intro's bootstrap.
+    void Reflect(engine::FieldVisitor& visitor);
 
 private:
     int _disableDamageAfterHealth = 100;

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "game/boot/IntroBootstrap.h"
+#include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
 #include "game/level/Cutscenes/IntroEnd.h"
@@ -31,7 +33,8 @@ namespace
 class IntroBootstrapTest : public QuorvaneTests::SceneStepsFixture
 {
 protected:
-    void StartIntro(const std::string& missing = "")
+    // `extra` is added to the step's fields as it stands.
+    void StartIntro(const std::string& missing = "", const std::string& extra = "")
     {
         StepProbe::hook = [this] { QuorvaneTests::GiveHeroCombat(Scene()); };
         const std::vector<std::pair<std::string, std::string>> all{
@@ -42,6 +45,8 @@ protected:
         for (const auto& [name, id] : all)
             if (name != missing)
                 fields += (fields.empty() ? "" : ", ") + ("\"" + name + "\": {\"ref\": \"" + id + "\"}");
+        if (!extra.empty())
+            fields += ", " + extra;
         SceneSteps steps;
         steps.before = R"({"ref": "probe"})";
         steps.after = R"({"ref": "combatBootstrap"}, {"ref": "introBootstrap"})";
@@ -109,6 +114,42 @@ TEST_F(IntroBootstrapTest, AMissingCutsceneNamesTheStepAndTheFieldBeforeAnything
         EXPECT_THROW(StartIntro(field), std::logic_error);
         EXPECT_TRUE(t.HasLog(LogLevel::Error, "IntroBootstrap 'Intro' has no " + std::string(field))) << t.DumpLogs();
         EXPECT_TRUE(StepLog(t, "IntroBootstrap").empty()) << "nothing constructed";
+        t->Scenes().UnloadAll();
+    }
+}
+
+// The hero's guard keeps the designer's threshold: damage that takes him to it or below stops there, and healing
+// above it lets damage through again. By default the guard holds from full health on.
+TEST_F(IntroBootstrapTest, TheHeroIsProtectedBelowTheDesignersHealthThreshold)
+{
+    struct Case
+    {
+        const char* extra;
+        int threshold;
+        std::vector<int> healthAfterEachHit;
+    };
+    const std::vector<Case> cases{
+        {"", 100, {80, 80, 80}},
+        {R"("_disablePlayerDamage": {"_disableDamageAfterHealth": 50})", 50, {80, 60, 40, 40}},
+        {R"("_disablePlayerDamage": {"_disableDamageAfterHealth": 0})", 0, {80, 60, 40, 20}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.threshold);
+        StartIntro("", c.extra);
+        EXPECT_EQ(On<Boot::IntroBootstrap>("Intro").DisablePlayerDamage().DisableDamageAfterHealth(), c.threshold);
+        Characters::CharacterHealth& health = On<Characters::Player>("Hero").Health();
+        for (int expected : c.healthAfterEachHit)
+        {
+            health.ApplyDamage(20, engine::Vector3{}, Combat::AttackData::Default());
+            EXPECT_EQ(health.Health(), expected);
+        }
+        if (c.threshold > 0 && c.threshold < 100)
+        {
+            health.ApplyHealing(30);
+            health.ApplyDamage(20, engine::Vector3{}, Combat::AttackData::Default());
+            EXPECT_EQ(health.Health(), c.healthAfterEachHit.back() + 10) << "healed above it, hurt again";
+        }
         t->Scenes().UnloadAll();
     }
 }
