@@ -100,6 +100,23 @@ public:
             Compact();
     }
 
+    // The same, newest subscription first, for events whose order is last subscriber first. Handlers added
+    // during the raise wait for the next one here too.
+    void RaiseLastToFirst(Args... args)
+    {
+        // Nothing is compacted while raising, so the indices below the count stay those of this raise.
+        ++_raising;
+        for (std::size_t i = _entries.size(); i-- > 0;)
+        {
+            if (_entries[i].removed)
+                continue;
+            Handler* handler = _entries[i].handler.get();
+            (*handler)(args...);
+        }
+        if (--_raising == 0 && _dirty)
+            Compact();
+    }
+
     void operator()(Args... args) { Raise(args...); }
 
     int Count() const

@@ -32,7 +32,7 @@ void WorldResource::Release()
 {
     DisableLogic();
     GetGameObject().SetActive(false);
-    _released.Raise(*this);
+    _released.RaiseLastToFirst(*this);
 }
 
 void WorldResource::ResetData()

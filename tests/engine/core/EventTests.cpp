@@ -108,3 +108,24 @@ TEST(EventTest, ClearAndUnsubscribeAllRemoveEveryMatchingSubscription)
     event.Raise(5);
     EXPECT_EQ(trace, std::vector<int>{205});
 }
+
+// Newest first; a handler removed during the raise is skipped at once, one added waits for the next raise.
+TEST(EventTest, RaiseLastToFirstCallsTheNewestSubscriptionFirst)
+{
+    std::vector<int> trace;
+    Event<int> e;
+    EventToken first = e.Subscribe([&](int v) { trace.push_back(v + 1); });
+    e.Subscribe(
+        [&](int v)
+        {
+            trace.push_back(v + 2);
+            e.Unsubscribe(first);
+            e.Subscribe([&](int w) { trace.push_back(w + 4); });
+        });
+    e.Subscribe([&](int v) { trace.push_back(v + 3); });
+    e.RaiseLastToFirst(10);
+    EXPECT_EQ(trace, (std::vector<int>{13, 12}));
+    trace.clear();
+    e.RaiseLastToFirst(20);
+    EXPECT_EQ(trace, (std::vector<int>{24, 23, 22}));
+}

@@ -7,7 +7,8 @@ namespace Quorvane::Core::Pools
 
 // Raised by an item with itself when its use ends. An engine event rather than a NonAllocEvent: its handler
 // owns a share of the pool's liveness flag, so an item released after its pool is gone finds nobody instead
-// of a dangling receiver. Raising it allocates nothing; subscribing happens once, when the item is made.
+// of a dangling receiver. Raising it allocates nothing; subscribing happens once, when the item is made. Items
+// whose release listeners run newest first raise it with RaiseLastToFirst.
 template <class T> using ReleasedEvent = engine::Event<T&>;
 
 // An item that ends its own use: Release() switches off what it needs to (logic, particles), as a rule

@@ -29,7 +29,7 @@ void PickUp::Release()
     if (_released.IsEmpty())
         GetTransform().SetParent(nullptr, true);
     GetGameObject().SetActive(false);
-    _released.Raise(*this);
+    _released.RaiseLastToFirst(*this);
 }
 
 void PickUp::EnableLogic()

@@ -313,7 +313,12 @@ TEST_F(PickUpTest, AReusedItemComesBackLyingAtItsRecordedScaleAndTheGivenPose)
     EXPECT_EQ(coin.ParticlesPlayer(), &particles);
     coin.DisableLogic();
     coin.GetTransform().SetLocalScale(engine::Vector3{0.05f});
+    // Release listeners run newest first, these two before the pool's own.
+    std::vector<int> released;
+    coin.Released().Subscribe([&](PickUp&) { released.push_back(1); });
+    coin.Released().Subscribe([&](PickUp&) { released.push_back(2); });
     coin.Release();
+    EXPECT_EQ(released, (std::vector<int>{2, 1}));
     EXPECT_FALSE(coin.GetGameObject().ActiveSelf());
 
     PickUp* again =

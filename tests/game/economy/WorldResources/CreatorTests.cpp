@@ -99,10 +99,12 @@ TEST_F(CreatorTest, AReleasedItemComesBackResetForItsNextUse)
     std::function<void(engine::Object&)> onDisabled = [&](engine::Object&) { switches.push_back("off"); };
     item.LogicBecameEnabled().Add(Quorvane::Triggers::LogicSwitchEvent::ActionType::Of(onEnabled));
     item.LogicBecameDisabled().Add(Quorvane::Triggers::LogicSwitchEvent::ActionType::Of(onDisabled));
-    int released = 0;
-    item.Released().Subscribe([&](WorldResource&) { ++released; });
+    // Release listeners run newest first: the two added here before the pool's own, made with the item.
+    std::vector<int> released;
+    item.Released().Subscribe([&](WorldResource&) { released.push_back(1); });
+    item.Released().Subscribe([&](WorldResource&) { released.push_back(2); });
     item.Release();
-    EXPECT_EQ(released, 1);
+    EXPECT_EQ(released, (std::vector<int>{2, 1}));
     EXPECT_FALSE(item.GetGameObject().ActiveSelf());
 
     WorldResource& again = creator->CreateResource(wood, engine::Vector3{5.0f, 0.0f, 0.0f}, engine::Quat::Identity);
