@@ -13,6 +13,7 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
@@ -123,7 +124,13 @@ void RaidSetupDisplay::CreateSoldierButton(const MemberPtr& member)
         return;
     RaidSoldierPreviewButton& button = CreateButton(*_raidSoldierButtonTemplate);
     const Characters::Visual::CharacterData* head = member->HeadData();
-    const Combat::PlayerSquad::SquadSoldierProgressData* progress = member->CurrentProgressData();
+    // The member's node by its name: a soldier hired just now is announced before his record is resolved to the
+    // node he was hired into, so his resolved node is still the candidate's.
+    const Combat::PlayerSquad::PlayerSquadGlobalProgressData* tree = _globalPlayerSquadData->SquadProgressionData();
+    const Combat::PlayerSquad::SquadSoldierProgressData* progress =
+        tree ? tree->GetSoldierProgressData(member->DataName()) : nullptr;
+    if (!progress)
+        progress = member->CurrentProgressData();
     button.SetVisualData(head ? head->Icon() : nullptr, member->Name(), progress ? progress->Power() : 0,
                          progress ? progress->WarriorTypeIcon() : nullptr, progress ? progress->ShieldAmount() : 0);
     button.SetSquadMemberData(member);

@@ -292,4 +292,23 @@ TEST_F(RaidSetupDisplayTest, TwelveSoldiersLeaveNoEmptyCell)
     EXPECT_EQ(window.EmptySlotsCount(), 0);
 }
 
+// A soldier hired while the window lives is announced before his record is resolved to his new node: his button
+// shows the node he was hired into (power, shield), not the candidate's.
+TEST_F(RaidSetupDisplayTest, ASoldierHiredDuringTheSceneShowsTheNodeHeWasHiredInto)
+{
+    Start();
+    SetupDisplay& window = MakeSetup();
+    const auto& root = *Roster().SquadProgressionData()->StartMeleeSoldier();
+    const auto* hiredNode = root.NextFirstProgression();
+    ASSERT_NE(hiredNode, nullptr);
+    ASSERT_NE(hiredNode->Power(), root.Power()) << "the fixture's tree must tell the two nodes apart";
+    MemberPtr candidate = Roster().CreateOnlySquadMemberData("Dax", "", root, *root.CharacterData());
+    candidate->UpgradeToNextLevel(*hiredNode);
+    Roster().UpdateOrAddSquadMemberData(candidate);
+    window.Show(MakeRaid("ui_setup_hired"));
+    RaidSoldierPreviewButton& button = ButtonOf(window, candidate);
+    EXPECT_EQ(button.PowerAmount(), hiredNode->Power());
+    EXPECT_EQ(button.ShieldAmount(), hiredNode->ShieldAmount());
+}
+
 } // namespace
