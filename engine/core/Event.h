@@ -83,39 +83,11 @@ public:
         RemoveWhere([](const Entry&) { return true; });
     }
 
-    void Raise(Args... args)
-    {
-        const std::size_t count = _entries.size();
-        ++_raising;
-        for (std::size_t i = 0; i < count && i < _entries.size(); ++i)
-        {
-            if (_entries[i].removed)
-                continue;
-            // Handlers live behind a pointer and removal only marks them until the outermost raise ends,
-            // so a handler may subscribe or unsubscribe anything while it runs.
-            Handler* handler = _entries[i].handler.get();
-            (*handler)(args...);
-        }
-        if (--_raising == 0 && _dirty)
-            Compact();
-    }
+    void Raise(Args... args) { RaiseInOrder(false, args...); }
 
     // The same, newest subscription first, for events whose order is last subscriber first. Handlers added
     // during the raise wait for the next one here too.
-    void RaiseLastToFirst(Args... args)
-    {
-        // Nothing is compacted while raising, so the indices below the count stay those of this raise.
-        ++_raising;
-        for (std::size_t i = _entries.size(); i-- > 0;)
-        {
-            if (_entries[i].removed)
-                continue;
-            Handler* handler = _entries[i].handler.get();
-            (*handler)(args...);
-        }
-        if (--_raising == 0 && _dirty)
-            Compact();
-    }
+    void RaiseLastToFirst(Args... args) { RaiseInOrder(true, args...); }
 
     void operator()(Args... args) { Raise(args...); }
 
@@ -127,6 +99,25 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
 private:
+    void RaiseInOrder(bool newestFirst, Args... args)
+    {
+        // Nothing is compacted while raising, so the first `count` indices stay those of this raise.
+        const std::size_t count = _entries.size();
+        ++_raising;
+        for (std::size_t n = 0; n < count; ++n)
+        {
+            const std::size_t i = newestFirst ? count - 1 - n : n;
+            if (_entries[i].removed)
+                continue;
+            // Handlers live behind a pointer and removal only marks them until the outermost raise ends,
+            // so a handler may subscribe or unsubscribe anything while it runs.
+            Handler* handler = _entries[i].handler.get();
+            (*handler)(args...);
+        }
+        if (--_raising == 0 && _dirty)
+            Compact();
+    }
+
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
 
     template <class M> static Key MethodKey(M method)
