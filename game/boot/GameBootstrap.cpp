@@ -74,10 +74,9 @@ void GameBootstrap::LoadFirstScene()
     }
     Combat::Raid::ActiveRaidData* raid = nullptr;
     if (_gameRaidsPlayer->HasActiveAndReadyPlayerRaid(raid))
-    {
         _gameRaidsPlayer->ActivatePlayerActiveRaid(*raid);
-        return;
-    }
+    // Asked for in every case: behind the raid's load the one-load rule drops it (with its warning), and a raid
+    // that could not load its scene leaves the start to it rather than to the boot scene.
     _sceneChanger->LoadScene(*_mainCityScene);
 }
 

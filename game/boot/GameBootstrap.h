@@ -30,9 +30,10 @@ namespace Quorvane::Boot
 {
 
 // The boot scene's start step: starts the maker's SDK and, once it has reported (success, or failure after its
-// wait), applies the start settings and requests exactly one first gameplay scene: the intro while the intro has
-// not been finished; else the scene of a raid the hero is playing that is past its travel to the target; else the
-// main city. A failed SDK start only leaves the remote switches off.
+// wait), applies the start settings and loads one first gameplay scene: the intro while the intro has not been
+// finished; else the scene of a raid the hero is playing that is past its travel to the target; else the main
+// city. After a raid's request the main city is still asked for, which the one-load rule drops unless the raid
+// could not load its scene. A failed SDK start only leaves the remote switches off.
 class GameBootstrap final : public Core::Bootstrapper
 {
 public:

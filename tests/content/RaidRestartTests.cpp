@@ -1,5 +1,9 @@
 #include "engine/core/Clock.h"
 #include "game/characters/Visuals/CharacterData.h"
+#include "game/combat/GlobalMap/GlobalMap.h"
+#include "game/combat/GlobalMap/GlobalMapVisual.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapRoads.h"
+#include "game/combat/GlobalMap/Roads/GlobalMapSquadIcon.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
@@ -7,6 +11,10 @@
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "game/tools/Autoplay/AutoplaySteps.h"
+#include "game/tools/Autoplay/RaidAutoplays.h"
+#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/RaidProgressDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
 #include <algorithm>
@@ -108,6 +116,29 @@ protected:
         return passed;
     }
 
+    static Combat::GlobalMap& WorldMap()
+    {
+        return *dynamic_cast<Combat::GlobalMap*>(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+    }
+    // The map's icon of the running raid camp; null while it shows none.
+    static Map::GlobalMapSquadIcon* Icon()
+    {
+        const Combat::GlobalMapVisual* visual = WorldMap().Visual();
+        const auto* roads =
+            visual ? visual->GetGameObject().GetComponentInChildren<Map::Roads::GlobalMapRoads>(true) : nullptr;
+        if (!roads)
+            return nullptr;
+        for (const engine::Ref<Map::GlobalMapSquadIcon>& icon : roads->Icons().ActiveIcons())
+            if (icon && icon->Raid() && &icon->Raid()->RaidToPlay() == &RaidCamp())
+                return icon.Get();
+        return nullptr;
+    }
+    static UI::Map::RaidProgressDisplay* Progress(Tools::Autoplay::AutoplayInput& input)
+    {
+        auto* screen = input.FindInScene<UI::Map::GlobalMapUI>();
+        return screen ? screen->RaidProgressDisplay() : nullptr;
+    }
+
     // The content's raid camp, as the world map offers it.
     static StaticRaidData& RaidCamp()
     {
@@ -133,6 +164,19 @@ protected:
         const std::string ids = std::to_string(soldiers[0]->UniqueID()) + "," + std::to_string(soldiers[1]->UniqueID());
         EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, engine::Clock::UtcNowTicks(), 0, ids.c_str())));
         return raid;
+    }
+
+    // A boot that resumed the hero's raid still asks for the city, which the one-load rule drops with its warning:
+    // that warning and nothing else.
+    void ExpectQuietButTheDroppedCityRequest(const std::string& what)
+    {
+        EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 1) << what << "\n" << t->DumpLogs();
+        EXPECT_TRUE(
+            t->HasLog(engine::LogLevel::Warning, "Trying To Change Scene During Scene Change! Operation Aborted"))
+            << what << "\n"
+            << t->DumpLogs();
+        EXPECT_EQ(t->CountLogs(engine::LogLevel::Error), 0) << what << "\n" << t->DumpLogs();
+        t->Logs().Clear();
     }
 
     // The Stone count the city saved, the one it loads at its next start.
@@ -284,7 +328,7 @@ TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
         Play(5.0);
         EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "RaidCamp");
         EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 0);
-        ExpectQuiet("the start into the raid camp");
+        ExpectQuietButTheDroppedCityRequest("the start into the raid camp");
     }
 
     // Won after the restarts, the camp takes the game back to the city it was sent from, and is over.
@@ -302,6 +346,84 @@ TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
     RestartThroughTheBoot(3600.0);
     EXPECT_EQ(GlobalStone(), stone + 5);
     EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+}
+
+// Quit in the raid camp while the intro was never marked finished (the city stands in for the intro, and nothing
+// marks it there): the boot lands in the city, where the raid waits on the map. The player walks into the map zone,
+// taps the raid's icon and its progress window's skip takes him back into the camp, with no ad, with the same
+// soldiers; won there, the camp is counted and paid once and is over, and the next start lands in the city.
+TEST_F(RaidRestartTest, AQuitInTheRaidCampLeadsBackIntoItFromTheCitysMapAndIsPaidOnce)
+{
+    StartThroughTheBoot(0.0);
+    const std::vector<Member> soldiers = HireTwo();
+    RaidsService().StartNewRaid(RaidCamp(), true, soldiers);
+    PlayUntil([&] { return Changer().IsLoadingScene(); }, 30.0);
+    ASSERT_TRUE(StepUntilLoaded("RaidCamp"));
+    Play(5.0);
+    ExpectQuiet("the way into the raid camp");
+
+    RestartThroughTheBoot(3600.0, "MainCity");
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    const ActiveRaidData& raid = *RaidsService().ActiveRaids()[0];
+    ASSERT_EQ(raid.CurrentState(), Combat::Raid::RaidState::Raiding);
+    EXPECT_FLOAT_EQ(raid.TotalPassedTime(), 16.0f);
+    ExpectQuiet("the start into the city");
+
+    const int stone = GlobalStone();
+    Tools::Autoplay::AutoplayDirector& director = Tools::Autoplay::AutoplayDirector::Create(t->GetEngine());
+    Tools::Autoplay::AutoplayInput& input = director.Input();
+    using Tools::Autoplay::AutoplaySteps;
+    std::vector<Tools::Autoplay::AutoplayStep> steps{
+        AutoplaySteps::WaitForScene(input, "MainCity", 10.0f),
+        AutoplaySteps::WaitUntil(
+            "the-map-opens",
+            []
+            {
+                // As the city's map zone opens it for the hero who walks in.
+                if (!WorldMap().IsOpened())
+                    WorldMap().ActivateMap();
+                return WorldMap().IsOpened() && Icon() != nullptr;
+            },
+            2.0f),
+        AutoplaySteps::TapWorldPoint(
+            input, "tap-the-raids-icon",
+            []
+            {
+                const Map::GlobalMapSquadIcon* icon = Icon();
+                return icon ? icon->Position() : engine::Vector3{0.0f};
+            },
+            [&input]
+            {
+                const UI::Map::RaidProgressDisplay* progress = Progress(input);
+                return progress && progress->IsOpened() && progress->CurrentRaid() &&
+                       progress->CurrentRaid()->HasPlayer();
+            },
+            5.0f),
+        AutoplaySteps::PressButton(
+            input, "skip-back-into-the-camp",
+            [&input]
+            {
+                const UI::Map::RaidProgressDisplay* progress = Progress(input);
+                return progress ? progress->SkipButton() : nullptr;
+            },
+            [] { return Changer().IsLoadingScene(); }, 5.0f),
+    };
+    for (Tools::Autoplay::AutoplayStep& step : Tools::Autoplay::RaidAutoplays::RaidRoad(input))
+        steps.push_back(std::move(step));
+    director.Play("back-into-the-camp", std::move(steps));
+    PlayUntil([&] { return director.IsFinished(); }, 300.0);
+    ASSERT_EQ(director.ExitStatus(), Tools::Autoplay::AutoplayDirector::Succeeded) << director.CurrentStepName() << "\n"
+                                                                                   << t->DumpLogs();
+    EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "MainCity");
+    EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 1);
+    EXPECT_EQ(GlobalStone(), stone + 5) << "the first reward, claimed once";
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(RaidsText(), Text(""));
+
+    RestartThroughTheBoot(3600.0, "MainCity");
+    EXPECT_EQ(GlobalStone(), stone + 5);
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+    EXPECT_EQ(Global().GetInt("raid_camp_completed", 0), 1);
 }
 
 // The hero's raid and a raid without him, quit in the raid camp: an hour on the boot sends the game straight to the
@@ -334,7 +456,7 @@ TEST_F(RaidRestartTest, ARaidThatCameBackWhileClosedPaysOnceInTheRaidCampTheBoot
     EXPECT_EQ(Global().GetInt("main_storage_wood", 0), wood + 8);
     ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u) << "the hero's raid stays";
     EXPECT_EQ(&RaidsService().ActiveRaids()[0]->RaidToPlay(), &RaidCamp());
-    ExpectQuiet("the start into the raid camp");
+    ExpectQuietButTheDroppedCityRequest("the start into the raid camp");
 
     RestartThroughTheBoot(3600.0, "RaidCamp");
     EXPECT_EQ(returned, 0) << "a further start pays nothing";

@@ -40,6 +40,9 @@ public:
     const DifficultyData& GetDiffictyDataByDifficulty(Difficulty difficulty) const;
 
     void Reflect(engine::FieldVisitor& visitor) override;
+    // A raid's phase of negative length, two raids of one key and one raid listed twice are content errors naming
+    // the file and the field.
+    void OnLoaded() override;
 
 private:
     void GetAllRaidsAndConstruct(Combat::Raid::GlobalGameRaidsPlayer& raidsService);

@@ -20,9 +20,83 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 
 namespace Quorvane::Combat::Raid
 {
+
+namespace
+{
+
+// Who the saved raids took so far, in saved order: the record that holds the hero, and the one that holds each
+// soldier's id.
+struct TakenBySavedRaids
+{
+    std::optional<std::size_t> heroRaid;
+    std::unordered_map<int, std::size_t> soldiers;
+};
+
+// Mends a saved record against those before it, each mend warned of: an impossible passed time starts from 0; the
+// hero and a soldier already in an earlier raid (or listed twice) stay there. False for a record left with no one
+// of its own, which is dropped.
+bool RepairSavedRecord(std::span<ActiveRaidSavedData> records, std::size_t index, TakenBySavedRaids& taken,
+                       GlobalRaidsSaving& saving)
+{
+    ActiveRaidSavedData& record = records[index];
+    const std::string prefix = GlobalRaidsSaving::WarningPrefix() + ": ";
+    const std::string raid = "raid '" + record.RaidDataName + "'";
+    // Each repair keeps the text as read once, before its own warning.
+    const auto warn = [&](const std::string& message)
+    {
+        saving.KeepTextAsRead();
+        engine::Log::Warning(prefix + message);
+    };
+
+    // The int's lowest value is where a broken time saturates, not a time a raid has run.
+    if (record.PassedTime == std::numeric_limits<int>::min())
+    {
+        warn(raid + " has the passed time " + std::to_string(record.PassedTime) +
+             ", no time a raid can have run; it starts again from 0");
+        record.PassedTime = 0;
+    }
+
+    // The hero and each soldier are in one raid at most: the first in saved order keeps them.
+    const bool hadSomeone = record.HasPlayer || !record.SoldiersInRaid.empty();
+    if (record.HasPlayer)
+    {
+        if (taken.heroRaid)
+        {
+            warn(raid + " takes the hero, who is already in raid '" + records[*taken.heroRaid].RaidDataName +
+                 "'; it goes on without him");
+            record.HasPlayer = false;
+        }
+        else
+            taken.heroRaid = index;
+    }
+    std::size_t keptSoldiers = 0;
+    for (const int id : record.SoldiersInRaid)
+    {
+        const auto [first, added] = taken.soldiers.emplace(id, index);
+        if (added)
+            record.SoldiersInRaid[keptSoldiers++] = id;
+        else if (first->second == index)
+            warn("soldier " + std::to_string(id) + " is listed twice in " + raid + "; he goes once");
+        else
+            warn("soldier " + std::to_string(id) + " of " + raid + " is already in raid '" +
+                 records[first->second].RaidDataName + "'; he stays there");
+    }
+    record.SoldiersInRaid.resize(keptSoldiers);
+    // A raid whose every member went with an earlier one is a copy of it, which would come back and pay again.
+    if (hadSomeone && !record.HasPlayer && record.SoldiersInRaid.empty())
+    {
+        warn(raid + " has no one left who is not in an earlier raid; the record is dropped");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 GlobalGameRaidsPlayer::GlobalGameRaidsPlayer() = default;
 GlobalGameRaidsPlayer::~GlobalGameRaidsPlayer() = default;
@@ -55,18 +129,29 @@ void GlobalGameRaidsPlayer::Initialize()
     _sceneChanger->SceneLoaded().Subscribe(this, &GlobalGameRaidsPlayer::OnSceneLoaded);
     _raidSaving->Initialize();
     LoadAndInitializeSavedRaids();
-    Core::Raids::StaticRaidData* missionRaid = nullptr;
-    if (!_raidSaving->CurrentMissionRaid().empty() &&
-        _allGameRaidsContainer->TryGetRaidByKey(_raidSaving->CurrentMissionRaid(), missionRaid))
-        SetCurrentMissionRaid(missionRaid);
+    if (const std::string missionKey = _raidSaving->CurrentMissionRaid(); !missionKey.empty())
+    {
+        Core::Raids::StaticRaidData* missionRaid = nullptr;
+        if (_allGameRaidsContainer->TryGetRaidByKey(missionKey, missionRaid))
+            SetCurrentMissionRaid(missionRaid);
+        else
+        {
+            // Gone from the catalogue, as an unknown raid's record is: forgotten at the next save.
+            engine::Log::Warning(GlobalRaidsSaving::WarningPrefix() + ": the mission raid '" + missionKey +
+                                 "' names no raid of AllGameRaidsContainer; there is no mission raid");
+            _raidSaving->SetCurrentMissionRaid({});
+        }
+    }
 }
 
 void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
 {
-    const std::vector<ActiveRaidSavedData> records = _raidSaving->LoadSavedData();
+    std::vector<ActiveRaidSavedData> records = _raidSaving->LoadSavedData();
     const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
-    for (const ActiveRaidSavedData& record : records)
+    TakenBySavedRaids taken;
+    for (std::size_t index = 0; index < records.size(); ++index)
     {
+        ActiveRaidSavedData& record = records[index];
         Core::Raids::StaticRaidData* raid = nullptr;
         if (!_allGameRaidsContainer->TryGetRaidByKey(record.RaidDataName, raid))
         {
@@ -74,6 +159,8 @@ void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
                                  "'. But AllGameRaidsContainer doesn't have any data with this key");
             continue;
         }
+        if (!RepairSavedRecord(records, index, taken, *_raidSaving))
+            continue;
         // Summed in 64 bits: a clock set years forward must not wrap the raid back to its start.
         const std::int64_t elapsed = (now - record.LastSavedTime) / engine::Clock::TicksPerSecond;
         const std::int64_t caughtUp =

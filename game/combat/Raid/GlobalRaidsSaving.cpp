@@ -190,14 +190,20 @@ void GlobalRaidsSaving::KeepBackupOnce(const std::string& text, bool& kept)
         ACTIVE_RAIDS_KEY, [&](const std::string& name)
         { return scope.GetString(name, "a") != "a" || scope.GetString(name, "b") != "b"; });
     scope.SaveString(backup, text);
-    engine::Log::Warning("Saved raids text \"" + std::string(ACTIVE_RAIDS_KEY) + "\" as read was kept under '" +
-                         backup + "'");
+    engine::Log::Warning(WarningPrefix() + " as read was kept under '" + backup + "'");
+}
+
+std::string GlobalRaidsSaving::WarningPrefix()
+{
+    return "Saved raids text \"" + std::string(ACTIVE_RAIDS_KEY) + "\"";
 }
 
 std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
 {
     std::vector<ActiveRaidSavedData> records;
-    const std::string text = _saveLoadSystem->GlobalScope().GetString(ACTIVE_RAIDS_KEY, "");
+    _textAsRead = _saveLoadSystem->GlobalScope().GetString(ACTIVE_RAIDS_KEY, "");
+    _textAsReadKept = false;
+    const std::string& text = _textAsRead;
     if (text.empty())
     {
         // Nothing saved reads as no raids, as the empty text does.
@@ -205,13 +211,12 @@ std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
         return records;
     }
     _savedText = text;
-    const std::string prefix = "Saved raids text \"" + std::string(ACTIVE_RAIDS_KEY) + "\"";
-    bool backupKept = false;
+    const std::string prefix = WarningPrefix();
 
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object())
     {
-        KeepBackupOnce(text, backupKept);
+        KeepTextAsRead();
         engine::Log::Warning(prefix + " is not a JSON object; no raids are loaded");
         return records;
     }
@@ -223,7 +228,7 @@ std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
             _currentMissionRaid = mission->get<std::string>();
         else
         {
-            KeepBackupOnce(text, backupKept);
+            KeepTextAsRead();
             engine::Log::Warning(prefix + ": \"_currentMissionRaid\" is not a text; no mission raid is loaded");
         }
     }
@@ -233,7 +238,7 @@ std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
         return records;
     if (!list->is_array())
     {
-        KeepBackupOnce(text, backupKept);
+        KeepTextAsRead();
         engine::Log::Warning(prefix + ": \"_activeRaidsSavedData\" is not a list; no raids are loaded");
         return records;
     }
@@ -247,7 +252,7 @@ std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
             records.push_back(std::move(record));
         else
         {
-            KeepBackupOnce(text, backupKept);
+            KeepTextAsRead();
             const std::string key = record.RaidDataName.empty() ? "" : " ('" + record.RaidDataName + "')";
             engine::Log::Warning(prefix + ": record " + std::to_string(position) + key + " has a missing or bad " +
                                  problem + "; the record is dropped");

@@ -43,6 +43,10 @@ public:
     // The records of the saved text, in saved order, with the mission raid's key; bad records are dropped with a
     // warning each, the text as read kept once under a backup entry first.
     std::vector<ActiveRaidSavedData> LoadSavedData();
+    // Keeps the text LoadSavedData read under a backup entry, once a load, for a repair made of its records.
+    void KeepTextAsRead() { KeepBackupOnce(_textAsRead, _textAsReadKept); }
+    // "Saved raids text "active_raids"", the start of every warning about the saved text.
+    static std::string WarningPrefix();
     static ActiveRaidSavedData GenerateSaveData(std::string_view raidKey, bool hasPlayer, std::vector<int> soldiers);
 
     const std::string& CurrentMissionRaid() const { return _currentMissionRaid; }
@@ -69,6 +73,9 @@ private:
     std::string _text;
     // What the scope holds under the key, as this saver last read or wrote it (nothing read as no raids).
     std::string _savedText;
+    // The text of the last load, and whether it was kept under a backup entry.
+    std::string _textAsRead;
+    bool _textAsReadKept = false;
 };
 
 } // namespace Quorvane::Combat::Raid

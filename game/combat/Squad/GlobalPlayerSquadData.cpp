@@ -12,6 +12,8 @@
 #include "game/economy/WorldResources/WorldResourceType.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <unordered_set>
 
 namespace Quorvane::Combat::PlayerSquad
@@ -24,6 +26,37 @@ bool IsBlank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+// The first id from `from` (at least 0) that no soldier of the roster holds; a roster never holds every id.
+int FreeIdFrom(std::span<const GlobalPlayerSquadData::MemberPtr> roster, int from)
+{
+    std::unordered_set<int> held;
+    held.reserve(roster.size());
+    for (const GlobalPlayerSquadData::MemberPtr& member : roster)
+        held.insert(member->UniqueID());
+    for (int id = std::max(from, 0);; id = id == std::numeric_limits<int>::max() ? 0 : id + 1)
+        if (!held.contains(id))
+            return id;
+}
+
+// The counter's id, the counter moved on to the next id no soldier holds. Past the largest int it starts again
+// from the lowest free id, with a warning, instead of wrapping to the negative ids.
+int TakeUniqueId(int& counter, std::span<const GlobalPlayerSquadData::MemberPtr> roster,
+                 const GlobalPlayerSquadData& context)
+{
+    const int id = counter;
+    if (id == std::numeric_limits<int>::max())
+    {
+        counter = FreeIdFrom(roster, 0);
+        engine::Log::Warning("Save entry '" + std::string(GlobalPlayerSquadData::NEXT_SOLDIER_UID_KEY) + "' reached " +
+                                 std::to_string(id) + ", the largest id; it is now " + std::to_string(counter) +
+                                 ", the lowest id no soldier holds",
+                             &context);
+    }
+    else
+        counter = FreeIdFrom(roster, id + 1);
+    return id;
 }
 
 } // namespace
@@ -50,10 +83,9 @@ GlobalPlayerSquadData::CreateOnlySquadMemberData(std::string_view memberName, st
                                                  const SquadSoldierProgressData& progressData,
                                                  const Characters::Visual::CharacterData& head)
 {
-    auto member = std::make_shared<SquadMemberData>(std::string(memberName), std::string(optionalUniqueKey),
-                                                    _nextUniqueId, START_LEVEL, progressData.UniqueName(),
-                                                    head.DataName(), START_XP, progressData.MaxHealth());
-    ++_nextUniqueId;
+    auto member = std::make_shared<SquadMemberData>(
+        std::string(memberName), std::string(optionalUniqueKey), TakeUniqueId(_nextUniqueId, _allSquadMembers, *this),
+        START_LEVEL, progressData.UniqueName(), head.DataName(), START_XP, progressData.MaxHealth());
     _saveLoadSystem->GlobalScope().SaveInt(NEXT_SOLDIER_UID_KEY, _nextUniqueId);
     if (const PlayerSquadGlobalProgressData* tree = _squadProgressionData.Get())
         member->UpdateProgressDataAndHead(*tree);
@@ -184,6 +216,11 @@ void GlobalPlayerSquadData::LoadSquadMembers()
                                "names '" + member._data + "', no node of the tree; the soldier is shown as '" +
                                    tree.StartMeleeSoldier()->UniqueName() + "' until an upgrade"});
         member.UpdateProgressDataAndHead(tree);
+        if (Characters::Visual::CharacterData* look = nullptr; !tree.TryGetCharacterData(member._head, look))
+            repairs.push_back({at, "_head",
+                               "names '" + member._head + "', no look of the tree; the soldier wears '" +
+                                   (member.HeadData() ? member.HeadData()->DataName() : std::string()) +
+                                   "', his body's look"});
         const int cap = member.CurrentProgressData()->TargetXpToProgress();
         const int clamped = std::clamp(member._gainedXP, 0, std::max(cap, 0));
         if (clamped != member._gainedXP)
@@ -194,34 +231,54 @@ void GlobalPlayerSquadData::LoadSquadMembers()
             member._gainedXP = clamped;
         }
     }
-    if (highest >= _nextUniqueId)
+    // The counter hands out ids above every soldier's, or any free one once the largest id is held.
+    const int counterAsRead = _nextUniqueId;
+    const bool roomAbove = highest < std::numeric_limits<int>::max();
+    std::string counterProblem;
+    if (_nextUniqueId < 0)
+        counterProblem = "below 0";
+    else if (roomAbove && _nextUniqueId <= highest)
+        counterProblem = "not above the roster's highest id " + std::to_string(highest);
+    else if (!roomAbove && used.contains(_nextUniqueId))
+        counterProblem = "an id a soldier holds";
+    if (!counterProblem.empty())
     {
+        _nextUniqueId = roomAbove ? highest + 1 : FreeIdFrom(_allSquadMembers, 0);
         engine::Log::Warning("Save entry '" + std::string(NEXT_SOLDIER_UID_KEY) + "' is " +
-                                 std::to_string(_nextUniqueId) + ", not above the roster's highest id " +
-                                 std::to_string(highest) + "; it is now " + std::to_string(highest + 1),
+                                 std::to_string(counterAsRead) + ", " + counterProblem + "; it is now " +
+                                 std::to_string(_nextUniqueId),
                              this);
-        _nextUniqueId = highest + 1;
     }
     for (const std::size_t i : needFreshId)
     {
         SquadMemberData& member = *_allSquadMembers[i];
+        const int id = TakeUniqueId(_nextUniqueId, _allSquadMembers, *this);
         repairs.push_back({static_cast<int>(i), "_uniqueID",
                            "is " + std::to_string(member._uniqueID) +
                                (member._uniqueID < 0 ? ", below 0" : ", already used") + "; it is now " +
-                               std::to_string(_nextUniqueId)});
-        member._uniqueID = _nextUniqueId++;
+                               std::to_string(id)});
+        member._uniqueID = id;
     }
+    if (_nextUniqueId != counterAsRead)
+        scope.SaveInt(NEXT_SOLDIER_UID_KEY, _nextUniqueId);
     std::stable_sort(repairs.begin(), repairs.end(),
                      [](const SquadSavingText::Repair& a, const SquadSavingText::Repair& b)
                      { return a.member < b.member; });
     if (repairs.empty())
         return;
 
-    // Keep the text as read for whoever wants to recover it; the repaired roster is written at the next change.
-    const std::string backup = Core::SaveLoad::CorruptedEntryBackup::FreeName(
-        PLAYER_SQUAD_DATA_KEY, [&](const std::string& name)
-        { return scope.GetString(name, "a") != "a" || scope.GetString(name, "b") != "b"; });
-    scope.SaveString(backup, text);
+    // The repaired roster is written at once, so that the next start reads it sound. The text as read is kept
+    // for whoever wants to recover it, once, when the repair changes it (a name the tree lacks stays as saved).
+    SquadSavingText::Write(_allSquadMembers, _savedText);
+    std::string kept;
+    if (_savedText != text)
+    {
+        kept = Core::SaveLoad::CorruptedEntryBackup::FreeName(
+            PLAYER_SQUAD_DATA_KEY, [&](const std::string& name)
+            { return scope.GetString(name, "a") != "a" || scope.GetString(name, "b") != "b"; });
+        scope.SaveString(kept, text);
+        scope.SaveString(PLAYER_SQUAD_DATA_KEY, _savedText);
+    }
     for (const SquadSavingText::Repair& repair : repairs)
     {
         std::string message = "Save entry '" + std::string(PLAYER_SQUAD_DATA_KEY) + "'";
@@ -229,7 +286,9 @@ void GlobalPlayerSquadData::LoadSquadMembers()
             message += ", member " + std::to_string(repair.member);
         if (!repair.field.empty())
             message += ", field '" + repair.field + "'";
-        message += " " + repair.problem + " (the text as read is kept in '" + backup + "')";
+        message += " " + repair.problem;
+        if (!kept.empty())
+            message += " (the text as read is kept in '" + kept + "')";
         engine::Log::Warning(message, this);
     }
 }

@@ -9,12 +9,14 @@
 #include "game/characters/Visuals/CharacterData.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Squad/SquadMemberData.h"
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Displayers/BaseDisplayer.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/ui/Map/RaidSoldierPreviewButton.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
@@ -25,6 +27,15 @@
 
 namespace Quorvane::UI::Map
 {
+
+namespace
+{
+// The hero's raid once it has arrived: its time stands still until its raid scene ends it.
+bool WaitsForTheHero(const Combat::Raid::ActiveRaidData& raid)
+{
+    return raid.HasPlayer() && raid.CurrentState() != Combat::Raid::RaidState::GoingToTarget;
+}
+} // namespace
 
 void RaidProgressDisplay::Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
                                     Audio::IGlobalAudioPlayer* audioPlayer,
@@ -174,7 +185,9 @@ void RaidProgressDisplay::ForgetRaid(const Combat::Raid::ActiveRaidData& activeR
 void RaidProgressDisplay::Skip()
 {
     PlayClick(true);
-    if (_canSkipWithoutAd)
+    // A raid waiting for the hero has no wait left to skip: the skip takes him back into it, with no ad.
+    const Combat::Raid::ActiveRaidData* raid = _currentRaid.Get();
+    if (_canSkipWithoutAd || (raid && WaitsForTheHero(*raid)))
     {
         SkipCurrentPhase();
         return;
@@ -210,7 +223,12 @@ void RaidProgressDisplay::SkipCurrentPhase()
 {
     // The skip may end the raid (its return), which makes the map screen close the window and let it go.
     if (Combat::Raid::ActiveRaidData* raid = _currentRaid.Get())
-        raid->SkipWaitTime();
+    {
+        if (!WaitsForTheHero(*raid))
+            raid->SkipWaitTime();
+        else if (auto* raids = Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>())
+            raids->ActivatePlayerActiveRaid(*raid);
+    }
     Hide();
     Skipped.Raise(*this);
 }

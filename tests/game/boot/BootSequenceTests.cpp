@@ -84,7 +84,10 @@ TEST_P(FirstSceneTest, ExactlyOneFirstSceneIsRequested)
     StartBoot("Sandbox2", "Sandbox");
 
     EXPECT_EQ(BootProbe::requests, std::vector<std::string>{c.expectedScene}) << t.DumpLogs();
-    EXPECT_FALSE(t.HasLog(LogLevel::Warning, "Trying To Change Scene During Scene Change! Operation Aborted"));
+    // Behind a resumed raid the main city is still asked for, and dropped by the one-load rule.
+    EXPECT_EQ(t.HasLog(LogLevel::Warning, "Trying To Change Scene During Scene Change! Operation Aborted"),
+              c.expectedWayBack != nullptr)
+        << t.DumpLogs();
     if (c.expectedWayBack)
     {
         ASSERT_NE(Raids().CurrentPlayerPlayingRaid(), nullptr);
@@ -123,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                        "CombatSandbox",
                        "MainCity"}),
     [](const ::testing::TestParamInfo<FirstSceneCase>& info) { return std::string(info.param.name); });
+
+// A hero's raid whose scene can't be loaded (its data names none) leaves the start to the main city instead of
+// to the boot scene.
+TEST_F(BootFixture, AHerosRaidWithoutASceneLeavesTheStartToTheMainCity)
+{
+    StaticRaidData sceneless;
+    BootProbe::beforeBoot = [&]
+    {
+        Global().SaveBool("intro_finished", true);
+        Raids().StartNewRaid(sceneless, true, {}).SetState(RaidState::Raiding);
+    };
+    StartBoot("Sandbox2", "Sandbox");
+    EXPECT_EQ(BootProbe::requests, std::vector<std::string>{"Sandbox"}) << t.DumpLogs();
+    EXPECT_TRUE(t.HasLog(LogLevel::Error, "Raid 'raid_key' has no _raidScene to load")) << t.DumpLogs();
+    for (int frame = 0; frame < 600 && t->Scenes().ActiveSceneName() != "Sandbox"; ++frame)
+        t.Step();
+    EXPECT_EQ(t->Scenes().ActiveSceneName(), "Sandbox");
+}
 
 TEST_F(BootFixture, SdkNeverReadyFailsAfterTenSecondsAndTheFirstSceneIsStillRequested)
 {

@@ -1,3 +1,4 @@
+#include "engine/serialize/ContentError.h"
 #include "game/combat/Raid/AllGameRaidsContainer.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
@@ -6,6 +7,7 @@
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -71,6 +73,90 @@ TEST(RaidCatalogue, ADifficultyWithoutItsLooksIsAConfigurationError)
         std::logic_error);
     EXPECT_TRUE(t.HasLog(LogLevel::Error, "Add DifficultyData For Hard!"));
 }
+
+// The raids' content faults that would run silently: each a content error naming the file, the object and the
+// field, raised when the catalogue is loaded.
+struct RaidContentFaultCase
+{
+    const char* name;
+    std::function<void(Core::Raids::StaticRaidData& first, Core::Raids::StaticRaidData& second,
+                       Core::Raids::AllGameRaidsContainer& catalogue)>
+        damage;
+    std::string file;
+    std::string object;
+    std::string field;
+    std::string problem;
+};
+
+class RaidContentFaultTest : public ::testing::TestWithParam<RaidContentFaultCase>
+{
+};
+
+TEST_P(RaidContentFaultTest, IsAContentErrorNamingFileObjectAndField)
+{
+    const RaidContentFaultCase& c = GetParam();
+    engine::testing::TestEngine t;
+    Core::Raids::StaticRaidData first;
+    Core::Raids::StaticRaidData second;
+    Core::Raids::StaticRaidGroupData group;
+    Core::Raids::AllGameRaidsContainer catalogue;
+    first.SetPath("raids/First");
+    second.SetPath("raids/Second");
+    group.SetPath("raids/Group");
+    catalogue.SetPath("raids/Catalogue");
+    QuorvaneTests::SetField(second, "_uniqueRaidKey", std::string("second_key"));
+    QuorvaneTests::SetField(group, "_raids", std::vector<Ref<Core::Raids::StaticRaidData>>{Ref(first), Ref(second)});
+    QuorvaneTests::SetField(catalogue, "_allRaidGroups",
+                            std::vector<Ref<Core::Raids::StaticRaidGroupData>>{Ref(group)});
+    ASSERT_NO_THROW(catalogue.OnLoaded()) << "the defaults are sound";
+    c.damage(first, second, catalogue);
+    try
+    {
+        catalogue.OnLoaded();
+        ADD_FAILURE() << "loaded";
+    }
+    catch (const engine::ContentError& error)
+    {
+        EXPECT_EQ(error.File(), c.file);
+        EXPECT_EQ(error.ObjectPath(), c.object);
+        EXPECT_EQ(error.Field(), c.field);
+        EXPECT_EQ(error.Problem(), c.problem);
+    }
+    EXPECT_TRUE(t.HasLogContaining(LogLevel::Error, c.problem)) << "logged where found";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Raids, RaidContentFaultTest,
+    ::testing::Values(
+        RaidContentFaultCase{"ANegativeTravel",
+                             [](auto& first, auto&, auto&)
+                             { QuorvaneTests::SetField(first, "_timeToMoveToRaid", -15.0f); },
+                             "assets/raids/First.json", "raids/First", "_timeToMoveToRaid",
+                             "is -15 s; a raid's phase lasts 0 s or more"},
+        RaidContentFaultCase{
+            "ANegativeRaid", [](auto& first, auto&, auto&) { QuorvaneTests::SetField(first, "_raidTime", -0.5f); },
+            "assets/raids/First.json", "raids/First", "_raidTime", "is -0.5 s; a raid's phase lasts 0 s or more"},
+        RaidContentFaultCase{
+            "ANegativeReturn", [](auto& first, auto&, auto&) { QuorvaneTests::SetField(first, "_returnTime", -1.0f); },
+            "assets/raids/First.json", "raids/First", "_returnTime", "is -1 s; a raid's phase lasts 0 s or more"},
+        RaidContentFaultCase{
+            "TwoRaidsOfOneKey",
+            [](auto&, auto& second, auto&)
+            { QuorvaneTests::SetField(second, "_uniqueRaidKey", std::string("raid_key")); },
+            "assets/raids/Second.json", "raids/Second", "_uniqueRaidKey",
+            "is 'raid_key', the key of the raid 'raids/First' too; each raid of 'raids/Catalogue' needs a key of its "
+            "own"},
+        RaidContentFaultCase{"OneRaidListedTwice",
+                             [](auto&, auto&, auto& catalogue)
+                             {
+                                 const Ref<Core::Raids::StaticRaidGroupData> group = catalogue.AllRaidGroups()[0];
+                                 QuorvaneTests::SetField(
+                                     catalogue, "_allRaidGroups",
+                                     std::vector<Ref<Core::Raids::StaticRaidGroupData>>{group, group});
+                             },
+                             "assets/raids/Catalogue.json", "raids/Catalogue", "_allRaidGroups",
+                             "lists the raid 'raids/First' twice; a raid belongs to one group, once"}),
+    [](const ::testing::TestParamInfo<RaidContentFaultCase>& info) { return std::string(info.param.name); });
 
 class DragonMissTest : public QuorvaneTests::RaidsFixture
 {

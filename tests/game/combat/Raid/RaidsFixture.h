@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace QuorvaneTests
 {
@@ -88,14 +90,22 @@ protected:
     }
 
     // Puts GLOBAL values in the store before the game starts.
-    void SeedGlobalTexts(const std::string& key, const std::string& value)
+    void SeedGlobalTexts(const std::string& key, const std::string& value) { SeedGlobalTexts({{key, value}}); }
+    void SeedGlobalTexts(const std::vector<std::pair<std::string, std::string>>& texts)
     {
-        std::string item = "{\"_items\":[{\"Key\":";
-        Quorvane::Core::SaveLoad::StoredDictionaryJson::AppendString(item, key);
-        item += ",\"Value\":";
-        Quorvane::Core::SaveLoad::StoredDictionaryJson::AppendString(item, value);
-        item += "}]}";
-        Seed("GLOBAL_STRING_DATA", item);
+        std::string items = "{\"_items\":[";
+        for (const auto& [key, value] : texts)
+        {
+            if (items.back() != '[')
+                items += ',';
+            items += "{\"Key\":";
+            Quorvane::Core::SaveLoad::StoredDictionaryJson::AppendString(items, key);
+            items += ",\"Value\":";
+            Quorvane::Core::SaveLoad::StoredDictionaryJson::AppendString(items, value);
+            items += '}';
+        }
+        items += "]}";
+        Seed("GLOBAL_STRING_DATA", items);
     }
     void SeedGlobalBool(const std::string& key, bool value)
     {

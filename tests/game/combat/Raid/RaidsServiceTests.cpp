@@ -9,6 +9,7 @@
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,157 @@ TEST_F(RaidsServiceTest, SoundTextsAndUnknownRaidsKeepNoBackup)
     EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, Now, 3))) << "the unknown raid is gone at the next save";
 }
 
+// A roster of two hired soldiers, ids 0 and 1, as the roster saves it.
+std::string TwoSoldiers()
+{
+    std::string members;
+    for (const char* id : {"0", "1"})
+        members += std::string(members.empty() ? "" : ",") + R"({"_name":"S)" + id +
+                   R"(","_optionalUniqueKey":"","_uniqueID":)" + id +
+                   R"(,"_level":1,"_data":"melee_1","_head":"head_a","_gainedXP":0,"_health":100})";
+    return R"({"AllSquadMembers":[)" + members +
+           R"(],"PlayerData":{"_name":"","_optionalUniqueKey":"","_uniqueID":0,"_level":0,"_data":"","_head":"",)"
+           R"("_gainedXP":0,"_health":0}})";
+}
+
+// Saved raids that can't all be as they read, beside a sound roster: each mend warned of with what is kept, the
+// text as read kept once where the data was damaged (not where the content changed), and the next save sound.
+struct SavedRaidsMendCase
+{
+    const char* name;
+    std::string records;
+    const char* mission;
+    std::vector<std::string> warnings; // parts of the warnings about the records, in order
+    std::string kept;                  // what the next save writes, the last running raid first
+    const char* keptMission;
+    bool backup;
+};
+
+// The game over saved raids beside a sound roster of soldiers 0 and 1, its counter at 2.
+class BesideTwoSoldiersTest : public RaidsFixture
+{
+protected:
+    void SeedBesideTwoSoldiers(const std::string& raids)
+    {
+        SeedGlobalTexts({{"player_squad_data", TwoSoldiers()}, {"active_raids", raids}});
+        Seed("GLOBAL_INT_DATA", R"({"_items":[{"Key":"player_squad_next_uid","Value":2}]})");
+    }
+};
+
+class SavedRaidsMendTest : public BesideTwoSoldiersTest, public ::testing::WithParamInterface<SavedRaidsMendCase>
+{
+};
+
+TEST_P(SavedRaidsMendTest, EachMendIsWarnedOfWithWhatIsKept)
+{
+    const SavedRaidsMendCase& c = GetParam();
+    const std::string text = Text(c.records, c.mission);
+    SeedBesideTwoSoldiers(text);
+    Start();
+
+    std::vector<std::string> warnings;
+    for (const auto& entry : t->Logs().Entries())
+        if (entry.level == LogLevel::Warning && entry.message.find(" as read was kept under ") == std::string::npos)
+            warnings.push_back(entry.message);
+    ASSERT_EQ(warnings.size(), c.warnings.size()) << t->DumpLogs();
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << warnings[i] << "\nwanted: " << c.warnings[i];
+    EXPECT_EQ(t->CountLogs(LogLevel::Error), 0) << t->DumpLogs();
+    EXPECT_EQ(Global().GetString("active_raids_CORRUPTED", "<none>"), c.backup ? text : "<none>");
+    EXPECT_EQ(Global().GetString("active_raids_CORRUPTED_2", "<none>"), "<none>") << "kept once";
+    RaidsService().SaveActiveRaids();
+    EXPECT_EQ(RaidsText(), Text(c.kept, c.keptMission));
+
+    t->Logs().Clear();
+    Restart();
+    EXPECT_EQ(t->CountLogs(LogLevel::Warning), 0) << "mended once: " << t->DumpLogs();
+}
+
+constexpr int Lowest = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Raids, SavedRaidsMendTest,
+    ::testing::Values(
+        SavedRaidsMendCase{"SoundRecords",
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0") + "," +
+                               RaidsFixture::Record("raid_watchtower", true, RaidsFixture::Now, 4, "1"),
+                           "",
+                           {},
+                           RaidsFixture::Record("raid_watchtower", true, RaidsFixture::Now, 4, "1") + "," +
+                               RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0"),
+                           "",
+                           false},
+        SavedRaidsMendCase{"PassedTimeAtTheIntsLowest",
+                           RaidsFixture::Record("raid_camp", true, RaidsFixture::Now, Lowest, "0"),
+                           "",
+                           {"raid 'raid_camp' has the passed time -2147483648, no time a raid can have run; it "
+                            "starts again from 0"},
+                           RaidsFixture::Record("raid_camp", true, RaidsFixture::Now, 0, "0"),
+                           "",
+                           true},
+        SavedRaidsMendCase{"ASoldierInTwoRaids",
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0") + "," +
+                               RaidsFixture::Record("raid_watchtower", false, RaidsFixture::Now, 3, "0,1"),
+                           "",
+                           {"soldier 0 of raid 'raid_watchtower' is already in raid 'raid_camp'; he stays there"},
+                           RaidsFixture::Record("raid_watchtower", false, RaidsFixture::Now, 3, "1") + "," +
+                               RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0"),
+                           "",
+                           true},
+        SavedRaidsMendCase{"ASoldierTwiceInOneRaid",
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "1,0,1"),
+                           "",
+                           {"soldier 1 is listed twice in raid 'raid_camp'; he goes once"},
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "1,0"),
+                           "",
+                           true},
+        SavedRaidsMendCase{"TwoHeroRaids",
+                           RaidsFixture::Record("raid_camp", true, RaidsFixture::Now, 3, "0") + "," +
+                               RaidsFixture::Record("raid_watchtower", true, RaidsFixture::Now, 3, "1"),
+                           "",
+                           {"raid 'raid_watchtower' takes the hero, who is already in raid 'raid_camp'; it goes on "
+                            "without him"},
+                           RaidsFixture::Record("raid_watchtower", false, RaidsFixture::Now, 3, "1") + "," +
+                               RaidsFixture::Record("raid_camp", true, RaidsFixture::Now, 3, "0"),
+                           "",
+                           true},
+        SavedRaidsMendCase{"ARaidOfSoldiersAllInAnEarlierOne",
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0,1") + "," +
+                               RaidsFixture::Record("raid_watchtower", false, RaidsFixture::Now, 3, "1,0"),
+                           "",
+                           {"soldier 1 of raid 'raid_watchtower' is already in raid 'raid_camp'",
+                            "soldier 0 of raid 'raid_watchtower' is already in raid 'raid_camp'",
+                            "raid 'raid_watchtower' has no one left who is not in an earlier raid; the record is "
+                            "dropped"},
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0,1"),
+                           "",
+                           true},
+        SavedRaidsMendCase{"AnUnknownMissionRaid",
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0"),
+                           "raid_gone",
+                           {"the mission raid 'raid_gone' names no raid of AllGameRaidsContainer; there is no "
+                            "mission raid"},
+                           RaidsFixture::Record("raid_camp", false, RaidsFixture::Now, 3, "0"),
+                           "",
+                           false}),
+    [](const ::testing::TestParamInfo<SavedRaidsMendCase>& info) { return std::string(info.param.name); });
+
+// Two raids that came back while the game was closed with the same soldier: only the first pays.
+TEST_F(BesideTwoSoldiersTest, TwoRaidsBackWhileClosedWithOneSoldierPayOnce)
+{
+    Start();
+    const int stone = Stored("economy/Stone");
+    const int wood = Stored("economy/Wood");
+    Stop();
+    SeedBesideTwoSoldiers(
+        Text(Record("raid_camp", false, Now, 3600, "0") + "," + Record("raid_watchtower", false, Now, 3600, "0")));
+    Start();
+    t->Step(3);
+    EXPECT_EQ(Stored("economy/Stone"), stone + 5) << "the camp's first reward";
+    EXPECT_EQ(Stored("economy/Wood"), wood) << "nothing of the watchtower's";
+    EXPECT_TRUE(RaidsService().ActiveRaids().empty());
+}
+
 TEST_F(RaidsServiceTest, TheSecondRewardIsPaidOnceTheRaidWasCompleted)
 {
     Start();
@@ -440,7 +592,8 @@ TEST_F(RaidsServiceTest, TheMissionRaidIsSavedAtOnceAndRestoredAtTheNextStart)
     SeedRaids(Text("", "raid_gone"));
     Start();
     EXPECT_EQ(RaidsService().CurrentMissionRaid(), nullptr);
-    ExpectQuiet("a mission raid that names no raid");
+    EXPECT_EQ(t->CountLogs(LogLevel::Warning), 1) << t->DumpLogs();
+    EXPECT_TRUE(t->HasLogContaining(LogLevel::Warning, "the mission raid 'raid_gone' names no raid")) << t->DumpLogs();
 }
 
 TEST_F(RaidsServiceTest, HasActiveRaidFindsTheLatestOfTwoEntries)

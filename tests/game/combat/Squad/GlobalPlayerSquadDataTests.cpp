@@ -2,7 +2,9 @@
 #include "game/combat/Squad/SquadSavingText.h"
 #include "tests/game/combat/Squad/RosterFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,73 @@ TEST_F(RosterTest, ACounterAtOrBelowAnIdInTheRosterIsRaisedAboveTheHighestSoNoHi
     EXPECT_EQ(Counter(), 5);
 }
 
+// The counter, the roster's highest id and the largest int at their edges: what the counter reads after the load
+// (saved at once when repaired, warned of), and the ids the next two hires get. No id repeats, none is negative.
+struct CounterCase
+{
+    const char* name;
+    std::vector<int> ids;   // the saved roster's
+    int saved;              // the saved counter
+    const char* warning;    // a part of the counter's warning, or null
+    int loaded;             // the counter after the load
+    std::vector<int> hires; // the ids of two hires
+};
+
+class CounterEdgeTest : public RosterTest, public ::testing::WithParamInterface<CounterCase>
+{
+};
+
+TEST_P(CounterEdgeTest, TheCounterIsRaisedAboveTheHighestIdAndNeverWraps)
+{
+    const CounterCase& c = GetParam();
+    std::vector<std::string> members;
+    for (const int id : c.ids)
+        members.push_back(M("S" + std::to_string(id), id, 1, "melee_1", "head_a"));
+    store->global.strings[Key] = Text(members);
+    store->global.ints[CounterKey] = c.saved;
+    Start();
+    EXPECT_EQ(roster->NextUniqueId(), c.loaded);
+    EXPECT_EQ(Counter(), c.loaded) << "a repaired counter is saved at once";
+
+    std::vector<int> hired;
+    for (const char* name : {"New1", "New2"})
+        hired.push_back(Hire(name)->UniqueID());
+    EXPECT_EQ(hired, c.hires);
+    if (c.warning)
+    {
+        EXPECT_EQ(t.CountLogs(LogLevel::Warning), 1) << t.DumpLogs();
+        EXPECT_TRUE(t.HasLogContaining(LogLevel::Warning, c.warning)) << t.DumpLogs();
+    }
+    else
+        EXPECT_EQ(t.CountLogs(LogLevel::Warning), 0) << t.DumpLogs();
+    std::vector<int> all = Ids(roster->AllSquadMembers());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "no id twice";
+    EXPECT_GE(all.front(), 0);
+    EXPECT_EQ(Counter(), roster->NextUniqueId());
+}
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Roster, CounterEdgeTest,
+    ::testing::Values(
+        CounterCase{"AboveTheHighest", {0, 3}, 4, nullptr, 4, {4, 5}},
+        CounterCase{
+            "EqualToTheHighest", {0, 3}, 3, "is 3, not above the roster's highest id 3; it is now 4", 4, {4, 5}},
+        CounterCase{"BelowTheHighest", {0, 3}, 1, "is 1, not above the roster's highest id 3; it is now 4", 4, {4, 5}},
+        CounterCase{"Negative", {}, std::numeric_limits<int>::min(), "is -2147483648, below 0; it is now 0", 0, {0, 1}},
+        CounterCase{"AtTheLargestId",
+                    {0, 1},
+                    Largest,
+                    "reached 2147483647, the largest id; it is now 2",
+                    Largest,
+                    {Largest, 2}},
+        CounterCase{
+            "TheLargestIdHeld", {1, Largest}, Largest, "is 2147483647, an id a soldier holds; it is now 0", 0, {0, 2}},
+        CounterCase{"BelowTheLargestIdHeldAndFree", {0, Largest}, 5, nullptr, 5, {5, 6}}),
+    [](const ::testing::TestParamInfo<CounterCase>& info) { return std::string(info.param.name); });
+
 // --- Bad saved values ---
 
 struct BadRosterCase
@@ -239,15 +308,16 @@ struct BadRosterCase
     const char* name;
     std::string text;
     std::vector<std::string> warnings; // parts of warnings, in order
-    std::vector<std::string> repaired; // the members written at the next change, before the new one
+    std::vector<std::string> repaired; // the members written at once, before the new one
     int nextId;                        // the new member's id
+    bool textKept = false;             // the repair leaves the text as it was: nothing kept, nothing written
 };
 
 class BadRosterTest : public RosterTest, public ::testing::WithParamInterface<BadRosterCase>
 {
 };
 
-TEST_P(BadRosterTest, LoadsWhatIsValidWarnsOfEachRepairKeepsTheTextAndWritesTheRepairAtTheNextChange)
+TEST_P(BadRosterTest, LoadsWhatIsValidWarnsOfEachRepairKeepsTheTextAndWritesTheRepairAtOnce)
 {
     const BadRosterCase& c = GetParam();
     store->global.strings[Key] = c.text;
@@ -262,16 +332,21 @@ TEST_P(BadRosterTest, LoadsWhatIsValidWarnsOfEachRepairKeepsTheTextAndWritesTheR
     for (std::size_t i = 0; i < warnings.size(); ++i)
         EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << warnings[i] << "\nwanted: " << c.warnings[i];
     const auto backup = store->global.strings.find("player_squad_data_CORRUPTED");
-    if (c.warnings.empty())
+    if (c.warnings.empty() || c.textKept)
+    {
         EXPECT_EQ(backup, store->global.strings.end()) << "nothing to repair, nothing kept";
+        EXPECT_EQ(Saved(), c.text) << "nothing repaired is written";
+        for (const std::string& warning : warnings)
+            EXPECT_EQ(warning.find("player_squad_data_CORRUPTED"), std::string::npos) << warning;
+    }
     else
     {
         ASSERT_NE(backup, store->global.strings.end());
         EXPECT_EQ(backup->second, c.text) << "the text as read";
         for (const std::string& warning : warnings)
             EXPECT_NE(warning.find("player_squad_data_CORRUPTED"), std::string::npos) << warning;
+        EXPECT_EQ(Saved(), Text(c.repaired)) << "the repair is written at once";
     }
-    EXPECT_EQ(Saved(), c.text) << "nothing is written before a change";
 
     roster->AddNewSquadMember("New", "", NodeNamed("melee_recruit"), LookNamed("head_a"));
     std::vector<std::string> expected = c.repaired;
@@ -332,6 +407,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "member 0, field '_gainedXP' is 5000, outside 0..1000; it is now 1000"},
                       {M("Bran", 0, 1, "melee_9", "head_a", 1000)},
                       2},
+        BadRosterCase{"UnknownHead",
+                      Text({M("Bran", 0, 1, "melee_1", "head_z")}),
+                      {"member 0, field '_head' names 'head_z', no look of the tree; the soldier wears "
+                       "'melee_1_look', his body's look"},
+                      {M("Bran", 0, 1, "melee_1", "head_z")},
+                      2,
+                      true},
         BadRosterCase{"HealthIsKept",
                       Text({M("Bran", 0, 1, "melee_1", "head_a", 0, -30)}),
                       {},
@@ -350,13 +432,25 @@ TEST_F(RosterTest, AnUnknownNodeShowsTheMeleeRootAndAnUnknownHeadTheBodyLook)
     EXPECT_EQ(roster->AllSquadMembers()[1]->HeadData(), &LookNamed("melee_1_look"));
 }
 
-TEST_F(RosterTest, EachRepairingLoadKeepsItsOwnBackup)
+// A repair is written back at once: the next start reads a sound roster and keeps no second backup; a later
+// damage gets a backup of its own beside the first.
+TEST_F(RosterTest, ARepairIsSavedOnceAndEachRepairingLoadKeepsItsOwnBackup)
 {
     const std::string bad = Text({M("Bran", 0, -1, "melee_1", "head_a")});
     store->global.strings[Key] = bad;
     Start();
+    EXPECT_EQ(Saved(), Text({M("Bran", 0, 0, "melee_1", "head_a")}));
+    t.Logs().Clear();
+    Restart();
+    EXPECT_EQ(t.CountLogs(LogLevel::Warning), 0) << t.DumpLogs();
+    EXPECT_EQ(store->global.strings.count("player_squad_data_CORRUPTED_2"), 0u) << "the repair was saved";
+
+    const std::string worse = Text({M("Bran", 0, -7, "melee_1", "head_a")});
+    store->global.strings[Key] = worse;
+    Restart();
     Restart();
     EXPECT_EQ(store->global.strings["player_squad_data_CORRUPTED"], bad);
-    EXPECT_EQ(store->global.strings["player_squad_data_CORRUPTED_2"], bad);
+    EXPECT_EQ(store->global.strings["player_squad_data_CORRUPTED_2"], worse);
+    EXPECT_EQ(store->global.strings.count("player_squad_data_CORRUPTED_3"), 0u);
     EXPECT_TRUE(t.HasLogContaining(LogLevel::Warning, "kept in 'player_squad_data_CORRUPTED_2'")) << t.DumpLogs();
 }

@@ -237,6 +237,27 @@ TEST_F(RaidProgressDisplayTest, SkippingTheWayOutOfARaidWithTheHeroLoadsItsScene
     StepUntilLoaded("Sandbox2");
 }
 
+// The hero's raid waiting at its target for him (he left its scene, or the game was closed there) has no wait to
+// skip: the skip takes him back into its scene at once, with no ad, the raid waiting as it was.
+TEST_F(RaidProgressDisplayTest, SkippingARaidThatWaitsForTheHeroTakesHimBackIntoItsSceneWithoutAnAd)
+{
+    ActiveRaidData& raid = StartRaid(true, 1);
+    raid.SetState(RaidState::Raiding);
+    const float waited = raid.TotalPassedTime();
+    ads->answers = {true};
+    progress->Show(raid);
+    PressSkip();
+    EXPECT_TRUE(ads->shown.empty()) << "no ad for it";
+    EXPECT_TRUE(Changer().IsLoadingScene()) << "its scene loads";
+    EXPECT_EQ(RaidsService().CurrentPlayerPlayingRaid(), &Raid());
+    EXPECT_EQ(raid.CurrentState(), RaidState::Raiding);
+    EXPECT_FLOAT_EQ(raid.TotalPassedTime(), waited);
+    EXPECT_EQ(events, (std::vector<std::string>{"Opened", "Closed", "Skipped"}));
+    ASSERT_TRUE(StepUntilLoaded("Sandbox2"));
+    ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
+    EXPECT_EQ(RaidsService().ActiveRaids()[0]->CurrentState(), RaidState::Raiding) << "still waiting for its end";
+}
+
 TEST_F(RaidProgressDisplayTest, TheCloseButtonClosesWithTheFailedClick)
 {
     progress->Show(StartRaid(false, 0));
