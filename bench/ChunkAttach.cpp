@@ -69,8 +69,8 @@ struct RaidScene
             Box(*chunk.root, "Ground", Vector3{0.0f, -0.5f, 0.0f}, Vector3{ChunkLength, 1.0f, ChunkLength + 2.0f},
                 true);
             for (int r = 0; r < 4; ++r)
-                Box(*chunk.root, "Rock", Vector3{static_cast<float>(r % 2) * 14.0f - 7.0f, 1.0f,
-                                                 static_cast<float>(r / 2) * 14.0f - 7.0f},
+                Box(*chunk.root, "Rock",
+                    Vector3{static_cast<float>(r % 2) * 14.0f - 7.0f, 1.0f, static_cast<float>(r / 2) * 14.0f - 7.0f},
                     Vector3{3.0f, 2.0f, 3.0f}, false);
             chunk.enemies = &scene.CreateGameObject("Enemies");
             chunk.enemies->GetTransform().SetParent(&chunk.root->GetTransform(), false);
