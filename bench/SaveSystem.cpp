@@ -1,8 +1,10 @@
 // Saving a scope of 10,000 int keys and 1,000 string keys through the save system and the preferences store
 // against a raw SQLite write of the same changed entry texts, with the store's schema and settings. The two
 // sides take turns within one run, each save writing its own changed text, so that neither side rewrites
-// identical bytes. Goal: at most 1.5 times the raw write in wall time, with one int changed per save and with
-// every value changed.
+// identical bytes. Each side's write starts from a settled disk (the file system's pending writes flushed,
+// untimed): its durable commit then waits for its own pages only, not for whatever the machine's other writers
+// left behind while the changes were made, which would always fall on the side that goes first. Goal: at most
+// 1.5 times the raw write in wall time, with one int changed per save and with every value changed.
 
 #include "BenchRatio.h"
 #include "engine/core/GameObject.h"
@@ -18,11 +20,13 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Quorvane::Core;
@@ -112,6 +116,26 @@ std::filesystem::path WorkFolder()
     return folder;
 }
 
+// Flushes the pending writes of the file system the work folder is on.
+class DiskSettler
+{
+public:
+    explicit DiskSettler(const std::string& folder) : _fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {}
+    ~DiskSettler()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    void Settle() const
+    {
+        if (_fd >= 0)
+            ::syncfs(_fd);
+    }
+
+private:
+    int _fd;
+};
+
 std::string IntKey(int i)
 {
     return "resource_" + std::to_string(i) + "_spzone_wood";
@@ -159,6 +183,7 @@ void BM_Save(benchmark::State& state)
         changed.emplace_back(StringsEntry, std::string());
     raw.Write(changed);
 
+    const DiskSettler disk(folder);
     bench::SplitTimer timer;
     long steps = 0;
     int round = 0;
@@ -169,10 +194,12 @@ void BM_Save(benchmark::State& state)
             FillScope(scope, round);
         else
             scope.SaveInt(IntKey(IntKeys / 2), round);
+        disk.Settle();
         timer.Ours([&] { system.ForceSave(); });
         // The raw side writes the very texts that save wrote.
         for (auto& [key, text] : changed)
             text = *engine::PlayerPrefs::Store().FindString(key);
+        disk.Settle();
         timer.Raw([&] { raw.Write(changed); });
         ++steps;
     }

@@ -138,7 +138,7 @@ void Animator::Bind()
     const RuntimeAnimatorController& runtime = *_controller;
 
     std::vector<unsigned char> channels;
-    std::size_t maxChildren = 1;
+    std::size_t blendChildren = 0;
     for (const auto& cs : compiled.states)
     {
         StateBinding sb;
@@ -149,7 +149,8 @@ void Animator::Bind()
         {
             for (const auto& child : def._blendTree._children)
                 sb.children.push_back(AddClipBinding(runtime.ResolveClip(child._clip.Get()), channels));
-            maxChildren = std::max(maxChildren, sb.children.size());
+            sb.weightsAt = blendChildren;
+            blendChildren += sb.children.size();
         }
         _states.push_back(std::move(sb));
     }
@@ -205,7 +206,7 @@ void Animator::Bind()
     _snapshotPosition.assign(bones * layers, Vector3{0.0f});
     _snapshotRotation.assign(bones * layers, Quat::Identity);
     _snapshotHas.assign(bones * layers, 0);
-    _blendWeights.assign(maxChildren, 0.0f);
+    _blendWeights.assign(blendChildren, 0.0f);
     _pendingEvents.reserve(16);
 
     if (keepPlayback)
@@ -556,16 +557,16 @@ float Animator::StateLength(int state) const
     }
     if (sb.children.empty())
         return 0.0f;
-    ComputeBlendWeights(state);
+    const std::span<const float> weights = BlendWeights(state);
     const auto& children = _boundCompiled->states[static_cast<std::size_t>(state)].definition->_blendTree._children;
     float length = 0.0f;
     for (std::size_t i = 0; i < sb.children.size(); ++i)
     {
-        if (sb.children[i] < 0 || _blendWeights[i] <= 0.0f)
+        if (sb.children[i] < 0 || weights[i] <= 0.0f)
             continue;
         const AnimationClip* clip = _clips[static_cast<std::size_t>(sb.children[i])].clip.Get();
         if (clip)
-            length += _blendWeights[i] * clip->Length() / children[i]._timeScale;
+            length += weights[i] * clip->Length() / children[i]._timeScale;
     }
     return length;
 }
@@ -590,13 +591,20 @@ bool Animator::StateLoops(int state) const
     return c && c->IsLooping();
 }
 
-void Animator::ComputeBlendWeights(int state) const
+std::span<const float> Animator::BlendWeights(int state) const
 {
+    const StateBinding& sb = _states[static_cast<std::size_t>(state)];
+    const std::span<float> weights(_blendWeights.data() + sb.weightsAt, sb.children.size());
     const auto& cs = _boundCompiled->states[static_cast<std::size_t>(state)];
-    const BlendTree& tree = cs.definition->_blendTree;
     const float x = cs.blendParameterX >= 0 ? _parameters[static_cast<std::size_t>(cs.blendParameterX)].f : 0.0f;
     const float y = cs.blendParameterY >= 0 ? _parameters[static_cast<std::size_t>(cs.blendParameterY)].f : 0.0f;
-    tree.ComputeWeights(x, y, std::span<float>(_blendWeights.data(), tree._children.size()));
+    if (sb.weightsValid && x == sb.weightsX && y == sb.weightsY)
+        return weights;
+    cs.definition->_blendTree.ComputeWeights(x, y, weights);
+    sb.weightsValid = true;
+    sb.weightsX = x;
+    sb.weightsY = y;
+    return weights;
 }
 
 int Animator::HeaviestChild(int state) const
@@ -604,13 +612,13 @@ int Animator::HeaviestChild(int state) const
     const StateBinding& sb = _states[static_cast<std::size_t>(state)];
     if (sb.clip >= 0)
         return sb.clip;
-    ComputeBlendWeights(state);
+    const std::span<const float> weights = BlendWeights(state);
     int best = -1;
     float bestWeight = 0.0f;
     for (std::size_t i = 0; i < sb.children.size(); ++i)
-        if (_blendWeights[i] > bestWeight)
+        if (weights[i] > bestWeight)
         {
-            bestWeight = _blendWeights[i];
+            bestWeight = weights[i];
             best = sb.children[i];
         }
     return best;
@@ -859,10 +867,10 @@ void Animator::SampleState(int state, float normalizedTime, float weight)
             SampleClip(sb.clip, phase * clip->Length(), weight);
         return;
     }
-    ComputeBlendWeights(state);
+    const std::span<const float> weights = BlendWeights(state);
     for (std::size_t i = 0; i < sb.children.size(); ++i)
     {
-        const float w = _blendWeights[i];
+        const float w = weights[i];
         if (w <= 0.0f || sb.children[i] < 0)
             continue;
         const AnimationClip* clip = _clips[static_cast<std::size_t>(sb.children[i])].clip.Get();

@@ -10,6 +10,7 @@
 #include "engine/serialize/FieldType.h"
 
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,9 +143,14 @@ private:
     };
     struct StateBinding
     {
-        int clip = -1;                  // single clip
-        std::vector<int> children;      // blend tree children's clips
-        std::vector<float> childLength; // seconds of each child at its time scale
+        int clip = -1;             // single clip
+        std::vector<int> children; // blend tree children's clips
+        // The children's weights start here in _blendWeights; they were computed at the parameters x and y
+        // (a step asks for them several times: its length, its events, its transitions, its pose).
+        std::size_t weightsAt = 0;
+        mutable bool weightsValid = false;
+        mutable float weightsX = 0.0f;
+        mutable float weightsY = 0.0f;
     };
     struct Playback
     {
@@ -202,7 +208,8 @@ private:
     float StateSpeed(int state) const;
     bool StateLoops(int state) const;
     int HeaviestChild(int state) const;
-    void ComputeBlendWeights(int state) const;
+    // The blend tree's weights at the parameters as they are now, one a child.
+    std::span<const float> BlendWeights(int state) const;
     void Advance(Playback& p, float deltaTime);
     void CollectEvents(int state, float from, float to, bool includeStart);
     void CheckTransitions(int layer);
@@ -251,7 +258,7 @@ private:
     std::vector<Quaternion> _snapshotRotation;
     std::vector<unsigned char> _snapshotHas;
     std::vector<std::string> _bonePaths;
-    mutable std::vector<float> _blendWeights;
+    mutable std::vector<float> _blendWeights; // every blend tree's children, one state after another
     std::vector<PendingEvent> _pendingEvents;
     bool _dispatching = false;
     int _activeIndex = -1;

@@ -328,15 +328,14 @@ struct ControllerReader
         if (!value.begin()->is_string())
             reader.Fail(at, "an asset reference names the asset's path: {\"asset\": \"path\"}");
         const std::string path = value.begin()->get<std::string>();
-        const std::string file = AssetDatabase::AssetFile(path);
         Engine* engine = Engine::CurrentOrNull();
         AssetDatabase* database = engine ? engine->FindModule<AssetDatabase>() : nullptr;
         if (!database || database->ContentRoot().empty())
             reader.Fail(at, "no content folder is mounted to load the clip asset '" + path + "'");
         if (!AssetDatabase::IsContentPath(path))
             reader.Fail(at, "the asset path '" + path + "' must be relative, without '..'");
-        if (!database->Exists(file))
-            reader.Fail(at, "no asset '" + path + "' (" + file + " not found)");
+        if (const std::string unreadable = database->UnreadableReference("asset", path); !unreadable.empty())
+            reader.Fail(at, unreadable);
         Asset& asset = database->LoadAsset(path);
         auto* clip = dynamic_cast<AnimationClip*>(&asset);
         if (!clip)

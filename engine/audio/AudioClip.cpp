@@ -20,8 +20,8 @@ const std::shared_ptr<const AudioPcm>& EmptyPcm()
 }
 } // namespace
 
-AudioClip::AudioClip() = default;
-AudioClip::AudioClip(std::string name) : Asset(std::move(name)) {}
+AudioClip::AudioClip() : _pcm(EmptyPcm()) {}
+AudioClip::AudioClip(std::string name) : Asset(std::move(name)), _pcm(EmptyPcm()) {}
 AudioClip::~AudioClip() = default;
 
 std::unique_ptr<AudioClip> AudioClip::FromPcm(std::string name, int sampleRate, int channels,
@@ -114,9 +114,15 @@ std::unique_ptr<AudioClip> AudioClip::LoadWavFile(const std::string& path, std::
 
 const std::shared_ptr<const AudioPcm>& AudioClip::Pcm() const
 {
-    if (!_pcm)
-        _pcm = _tone.IsSet() ? std::shared_ptr<const AudioPcm>(_tone.Synthesize()) : EmptyPcm();
+    if (_tone.IsSet() && !(_tone == _synthesized))
+        Synthesize();
     return _pcm;
+}
+
+void AudioClip::Synthesize() const
+{
+    _pcm = _tone.Synthesize();
+    _synthesized = _tone;
 }
 
 float AudioClip::Length() const
@@ -139,15 +145,22 @@ int AudioClip::FrameCount() const
 void AudioClip::SetTone(const ToneDescription& tone)
 {
     _tone = tone;
-    _pcm.reset();
+    if (_tone.IsSet())
+        Synthesize();
+    else
+        _pcm = EmptyPcm();
 }
 
 void AudioClip::Reflect(FieldVisitor& v)
 {
     Asset::Reflect(v);
     v("_tone", _tone);
+}
+
+void AudioClip::OnLoaded()
+{
     if (_tone.IsSet())
-        _pcm.reset(); // made again from the tone as it is now
+        Synthesize();
 }
 
 } // namespace engine

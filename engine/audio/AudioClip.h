@@ -14,7 +14,9 @@ namespace engine
 
 struct AudioPcm;
 
-// A sound: PCM decoded from a WAV file, or a tone synthesized from the description in the asset (on first use).
+// A sound: PCM decoded from a WAV file, or a tone synthesized from the description in the asset. A tone is
+// synthesized when it is set and when the clip has loaded, so that its first play costs a frame nothing; a tone
+// changed afterwards in place (the inspector) is synthesized again at its next use.
 class AudioClip final : public Asset
 {
 public:
@@ -44,9 +46,13 @@ public:
     void SetTone(const ToneDescription& tone);
 
     void Reflect(FieldVisitor& v) override;
+    void OnLoaded() override;
 
 private:
+    void Synthesize() const;
+
     ToneDescription _tone;
+    mutable ToneDescription _synthesized; // the tone the samples were made from
     mutable std::shared_ptr<const AudioPcm> _pcm;
 };
 

@@ -40,6 +40,7 @@ struct ToneDescription
 
     void Reflect(FieldVisitor& v);
     bool IsSet() const { return _duration > 0.0f; }
+    bool operator==(const ToneDescription&) const = default;
 
     // Mono samples; values out of range are brought into range (at most 10 s, 8000 to 96000 Hz).
     std::shared_ptr<AudioPcm> Synthesize() const;

@@ -28,7 +28,7 @@ void NavMeshSettings::Validate() const
     require(cellHeight > 0.0f && std::isfinite(cellHeight), "cell height must be above 0");
     require(tileSize >= 16 && tileSize <= 1024, "tile size must be from 16 to 1024 voxels");
     require(minRegionArea >= 0.0f, "minimum region area must not be negative");
-    require(maxAgents > 0 && maxAgents <= 4096, "agent count must be from 1 to 4096");
+    require(maxAgents > 0 && maxAgents <= 65536, "agent count must be from 1 to 65536");
     require(maxAgentRadius >= agentRadius, "largest agent radius must be at least the agent radius");
 }
 

@@ -17,7 +17,7 @@ struct NavMeshSettings
     float cellHeight = 0.1f;     // voxel height
     int tileSize = 64;           // voxels along a tile's side; a run-time rebuild redoes whole tiles
     float minRegionArea = 2.0f;  // square units: smaller islands of walkable area are dropped
-    int maxAgents = 256;
+    int maxAgents = 4096;        // the crowd starts smaller and grows to this as agents join [Limit: 1 to 65536]
     float maxAgentRadius = 2.0f;
 
     // The mounted project's navigation agent, with the default build settings.

@@ -30,6 +30,8 @@ static_assert(std::is_same_v<dtPolyRef, std::uint32_t>, "NavMeshPath keeps 32-bi
 namespace
 {
 constexpr int MaxQueryNodes = 2048;
+// The crowd's first size; it doubles as agents join.
+constexpr int FirstCrowdCapacity = 256;
 // How far from a requested destination the mesh is looked for.
 constexpr float DestinationSearch = 5.0f;
 
@@ -92,7 +94,8 @@ void NavigationWorld::CrowdDeleter::operator()(dtCrowd* crowd) const
 
 NavigationWorld::NavigationWorld(Engine& engine, NavMeshSettings settings)
     : _engine(engine), _settings(Validated(settings)), _filter(std::make_unique<dtQueryFilter>()),
-      _builder(std::make_unique<NavMeshBuilder>(_settings))
+      _builder(std::make_unique<NavMeshBuilder>(_settings)),
+      _crowdCapacity(std::min(FirstCrowdCapacity, _settings.maxAgents))
 {
     *_filter = FilterFor(-1);
     _sources.reserve(256);
@@ -123,7 +126,7 @@ void NavigationWorld::OnPhase(FramePhase phase)
 {
     if (phase != FramePhase::Update || _shutDown)
         return;
-    RebuildDirty();
+    RebuildChanged();
     Tick(Time::DeltaTime());
 }
 
@@ -195,10 +198,12 @@ void NavigationWorld::Build()
         AfterMeshChange(true);
         return;
     }
+    // Room for every agent there is now, so that placing them makes the crowd over no more.
+    int capacity = _crowdCapacity;
+    while (capacity < static_cast<int>(_agents.size()) && capacity < _settings.maxAgents)
+        capacity = std::min(capacity * 2, _settings.maxAgents);
     _query.reset(dtAllocNavMeshQuery());
-    _crowd.reset(dtAllocCrowd());
-    if (!_query || dtStatusFailed(_query->init(_mesh.get(), MaxQueryNodes)) || !_crowd ||
-        !_crowd->init(_settings.maxAgents, _settings.maxAgentRadius, _mesh.get()))
+    if (!_query || dtStatusFailed(_query->init(_mesh.get(), MaxQueryNodes)) || !CreateCrowd(capacity))
     {
         Log::Error("Navigation queries or the agent crowd could not be set up");
         _crowd.reset();
@@ -207,23 +212,14 @@ void NavigationWorld::Build()
         AfterMeshChange(true);
         return;
     }
-    // Avoidance qualities Low, Medium, Good, High.
-    dtObstacleAvoidanceParams avoidance;
-    std::memcpy(&avoidance, _crowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
-    const unsigned char quality[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
-    for (int i = 0; i < 4; ++i)
-    {
-        avoidance.velBias = 0.5f;
-        avoidance.adaptiveDivs = quality[i][0];
-        avoidance.adaptiveRings = quality[i][1];
-        avoidance.adaptiveDepth = quality[i][2];
-        _crowd->setObstacleAvoidanceParams(i, &avoidance);
-    }
-    _agentsByIndex.assign(static_cast<std::size_t>(_settings.maxAgents), nullptr);
 
+    bool room = true;
     for (int z = 0; z < tilesZ; ++z)
         for (int x = 0; x < tilesX; ++x)
-            BuildTile(x, z);
+            room = BuildTile(x, z) && room;
+    if (!room)
+        Log::Warning("Navigation mesh: " + std::to_string(tilesX * tilesZ) +
+                     " tiles did not fit; some ground is left out");
     for (NavMeshSource* source : _sources)
     {
         source->_builtBounds = source->WorldBounds();
@@ -232,10 +228,90 @@ void NavigationWorld::Build()
     AfterMeshChange(true);
 }
 
+bool NavigationWorld::CreateCrowd(int capacity)
+{
+    std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(capacity, _settings.maxAgentRadius, _mesh.get()))
+        return false;
+    // Avoidance qualities Low, Medium, Good, High.
+    dtObstacleAvoidanceParams avoidance;
+    std::memcpy(&avoidance, crowd->getObstacleAvoidanceParams(0), sizeof(avoidance));
+    const unsigned char quality[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i)
+    {
+        avoidance.velBias = 0.5f;
+        avoidance.adaptiveDivs = quality[i][0];
+        avoidance.adaptiveRings = quality[i][1];
+        avoidance.adaptiveDepth = quality[i][2];
+        crowd->setObstacleAvoidanceParams(i, &avoidance);
+    }
+    _crowd = std::move(crowd);
+    _crowdCapacity = capacity;
+    _agentsByIndex.assign(static_cast<std::size_t>(capacity), nullptr);
+    return true;
+}
+
+// A crowd can't be made larger in place: a larger one takes over every agent where it stands, with its
+// velocity, its destination and the way it moves.
+bool NavigationWorld::GrowCrowd()
+{
+    if (!_crowd || _crowdCapacity >= _settings.maxAgents)
+        return false;
+    struct Carried
+    {
+        NavMeshAgent* agent;
+        dtCrowdAgentParams params;
+        float position[3], velocity[3], newVelocity[3], desiredVelocity[3], targetVelocity[3];
+        bool movesByVelocity;
+    };
+    std::vector<Carried> carried;
+    carried.reserve(_agentsByIndex.size());
+    for (NavMeshAgent* agent : _agentsByIndex)
+        if (const dtCrowdAgent* crowdAgent = agent ? CrowdAgent(*agent) : nullptr)
+        {
+            Carried c{agent, crowdAgent->params,
+                      {},    {},
+                      {},    {},
+                      {},    crowdAgent->targetState == DT_CROWDAGENT_TARGET_VELOCITY};
+            dtVcopy(c.position, crowdAgent->npos);
+            dtVcopy(c.velocity, crowdAgent->vel);
+            dtVcopy(c.newVelocity, crowdAgent->nvel);
+            dtVcopy(c.desiredVelocity, crowdAgent->dvel);
+            dtVcopy(c.targetVelocity, crowdAgent->targetPos);
+            carried.push_back(c);
+        }
+    std::unique_ptr<dtCrowd, CrowdDeleter> before = std::move(_crowd);
+    const std::vector<NavMeshAgent*> beforeByIndex = _agentsByIndex;
+    const int beforeCapacity = _crowdCapacity;
+    if (!CreateCrowd(std::min(_crowdCapacity * 2, _settings.maxAgents)))
+    {
+        _crowd = std::move(before);
+        _agentsByIndex = beforeByIndex;
+        _crowdCapacity = beforeCapacity;
+        return false;
+    }
+    for (const Carried& c : carried)
+    {
+        NavMeshAgent& agent = *c.agent;
+        const int index = _crowd->addAgent(c.position, &c.params);
+        agent._crowdIndex = index;
+        _agentsByIndex[static_cast<std::size_t>(index)] = &agent;
+        dtCrowdAgent& moved = *_crowd->getEditableAgent(index);
+        dtVcopy(moved.vel, c.velocity);
+        dtVcopy(moved.nvel, c.newVelocity);
+        dtVcopy(moved.dvel, c.desiredVelocity);
+        if (c.movesByVelocity)
+            _crowd->requestMoveVelocity(index, c.targetVelocity);
+        else if (agent._hasDestination && !agent._arrived)
+            RequestDestination(agent, agent._destination);
+    }
+    return true;
+}
+
 void NavigationWorld::RebuildRegion(const Bounds& bounds)
 {
     MarkDirty(bounds);
-    RebuildDirty();
+    RebuildChanged();
 }
 
 void NavigationWorld::MarkDirty(const Bounds& bounds)
@@ -258,7 +334,7 @@ void NavigationWorld::MarkDirty(const Bounds& bounds)
                 _dirtyTiles.emplace_back(x, z);
 }
 
-void NavigationWorld::RebuildDirty()
+void NavigationWorld::RebuildChanged()
 {
     if (_fullBuildPending)
     {
@@ -268,7 +344,12 @@ void NavigationWorld::RebuildDirty()
     if (_dirtyTiles.empty())
         return;
     for (const auto& [x, z] : _dirtyTiles)
-        BuildTile(x, z);
+        if (!BuildTile(x, z))
+        {
+            // The mesh was made for fewer tiles: made again, with room for the ground there is now.
+            Build();
+            return;
+        }
     _dirtyTiles.clear();
     for (NavMeshSource* source : _sources)
     {
@@ -278,7 +359,7 @@ void NavigationWorld::RebuildDirty()
     AfterMeshChange(false);
 }
 
-void NavigationWorld::BuildTile(int tileX, int tileY)
+bool NavigationWorld::BuildTile(int tileX, int tileY)
 {
     float tileMin[3] = {_origin.x + static_cast<float>(tileX) * _tileWidth, _origin.y,
                         _origin.z + static_cast<float>(tileY) * _tileWidth};
@@ -307,27 +388,27 @@ void NavigationWorld::BuildTile(int tileX, int tileY)
     if (const dtTileRef existing = _mesh->getTileRefAt(tileX, tileY, 0))
         _mesh->removeTile(existing, nullptr, nullptr);
     if (_triangles.empty())
-        return;
+        return true;
     tileMin[1] = lowest;
     tileMax[1] = highest;
     unsigned char* data = nullptr;
     int size = 0, polygons = 0;
     if (!_builder->BuildTile(_vertices, _triangles, _walkable, tileMin, tileMax, tileX, tileY, data, size, polygons))
-        return;
+        return true;
     if (polygons > _maxPolygonsPerTile)
     {
         Log::Warning("Navigation tile (" + std::to_string(tileX) + ", " + std::to_string(tileY) + ") has " +
                      std::to_string(polygons) + " polygons, more than the " + std::to_string(_maxPolygonsPerTile) +
                      " a tile can hold; it is left out");
         dtFree(data);
-        return;
+        return true;
     }
     if (dtStatusFailed(_mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)))
     {
-        Log::Warning("Navigation tile (" + std::to_string(tileX) + ", " + std::to_string(tileY) +
-                     ") could not be added: the mesh has no room for more tiles");
         dtFree(data);
+        return false;
     }
+    return true;
 }
 
 void NavigationWorld::AfterMeshChange(bool crowdRecreated)
@@ -442,11 +523,13 @@ bool NavigationWorld::PlaceAgent(NavMeshAgent& agent, const Vector3& position, b
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         params.obstacleAvoidanceType = static_cast<unsigned char>(static_cast<int>(agent._obstacleAvoidance) - 1);
     }
-    const int index = _crowd->addAgent(nearest, &params);
+    int index = _crowd->addAgent(nearest, &params);
+    if (index < 0 && GrowCrowd())
+        index = _crowd->addAgent(nearest, &params);
     if (index < 0 || index >= static_cast<int>(_agentsByIndex.size()))
     {
         Log::Error("NavMeshAgent on '" + agent.GetGameObject().Name() + "' could not join the crowd: all " +
-                       std::to_string(_settings.maxAgents) + " agent places are taken",
+                       std::to_string(_crowdCapacity) + " agent places are taken",
                    &agent);
         return false;
     }
@@ -584,8 +667,13 @@ void NavigationWorld::Tick(float deltaTime)
 void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float deltaTime)
 {
     Transform& transform = agent.GetTransform();
-    transform.SetPosition(FromDt(crowdAgent.npos) + Vector3{0.0f, agent._baseOffset, 0.0f});
-    agent._lastWritten = transform.Position();
+    // An agent standing still is not moved again: its transform's watchers have nothing to hear.
+    const Vector3 placed = FromDt(crowdAgent.npos) + Vector3{0.0f, agent._baseOffset, 0.0f};
+    if (placed != agent._lastWritten)
+    {
+        transform.SetPosition(placed);
+        agent._lastWritten = transform.Position();
+    }
     if (agent._updateRotation)
     {
         const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};

@@ -27,9 +27,11 @@ class NavMeshAgent;
 class NavMeshSource;
 class NavMeshBuilder;
 
-// The navigation mesh over Recast and Detour, and the crowd of agents over DetourCrowd. The mesh is built
-// from the enabled NavMeshSources whenever a scene has loaded; sources that change afterwards rebuild the
-// tiles they touch before the next crowd step. The crowd moves the agents in the Update phase.
+// The navigation mesh over Recast and Detour, and the crowd of agents over DetourCrowd. The mesh is a grid of
+// tiles built from the enabled NavMeshSources whenever a scene has loaded; sources that change afterwards
+// rebuild the tiles they touch before the next crowd step (or at once, through RebuildChanged), and agents on
+// the other tiles walk on undisturbed. The crowd moves the agents in the Update phase; it makes room for more
+// agents as they join, up to the settings' maxAgents.
 class NavigationWorld final : public EngineModule
 {
 public:
@@ -45,6 +47,9 @@ public:
     void Build();
     // Rebuilds, now, the tiles that touch `bounds` from the sources there.
     void RebuildRegion(const Bounds& bounds);
+    // Rebuilds, now, the tiles that sources enabled, disabled or changed since the last build touch: what the
+    // Update phase does before the crowd step. Ground added far from the rest gets tiles of its own.
+    void RebuildChanged();
     bool HasMesh() const { return _mesh != nullptr; }
     int TileCount() const;
 
@@ -59,6 +64,8 @@ public:
     // The Detour crowd itself, for measurements against the raw library; null without a mesh.
     dtCrowd* Crowd() { return _crowd.get(); }
     int PlacedAgentCount() const;
+    // Agents the crowd has room for now; it doubles when full, up to the settings' maxAgents.
+    int CrowdCapacity() const { return _crowdCapacity; }
 
 private:
     friend class NavMeshSource;
@@ -93,9 +100,11 @@ private:
     float RemainingDistance(const NavMeshAgent& agent) const;
 
     void MarkDirty(const Bounds& bounds);
-    void RebuildDirty();
     void DropMesh();
-    void BuildTile(int tileX, int tileY);
+    bool CreateCrowd(int capacity);
+    bool GrowCrowd();
+    // False when the mesh has no room left for the tile.
+    bool BuildTile(int tileX, int tileY);
     void AfterMeshChange(bool crowdRecreated);
     void UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float deltaTime);
 
@@ -112,6 +121,7 @@ private:
     std::vector<NavMeshAgent*> _agentsByIndex; // crowd slot -> agent
     std::vector<std::pair<int, int>> _dirtyTiles;
     bool _fullBuildPending = false;
+    int _crowdCapacity = 0;
     int _maxPolygonsPerTile = 0;
     bool _built = false;
     float _tileWidth = 0.0f;

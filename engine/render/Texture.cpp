@@ -145,8 +145,10 @@ void Texture2D::ReadFields(const nlohmann::ordered_json& fields, JsonFieldReader
     if (!AssetDatabase::IsContentPath(_path))
         reader.Fail("_path", "'" + _path + "' is not a path inside the content folder (relative, without '..')");
     AssetDatabase& content = AssetDatabase::Current();
-    if (!content.Exists(_path))
+    if (const std::string unreadable = content.Unreadable(_path); unreadable == "not found")
         reader.Fail("_path", "there is no image file '" + _path + "' in the content folder");
+    else if (!unreadable.empty())
+        reader.Fail("_path", "the image file '" + _path + "' can't be read: " + unreadable);
     const std::string bytes = content.ReadFile(_path);
     int w = 0, h = 0, channels = 0;
     // Checked before decoding, so that the failure is the asset's content error rather than a warning.

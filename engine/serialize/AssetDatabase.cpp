@@ -46,7 +46,7 @@ AssetDatabase& AssetDatabase::Mount(Engine& engine, std::string contentRoot)
     if (!database)
         database = &engine.AddModule<AssetDatabase>(engine, contentRoot);
     else
-        database->_root = contentRoot;
+        database->SetRoot(contentRoot);
 
     const std::string projectFile = "project.json";
     ProjectSettings settings = ProjectSettings::Parse(database->ReadFile(projectFile), projectFile);
@@ -87,6 +87,13 @@ bool AssetDatabase::IsContentPath(std::string_view path)
     return true;
 }
 
+void AssetDatabase::SetRoot(std::string contentRoot)
+{
+    _root = std::move(contentRoot);
+    _resolvedRoot.clear();
+    _resolved.clear();
+}
+
 std::string AssetDatabase::Resolve(std::string_view relativePath, std::string& problem) const
 {
     if (_root.empty())
@@ -99,13 +106,23 @@ std::string AssetDatabase::Resolve(std::string_view relativePath, std::string& p
         problem = "a content path must be relative, without '..'";
         return {};
     }
-    std::error_code error;
-    const fs::path root = fs::canonical(_root, error);
-    if (error)
+    if (auto it = _resolved.find(relativePath); it != _resolved.end())
     {
-        problem = "the content folder '" + _root + "' can't be read (" + error.message() + ")";
-        return {};
+        problem = it->second.problem;
+        return it->second.full;
     }
+    std::error_code error;
+    if (_resolvedRoot.empty())
+    {
+        const fs::path root = fs::canonical(_root, error);
+        if (error)
+        {
+            problem = "the content folder '" + _root + "' can't be read (" + error.message() + ")";
+            return {};
+        }
+        _resolvedRoot = root.string();
+    }
+    const fs::path root(_resolvedRoot);
     const fs::path full = fs::weakly_canonical(root / fs::path(relativePath), error);
     if (error)
     {
@@ -113,21 +130,44 @@ std::string AssetDatabase::Resolve(std::string_view relativePath, std::string& p
                   error.message() + ")";
         return {};
     }
+    Resolved resolved;
     // Compared part by part, so that a sibling folder named like the root with a suffix is not inside it.
     if (std::mismatch(root.begin(), root.end(), full.begin(), full.end()).first != root.end())
-    {
-        problem = "the file leads outside the content folder (to " + full.string() + ")";
-        return {};
-    }
-    return full.string();
+        resolved.problem = "the file leads outside the content folder (to " + full.string() + ")";
+    else
+        resolved.full = full.string();
+    // A path that leads nowhere yet is resolved again when asked again: the file may be written meanwhile.
+    if (fs::exists(full, error))
+        _resolved.emplace(std::string(relativePath), resolved);
+    problem = std::move(resolved.problem);
+    return std::move(resolved.full);
 }
 
 bool AssetDatabase::Exists(std::string_view relativePath) const
 {
+    return Unreadable(relativePath).empty();
+}
+
+std::string AssetDatabase::Unreadable(std::string_view relativePath) const
+{
     std::string problem;
     const std::string full = Resolve(relativePath, problem);
+    if (full.empty())
+        return problem;
     std::error_code error;
-    return !full.empty() && fs::is_regular_file(full, error);
+    return fs::is_regular_file(full, error) ? std::string() : std::string("not found");
+}
+
+std::string AssetDatabase::UnreadableReference(std::string_view kind, std::string_view target) const
+{
+    const std::string file = kind == "prefab" ? PrefabFile(target) : AssetFile(target);
+    const std::string problem = Unreadable(file);
+    if (problem.empty())
+        return {};
+    const std::string named = std::string(kind) + " '" + std::string(target) + "'";
+    if (problem == "not found")
+        return "no " + named + " (" + file + " not found)";
+    return "the " + named + " can't be loaded (" + file + ": " + problem + ")";
 }
 
 std::string AssetDatabase::ReadFile(std::string_view relativePath) const

@@ -51,6 +51,12 @@ public:
 
     // Files by their path below the content folder ("scenes/Sandbox.json").
     bool Exists(std::string_view relativePath) const;
+    // Why the file can't be read as content: empty when it can; else "not found", or why its path is refused
+    // ("the file leads outside the content folder (to /elsewhere/Away.json)").
+    std::string Unreadable(std::string_view relativePath) const;
+    // The problem of a reference to an asset or prefab (`kind` "asset" or "prefab") whose file can't be read:
+    // "no asset 'items/Axe' (assets/items/Axe.json not found)", or what refuses its path; empty when it reads.
+    std::string UnreadableReference(std::string_view kind, std::string_view target) const;
     std::string ReadFile(std::string_view relativePath) const;
     // Every .json file below a folder of the content ("prefabs"), as paths below the content folder.
     std::vector<std::string> ListFiles(std::string_view folder) const;
@@ -70,14 +76,24 @@ public:
 
 private:
     // The file's path with every link followed, when it lies inside the content folder (itself resolved the
-    // same way); else empty, with the reason in `problem`.
+    // same way); else empty, with the reason in `problem`. Each path is resolved once while it exists: the
+    // links of a mounted content folder are taken not to change under a running game.
     std::string Resolve(std::string_view relativePath, std::string& problem) const;
+    void SetRoot(std::string contentRoot);
     [[noreturn]] static void ThrowWrongType(std::string_view path, const Asset& asset, const char* wanted);
     Transform& PrefabHolder();
     void ReleaseAll();
 
     Engine& _engine;
     std::string _root;
+    // What Resolve found for each path that exists: its full path, or why it is not content.
+    struct Resolved
+    {
+        std::string full;
+        std::string problem;
+    };
+    mutable std::string _resolvedRoot;
+    mutable std::map<std::string, Resolved, std::less<>> _resolved;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
     std::map<std::string, Ref<GameObject>, std::less<>> _prefabs;
     std::unique_ptr<Scene> _prefabScene;

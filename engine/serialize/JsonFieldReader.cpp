@@ -427,11 +427,10 @@ void JsonFieldReader::ReadRef(const FieldType& type, void* field, const Json& va
     AssetDatabase* database = (_engine ? *_engine : Engine::Current()).FindModule<AssetDatabase>();
     if (!database || database->ContentRoot().empty())
         Fail(path, "no content folder is mounted to load the " + kind + " " + Quoted(target));
-    const std::string file = (kind == "asset" ? AssetDatabase::AssetFile(target) : AssetDatabase::PrefabFile(target));
     if (!AssetDatabase::IsContentPath(target))
         Fail(path, "the " + kind + " path " + Quoted(target) + " must be relative, without '..'");
-    if (!database->Exists(file))
-        Fail(path, "no " + kind + " " + Quoted(target) + " (" + file + " not found)");
+    if (const std::string unreadable = database->UnreadableReference(kind, target); !unreadable.empty())
+        Fail(path, unreadable);
     if (kind == "asset")
         AssignRef(type, field, database->LoadAsset(target), "the asset " + Quoted(target), path);
     else

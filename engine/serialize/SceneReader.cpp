@@ -182,8 +182,8 @@ public:
         if (!AssetDatabase::IsContentPath(target))
             _reader.Fail("prefab", "the prefab path '" + target + "' must be relative, without '..'");
         const std::string file = AssetDatabase::PrefabFile(target);
-        if (!database->Exists(file))
-            _reader.Fail("prefab", "no prefab '" + target + "' (" + file + " not found)");
+        if (const std::string unreadable = database->UnreadableReference("prefab", target); !unreadable.empty())
+            _reader.Fail("prefab", unreadable);
         if (std::find(prefabsBeingRead.begin(), prefabsBeingRead.end(), file) != prefabsBeingRead.end())
             _reader.Fail("prefab", "the prefab '" + target + "' instances itself (" + ChainTo(file) + ")");
         return database->LoadPrefab(target);

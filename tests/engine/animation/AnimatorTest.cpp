@@ -535,6 +535,29 @@ TEST_F(AnimatorTest, LocomotionBlendTreeFollowsVelocityParameters)
     }
 }
 
+TEST_F(AnimatorTest, ABlendStatesLengthFollowsItsParameterWithinAndBetweenSteps)
+{
+    AnimatorController& c = NewController();
+    c.AddParameter("Speed", AnimatorParameterType::Float);
+    BlendTree tree;
+    tree._type = BlendTreeType::Simple1D;
+    tree._parameter = "Speed";
+    tree._children = {{&PoseClip("Walk", "Hips", 0.0f, 1.0f), 0.0f, {}, 1.0f},
+                      {&PoseClip("Run", "Hips", 1.0f, 3.0f), 1.0f, {}, 1.0f}};
+    c.AddBlendState(c.AddLayer("Base"), "Moving", tree);
+    rig = &MakeRig();
+    Animator& animator = rig->AddComponent<Animator>();
+    animator.SetRuntimeAnimatorController(&c);
+    for (const float speed : {0.0f, 1.0f, 0.5f, 0.5f, 0.0f})
+    {
+        animator.SetFloat("Speed", speed);
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).length, 1.0f + 2.0f * speed, 1e-5f) << speed;
+        engine.Step();
+        EXPECT_NEAR(animator.GetCurrentAnimatorStateInfo(0).length, 1.0f + 2.0f * speed, 1e-5f) << speed;
+        EXPECT_NEAR(HipsX(), speed, 1e-4f) << speed;
+    }
+}
+
 TEST_F(AnimatorTest, Simple1DBlendInterpolatesBetweenThresholds)
 {
     BlendTree tree;

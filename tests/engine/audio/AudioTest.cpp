@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/registration/EngineTypes.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
@@ -401,6 +403,28 @@ TEST_F(AudioTest, SteadyStatePlayingAllocatesNothing)
     for (int i = 0; i < 120; ++i)
         frame();
     EXPECT_EQ(scope.Count(), 0u);
+}
+
+TEST_F(AudioTest, AToneLoadedFromContentIsMadeBeforeItsFirstPlay)
+{
+    RegisterEngineTypes(engine->Components());
+    engine.MountContent(QUORVANE_CONTENT_DIR);
+    Ref<AudioClip> tone = AssetDatabase::Current().Load<AudioClip>("audio/clips/PickUp");
+    AudioSource& warm = Source("Warm");
+    AudioClip& recorded = Clip("Recorded", 0.1f);
+    for (int i = 0; i < 300; ++i) // fills the play history once
+    {
+        warm.PlayOneShot(&recorded);
+        engine.Step();
+    }
+    AudioSource& s = Source();
+    s.SetClip(tone);
+    AllocationScope scope;
+    s.Play();
+    engine.Step();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(null->LastPlay().clip.Get(), tone.Get());
+    EXPECT_EQ(tone->FrameCount(), 5292); // 0.12 s at 44100 Hz
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace engine::testing
 {
@@ -236,6 +238,75 @@ TEST_F(NavigationTest, OpeningNewGroundAtRunTimeExtendsTheMesh)
     ASSERT_TRUE(
         NavMesh::CalculatePath(Vector3{-8.0f, 0.0f, 0.0f}, Vector3{20.0f, 0.0f, 0.0f}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+}
+
+// A raid's chain of grounds, each attached beyond the last and the one before last taken away: every attach
+// builds only its own tiles, far past the room the first mesh was made with, and an agent walking elsewhere
+// walks on through each without being taken off the crowd.
+TEST_F(NavigationTest, GroundAttachedFarBeyondTheMeshGetsItsOwnTilesAndAgentsElsewhereWalkOn)
+{
+    NavMeshAgent* agent = nullptr;
+    Load([&](Scene& scene) { agent = &Agent(scene, "Walker", Vector3{-10.0f, 0.0f, -10.0f}); });
+    const int tilesAtLoad = World().TileCount();
+    std::vector<GameObject*> chain;
+    ASSERT_TRUE(agent->SetDestination(Vector3{10.0f, 0.0f, 10.0f}));
+    for (int k = 1; k <= 12; ++k)
+    {
+        engine.StepSeconds(0.4);
+        const Vector3 velocity = agent->Velocity();
+        ASSERT_GT(Vec::Magnitude(velocity), 1.0f) << k;
+
+        GameObject& ground = ActiveScene().CreateGameObject("Chunk" + std::to_string(k));
+        ground.GetTransform().SetPosition(Vector3{0.0f, 0.0f, static_cast<float>(k) * 24.0f});
+        ground.AddComponent<NavMeshSource>().SetBox(Vector3{0.0f, -0.5f, 0.0f}, Vector3{24.0f, 1.0f, 24.5f});
+        chain.push_back(&ground);
+        if (k >= 3)
+            chain[static_cast<std::size_t>(k - 3)]->SetActive(false);
+        World().RebuildChanged();
+
+        NavMeshHit hit;
+        EXPECT_TRUE(
+            World().SamplePosition(Vector3{5.0f, 0.0f, static_cast<float>(k) * 24.0f}, 0.5f, NavMesh::AllAreas, hit))
+            << k;
+        if (k >= 3)
+        {
+            EXPECT_FALSE(World().SamplePosition(Vector3{5.0f, 0.0f, static_cast<float>(k - 2) * 24.0f}, 0.5f,
+                                                NavMesh::AllAreas, hit))
+                << k;
+        }
+        EXPECT_EQ(agent->Velocity(), velocity) << "the crowd kept him, walking, at attach " << k;
+    }
+    EXPECT_GT(World().TileCount(), tilesAtLoad);
+    // The last two grounds join: a path runs from one into the other.
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath(Vector3{0.0f, 0.0f, 11.0f * 24.0f - 6.0f},
+                                       Vector3{0.0f, 0.0f, 12.0f * 24.0f + 6.0f}, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
+}
+
+TEST_F(NavigationTest, TheCrowdMakesRoomForMoreAgentsAndTheFirstWalksOn)
+{
+    NavMeshAgent* first = nullptr;
+    Load([&](Scene& scene) { first = &Agent(scene, "First", Vector3{10.0f, 0.0f, -10.0f}); });
+    const int capacity = World().CrowdCapacity();
+    const Vector3 goal{10.0f, 0.0f, 10.0f};
+    ASSERT_TRUE(first->SetDestination(goal));
+    engine.StepSeconds(0.5);
+    const Vector3 at = first->GetTransform().Position();
+    const Vector3 velocity = first->Velocity();
+    // Standing a unit apart beside his way, more than the crowd had room for.
+    const int added = capacity + 40;
+    for (int i = 0; i < added; ++i)
+        Agent(ActiveScene(), "Agent" + std::to_string(i),
+              Vector3{static_cast<float>(i % 18) - 11.5f, 0.0f, static_cast<float>(i / 18) - 11.5f});
+    EXPECT_GT(World().CrowdCapacity(), capacity);
+    EXPECT_EQ(World().PlacedAgentCount(), added + 1);
+    EXPECT_FALSE(engine.HasLogContaining(LogLevel::Error, "could not join the crowd")) << engine.DumpLogs();
+    EXPECT_EQ(first->GetTransform().Position(), at);
+    EXPECT_EQ(first->Velocity(), velocity);
+    EXPECT_EQ(first->Destination(), goal);
+    engine.StepSeconds(8.0);
+    EXPECT_LT(Vec::Distance(first->GetTransform().Position(), goal), 0.5f);
 }
 
 TEST_F(NavigationTest, EnablingPlacesTheAgentAndOffMeshAgentsRefuseDestinations)

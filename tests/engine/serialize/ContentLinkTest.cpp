@@ -1,5 +1,8 @@
+#include "engine/core/Scene.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ContentError.h"
+#include "engine/serialize/SceneReader.h"
 #include "engine/testing/TestEngine.h"
 
 #include <filesystem>
@@ -43,6 +46,10 @@ protected:
         fs::create_symlink(base / "secret.json", content / "prefabs/Secret.json");
         fs::create_symlink(base / "content-other/Other.json", content / "prefabs/Other.json");
         fs::create_symlink(base / "elsewhere", content / "prefabs/elsewhere");
+        Write(base / "Away.json", R"({"type": "AnimationClip", "fields": {}})");
+        fs::create_directories(content / "assets");
+        fs::create_symlink(base / "Away.json", content / "assets/Away.json");
+        engine::RegisterEngineTypes(engine->Components());
         engine.MountContent(content.string());
     }
     ~ContentLinkTest() override { fs::remove_all(base); }
@@ -86,6 +93,71 @@ TEST_F(ContentLinkTest, ALinkInsideTheContentFolderAndALinkedContentFolderStillR
     EXPECT_EQ(AssetDatabase::Current().ReadFile("prefabs/Real.json"), "{}");
     EXPECT_FALSE(AssetDatabase::Current().Exists("prefabs/Secret.json"));
 }
+
+// Each way content names a file refuses one that leads outside the folder, and says so rather than "not found".
+struct RefusedReference
+{
+    const char* name;
+    const char* asset; // loaded from assets/Refers.json, or
+    const char* scene; // read as a scene
+    const char* problem;
+};
+
+void PrintTo(const RefusedReference& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedReferenceTest : public ContentLinkTest, public ::testing::WithParamInterface<RefusedReference>
+{
+};
+
+TEST_P(RefusedReferenceTest, SaysTheFileLeadsOutsideTheContentFolder)
+{
+    const RefusedReference& c = GetParam();
+    try
+    {
+        if (c.asset)
+        {
+            Write(content / "assets/Refers.json", c.asset);
+            AssetDatabase::Current().LoadAsset("Refers");
+        }
+        else
+        {
+            engine::Scene scene(engine.GetEngine(), "Town");
+            engine::SceneReader::ReadScene(c.scene, "scenes/Town.json", scene);
+        }
+        ADD_FAILURE() << "no ContentError";
+    }
+    catch (const ContentError& e)
+    {
+        EXPECT_NE(e.Problem().find(c.problem), std::string::npos) << e.what();
+        EXPECT_NE(e.Problem().find("leads outside the content folder (to " + (base / "").string()), std::string::npos)
+            << e.what();
+        EXPECT_EQ(e.Problem().find("not found"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, RefusedReferenceTest,
+    ::testing::Values(
+        RefusedReference{"asset_field", nullptr,
+                         R"({"objects": [{"name": "Walker", "components": [{"type": "Animator", "fields":
+                             {"_controller": {"asset": "Away"}}}]}]})",
+                         "the asset 'Away' can't be loaded (assets/Away.json: the file leads outside"},
+        RefusedReference{"prefab_field", nullptr,
+                         R"({"objects": [{"name": "Walker", "components": [{"type": "Animator", "fields":
+                             {"_controller": {"prefab": "Secret"}}}]}]})",
+                         "the prefab 'Secret' can't be loaded (prefabs/Secret.json: the file leads outside"},
+        RefusedReference{"prefab_instance", nullptr,
+                         R"({"objects": [{"name": "Box", "prefab": {"prefab": "Secret"}}]})",
+                         "the prefab 'Secret' can't be loaded (prefabs/Secret.json: the file leads outside"},
+        RefusedReference{"controller_clip",
+                         R"({"type": "AnimatorController", "fields": {"_layers": [{"_name": "Base",
+                             "_states": [{"_name": "A", "_clip": {"asset": "Away"}}]}]}})",
+                         nullptr, "the asset 'Away' can't be loaded (assets/Away.json: the file leads outside"},
+        RefusedReference{"texture_image", R"({"type": "Texture2D", "fields": {"_path": "prefabs/Secret.json"}})",
+                         nullptr, "the image file 'prefabs/Secret.json' can't be read: the file leads outside"}));
 
 } // namespace
 } // namespace SerializeTests

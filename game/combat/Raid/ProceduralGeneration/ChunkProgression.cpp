@@ -115,7 +115,7 @@ void ChunkProgression::OnConnectionPointSelected(RaidChunk& chunk, ConnectionPoi
 void ChunkProgression::RebuildNavMesh()
 {
     if (engine::NavigationWorld* navigation = GetEngine().FindModule<engine::NavigationWorld>())
-        navigation->Build();
+        navigation->RebuildChanged();
 }
 
 void ChunkProgression::OnDestroy()

@@ -21,14 +21,15 @@ class RaidChunk;
 
 // A raid assembled at scene start from the catalogue's pieces: a start chunk, random combat chunks and a boss
 // chunk. Only the chunk being played and the one just left are shown; taking a target of the chunk being played
-// attaches the next chunk at that target's connection point, rebuilds the navigation and starts it. The start
+// attaches the next chunk at that target's connection point, rebuilds the navigation there and starts it. The start
 // chunk only leads in: the first combat chunk (number 1) is played from the start.
 class ChunkProgression final : public engine::Component
 {
 public:
     static constexpr int MIN_AVIABLE_CHUNKS_TO_SPAWN_COUNT = 2;
 
-    // Builds the navigation from every enabled source now.
+    // Rebuilds now the navigation tiles of the chunks shown or hidden since the last build; agents elsewhere
+    // walk on.
     void RebuildNavMesh();
 
     // Every chunk of the chain in order, hidden or shown.

@@ -5,6 +5,8 @@
 #include "engine/testing/AllocationCounter.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace Quorvane::Characters::Tests
@@ -337,6 +339,75 @@ TEST_F(CharacterDirectionMovementTest, MovementDataTakenAwayDuringPlayLeavesHimS
     Frames(Forward, 10);
     EXPECT_GT(Feet().z, before.z) << "new data moves him again";
 }
+
+struct GroundChange
+{
+    const char* name;
+    std::function<void(engine::GameObject&)> change;
+    bool grounded; // after it
+};
+
+void PrintTo(const GroundChange& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GroundChangeTest : public CharacterDirectionMovementTest, public ::testing::WithParamInterface<GroundChange>
+{
+};
+
+// Standing still he casts no ray while his ground stays put, but whatever happens to that ground is seen.
+TEST_P(GroundChangeTest, GroundChangedUnderTheHeroStandingStillIsSeen)
+{
+    const GroundChange& c = GetParam();
+    engine::GameObject* ground = nullptr;
+    Build(
+        [&](engine::Scene& scene) {
+            ground = &Box(scene, "Ground", engine::Vector3{0.0f, -0.5f, 0.0f}, engine::Vector3{4.0f, 1.0f, 4.0f});
+        },
+        false);
+    Frames(Zero, 30);
+    ASSERT_TRUE(movement->IsGrounded());
+    const float standing = Feet().y;
+    c.change(*ground);
+    Frames(Zero, 10);
+    EXPECT_EQ(movement->IsGrounded(), c.grounded);
+    if (c.grounded)
+        EXPECT_NEAR(Feet().y, standing, 1e-4f);
+    else
+        EXPECT_LT(movement->GravitySpeed(), -0.5f) << "gravity pulls him";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GroundChangeTest,
+    ::testing::Values(
+        GroundChange{"switched_off",
+                     [](engine::GameObject& g) { g.GetComponent<engine::BoxCollider>()->SetEnabled(false); }, false},
+        GroundChange{"destroyed", [](engine::GameObject& g) { engine::Object::Destroy(g); }, false},
+        GroundChange{"moved_away",
+                     [](engine::GameObject& g) {
+                         g.GetTransform().SetPosition(engine::Vector3{10.0f, -0.5f, 0.0f});
+                     },
+                     false},
+        GroundChange{"shrunk_still_under_him",
+                     [](engine::GameObject& g) {
+                         g.GetTransform().SetLocalScale(engine::Vector3{0.1f, 1.0f, 0.1f});
+                     },
+                     true},
+        GroundChange{"lowered",
+                     [](engine::GameObject& g) {
+                         g.GetTransform().SetPosition(engine::Vector3{0.0f, -5.0f, 0.0f});
+                     },
+                     false},
+        GroundChange{"made_a_trigger",
+                     [](engine::GameObject& g) { g.GetComponent<engine::BoxCollider>()->SetIsTrigger(true); }, false},
+        GroundChange{"put_on_a_layer_the_ray_skips", [](engine::GameObject& g) { g.SetLayer(2); }, false},
+        GroundChange{"slid_a_little",
+                     [](engine::GameObject& g) {
+                         g.GetTransform().SetPosition(engine::Vector3{1.0f, -0.5f, 0.0f});
+                     },
+                     true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterDirectionMovementTest, ASteadyFrameOfTheHeroWalkingAllocatesNothing)
 {
