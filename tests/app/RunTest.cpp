@@ -232,7 +232,7 @@ TEST_F(RunTest, TheInstalledGameRunsFromItsPrefix)
     const std::string data = (dir / "data").string();
 
     EXPECT_EQ(Run({"--headless", "--frames", "3", "--data-dir", data}, executable), 0) << output;
-    EXPECT_NE(output.find("Ran 3 frames of scene 'Sandbox'"), std::string::npos) << output;
+    EXPECT_NE(output.find("Ran 3 frames of scene 'Boot'"), std::string::npos) << output;
 
     // --content wins over the installed folder.
     const fs::path other = dir / "other";

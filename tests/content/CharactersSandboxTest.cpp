@@ -170,7 +170,7 @@ TEST_F(CharactersSandboxTest, TheAxeFliesIntoTheRightHandAndMovedToTheLeftIsHeld
     ExpectQuiet("the axe's moves");
 }
 
-TEST_F(CharactersSandboxTest, EachHitFlashesTheFourthKillsTowardTheLeftAndAReviveBringsItBack)
+TEST_F(CharactersSandboxTest, EachHitFlashesTheFourthKillsClearOfTheRockAndAReviveBringsItBack)
 {
     Character& created = Created();
     const std::string bodyMaterial = "characters/visuals/materials/WorkerRedBody";
@@ -216,8 +216,12 @@ TEST_F(CharactersSandboxTest, EachHitFlashesTheFourthKillsTowardTheLeftAndAReviv
     for (std::size_t i = 0; i < flashEnds.size(); ++i)
         EXPECT_NEAR(flashEnds[i] - hitTimes[i], 0.2f, 0.02f) << "flash " << i + 1;
 
-    // The fourth blow, from its left, plays the death toward that side; the logic is off and the shadow faded.
-    EXPECT_TRUE(FullBodyIs(created, "Death_Left_1"));
+    // The fourth blow comes from its left, where the rock stands (the blows have pushed it there): a body fallen
+    // that way would lie inside the rock, so the death plays toward the first clear side, forward; the logic is
+    // off and the shadow faded.
+    EXPECT_FALSE(FullBodyIs(created, "Death_Left_1"));
+    EXPECT_TRUE(FullBodyIs(created, "Death_Forward_1") || FullBodyIs(created, "Death_Forward_2") ||
+                FullBodyIs(created, "Death_Forward_3"));
     EXPECT_FALSE(created.IsLogicEnabled());
     EXPECT_FALSE(created.Health().IsAlive());
     EXPECT_FLOAT_EQ(Shadow(created).GetColor().a, 0.0f);

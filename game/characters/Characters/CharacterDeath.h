@@ -18,6 +18,10 @@ class Character;
 
 // Turns a character's death into a death animation toward the side the blow came from, then switches the
 // character's logic off. Angles in degrees, 0 in front, positive to the character's left; ranges inclusive.
+//
+// A body lies along the side it falls to, head one way and legs the other: when something solid stands in that
+// room (a rock, a wall, a crate), the body falls to the first clear side instead, so that it lies on the ground
+// and never inside a prop.
 class CharacterDeath
 {
 public:
@@ -31,6 +35,11 @@ public:
 
     // The list a blow from the local-space origin picks from: "Forward", "Left", "Right" or "Backward".
     std::string_view DeathSideFor(const engine::Vector3& localOrigin) const;
+    // The side the body falls to: `blowSide` when its room is clear, else the first clear one of Forward,
+    // Backward, Left and Right; `blowSide` when none is.
+    std::string_view FallSideFrom(std::string_view blowSide) const;
+    // Whether a body fallen to that side would lie clear of every solid collider but the characters'.
+    bool FallRoomIsClear(std::string_view side) const;
 
 private:
     void OnDiedDirectional(Combat::IDamageable& health, const engine::Vector3& origin,

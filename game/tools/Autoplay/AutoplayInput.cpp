@@ -20,7 +20,9 @@
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/characters/Player/Joystick.h"
 #include "game/core/Camera/Contracts/IMainCameraProvider.h"
+#include "game/core/SceneChanger/TransitionUI.h"
 #include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
 #include <limits>
@@ -49,6 +51,12 @@ Characters::Player* AutoplayInput::Hero() const
 {
     Characters::IPlayerInput* input = Core::LevelServices::GetServiceOrDefault<Characters::IPlayerInput>();
     return input ? input->MainPlayer() : nullptr;
+}
+
+bool AutoplayInput::ScreenCovered() const
+{
+    const Core::TransitionUI* transition = Core::ProjectServices::GetService<Core::TransitionUI>();
+    return transition && transition->GetGameObject().ActiveInHierarchy();
 }
 
 Characters::Joystick* AutoplayInput::HeroJoystick() const

@@ -40,6 +40,9 @@ public:
 
     // The scene's hero; null while no scene with one is running.
     Characters::Player* Hero() const;
+    // Whether the scene changer's overlay is up: it takes every touch while it is, so a press or a drag started
+    // then never reaches the scene.
+    bool ScreenCovered() const;
     // The hero's ground distance to a point; a large number without a hero. [Units: wu]
     float HeroDistanceTo(const engine::Vector3& point) const;
 

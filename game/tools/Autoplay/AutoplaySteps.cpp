@@ -25,7 +25,10 @@ AutoplayStep AutoplaySteps::WaitForScene(AutoplayInput& input, const std::string
     step.Name = "start-" + sceneName;
     step.TimeOut = timeOut;
     step.Done = [&input, sceneName]
-    { return engine::Engine::Current().Scenes().ActiveSceneName() == sceneName && input.Hero() != nullptr; };
+    {
+        return engine::Engine::Current().Scenes().ActiveSceneName() == sceneName && input.Hero() != nullptr &&
+               !input.ScreenCovered();
+    };
     return step;
 }
 
@@ -43,8 +46,8 @@ AutoplayStep AutoplaySteps::WaitFor(std::string name, float seconds)
     auto passed = std::make_shared<float>(0.0f);
     AutoplayStep step;
     step.Name = std::move(name);
-    // A second more than the wait, so that only a broken clock times it out.
-    step.TimeOut = seconds + 1.0f;
+    // Twice the wait and a second more, as every step keeps twice its time: only a broken clock times it out.
+    step.TimeOut = 2.0f * seconds + 1.0f;
     step.Begin = [passed] { *passed = 0.0f; };
     step.Act = [passed] { *passed += engine::Time::UnscaledDeltaTime(); };
     step.Done = [passed, seconds] { return *passed >= seconds; };

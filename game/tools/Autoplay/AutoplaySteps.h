@@ -28,7 +28,9 @@ public:
     // How close the hero must come to a point to stand at it. [Units: wu]
     static constexpr float ArrivalRadius = 0.35f;
 
-    // Done once the scene of that name is the active one and its hero is there.
+    // Done once the scene of that name is the active one, its hero is there and the scene changer's overlay has
+    // gone, so that the next step's touches reach the scene: a scene reached through a change (the boot's, a
+    // raid's) is played as one started straight.
     static AutoplayStep WaitForScene(AutoplayInput& input, const std::string& sceneName, float timeOut);
     // Done when the condition holds; does nothing meanwhile.
     static AutoplayStep WaitUntil(std::string name, Condition done, float timeOut);

@@ -439,7 +439,8 @@ std::vector<AutoplayStep> View(AutoplayInput& input)
             const ActiveRaidData* raid = state->RunningRaid();
             return raid && raid->TotalPassedTime() >= MapAutoplays::ViewAfterStart;
         },
-        MapAutoplays::ViewAfterStart + 1.0f));
+        // Twice the wait and a second more, as every step keeps twice its time.
+        2.0f * MapAutoplays::ViewAfterStart + 1.0f));
     steps.push_back(AutoplaySteps::WaitUntil(
         "the-map-shows-the-icon", [state] { return state->IconRunsTheRoad() && state->MapIsLive(); }, 1.0f));
     return steps;

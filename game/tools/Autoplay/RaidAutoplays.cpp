@@ -9,14 +9,15 @@
 #include "game/combat/Chest/Chest.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/RaidGates.h"
-#include "game/core/SceneChanger/TransitionUI.h"
-#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Quorvane::Tools::Autoplay
@@ -38,8 +39,10 @@ constexpr const char* ClaimButton = "MainCanvas/RaidFinal/Screen/Claim";
 // Where the hero walks through the gates and into the arena, past its start trigger.
 constexpr engine::Vector3 BeyondTheGates{0.0f, 0.0f, 16.0f};
 constexpr engine::Vector3 IntoTheArena{0.0f, 0.0f, 30.0f};
-// How far short of a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
+// How near a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
 constexpr float StrikeDistance = 1.3f;
+// How far off the hero's facing a foe may stand to be struck. [Units: degrees]
+constexpr float FacingAngle = 30.0f;
 // How far to the side of the fallen boss the hero goes round him. [Units: wu]
 constexpr float SideStep = 2.2f;
 // How far beside a chest's centre the hero stands to open it, within its trigger. [Units: wu]
@@ -75,32 +78,52 @@ const Characters::Character* LivingExtraEnemy(AutoplayInput& input)
     return nullptr;
 }
 
-// A spot just short of the foe on the hero's side, read each frame as both move; the hero's own place when the
-// foe is gone.
-engine::Vector3 BeforeFoe(AutoplayInput& input, const Characters::Character* foe)
-{
-    const Characters::Player* hero = input.Hero();
-    const engine::Vector3 heroAt = hero ? hero->GetTransform().Position() : engine::Vector3{0.0f};
-    if (!foe)
-        return heroAt;
-    const engine::Vector3 foeAt = foe->GetTransform().Position();
-    engine::Vector3 away = heroAt - foeAt;
-    away.y = 0.0f;
-    if (engine::Vec::SqrMagnitude(away) < 1e-6f)
-        return foeAt;
-    return foeAt + engine::Vec::Normalized(away) * StrikeDistance;
-}
+using FoeSource = std::function<const Characters::Character*()>;
 
-// Before the first of the foes still alive.
-AutoplaySteps::PointSource BeforeFoes(AutoplayInput& input, std::vector<const char*> foes)
+// The first of the foes still alive; null when all have fallen.
+FoeSource FirstAlive(AutoplayInput& input, std::vector<const char*> foes)
 {
-    return [&input, foes]
+    return [&input, foes]() -> const Characters::Character*
     {
         for (const char* foe : foes)
             if (Alive(input, foe))
-                return BeforeFoe(input, input.FindComponent<Characters::Character>(foe));
-        return BeforeFoe(input, nullptr);
+                return input.FindComponent<Characters::Character>(foe);
+        return nullptr;
     };
+}
+
+// Fights the foe (read again each frame) as a player does: walks at him until he stands within striking
+// distance, facing him, then lets go of the stick. The hero strikes only at what stands in front of him, so a foe
+// that has stepped round him gets the stick pushed toward him until the hero has turned; walking to a spot beside
+// the foe instead left him standing there with his back to it.
+AutoplayStep Fight(AutoplayInput& input, std::string name, FoeSource foe, float timeOut, AutoplaySteps::Condition done)
+{
+    AutoplayStep step;
+    step.Name = std::move(name);
+    step.TimeOut = timeOut;
+    step.Act = [&input, foe = std::move(foe)]
+    {
+        const Characters::Character* target = foe();
+        const Characters::Player* hero = input.Hero();
+        if (!target || !hero)
+        {
+            input.ReleaseJoystick();
+            return;
+        }
+        const engine::Vector3 at = target->Position();
+        engine::Vector3 toFoe = at - hero->Position();
+        engine::Vector3 facing = hero->Forward();
+        toFoe.y = 0.0f;
+        facing.y = 0.0f;
+        const bool facesHim = engine::Vec::Angle(facing, toFoe) <= FacingAngle;
+        if (input.HeroDistanceTo(at) > StrikeDistance || !facesHim)
+            input.SteerHeroToward(at);
+        else
+            input.ReleaseJoystick();
+    };
+    step.Done = std::move(done);
+    step.End = [&input] { input.ReleaseJoystick(); };
+    return step;
 }
 
 // Beside where the boss fell, `ahead` metres on toward his chest: his body's blocker stands in the straight way.
@@ -160,36 +183,27 @@ bool ClaimOffered(AutoplayInput& input)
     return screen && screen->IsShown() && screen->ClaimButtonShown();
 }
 
-// The scene changer's overlay, which takes every touch while it is up, has faded out.
-bool FadeOver()
-{
-    const Core::TransitionUI* transition = Core::ProjectServices::GetService<Core::TransitionUI>();
-    return !transition || !transition->GetGameObject().ActiveInHierarchy();
-}
-
 std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
 {
     return {
         // The raid scene loads once the hero's raid has reached its target (15 s from the city).
         AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
-        AutoplaySteps::WaitUntil(
-            "fade-over", [] { return FadeOver(); }, 5.0f),
-        AutoplaySteps::WalkTo(input, "fight-the-guards", BeforeFoes(input, {Guards[0], Guards[1]}), 60.0f,
-                              [&input] { return GuardsDead(input); }),
+        Fight(input, "fight-the-guards", FirstAlive(input, {Guards[0], Guards[1]}), 60.0f,
+              [&input] { return GuardsDead(input); }),
         AutoplaySteps::WaitUntil(
             "gates-open", [&input] { return GatesOpen(input); }, 5.0f),
         AutoplaySteps::WalkTo(input, "through-the-gates", At(BeyondTheGates), 15.0f),
         // None on the first play; on a replay they would keep the camp's chest from opening.
-        AutoplaySteps::WalkTo(
-            input, "fight-the-extra-enemies", [&input] { return BeforeFoe(input, LivingExtraEnemy(input)); }, 90.0f,
+        Fight(
+            input, "fight-the-extra-enemies", [&input] { return LivingExtraEnemy(input); }, 90.0f,
             [&input] { return LivingExtraEnemy(input) == nullptr; }),
         AutoplaySteps::WalkTo(input, "open-the-camp-chest", AutoplaySteps::PositionOf(input, CampChest), 15.0f,
                               [&input] { return ChestOpened(input, CampChest); }),
         AutoplaySteps::WalkTo(input, "into-the-arena", At(IntoTheArena), 20.0f,
                               [&input] { return FightStarted(input); }),
-        AutoplaySteps::WalkTo(input, "fight-the-boss", BeforeFoes(input, {Boss}), 90.0f,
-                              [&input] { return FightStarted(input) && !Alive(input, Boss); }),
-        AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 10.0f),
+        Fight(input, "fight-the-boss", FirstAlive(input, {Boss}), 90.0f,
+              [&input] { return FightStarted(input) && !Alive(input, Boss); }),
+        AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 15.0f),
         AutoplaySteps::WalkTo(input, "past-the-fallen-boss", BesideTheFallenBoss(input, 2.5f), 10.0f),
         AutoplaySteps::WalkTo(input, "open-the-reward-chest", BesideTheChest(input, RewardChest), 20.0f,
                               [&input] { return ChestOpened(input, RewardChest); }),

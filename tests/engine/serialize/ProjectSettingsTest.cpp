@@ -42,7 +42,7 @@ TEST(ProjectSettings, TheGameProjectNamesItsLayersAxesAndFirstScene)
         EXPECT_EQ(p.LayerToName(i), layers[i]);
     }
     EXPECT_EQ(p.GetMask({"Default", "Static"}), 0b11u);
-    EXPECT_EQ(p.FirstScene(), "Sandbox");
+    EXPECT_EQ(p.FirstScene(), "Boot");
     ASSERT_NE(p.FindScene("Sandbox"), nullptr);
     EXPECT_EQ(p.FindScene("Sandbox")->file, "scenes/Sandbox.json");
 

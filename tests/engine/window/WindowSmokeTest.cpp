@@ -248,7 +248,17 @@ void CheckSandboxShot(const Screenshot& shot)
     EXPECT_FALSE(near(ground, panel, 20));
 }
 
-// The game's own first scene from content, after 60 frames: the sandbox world and its panel.
+// A blue sky, green ground and the hero's brown hair at those three pixels.
+void ExpectSkyGroundAndHero(const Pixel& sky, const Pixel& ground, const Pixel& hair)
+{
+    EXPECT_GT(sky.b, sky.r) << "a blue sky";
+    EXPECT_GT(ground.g, ground.r) << "green ground";
+    EXPECT_GT(ground.g, ground.b);
+    EXPECT_GT(hair.r, hair.g + 30) << "the hero in the middle, his brown hair";
+    EXPECT_GT(hair.g, hair.b);
+}
+
+// The sandbox scene from content, after 60 frames: the sandbox world and its panel.
 void CheckFirstSceneShot(const Screenshot& shot)
 {
     // The panel: 420 x 150 from (24, 24), dark blue (0.12, 0.14, 0.22) nearly opaque, below its text.
@@ -271,12 +281,14 @@ void CheckFirstSceneShot(const Screenshot& shot)
         }
     EXPECT_GT(bright, 200) << "the title's white glyphs";
 
-    const Pixel sky = shot.At(640, 20), ground = shot.At(640, 680), hair = shot.At(640, 450);
-    EXPECT_GT(sky.b, sky.r) << "a blue sky";
-    EXPECT_GT(ground.g, ground.r) << "green ground";
-    EXPECT_GT(ground.g, ground.b);
-    EXPECT_GT(hair.r, hair.g + 30) << "the hero in the middle, his brown hair";
-    EXPECT_GT(hair.g, hair.b);
+    ExpectSkyGroundAndHero(shot.At(640, 20), shot.At(640, 680), shot.At(640, 450));
+}
+
+// The game's own first run, 8 s in: the boot has faded into the main city (no overlay over the sky), the hero in
+// the middle of the view.
+void CheckCityShot(const Screenshot& shot)
+{
+    ExpectSkyGroundAndHero(shot.At(40, 40), shot.At(200, 250), shot.At(640, 372));
 }
 
 // A scene whose hero starts in the exit: 0.9 s in, the change to the next scene is behind the overlay, which
@@ -397,9 +409,14 @@ TEST_F(WindowSmoke, TheSandboxScreenshotShowsTheWorldAndThePanel)
     EachRun("--scene RenderSandbox --frames 60", CheckSandboxShot);
 }
 
-TEST_F(WindowSmoke, TheFirstSceneShowsTheWorldAndThePanel)
+TEST_F(WindowSmoke, TheSandboxSceneShowsTheWorldAndThePanel)
 {
-    EachRun("--frames 60", CheckFirstSceneShot);
+    EachRun("--scene Sandbox --frames 60", CheckFirstSceneShot);
+}
+
+TEST_F(WindowSmoke, TheGameStartsInTheCityOnceTheBootsFadeHasGone)
+{
+    EachRun("--seconds 8", CheckCityShot);
 }
 
 TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
