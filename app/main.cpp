@@ -42,6 +42,15 @@ engine::LogLevel ParseLevel(const std::string& text)
     return engine::LogLevel::Warning;
 }
 
+// Makes `console` the log's sink while no engine runs, for as long as it lives.
+struct ConsoleFallback
+{
+    explicit ConsoleFallback(engine::ILogSink& console) { engine::Log::SetFallbackSink(&console); }
+    ~ConsoleFallback() { engine::Log::SetFallbackSink(nullptr); }
+    ConsoleFallback(const ConsoleFallback&) = delete;
+    ConsoleFallback& operator=(const ConsoleFallback&) = delete;
+};
+
 // The run's last line: shown at the default level too, which hides the other messages.
 void LogLastLine(engine::ConsoleLogSink& console, engine::LogLevel chosen, const std::string& line)
 {
@@ -108,6 +117,13 @@ int main(int argc, char** argv)
     if (content.folder.empty())
         return Stop("no content folder with a project.json (looked in " + content.tried + "); use --content DIR");
 
+    // --- the terminal's log, at the level asked for also before the engine is made (the window's lines) and
+    // after it is gone
+    engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
+    const engine::LogLevel level = ParseLevel(options.logLevel);
+    console.SetMinimumLevel(level);
+    const ConsoleFallback fallback(console);
+
     // --- the window (or none), chosen before the engine, which is told whether it is headless
     std::unique_ptr<engine::IRenderBackend> window;
     try
@@ -123,9 +139,6 @@ int main(int argc, char** argv)
     engine::EngineSettings settings;
     settings.headless = !window;
     settings.persistentDataPath = dataDir;
-    engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
-    const engine::LogLevel level = ParseLevel(options.logLevel);
-    console.SetMinimumLevel(level);
     engine::Engine engine(settings);
     engine.AddLogSink(console);
     const std::string prefsPath = (std::filesystem::path(dataDir) / kPrefsFile).string();
