@@ -65,15 +65,18 @@ std::string ReadSeconds(std::string_view text, double& seconds)
 } // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& options, std::ostream& out,
-                                    std::ostream& err)
+                                    std::ostream& err, const HelpLists& lists)
 {
     std::string frames, seconds;
     CLI::App cli{"Quorvane: a casual 3D settlement-and-raids game"};
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed frame time, as fast as it can");
-    cli.add_option("--frames", frames, "Stop after this many frames (a whole number, at most 1000000000)")
-        ->type_name("N");
-    cli.add_option("--seconds", seconds, "Stop after this many seconds of game time (a decimal, at most 1000000000)")
-        ->type_name("S");
+    const CLI::Option* framesFlag =
+        cli.add_option("--frames", frames, "Stop after this many frames (a whole number, at most 1000000000)")
+            ->type_name("N");
+    const CLI::Option* secondsFlag =
+        cli.add_option("--seconds", seconds,
+                       "Stop after this many seconds of game time (a decimal, at most 1000000000); not with --frames")
+            ->type_name("S");
     cli.add_option("--data-dir", options.dataDir,
                    "Folder of the preferences store and the game's files (default: $XDG_DATA_HOME/quorvane, "
                    "else ~/.local/share/quorvane)")
@@ -88,7 +91,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                    "Play the game by itself through this named list of steps, then quit: status 0 when every step "
                    "is done, 1 when one times out")
         ->type_name("NAME");
-    cli.add_option("--log-level", options.logLevel, "Lowest level shown: message, warning or error")
+    cli.add_option("--log-level", options.logLevel,
+                   "Lowest level shown: message (everything), warning (the default: warnings, errors and the run's "
+                   "last line) or error")
         ->check(CLI::IsMember({"message", "warning", "error"}));
 
     std::string problem;
@@ -99,15 +104,20 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
     catch (const CLI::CallForHelp&)
     {
         out << cli.help();
+        if (lists)
+            out << lists(options);
         return 0;
     }
     catch (const CLI::ParseError& e)
     {
         problem = e.what();
     }
-    if (problem.empty() && !frames.empty())
+    // Given counts, not the text: `--frames ''` is a bad number, not a missing flag.
+    if (problem.empty() && framesFlag->count() > 0 && secondsFlag->count() > 0)
+        problem = "--frames and --seconds: give one of them, not both";
+    if (problem.empty() && framesFlag->count() > 0)
         problem = ReadFrames(frames, options.frames);
-    if (problem.empty() && !seconds.empty())
+    if (problem.empty() && secondsFlag->count() > 0)
         problem = ReadSeconds(seconds, options.seconds);
     if (problem.empty())
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ struct CommandLine
     std::string screenshot;
     // A named autoplay to play the game with; it ends the run itself (so headless runs have no default limit).
     std::string autoplay;
-    std::string logLevel = "message";
+    // Warnings, errors and the run's last line by default; "message" shows everything.
+    std::string logLevel = "warning";
 };
 
 inline constexpr long MaxFrames = 1'000'000'000;
@@ -28,10 +30,14 @@ inline constexpr const char* UsageLine =
     "usage: quorvane [--headless] [--frames N | --seconds S] [--data-dir DIR] [--content DIR] [--scene NAME]\n"
     "                [--screenshot FILE] [--autoplay NAME] [--log-level message|warning|error]";
 
+// What --help lists after the flags (the scenes and the autoplays), from the flags read so far (--content).
+using HelpLists = std::function<std::string(const CommandLine& options)>;
+
 // Reads the flags into `options`. Returns the exit status when the program is to stop at once: 0 after
-// --help (the help on `out`), 2 after a bad flag or value (a short message naming the flag, then the usage
-// line, on `err`). Numbers are plain decimals: no sign, hex, octal, exponent, infinity or NaN.
+// --help (the help and then `lists` on `out`), 2 after a bad flag or value (a short message naming the flag,
+// then the usage line, on `err`). Numbers are plain decimals: no sign, hex, octal, exponent, infinity or NaN;
+// an empty one is a bad value too. --frames and --seconds are one or the other.
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& options, std::ostream& out,
-                                    std::ostream& err);
+                                    std::ostream& err, const HelpLists& lists = {});
 
 } // namespace Quorvane::App

@@ -8,6 +8,8 @@ namespace Quorvane::App
 
 namespace
 {
+constexpr int QuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
 volatile std::sig_atomic_t received = 0;
 
 extern "C" void OnQuitSignal(int signal)
@@ -30,13 +32,24 @@ void InstallQuitSignals()
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART; // a write to the store in progress goes on undisturbed
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (int signal : QuitSignals)
+        sigaction(signal, &action, nullptr);
 }
 
 int QuitSignalReceived()
 {
     return received;
+}
+
+std::string QuitSignalName(int signal)
+{
+    switch (signal)
+    {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal " + std::to_string(signal);
+    }
 }
 
 } // namespace Quorvane::App

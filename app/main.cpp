@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/EngineModules.h"
 #include "app/QuitSignals.h"
+#include "app/StartLists.h"
 #include "app/WindowRunner.h"
 #include "app/sandbox/RenderSandboxScene.h"
 #include "engine/core/Engine.h"
@@ -20,7 +21,6 @@
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -35,11 +35,29 @@ constexpr const char* kPrefsFile = "prefs.sqlite";
 
 engine::LogLevel ParseLevel(const std::string& text)
 {
-    if (text == "warning")
-        return engine::LogLevel::Warning;
+    if (text == "message")
+        return engine::LogLevel::Message;
     if (text == "error")
         return engine::LogLevel::Error;
-    return engine::LogLevel::Message;
+    return engine::LogLevel::Warning;
+}
+
+// Makes `console` the log's sink while no engine runs, for as long as it lives.
+struct ConsoleFallback
+{
+    explicit ConsoleFallback(engine::ILogSink& console) { engine::Log::SetFallbackSink(&console); }
+    ~ConsoleFallback() { engine::Log::SetFallbackSink(nullptr); }
+    ConsoleFallback(const ConsoleFallback&) = delete;
+    ConsoleFallback& operator=(const ConsoleFallback&) = delete;
+};
+
+// The run's last line: shown at the default level too, which hides the other messages.
+void LogLastLine(engine::ConsoleLogSink& console, engine::LogLevel chosen, const std::string& line)
+{
+    if (chosen == engine::LogLevel::Warning)
+        console.SetMinimumLevel(engine::LogLevel::Message);
+    engine::Log::Message(line);
+    console.SetMinimumLevel(chosen);
 }
 
 int Stop(const std::string& message)
@@ -73,11 +91,17 @@ int main(int argc, char** argv)
 {
     // --- flags and folders
     Quorvane::App::InstallQuitSignals();
-    Quorvane::App::CommandLine options;
-    if (auto status = Quorvane::App::ParseCommandLine(argc, argv, options, std::cout, std::cerr))
-        return *status;
     const Quorvane::Tools::Autoplay::AutoplayRegistry autoplays =
         Quorvane::Tools::Autoplay::AutoplayRegistry::WithGameAutoplays();
+    Quorvane::App::CommandLine options;
+    const auto lists = [&autoplays](const Quorvane::App::CommandLine& given)
+    {
+        const Quorvane::App::ContentSearch found =
+            Quorvane::App::FindContentFolder(given.contentDir, QUORVANE_CONTENT_DIR);
+        return Quorvane::App::StartLists(found.folder, found.tried, autoplays);
+    };
+    if (auto status = Quorvane::App::ParseCommandLine(argc, argv, options, std::cout, std::cerr, lists))
+        return *status;
     if (!options.autoplay.empty() && !autoplays.Contains(options.autoplay))
     {
         std::cerr << "quorvane: --autoplay: unknown autoplay '" << options.autoplay
@@ -92,6 +116,13 @@ int main(int argc, char** argv)
         Quorvane::App::FindContentFolder(options.contentDir, QUORVANE_CONTENT_DIR);
     if (content.folder.empty())
         return Stop("no content folder with a project.json (looked in " + content.tried + "); use --content DIR");
+
+    // --- the terminal's log, at the level asked for also before the engine is made (the window's lines) and
+    // after it is gone
+    engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
+    const engine::LogLevel level = ParseLevel(options.logLevel);
+    console.SetMinimumLevel(level);
+    const ConsoleFallback fallback(console);
 
     // --- the window (or none), chosen before the engine, which is told whether it is headless
     std::unique_ptr<engine::IRenderBackend> window;
@@ -108,8 +139,6 @@ int main(int argc, char** argv)
     engine::EngineSettings settings;
     settings.headless = !window;
     settings.persistentDataPath = dataDir;
-    engine::ConsoleLogSink console; // outlives the engine, which logs while it shuts down
-    console.SetMinimumLevel(ParseLevel(options.logLevel));
     engine::Engine engine(settings);
     engine.AddLogSink(console);
     const std::string prefsPath = (std::filesystem::path(dataDir) / kPrefsFile).string();
@@ -129,6 +158,13 @@ int main(int argc, char** argv)
         const std::string first = options.scene.empty() ? engine.Project().FirstScene() : options.scene;
         if (first.empty())
             return Stop("project.json names no scene to start");
+        if (!options.scene.empty() && !engine.Scenes().HasScene(first))
+        {
+            std::cerr << "quorvane: --scene: no scene '" << first
+                      << "' (scenes: " << Quorvane::App::JoinNames(engine.Scenes().SceneNames()) << ")\n"
+                      << Quorvane::App::UsageLine << "\n";
+            return 2;
+        }
         engine.Scenes().LoadScene(first);
         engine::Ref<Quorvane::Tools::Autoplay::AutoplayDirector> autoplay;
         if (!options.autoplay.empty())
@@ -138,10 +174,11 @@ int main(int argc, char** argv)
         const long frame = Quorvane::App::RunFrames(
             engine, {options.frames, options.seconds, !options.autoplay.empty()}, presentation.HasWindow());
         if (const int signal = Quorvane::App::QuitSignalReceived())
-            engine::Log::MessageF("Quitting on {}", signal == SIGTERM ? "SIGTERM" : "SIGINT");
+            engine::Log::MessageF("Quitting on {}", Quorvane::App::QuitSignalName(signal));
         const bool shot = options.screenshot.empty() || presentation.SaveScreenshot(options.screenshot);
         engine.NotifyQuit();
-        engine::Log::MessageF("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName());
+        LogLastLine(console, level,
+                    fmt::format("Ran {} frames of scene '{}'", frame, engine.Scenes().ActiveSceneName()));
         if (!shot)
             return Stop("the screenshot '" + options.screenshot + "' was not written");
         if (!options.autoplay.empty())

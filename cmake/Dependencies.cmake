@@ -12,6 +12,8 @@ find_package(CURL REQUIRED)
 find_package(Bullet REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# ALSA, only to hand its messages to our log (SDL itself opens ALSA at run time).
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 
 # Bullet's config gives variables only; wrap them in one target.
 add_library(quorvane_bullet INTERFACE)

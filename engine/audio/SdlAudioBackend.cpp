@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <SDL.h>
+#include <string>
 
 namespace engine
 {
@@ -29,11 +30,35 @@ struct DeviceLock
 
 SdlAudioBackend::SdlAudioBackend(int outputRate) : _mixer(outputRate)
 {
+    std::string problem;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        problem = std::string("SDL audio is not available (") + SDL_GetError() + ")";
+    else if (!OpenDevice(outputRate))
     {
-        Log::Warning(std::string("Audio: SDL audio is not available (") + SDL_GetError() + "); the game runs silent");
-        return;
+        problem = std::string("no output device opened (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    _alsaMessages.Flush();
+    if (problem.empty())
+        return;
+
+    // No sound device: SDL's dummy driver takes the mix at the device's pace and drops it, so that voices
+    // still play out and end as they would with sound.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    bool silent = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (silent && !OpenDevice(outputRate))
+    {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        silent = false;
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER); // back to SDL_AUDIODRIVER's value, or none
+    _alsaMessages.Flush();
+    Log::Warning("Audio: " + problem +
+                 (silent ? "; playing silently through SDL's dummy driver" : "; the game runs silent"));
+}
+
+bool SdlAudioBackend::OpenDevice(int outputRate)
+{
     SDL_AudioSpec want{};
     want.freq = outputRate;
     want.format = AUDIO_F32SYS;
@@ -44,12 +69,9 @@ SdlAudioBackend::SdlAudioBackend(int outputRate) : _mixer(outputRate)
     SDL_AudioSpec have{};
     _device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); // SDL converts to what the device takes
     if (_device == 0)
-    {
-        Log::Warning(std::string("Audio: no output device opened (") + SDL_GetError() + "); the game runs silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+        return false;
     SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 SdlAudioBackend::~SdlAudioBackend()
@@ -69,6 +91,7 @@ void SdlAudioBackend::Callback(void* self, std::uint8_t* stream, int length)
 
 void SdlAudioBackend::BeginUpdate()
 {
+    _alsaMessages.Flush();
     if (_device != 0 && _lockDepth++ == 0)
         SDL_LockAudioDevice(_device);
 }

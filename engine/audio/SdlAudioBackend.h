@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AlsaLogForwarder.h"
 #include "engine/audio/AudioMixerCore.h"
 #include "engine/audio/IAudioBackend.h"
 
@@ -9,7 +10,8 @@ namespace engine
 {
 
 // Plays the voices on the default output device through SDL2, mixing them in SDL's audio thread. When no
-// device opens it logs a warning once and stays silent, and the game goes on.
+// device opens it logs one warning and plays through SDL's dummy driver, silently, and the game goes on; ALSA's
+// own messages meanwhile go through the log at message level.
 class SdlAudioBackend final : public IAudioBackend
 {
 public:
@@ -28,7 +30,9 @@ public:
 
 private:
     static void Callback(void* self, std::uint8_t* stream, int length);
+    bool OpenDevice(int outputRate);
 
+    AlsaLogForwarder _alsaMessages; // made first: it hears what opening the device says
     AudioMixerCore _mixer;
     std::uint32_t _device = 0;
     int _lockDepth = 0;

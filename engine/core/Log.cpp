@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "engine/core/RichText.h"
 
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -12,6 +13,13 @@ namespace engine
 namespace
 {
 ILogSink* fallbackSink = nullptr;
+
+bool ShowsColours(spdlog::logger& logger)
+{
+    const auto& sinks = logger.sinks();
+    auto* colored = sinks.empty() ? nullptr : dynamic_cast<spdlog::sinks::stderr_color_sink_mt*>(sinks.front().get());
+    return colored && colored->should_color();
+}
 
 std::shared_ptr<spdlog::logger> ConsoleLogger()
 {
@@ -50,10 +58,18 @@ void ConsoleLogSink::Write(LogLevel level, std::string_view message, const Objec
     auto spdLevel = level == LogLevel::Error     ? spdlog::level::err
                     : level == LogLevel::Warning ? spdlog::level::warn
                                                  : spdlog::level::info;
-    if (context)
-        logger->log(spdLevel, "{} [{}]", message, context->Name());
+    // Rich-text tags as ANSI styles where spdlog colours (a terminal, by its own judgement or its colour mode),
+    // taken out elsewhere (a pipe, a file). Reused per thread, so that a message allocates nothing once grown.
+    thread_local std::string shown;
+    shown.clear();
+    if (ShowsColours(*logger))
+        RichText::AppendAnsi(message, shown);
     else
-        logger->log(spdLevel, "{}", message);
+        RichText::AppendStripped(message, shown);
+    if (context)
+        logger->log(spdLevel, "{} [{}]", shown, context->Name());
+    else
+        logger->log(spdLevel, "{}", shown);
 }
 
 void CapturingLogSink::Write(LogLevel level, std::string_view message, const Object* context)

@@ -7,9 +7,20 @@ namespace engine
 
 void ConsoleLog::Write(LogLevel level, std::string_view message, const Object* context)
 {
-    if (_entries.size() >= _capacity)
+    if (_entries.size() >= _capacity && !_entries.empty())
+    {
         _entries.pop_front();
+        _shown.pop_front();
+    }
     _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}});
+    Shown& shown = _shown.emplace_back();
+    RichText::Split(message, shown.text, shown.runs);
+}
+
+void ConsoleLog::Clear()
+{
+    _entries.clear();
+    _shown.clear();
 }
 
 int ConsoleLog::Count(LogLevel level) const

@@ -136,22 +136,54 @@ void DebugConsole::DrawLog()
         _log.Clear();
     ImGui::Separator();
     ImGui::BeginChild("entries");
-    for (const LogEntry& e : _log.Entries())
+    for (std::size_t i = 0; i < _log.Entries().size(); ++i)
     {
+        const LogEntry& e = _log.Entries()[i];
         if ((e.level == LogLevel::Message && !_showMessages) || (e.level == LogLevel::Warning && !_showWarnings) ||
             (e.level == LogLevel::Error && !_showErrors))
             continue;
         const ImVec4 colour = e.level == LogLevel::Error     ? ImVec4(1.0f, 0.4f, 0.4f, 1.0f)
                               : e.level == LogLevel::Warning ? ImVec4(1.0f, 0.85f, 0.3f, 1.0f)
                                                              : ImVec4(0.9f, 0.9f, 0.9f, 1.0f);
-        if (e.contextName.empty())
-            ImGui::TextColored(colour, "%s", e.message.c_str());
-        else
-            ImGui::TextColored(colour, "%s [%s]", e.message.c_str(), e.contextName.c_str());
+        DrawLogLine(_log.ShownEntries()[i], colour);
+        if (!e.contextName.empty())
+        {
+            ImGui::SameLine(0.0f, 0.0f);
+            ImGui::TextColored(colour, " [%s]", e.contextName.c_str());
+        }
     }
     if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY())
         ImGui::SetScrollHereY(1.0f);
     ImGui::EndChild();
+}
+
+// Each run of one style in its colour (the level's where its tags set none); bold drawn twice a pixel apart,
+// as the console's one font has no bold face. Italic and sizes are not drawn.
+void DebugConsole::DrawLogLine(const ConsoleLog::Shown& line, const ImVec4& levelColour)
+{
+    if (line.runs.empty())
+    {
+        ImGui::TextUnformatted("");
+        return;
+    }
+    for (std::size_t r = 0; r < line.runs.size(); ++r)
+    {
+        const RichText::Run& run = line.runs[r];
+        if (r > 0)
+            ImGui::SameLine(0.0f, 0.0f);
+        const ImVec4 colour =
+            run.colored ? ImVec4(run.color.r, run.color.g, run.color.b, run.color.a * levelColour.w) : levelColour;
+        const char* begin = line.text.data() + run.begin;
+        const char* end = begin + run.length;
+        ImGui::PushStyleColor(ImGuiCol_Text, colour);
+        ImGui::TextUnformatted(begin, end);
+        ImGui::PopStyleColor();
+        if (run.bold)
+        {
+            const ImVec2 at = ImGui::GetItemRectMin();
+            ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + 1.0f, at.y), ImGui::GetColorU32(colour), begin, end);
+        }
+    }
 }
 
 void DebugConsole::DrawStats()

@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <array>
 
+struct ImVec4;
+
 namespace engine
 {
 
@@ -38,6 +40,7 @@ public:
 private:
     bool OnEvent(const SDL_Event& event);
     void DrawLog();
+    void DrawLogLine(const ConsoleLog::Shown& line, const ImVec4& levelColour);
     void DrawStats();
     void DrawScene();
     void DrawNode(Transform& t);

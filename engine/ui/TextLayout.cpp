@@ -1,12 +1,11 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/core/RichText.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Font.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
 
 namespace engine
 {
@@ -46,45 +45,6 @@ std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i)
     }
     i += 1;
     return 0xFFFD;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-bool NamedColor(std::string_view name, Color& out)
-{
-    struct Named
-    {
-        std::string_view name;
-        Color color;
-    };
-    static constexpr std::array names{
-        Named{"white", Color::White()},
-        Named{"black", Color::Black()},
-        Named{"red", Color::Red()},
-        Named{"green", Color::Green()},
-        Named{"blue", Color::Blue()},
-        Named{"yellow", Color::Yellow()},
-        Named{"cyan", Color::Cyan()},
-        Named{"grey", Color::Grey()},
-        Named{"gray", Color::Grey()},
-        Named{"orange", Color{1.0f, 0.5f, 0.0f, 1.0f}},
-        Named{"purple", Color{0.63f, 0.13f, 0.94f, 1.0f}},
-    };
-    for (const Named& n : names)
-        if (EqualsNoCase(n.name, name))
-        {
-            out = n.color;
-            return true;
-        }
-    return false;
 }
 
 template <class T, std::size_t N> struct Stack
@@ -131,61 +91,27 @@ void TextLayout::Parse(std::string_view text, const TextLayoutSettings& settings
     std::size_t i = 0;
     while (i < text.size())
     {
-        if (settings.richText && text[i] == '<')
+        RichText::Tag tag;
+        if (settings.richText && text[i] == '<' && RichText::ReadTag(text, i, tag))
         {
-            const std::size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos)
+            switch (tag.kind)
             {
-                const std::string_view tag = text.substr(i + 1, close - i - 1);
-                bool known = true;
-                if (EqualsNoCase(tag, "b"))
-                    ++bold;
-                else if (EqualsNoCase(tag, "/b"))
-                    bold = std::max(bold - 1, 0);
-                else if (EqualsNoCase(tag, "i"))
-                    ++italic;
-                else if (EqualsNoCase(tag, "/i"))
-                    italic = std::max(italic - 1, 0);
-                else if (EqualsNoCase(tag, "/color"))
-                    colors.Pop();
-                else if (EqualsNoCase(tag, "/size"))
-                    sizes.Pop();
-                else if (tag.size() > 6 && EqualsNoCase(tag.substr(0, 6), "color="))
-                {
-                    std::string_view value = tag.substr(6);
-                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front())
-                        value = value.substr(1, value.size() - 2);
-                    Color c;
-                    if (Color::TryParseHtml(value, c) || NamedColor(value, c))
-                    {
-                        c.a *= settings.color.a;
-                        colors.Push(c);
-                    }
-                    else
-                        known = false;
-                }
-                else if (tag.size() > 5 && EqualsNoCase(tag.substr(0, 5), "size="))
-                {
-                    std::string_view value = tag.substr(5);
-                    const bool percent = !value.empty() && value.back() == '%';
-                    if (percent)
-                        value.remove_suffix(1);
-                    float n = 0.0f;
-                    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-                    if (ec == std::errc() && end == value.data() + value.size() && n > 0.0f)
-                        sizes.Push(percent ? settings.fontSize * n / 100.0f : n);
-                    else
-                        known = false;
-                }
-                else
-                    known = false;
-                if (known)
-                {
-                    i = close + 1;
-                    continue;
-                }
+            case RichText::TagKind::Bold: ++bold; break;
+            case RichText::TagKind::EndBold: bold = std::max(bold - 1, 0); break;
+            case RichText::TagKind::Italic: ++italic; break;
+            case RichText::TagKind::EndItalic: italic = std::max(italic - 1, 0); break;
+            case RichText::TagKind::EndColor: colors.Pop(); break;
+            case RichText::TagKind::EndSize: sizes.Pop(); break;
+            case RichText::TagKind::Color:
+                tag.color.a *= settings.color.a;
+                colors.Push(tag.color);
+                break;
+            case RichText::TagKind::Size:
+                sizes.Push(tag.percent ? settings.fontSize * tag.size / 100.0f : tag.size);
+                break;
             }
+            i += tag.length;
+            continue;
         }
         const std::uint32_t cp = DecodeUtf8(text, i);
         _chars.push_back(StyledChar{cp, colors.Top(settings.color), sizes.Top(settings.fontSize), baseBold || bold > 0,

@@ -50,11 +50,13 @@ protected:
             fs::remove_all(dir);
     }
 
-    // Runs the game to its end with these flags after --headless and a fresh data folder; the status, the output in
-    // `output`.
+    // Runs the game to its end with these flags after --headless, every message and a fresh data folder; the
+    // status, the output in `output`.
     int Run(const std::vector<std::string>& flags)
     {
-        std::string command = "'" + Binary.string() + "' --headless --data-dir '" + (dir / "data").string() + "'";
+        // Every message: the steps' ends are messages.
+        std::string command =
+            "'" + Binary.string() + "' --headless --log-level message --data-dir '" + (dir / "data").string() + "'";
         for (const std::string& flag : flags)
             command += " '" + flag + "'";
         command += " 2>&1";

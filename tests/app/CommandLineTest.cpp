@@ -53,7 +53,6 @@ TEST(CommandLine, NumbersAreReadAsPlainDecimals)
         {{"--seconds", ".25"}, -1, 0.25},
         {{"--seconds", "3."}, -1, 3.0},
         {{"--seconds", "1000000000"}, -1, 1e9},
-        {{"--frames", "5", "--seconds", "2"}, 5, 2.0},
         {{}, -1, -1.0},
     };
     for (const Accepted& accepted : cases)
@@ -93,6 +92,10 @@ TEST(CommandLine, BadValuesStopWithAMessageNamingTheFlagAndTheUsageLine)
         {{"--frames", "12abc"}, "quorvane: --frames: '12abc' is not a whole number of frames (like 600)"},
         {{"--frames", "x" + std::string(100, 'y')},
          "quorvane: --frames: 'xyyyyyyyyyyyyyyyyyyyyyyy...' is not a whole number of frames (like 600)"},
+        {{"--frames", ""}, "quorvane: --frames: '' is not a whole number of frames (like 600)"},
+        {{"--seconds", ""}, "quorvane: --seconds: '' is not a decimal number of seconds (like 10 or 0.5)"},
+        {{"--frames", "5", "--seconds", "2"}, "quorvane: --frames and --seconds: give one of them, not both"},
+        {{"--seconds", "2", "--frames", "x"}, "quorvane: --frames and --seconds: give one of them, not both"},
         {{"--frames="}, "quorvane: --frames: 1 required N missing"},
         {{"--seconds="}, "quorvane: --seconds: 1 required S missing"},
     };
@@ -135,17 +138,39 @@ TEST(CommandLine, HelpListsTheFlagsAndStopsWithStatusZero)
     EXPECT_EQ(parsed.err, "");
 }
 
+TEST(CommandLine, HelpEndsWithTheListsForTheContentGiven)
+{
+    const char* argv[] = {"quorvane", "--content", "/opt/c", "--help"};
+    CommandLine options;
+    std::ostringstream out, err;
+    std::string askedFor;
+    const auto lists = [&askedFor](const CommandLine& given)
+    {
+        askedFor = given.contentDir;
+        return std::string("\nScenes: A, B\n");
+    };
+    EXPECT_EQ(ParseCommandLine(4, argv, options, out, err, lists), 0);
+    EXPECT_EQ(askedFor, "/opt/c");
+    EXPECT_TRUE(out.str().ends_with("\nScenes: A, B\n")) << out.str();
+    EXPECT_NE(out.str().find("--log-level"), std::string::npos) << out.str();
+}
+
+TEST(CommandLine, TheDefaultLevelIsWarning)
+{
+    EXPECT_EQ(Parse({}).options.logLevel, "warning");
+}
+
 TEST(CommandLine, FoldersAndNamesAreTakenAsGiven)
 {
     const Parsed parsed = Parse({"--headless", "--data-dir", "/tmp/d", "--content", "/opt/c", "--scene", "Sandbox2",
-                                 "--screenshot", "s.png", "--log-level", "warning"});
+                                 "--screenshot", "s.png", "--log-level", "message"});
     ASSERT_FALSE(parsed.status.has_value()) << parsed.err;
     EXPECT_TRUE(parsed.options.headless);
     EXPECT_EQ(parsed.options.dataDir, "/tmp/d");
     EXPECT_EQ(parsed.options.contentDir, "/opt/c");
     EXPECT_EQ(parsed.options.scene, "Sandbox2");
     EXPECT_EQ(parsed.options.screenshot, "s.png");
-    EXPECT_EQ(parsed.options.logLevel, "warning");
+    EXPECT_EQ(parsed.options.logLevel, "message");
 }
 
 } // namespace

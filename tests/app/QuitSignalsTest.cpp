@@ -10,7 +10,7 @@ namespace
 // In a child process each: the first signal is only noted for the run loop, the second ends the process.
 TEST(QuitSignals, TheFirstSignalAsksToQuitAndASecondEndsAtOnce)
 {
-    for (int signal : {SIGTERM, SIGINT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
     {
         EXPECT_EXIT(
             {

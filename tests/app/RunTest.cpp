@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -127,15 +128,30 @@ protected:
         return status;
     }
 
+    // A copy of the game's content whose project services prefab (Boot/ProjectServices) `edit` changed: it is
+    // shown each component and tells whether it changed it. Empty unless exactly one changed.
+    fs::path ContentWithProjectServices(const std::function<bool(nlohmann::json& component)>& edit) const
+    {
+        const fs::path content = dir / "content";
+        fs::copy(QUORVANE_CONTENT_DIR, content, fs::copy_options::recursive);
+        const fs::path prefab = content / "prefabs" / "Boot" / "ProjectServices.json";
+        nlohmann::json document = nlohmann::json::parse(ReadText(prefab));
+        int changed = 0;
+        for (nlohmann::json& component : document.at("components"))
+            changed += edit(component) ? 1 : 0;
+        std::ofstream(prefab, std::ios::trunc) << document.dump(2);
+        return changed == 1 ? content : fs::path();
+    }
+
     fs::path dir;
     std::string output;
 };
 
 TEST_F(RunTest, SignalsQuitLikeClosingTheWindowAndTheStoreIsSaved)
 {
-    for (int signal : {SIGTERM, SIGINT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
     {
-        const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
+        const std::string name = signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "SIGHUP";
         SCOPED_TRACE(name);
         const fs::path data = dir / ("data-" + name);
         fs::create_directories(data);
@@ -147,7 +163,9 @@ TEST_F(RunTest, SignalsQuitLikeClosingTheWindowAndTheStoreIsSaved)
             ASSERT_TRUE(prefs.Save());
         }
 
-        Game game(Binary, {"--headless", "--seconds", "100000", "--scene", "Sandbox", "--data-dir", data.string()},
+        Game game(Binary,
+                  {"--headless", "--seconds", "100000", "--scene", "Sandbox", "--data-dir", data.string(),
+                   "--log-level", "message"},
                   dir / ("run-" + name + ".log"));
         ASSERT_TRUE(game.WaitForOutput("Save entry 'GLOBAL_INT_DATA'")) << game.Output();
         game.Signal(signal);
@@ -182,16 +200,13 @@ TEST_F(RunTest, AScreenshotThatCantBeWrittenExitsOneAfterItsMessage)
 TEST_F(RunTest, AConfigurationErrorAtBootExitsOneWithItsMessage)
 {
     // The project's content, with the project binder every scene starts through missing a designer reference.
-    const fs::path content = dir / "content";
-    fs::copy(QUORVANE_CONTENT_DIR, content, fs::copy_options::recursive);
-    const fs::path prefab = content / "prefabs" / "Boot" / "ProjectServices.json";
-    nlohmann::json document = nlohmann::json::parse(ReadText(prefab));
-    int removed = 0;
-    for (nlohmann::json& component : document.at("components"))
-        if (component.value("type", "") == "MainProjectBinder")
-            removed += static_cast<int>(component.at("fields").erase("_transitionUIPrefab"));
-    ASSERT_EQ(removed, 1) << "the project binder changed; update this test";
-    std::ofstream(prefab, std::ios::trunc) << document.dump(2);
+    const fs::path content = ContentWithProjectServices(
+        [](nlohmann::json& component)
+        {
+            return component.value("type", "") == "MainProjectBinder" &&
+                   component.at("fields").erase("_transitionUIPrefab") == 1;
+        });
+    ASSERT_FALSE(content.empty()) << "the project binder changed; update this test";
 
     EXPECT_EQ(
         Run({"--headless", "--frames", "5", "--data-dir", (dir / "data").string(), "--content", content.string()}), 1);
@@ -199,6 +214,84 @@ TEST_F(RunTest, AConfigurationErrorAtBootExitsOneWithItsMessage)
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+// One service bound twice at the start (here the project binder listed twice) stops the run with status 1 and a
+// message naming the locator, the binder and the type, before a frame of the half-started scene is counted.
+TEST_F(RunTest, ATypeBoundTwiceAtBootExitsOneNamingLocatorBinderAndType)
+{
+    const fs::path content = ContentWithProjectServices(
+        [](nlohmann::json& component)
+        {
+            if (component.value("type", "") != "ProjectServices")
+                return false;
+            nlohmann::json& binders = component.at("fields").at("_serviceBinders");
+            binders.push_back(binders.at(0));
+            return true;
+        });
+    ASSERT_FALSE(content.empty()) << "the project locator changed; update this test";
+
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--scene", "Boot", "--data-dir", (dir / "data").string(), "--content",
+                   content.string()}),
+              1);
+    EXPECT_NE(output.find("quorvane: Service Locator 'ProjectServices': binder 'ProjectServices' binds a second "),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Exception in "), std::string::npos) << "not caught and logged as a component's: " << output;
+    EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+TEST_F(RunTest, HelpListsTheScenesAndTheAutoplays)
+{
+    EXPECT_EQ(Run({"--help"}), 0) << output;
+    for (const char* name : {"Boot", "MainCity", "RaidCamp", "EconomySandbox", "RenderSandbox", "WalkerSandbox",
+                             "main-city-road", "map-raid-road", "economy-sandbox-timeout"})
+        EXPECT_NE(output.find(name), std::string::npos) << name << " in " << output;
+    EXPECT_NE(output.find("--scene"), std::string::npos) << output;
+}
+
+TEST_F(RunTest, AnUnknownSceneExitsTwoListingTheScenes)
+{
+    EXPECT_EQ(Run({"--headless", "--scene", "Nope", "--data-dir", (dir / "data").string()}), 2);
+    const std::string opening = "quorvane: --scene: no scene 'Nope' (scenes: ";
+    const std::size_t list = output.find(opening);
+    ASSERT_NE(list, std::string::npos) << output;
+    const std::size_t end = output.find(")\nusage: quorvane ", list);
+    ASSERT_NE(end, std::string::npos) << output;
+    const std::string scenes = ", " + output.substr(list + opening.size(), end - list - opening.size()) + ",";
+    for (const char* name : {"Boot", "MainCity", "Sandbox", "RenderSandbox", "WalkerSandbox"})
+        EXPECT_NE(scenes.find(", " + std::string(name) + ","), std::string::npos) << name << " in " << scenes;
+    EXPECT_EQ(output.find("build settings"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+TEST_F(RunTest, FramesWithSecondsExitsTwoNamingBoth)
+{
+    EXPECT_EQ(Run({"--headless", "--frames", "5", "--seconds", "1", "--data-dir", (dir / "data").string()}), 2);
+    EXPECT_NE(output.find("quorvane: --frames and --seconds: give one of them, not both\nusage: quorvane "),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+// In a pipe or a file: the default level shows the warnings, the errors and the run's last line; every level shows
+// the tags of the game's messages taken out, never raw or as escape codes.
+TEST_F(RunTest, ThePipedLogShowsWarningsAndTheLastLineAndNoTags)
+{
+    const std::string data = (dir / "data").string();
+    EXPECT_EQ(Run({"--headless", "--seconds", "3", "--scene", "Boot", "--data-dir", data}), 0) << output;
+    const std::size_t last = output.find("[info] Ran 180 frames of scene '");
+    ASSERT_NE(last, std::string::npos) << output;
+    EXPECT_EQ(output.find("[info]"), last) << "no message but the last line: " << output;
+    EXPECT_EQ(output.find("[info]", last + 1), std::string::npos) << "no message but the last line: " << output;
+
+    fs::remove_all(data);
+    EXPECT_EQ(Run({"--headless", "--seconds", "3", "--scene", "Boot", "--data-dir", data, "--log-level", "message"}), 0)
+        << output;
+    EXPECT_NE(output.find("] FIRST GAME LAUNCH ["), std::string::npos) << output;
+    EXPECT_NE(output.find("Service Locator"), std::string::npos) << output;
+    for (const char* raw : {"<color", "<b>", "</", "\x1b", "ALSA lib"})
+        EXPECT_EQ(output.find(raw), std::string::npos) << raw << " in " << output;
 }
 
 // Overwrites, in a copy of the executable, the source tree's content path compiled into it, so that the copy

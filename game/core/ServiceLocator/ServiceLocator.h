@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/serialize/FieldType.h"
-#include "game/core/Helpers/ArgumentException.h"
 #include "game/core/Helpers/TypeNames.h"
 
 #include <memory>
@@ -35,7 +34,8 @@ template <class ServiceScope> class ServiceLocator : public engine::Component
 public:
     using Binder = Binders::ServiceBinder<ServiceScope>;
 
-    // Runs the locator's own set-up and, when that succeeds, every binder in list order.
+    // Runs the locator's own set-up and, when that succeeds, every binder in list order. A type bound twice
+    // is a configuration error naming the locator, the binder and the type.
     void Initialize();
 
     template <class T, class I> void BindAs(T& service)
@@ -47,8 +47,15 @@ public:
                       "engine::Object)");
         const std::type_index key(typeid(I));
         if (_services.count(key))
-            throw Helpers::ArgumentException(
-                "An item with the same key has already been added. Key: " + Helpers::TypeNames::FullName<I>(), "key");
+        {
+            // Content binds one service where two were meant, or one twice: the scene can't start as designed.
+            const std::string message = "Service Locator '" + GetGameObject().Name() + "': binder '" +
+                                        (_bindingBinder.empty() ? std::string("(none)") : _bindingBinder) +
+                                        "' binds a second " + Helpers::TypeNames::FullName<I>() +
+                                        " (an item with the same key has already been added)";
+            engine::Log::Error(message, this);
+            throw engine::ConfigurationError(message);
+        }
         I* asInterface = &service;
         const engine::Object& object = service;
         _services.emplace(key, Entry{static_cast<void*>(asInterface), object.Handle()});
@@ -102,6 +109,7 @@ private:
 
     std::vector<engine::Ref<Binder>> _serviceBinders;
     std::unordered_map<std::type_index, Entry> _services;
+    std::string _bindingBinder; // the binder's name while it binds, for errors
 };
 
 } // namespace Quorvane::Core
@@ -130,7 +138,9 @@ template <class ServiceScope> void ServiceLocator<ServiceScope>::Initialize()
         }
         const std::string binderName = binder->GetGameObject().Name();
         engine::Log::Message("Service Locator '" + name + "' BindStart: " + binderName);
+        _bindingBinder = binderName;
         binder->BindAllServices(*this);
+        _bindingBinder.clear();
         engine::Log::Message("Service Locator '" + name + "' BindFinish: " + binderName);
     }
     engine::Log::Message("Service Locator '" + name + "' BindAllEnd");

@@ -31,6 +31,33 @@ TEST(ConsoleLog, KeepsTheLastEntriesAndCountsLevels)
     EXPECT_TRUE(log.Entries().empty());
 }
 
+// The console draws a message's tags as its styles: the entry stays as logged, the drawn text has no tags.
+TEST(ConsoleLog, DrawsTheTagsAsStylesAndKeepsTheEntryAsLogged)
+{
+    ConsoleLog log(2);
+    log.Write(LogLevel::Message, "<color=green><b>Pexilo Initialized Successfully!</b></color>", nullptr);
+    log.Write(LogLevel::Warning, "a < b, <wave>, <i>unclosed", nullptr);
+    ASSERT_EQ(log.ShownEntries().size(), 2u);
+    EXPECT_EQ(log.Entries()[0].message, "<color=green><b>Pexilo Initialized Successfully!</b></color>");
+    const ConsoleLog::Shown& first = log.ShownEntries()[0];
+    EXPECT_EQ(first.text, "Pexilo Initialized Successfully!");
+    ASSERT_EQ(first.runs.size(), 1u);
+    EXPECT_TRUE(first.runs[0].colored && first.runs[0].bold);
+    EXPECT_EQ(first.runs[0].color, Color::Green());
+    const ConsoleLog::Shown& second = log.ShownEntries()[1];
+    EXPECT_EQ(second.text, "a < b, <wave>, unclosed");
+    ASSERT_EQ(second.runs.size(), 2u);
+    EXPECT_TRUE(second.runs[1].italic);
+
+    // The oldest entry goes with its drawn text.
+    log.Write(LogLevel::Error, "<color=red>third</color>", nullptr);
+    ASSERT_EQ(log.ShownEntries().size(), 2u);
+    EXPECT_EQ(log.ShownEntries()[0].text, "a < b, <wave>, unclosed");
+    EXPECT_EQ(log.ShownEntries()[1].text, "third");
+    log.Clear();
+    EXPECT_TRUE(log.ShownEntries().empty());
+}
+
 TEST(ConsoleLog, NamesTheContextObject)
 {
     engine::testing::TestEngine t;

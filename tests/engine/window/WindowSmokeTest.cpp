@@ -141,8 +141,8 @@ GameRun RunGame(const std::string& display, const std::filesystem::path& dir, co
     const std::filesystem::path log = dir / "run.log";
     // The GL driver and D-Bus keep memory SDL can't hand back; leak checks of those libraries are off here.
     const std::string command = "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 '" + Binary.string() +
-                                "' --data-dir '" + (dir / "data").string() + "' " + arguments + " > '" + log.string() +
-                                "' 2>&1";
+                                "' --log-level message --data-dir '" + (dir / "data").string() + "' " + arguments +
+                                " > '" + log.string() + "' 2>&1";
     GameRun run;
     const int status = std::system(command.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -443,7 +443,7 @@ TEST_F(WindowSmoke, SigtermQuitsTheWindowedGameWithStatusZero)
         setenv("DISPLAY", display.name.c_str(), 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         const std::string data = (dir / "data").string();
-        execl(Binary.c_str(), "quorvane", "--data-dir", data.c_str(), "--seconds", "100000",
+        execl(Binary.c_str(), "quorvane", "--log-level", "message", "--data-dir", data.c_str(), "--seconds", "100000",
               static_cast<char*>(nullptr));
         _exit(127);
     }

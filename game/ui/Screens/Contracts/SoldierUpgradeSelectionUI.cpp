@@ -141,10 +141,18 @@ void SoldierUpgradeSelectionUI::Show(std::shared_ptr<Combat::PlayerSquad::SquadM
     const SquadSoldierProgressData* first = variants.empty() ? nullptr : variants.front().Get();
     _healthGain = first ? first->MaxHealth() - soldierProgressData.MaxHealth() : 0;
     _powerGain = first ? first->Power() - soldierProgressData.Power() : 0;
+    // The gains as "+N", appended: GCC 12 at -O2 takes `"+" + std::to_string(n)` (an insert at the front) for
+    // an overlapping copy, a known false -Wrestrict.
+    const auto gain = [](int value)
+    {
+        std::string text = "+";
+        text += std::to_string(value);
+        return text;
+    };
     if (engine::Text* power = _powerSkillUpgrade.Get())
-        power->SetText("+" + std::to_string(_powerGain));
+        power->SetText(gain(_powerGain));
     if (engine::Text* health = _healthSkillUpgrade.Get())
-        health->SetText("+" + std::to_string(_healthGain));
+        health->SetText(gain(_healthGain));
 
     _soldierPreview->SetTexture(soldierPreview.RenderTexture());
     const int nextLevel = _currentSoldier ? _currentSoldier->Level() + 1 : 1;

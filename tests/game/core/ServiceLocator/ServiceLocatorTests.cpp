@@ -267,14 +267,23 @@ TEST_F(ServiceLocatorTest, CompareToIsThePlainComparisonOfStartOrders)
     EXPECT_EQ(a.CompareTo(b), 0);
 }
 
-TEST_F(ServiceLocatorTest, ATypeBoundTwiceStopsTheSceneStartWithTheDuplicateKeyError)
+// A type bound twice is a configuration error: logged naming the locator, the binder and the type, then thrown
+// past the engine's guard, so that the run stops instead of going on with the scene half started.
+TEST_F(ServiceLocatorTest, ATypeBoundTwiceIsAConfigurationErrorNamingLocatorBinderAndType)
 {
     AddScene({"Boot", false, 0, {{"Never", 0}}, true});
-    // The starter's Awake throws; the engine's guard logs it with the object, the type and the phase.
-    engine.LoadScene("Boot");
-    EXPECT_EQ(engine.Messages(engine::LogLevel::Error),
-              std::vector<std::string>{"Exception in Awake of SceneStarter on 'SceneStarter': An item with the same "
-                                       "key has already been added. Key: (anonymous namespace)::Greeter"});
+    const std::string message = "Service Locator 'Project': binder 'Project' binds a second "
+                                "(anonymous namespace)::Greeter (an item with the same key has already been added)";
+    try
+    {
+        engine.LoadScene("Boot");
+        FAIL() << "the scene started";
+    }
+    catch (const engine::ConfigurationError& e)
+    {
+        EXPECT_EQ(e.what(), message);
+    }
+    EXPECT_EQ(engine.Messages(engine::LogLevel::Error), std::vector<std::string>{message});
     EXPECT_TRUE(journal.empty()) << "the rest of the scene start does not run";
 }
 
