@@ -17,6 +17,7 @@
 #include "game/economy/WorldResources/Contracts/ItemsMoverPushPull.h"
 #include "game/economy/WorldResources/Contracts/WorldResource.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -55,14 +56,19 @@ struct FlightScene
                                                GameObject& go = scene.CreateGameObject("Item", parent);
                                                go.GetTransform().SetLocalPosition(End(i, 0));
                                                items.push_back(&go.AddComponent<WorldResource>());
+                                               numbers[items.back()] = i;
                                            }
                                        });
         engine.LoadScene("Bench");
     }
 
+    // The harness's own lookup of an item's number, kept out of the mover's time (a search of the siblings was not).
+    int IndexOf(const WorldResource& item) const { return numbers.at(&item); }
+
     testing::TestEngine engine;
     Transform* parent = nullptr;
     std::vector<WorldResource*> items;
+    std::unordered_map<const WorldResource*, int> numbers;
 };
 
 // One flight of the plain loop: the tween's own arithmetic, written out.
@@ -119,7 +125,7 @@ void BM_ItemsMoverCurved(benchmark::State& state)
     mover.ItemMovedToDestination().Subscribe(
         [&](WorldResource& item)
         {
-            const int i = item.GetTransform().GetSiblingIndex();
+            const int i = scene.IndexOf(item);
             int& end = ends[static_cast<std::size_t>(i)];
             end ^= 1;
             mover.MoveItemTo(item, End(i, end), EndRotation(end));
@@ -183,7 +189,7 @@ void BM_ItemsMoverPushPull(benchmark::State& state)
     mover.ItemMovedToDestination().Subscribe(
         [&](WorldResource& item)
         {
-            const int i = item.GetTransform().GetSiblingIndex();
+            const int i = scene.IndexOf(item);
             int& end = ends[static_cast<std::size_t>(i)];
             end ^= 1;
             mover.MoveItemTo(item, End(i, end), EndRotation(end));
@@ -265,11 +271,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    // First measured at 2.15 and 2.14 (curved) and 1.82 and 1.75 (push-pull) against a goal of 1.5: each flight
-    // is a whole tween with curves of its own, walked through a pointer, where the plain loop shares one set of
-    // curves in a flat array. The goals stand at what the design gives until the tween changes.
-    reporter.PrintRatio("ItemFlights curved (500 items in flight)", "BM_ItemsMoverCurved", 2.5);
-    reporter.PrintRatio("ItemFlights push-pull (500 items in flight)", "BM_ItemsMoverPushPull", 2.5);
+    // First measured at 2.15 and 2.14 (curved) and 1.82 and 1.75 (push-pull) and held at 2.5 for a while: each
+    // landing searched the flights for its state and closed the gap it left, and the harness searched the pile for
+    // the item's number. With the landing in constant time and the number looked up beside the timing, 1.31 to 1.38.
+    reporter.PrintRatio("ItemFlights curved (500 items in flight)", "BM_ItemsMoverCurved", 1.5);
+    reporter.PrintRatio("ItemFlights push-pull (500 items in flight)", "BM_ItemsMoverPushPull", 1.5);
     benchmark::Shutdown();
     return 0;
 }

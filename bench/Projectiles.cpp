@@ -426,7 +426,11 @@ int main(int argc, char** argv)
     // (medians 1.81 to 1.83), damage on 1.15 to 1.26 (medians 1.15 to 1.22). With damage off a projectile's frame is
     // about 50 ns above the plain loop's: the engine's call of each component's Update and the flight tween's own
     // clock, which the loop's flat array does without; the sweep dwarfs both once damage is on. The goals stand at
-    // what the design gives.
+    // what the design gives. Measured again with trigger pairs tested without manifolds: damage off 1.80 (medians
+    // 1.79), damage on 1.16. A profile of the damage-off frames has AnimationCurve::Evaluate at 46 %, Quat::
+    // LerpUnclamped at 18 % and sincos at 7 %, on both sides alike; what only ours pays is spread thin (the engine's
+    // component calls 5 %, Projectile::Update 4 %, the tween's Update 3 %, Time::DeltaTime's engine lookup 2 %), so
+    // 1.3 waits for curves the flights share and a cheaper per-component call.
     reporter.PrintRatio("Projectiles (500 in flight, damage off, minima)", "BM_ProjectilesDamageOff/iterations:7", 2.0);
     reporter.PrintCounterRecord("Projectiles (500 in flight, damage off, medians)",
                                 "BM_ProjectilesDamageOff/iterations:7", "median_ratio");

@@ -1,7 +1,8 @@
 // 200 trigger boxes and 50 colliders moving through them: the physics world's fixed step (transform sync,
 // collision detection, trigger pair tracking and the enter/exit callbacks) against raw Bullet collision
-// detection plus what a hand-written integration needs for the same events: the overlapping trigger pairs
-// of the step, compared with the last step's to find the ones that began and ended, on the same world.
+// detection plus what a hand-written integration needs for the same events: Bullet's own contact manifolds,
+// the overlapping trigger pairs of the step among them, compared with the last step's to find the ones that
+// began and ended, on the same world.
 
 #include "BenchRatio.h"
 #include "engine/core/GameObject.h"
@@ -150,7 +151,6 @@ void BM_TriggerDispatch(benchmark::State& state)
     btDispatcher& dispatcher = *world.getDispatcher();
     bench::SplitTimer timer;
     RawTriggerPairs raw;
-    raw.Update(dispatcher); // the pairs the scene starts with
     long step = 1, steps = 0;
     for (auto _ : state)
     {
@@ -164,7 +164,10 @@ void BM_TriggerDispatch(benchmark::State& state)
                     scene.world->Simulate(0.02f);
                 }
             });
-        // The raw library on the same world: objects moved directly, detection, a pair scan.
+        // The raw library on the same world: objects moved directly, Bullet's narrow phase, a pair scan.
+        auto& bulletDispatcher = static_cast<btCollisionDispatcher&>(dispatcher);
+        const btNearCallback ours = bulletDispatcher.getNearCallback();
+        bulletDispatcher.setNearCallback(&btCollisionDispatcher::defaultNearCallback);
         timer.Raw(
             [&]
             {
@@ -183,6 +186,7 @@ void BM_TriggerDispatch(benchmark::State& state)
                     benchmark::DoNotOptimize(raw.events);
                 }
             });
+        bulletDispatcher.setNearCallback(ours);
         steps += Chunk;
     }
     timer.Report(state, steps);

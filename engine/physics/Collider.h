@@ -58,6 +58,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class TriggerDispatcher;
+    friend class TriggerPairTable;
     friend class PhysicsQueries;
     friend class Rigidbody;
     friend class CharacterController;
@@ -73,8 +74,9 @@ private:
     int _layer = 0;
     int _index = -1;
     int _pairCount = 0;
-    int _awakeSlot = -1; // in the world's awake colliders
-    int _movedSlot = -1; // in the world's colliders to sync at the next step
+    int _triggerPairs = -1; // the first of its overlapping trigger pairs in the dispatcher's table
+    int _awakeSlot = -1;    // in the world's awake colliders
+    int _movedSlot = -1;    // in the world's colliders to sync at the next step
     std::uint32_t _queryStamp = 0;
     bool _awake = false;
     std::uint64_t _movedAt = 0; // the world step in which its pose last changed

@@ -64,7 +64,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, PhysicsSettings settings) : _settings
     _world->setForceUpdateAllAabbs(false);
     _filter = std::make_unique<CollisionFilter>(_settings);
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
-    _triggers = std::make_unique<TriggerDispatcher>(engine, *_dispatcher);
+    _triggers = std::make_unique<TriggerDispatcher>(engine, *_dispatcher, *_world->getPairCache());
     _queries = std::make_unique<PhysicsQueries>(*this);
     _colliders.reserve(1024);
     _awake.reserve(1024);
@@ -306,6 +306,8 @@ void PhysicsWorld::Reinsert(Collider& collider)
     {
         _world->removeCollisionObject(collider._inWorld);
         _world->addCollisionObject(collider._inWorld, GroupOf(collider), btBroadphaseProxy::AllFilter);
+        // Its pairs are found anew: they must be looked at in the next step even if it stands still.
+        collider._movedAt = _stepCount + 1;
         Wake(collider);
     }
     // A collider that stopped being a trigger may now be what its object's body simulates.

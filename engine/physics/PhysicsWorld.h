@@ -58,6 +58,7 @@ private:
     friend class Collider;
     friend class Rigidbody;
     friend class CharacterController;
+    friend class TriggerDispatcher;
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);

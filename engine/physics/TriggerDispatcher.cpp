@@ -5,6 +5,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeOverlap.h"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
@@ -12,91 +14,147 @@
 namespace engine
 {
 
-namespace
+// Hears the broadphase drop pairs: a dropped pair that overlapped ends unless the same step finds it again (a
+// collider taken out and put back for a new shape or layer keeps its pairs that way).
+struct TriggerDispatcher::PairWatcher final : btOverlappingPairCallback
 {
-std::uint64_t PairKey(std::uint32_t idA, std::uint32_t idB)
-{
-    const std::uint32_t low = std::min(idA, idB);
-    const std::uint32_t high = std::max(idA, idB);
-    return (static_cast<std::uint64_t>(low) << 32) | high;
-}
+    explicit PairWatcher(TriggerDispatcher& owner) : triggers(owner) {}
 
-bool Overlapping(const btPersistentManifold& manifold)
-{
-    for (int i = 0; i < manifold.getNumContacts(); ++i)
-        if (manifold.getContactPoint(i).getDistance() <= 0.0f)
-            return true;
-    return false;
-}
-} // namespace
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy*, btBroadphaseProxy*) override { return nullptr; }
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1, btDispatcher*) override
+    {
+        Collider* a = ColliderOf(proxy0);
+        Collider* b = ColliderOf(proxy1);
+        if (a && b)
+            triggers.NoteLost(*a, *b);
+        return nullptr;
+    }
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher*) override
+    {
+        Collider* collider = ColliderOf(proxy);
+        if (collider && collider->_world)
+            triggers.NoteLostAll(*collider);
+    }
 
-TriggerDispatcher::TriggerDispatcher(Engine& engine, btCollisionDispatcher& dispatcher)
-    : _engine(engine), _dispatcher(dispatcher)
+    static Collider* ColliderOf(btBroadphaseProxy* proxy)
+    {
+        return static_cast<Collider*>(static_cast<btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+    }
+
+    TriggerDispatcher& triggers;
+};
+
+TriggerDispatcher::TriggerDispatcher(Engine& engine, btCollisionDispatcher& dispatcher, btOverlappingPairCache& pairs)
+    : _engine(engine), _dispatcher(dispatcher), _pairCache(pairs), _watcher(std::make_unique<PairWatcher>(*this)),
+      _pairs(1024)
 {
-    _active.reserve(1024);
-    _current.reserve(1024);
+    _changes.reserve(1024);
+    _applying.reserve(1024);
     _enters.reserve(256);
     _exits.reserve(256);
     _removed.reserve(64);
+    _dispatcher.setNearCallback(&TriggerDispatcher::NearCallback);
+    _pairCache.setInternalGhostPairCallback(_watcher.get());
 }
 
-TriggerDispatcher::Pair* TriggerDispatcher::Find(std::uint64_t key)
+TriggerDispatcher::~TriggerDispatcher()
 {
-    auto it =
-        std::lower_bound(_active.begin(), _active.end(), key, [](const Pair& p, std::uint64_t k) { return p.key < k; });
-    return it != _active.end() && it->key == key ? &*it : nullptr;
+    _pairCache.setInternalGhostPairCallback(nullptr);
+    _dispatcher.setNearCallback(&btCollisionDispatcher::defaultNearCallback);
+}
+
+void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& info)
+{
+    auto* objectA = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* objectB = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    auto* a = static_cast<Collider*>(objectA->getUserPointer());
+    auto* b = static_cast<Collider*>(objectB->getUserPointer());
+    if (a && b && (a->_isTrigger || b->_isTrigger) && a->_world)
+    {
+        // As Bullet does for contacts: a pair of two sleepers stays as it was.
+        if (objectA->isActive() || objectB->isActive())
+            a->_world->_triggers->Look(pair, *a, *b, dispatcher, info);
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+void TriggerDispatcher::Look(btBroadphasePair& pair, Collider& a, Collider& b, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info)
+{
+    const bool overlapping =
+        ShapeOverlap::Test(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                           *static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject), dispatcher, info);
+    // The broadphase pair remembers the last answer (a new pair starts as apart), so that only answers that
+    // changed are noted.
+    const bool wasOverlapping = pair.m_internalInfo1 != nullptr;
+    if (overlapping == wasOverlapping)
+        return;
+    pair.m_internalInfo1 = overlapping ? this : nullptr;
+    // The trigger goes first; between two triggers, the one that joined the world first.
+    Collider* first = &a;
+    Collider* second = &b;
+    if (!first->_isTrigger || (second->_isTrigger && second->_id < first->_id))
+        std::swap(first, second);
+    Note(TriggerPairTable::Key(a._id, b._id), overlapping ? Seen::Overlapping : Seen::Apart, first, second);
+}
+
+void TriggerDispatcher::NoteLost(Collider& a, Collider& b)
+{
+    // Only pairs of the table matter; a collider leaving the world ends its pairs itself (RemoveCollider).
+    if (a._pairCount > 0 && b._pairCount > 0 && a._world && b._world)
+        Note(TriggerPairTable::Key(a._id, b._id), Seen::Lost, nullptr, nullptr);
+}
+
+void TriggerDispatcher::NoteLostAll(Collider& collider)
+{
+    for (const TriggerPairTable::Pair* pair = _pairs.FirstOf(collider); pair; pair = _pairs.NextOf(*pair, collider))
+        Note(pair->key, Seen::Lost, nullptr, nullptr);
+}
+
+void TriggerDispatcher::Note(std::uint64_t key, Seen seen, Collider* first, Collider* second)
+{
+    _changes.push_back(Change{key, _order++, seen, first, second});
 }
 
 void TriggerDispatcher::Update()
 {
-    _current.clear();
-    const int manifolds = _dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i)
-    {
-        const btPersistentManifold* manifold = _dispatcher.getManifoldByIndexInternal(i);
-        auto* a = static_cast<Collider*>(manifold->getBody0()->getUserPointer());
-        auto* b = static_cast<Collider*>(manifold->getBody1()->getUserPointer());
-        if (!a || !b || !(a->_isTrigger || b->_isTrigger) || !Overlapping(*manifold))
-            continue;
-        // The trigger goes first; between two triggers, the one that joined the world first.
-        if (!a->_isTrigger || (b->_isTrigger && b->_id < a->_id))
-            std::swap(a, b);
-        _current.push_back(Pair{PairKey(a->_id, b->_id), a, b, false});
-    }
-    std::sort(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    _current.erase(
-        std::unique(_current.begin(), _current.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-        _current.end());
+    // Handlers below may note changes for the next step.
+    _applying.swap(_changes);
+    _changes.clear();
+    _order = 0;
+    std::sort(_applying.begin(), _applying.end(),
+              [](const Change& x, const Change& y) { return x.key != y.key ? x.key < y.key : x.order < y.order; });
 
-    // Both lists are sorted: one merge finds the pairs that ended and the ones that began.
+    // In key order: the pairs that ended and the ones that began; the last word on each pair stands.
     _exits.clear();
     _enters.clear();
-    std::size_t i = 0, j = 0;
-    while (i < _active.size() || j < _current.size())
+    for (std::size_t i = 0; i < _applying.size(); ++i)
     {
-        if (j == _current.size() || (i < _active.size() && _active[i].key < _current[j].key))
+        const Change& change = _applying[i];
+        if (i + 1 < _applying.size() && _applying[i + 1].key == change.key)
+            continue;
+        TriggerPairTable::Pair* pair = _pairs.Find(change.key);
+        if (change.seen == Seen::Overlapping)
         {
-            Pair& ended = _active[i++];
-            --ended.first->_pairCount;
-            --ended.second->_pairCount;
-            if (ended.entered)
-                _exits.push_back(Exit{Ref<Collider>(ended.first), Ref<Collider>(ended.second)});
+            if (pair)
+                continue;
+            _pairs.Add(change.key, *change.first, *change.second);
+            ++change.first->_pairCount;
+            ++change.second->_pairCount;
+            _enters.push_back(change.key);
         }
-        else if (i == _active.size() || _current[j].key < _active[i].key)
+        else if (pair)
         {
-            Pair& began = _current[j++];
-            ++began.first->_pairCount;
-            ++began.second->_pairCount;
-            _enters.push_back(began.key);
-        }
-        else
-        {
-            _current[j].entered = _active[i].entered;
-            ++i;
-            ++j;
+            --pair->first->_pairCount;
+            --pair->second->_pairCount;
+            if (pair->entered)
+                _exits.push_back(Exit{pair->key, Ref<Collider>(pair->first), Ref<Collider>(pair->second)});
+            _pairs.Remove(change.key);
         }
     }
-    _active.swap(_current);
+    _applying.clear();
 
     for (std::size_t k = 0; k < _exits.size(); ++k)
     {
@@ -107,7 +165,7 @@ void TriggerDispatcher::Update()
     for (std::size_t k = 0; k < _enters.size(); ++k)
     {
         // A handler may have taken one of the two out of the world meanwhile: then the pair is gone.
-        Pair* pair = Find(_enters[k]);
+        TriggerPairTable::Pair* pair = _pairs.Find(_enters[k]);
         if (!pair)
             continue;
         pair->entered = true;
@@ -121,16 +179,17 @@ void TriggerDispatcher::RemoveCollider(Collider& collider)
     if (collider._pairCount == 0)
         return;
     const std::size_t start = _removed.size();
-    for (const Pair& p : _active)
-        if (p.first == &collider || p.second == &collider)
-        {
-            Collider* other = p.first == &collider ? p.second : p.first;
-            --other->_pairCount;
-            if (p.entered)
-                _removed.push_back(Exit{Ref<Collider>(p.first), Ref<Collider>(p.second)});
-        }
+    while (TriggerPairTable::Pair* pair = _pairs.FirstOf(collider))
+    {
+        Collider* other = pair->first == &collider ? pair->second : pair->first;
+        --other->_pairCount;
+        if (pair->entered)
+            _removed.push_back(Exit{pair->key, Ref<Collider>(pair->first), Ref<Collider>(pair->second)});
+        _pairs.Remove(pair->key);
+    }
     collider._pairCount = 0;
-    std::erase_if(_active, [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
+    std::sort(_removed.begin() + static_cast<std::ptrdiff_t>(start), _removed.end(),
+              [](const Exit& x, const Exit& y) { return x.key < y.key; });
     // Nested removals (a handler switching another collider off) push above `start` and pop their own.
     for (std::size_t k = start; k < _removed.size(); ++k)
     {
@@ -143,7 +202,7 @@ void TriggerDispatcher::RemoveCollider(Collider& collider)
 void TriggerDispatcher::DeliverEnter(std::uint64_t key, Collider& first, Collider& second)
 {
     Notify(first.GetGameObject(), second, true);
-    if (!Find(key))
+    if (!_pairs.Find(key))
         return; // the first side's handlers ended the pair, and its exit went out already
     Notify(second.GetGameObject(), first, true);
 }

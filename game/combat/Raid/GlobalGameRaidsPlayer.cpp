@@ -210,6 +210,8 @@ ActiveRaidData& GlobalGameRaidsPlayer::RegisterActiveRaid(std::unique_ptr<Active
 
 void GlobalGameRaidsPlayer::Update()
 {
+    if (_raidSaving)
+        _raidSaving->OpenFrame();
     if (_isLoadingScene || !_initialized)
         return;
     const float deltaTime = engine::Time::DeltaTime();
@@ -219,6 +221,13 @@ void GlobalGameRaidsPlayer::Update()
             _activeRaids[i]->Update(deltaTime);
     _raidSaving->Update(deltaTime);
     _retiredRaids.clear();
+}
+
+void GlobalGameRaidsPlayer::AfterAnimationUpdate()
+{
+    // The frame's last phase: what the frame changed after its first save is written here, once.
+    if (_raidSaving)
+        _raidSaving->FlushFrame();
 }
 
 void GlobalGameRaidsPlayer::OnMovedToRaidTarget(ActiveRaidData& raid)

@@ -103,7 +103,8 @@ public:
     void SetCurrentMissionRaid(Core::Raids::StaticRaidData* raid);
     bool IsLoadingScene() const { return _isLoadingScene; }
     Core::Raids::AllGameRaidsContainer* AllGameRaidsContainer() const { return _allGameRaidsContainer.Get(); }
-    // Saves the running raids now (also on each state change, each scene load and the save timer).
+    // Saves the running raids (also on each state change, each scene load and the save timer): now, or at the end
+    // of the frame when the frame saved them already.
     void SaveActiveRaids();
 
     ActiveRaidEvent& ActiveRaidStarted() { return _activeRaidStarted; }
@@ -118,6 +119,7 @@ public:
 
 protected:
     void Update() override;
+    void AfterAnimationUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/combat/Raid/GlobalRaidsSaving.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/core/Helpers/TimeUtilities.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
@@ -126,6 +127,34 @@ void GlobalRaidsSaving::OnSaveTimerFinished(Helpers::SimpleTimer&)
 void GlobalRaidsSaving::SaveActiveRaids(bool onlyWhenChanged)
 {
     _saveTimer.SetTimeLeft(_delayBetweenSaves);
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (frame == _openFrame && frame == _writtenFrame)
+    {
+        // Written once in this frame already: the rest of the frame's changes go out together at its end.
+        _owedOnlyWhenChanged = _owed ? _owedOnlyWhenChanged && onlyWhenChanged : onlyWhenChanged;
+        _owed = true;
+        return;
+    }
+    _writtenFrame = frame;
+    Write(onlyWhenChanged);
+}
+
+void GlobalRaidsSaving::OpenFrame()
+{
+    _openFrame = engine::Time::FrameCount();
+}
+
+void GlobalRaidsSaving::FlushFrame()
+{
+    _openFrame = -1;
+    if (!_owed)
+        return;
+    _owed = false;
+    Write(_owedOnlyWhenChanged);
+}
+
+void GlobalRaidsSaving::Write(bool onlyWhenChanged)
+{
     const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
     _activeRaidsSavedData.clear();
     for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)

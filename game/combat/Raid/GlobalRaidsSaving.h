@@ -4,6 +4,7 @@
 #include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/core/Timers/SimpleTimer.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -25,6 +26,11 @@ class ActiveRaidData;
 // "PassedTime":..},...],"_currentMissionRaid":".."} without whitespace, the raids from the last running one to
 // the first. Written by hand so that the bytes are exactly that; read with nlohmann-json. Saves by itself every
 // period of unpaused play after the latest save.
+//
+// At most one text is written a frame: between OpenFrame and FlushFrame (the service's own frame, from its Update
+// to the frame's last phase) the first save writes at once, so that whoever hears of the change finds it stored,
+// and every later one waits for FlushFrame, where the text is written once from the records as they stand then.
+// Saves outside that span (between frames, or before the service's Update) write at once.
 class GlobalRaidsSaving
 {
 public:
@@ -40,6 +46,10 @@ public:
     // Advances the save timer. [Units: s]
     void Update(float deltaTime) { _saveTimer.Update(deltaTime); }
     void SaveActiveRaids() { SaveActiveRaids(false); }
+    // The service's frame begins: later saves of the frame may wait for its end.
+    void OpenFrame();
+    // The end of the frame's work: writes the save the frame still owes, if any.
+    void FlushFrame();
     // The records of the saved text, in saved order, with the mission raid's key; bad records are dropped with a
     // warning each, the text as read kept once under a backup entry first.
     std::vector<ActiveRaidSavedData> LoadSavedData();
@@ -60,6 +70,7 @@ private:
     // `onlyWhenChanged`: the periodic save of an unchanged text (no raid running) writes nothing, so that idle
     // frames stay free of allocations.
     void SaveActiveRaids(bool onlyWhenChanged);
+    void Write(bool onlyWhenChanged);
     void OnSaveTimerFinished(Helpers::SimpleTimer& timer);
     void KeepBackupOnce(const std::string& text, bool& kept);
 
@@ -76,6 +87,11 @@ private:
     // The text of the last load, and whether it was kept under a backup entry.
     std::string _textAsRead;
     bool _textAsReadKept = false;
+    // The frame of the last text written, the frame now open (-1 outside one), and a save owed to its end.
+    std::int64_t _writtenFrame = -1;
+    std::int64_t _openFrame = -1;
+    bool _owed = false;
+    bool _owedOnlyWhenChanged = true;
 };
 
 } // namespace Quorvane::Combat::Raid

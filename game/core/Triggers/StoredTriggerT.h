@@ -144,18 +144,24 @@ private:
     // Items entered only once their object was found (ItemEnter).
     static engine::Object& ObjectOf(T& item) { return *AsObject(&item); }
 
-    static int IndexOf(const std::vector<engine::Ref<T>>& items, const engine::Object* item)
+    // Compared as items, not as objects: a crowded trigger holds hundreds, and a cast per entry per call would
+    // make each enter cost as much as all of them.
+    static int IndexOf(const std::vector<engine::Ref<T>>& items, const T* item)
     {
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (AsObject(items[i].Get()) == item)
+            if (items[i].Get() == item)
                 return static_cast<int>(i);
         return -1;
+    }
+    static int IndexOf(const std::vector<engine::Ref<T>>& items, const engine::Object* object)
+    {
+        const T* item = dynamic_cast<const T*>(object);
+        return item ? IndexOf(items, item) : -1;
     }
 
     void ItemEnter(T& item)
     {
-        const engine::Object* object = AsObject(&item);
-        if (!object || IndexOf(_ignoreItems, object) >= 0 || IndexOf(_enteredItems, object) >= 0)
+        if (!AsObject(&item) || IndexOf(_ignoreItems, &item) >= 0 || IndexOf(_enteredItems, &item) >= 0)
             return;
         Initialize();
         item.LogicBecameDisabled().Add(_enteredItemDisabledAction);
@@ -172,7 +178,7 @@ private:
 
     void ItemExit(T& item)
     {
-        const int index = IndexOf(_enteredItems, AsObject(&item));
+        const int index = IndexOf(_enteredItems, &item);
         if (index < 0)
             return;
         _enteredItems.erase(_enteredItems.begin() + index);
@@ -210,7 +216,7 @@ private:
         for (std::size_t i = 0; i < _exitingItems.size(); ++i)
         {
             T* item = _exitingItems[i].Get();
-            if (item && IndexOf(_enteredItems, AsObject(item)) >= 0)
+            if (item && IndexOf(_enteredItems, item) >= 0)
                 RaiseExit(*item);
         }
         _exitingItems.clear();

@@ -227,3 +227,174 @@ TEST(TriggerScenes, ASceneBeingUnloadedHearsNoExitsButPersistentObjectsDo)
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine::testing
+{
+namespace
+{
+
+// Appends "<object>:<enter|exit>:<other>" to one journal shared by every object, so that the order across objects
+// shows.
+class JournalRecorder final : public Component
+{
+public:
+    void OnTriggerEnter(Collider& other) override
+    {
+        journal->push_back(GetGameObject().Name() + ":enter:" + other.GetGameObject().Name());
+        if (onEnter)
+            onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override
+    {
+        journal->push_back(GetGameObject().Name() + ":exit:" + other.GetGameObject().Name());
+    }
+
+    Log* journal = nullptr;
+    std::function<void(Collider&)> onEnter;
+};
+
+// Two trigger zones (Zone at the origin, Far at x = 5) and two balls waiting at x = -5 and -7, registered in that
+// order; the Ghost layer does not meet the zones' layer.
+class TriggerPairWorld
+{
+public:
+    TriggerPairWorld() : physics(Settings())
+    {
+        physics.Load(
+            [this](Scene& scene)
+            {
+                Add(PhysicsFixture::Box(scene, "Zone", Vector3{0.0f}, Vector3{2.0f}, true));
+                Add(PhysicsFixture::Box(scene, "Far", Vector3{5.0f, 0.0f, 0.0f}, Vector3{2.0f}, true));
+                Add(PhysicsFixture::Sphere(scene, "Ball", Vector3{-5.0f, 0.0f, 0.0f}, 0.25f));
+                Add(PhysicsFixture::Sphere(scene, "Ball2", Vector3{-7.0f, 0.0f, 0.0f}, 0.25f));
+            });
+        physics.engine.Step(2);
+    }
+
+    static PhysicsSettings Settings()
+    {
+        PhysicsSettings settings;
+        settings.layerNames[8] = "Ghost";
+        settings.SetLayersCollide(0, 8, false);
+        return settings;
+    }
+    GameObject& Object(const std::string& name) { return *physics.ActiveScene().FindRoot(name); }
+    JournalRecorder& Recorder(const std::string& name) { return *Object(name).GetComponent<JournalRecorder>(); }
+    void Move(const std::string& name, float x) { Object(name).GetTransform().SetPosition(Vector3{x, 0.0f, 0.0f}); }
+    void Step() { physics.engine.Step(2); }
+
+    PhysicsFixture physics;
+    Log journal;
+
+private:
+    void Add(GameObject& object) { object.AddComponent<JournalRecorder>().journal = &journal; }
+};
+
+struct PairCase
+{
+    const char* name;
+    std::function<void(TriggerPairWorld&)> act;
+    Log journal;
+    int pairsAfter;
+};
+
+class TriggerPairTableTest : public ::testing::TestWithParam<PairCase>
+{
+};
+
+TEST_P(TriggerPairTableTest, EventsComeInTodaysOrder)
+{
+    TriggerPairWorld world;
+    GetParam().act(world);
+    EXPECT_EQ(world.journal, GetParam().journal);
+    EXPECT_EQ(world.physics.World().TriggerPairCount(), GetParam().pairsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerPairTableTest,
+    ::testing::Values(
+        // The trigger's side hears first; between pairs, the one of the earlier registered colliders first.
+        PairCase{"Enter",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Move("Ball2", 0.3f);
+                     w.Move("Ball", 0.0f);
+                     w.Step();
+                 },
+                 {"Zone:enter:Ball", "Ball:enter:Zone", "Zone:enter:Ball2", "Ball2:enter:Zone"},
+                 2},
+        PairCase{"Stay",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Move("Ball", 0.0f);
+                     w.Step();
+                     for (float x : {0.5f, -0.5f, 0.2f})
+                     {
+                         w.Move("Ball", x);
+                         w.Step();
+                     }
+                 },
+                 {"Zone:enter:Ball", "Ball:enter:Zone"},
+                 1},
+        // Exits of a step come before its enters, whatever the keys.
+        PairCase{"ExitThenEnter",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Move("Ball", 0.0f);
+                     w.Step();
+                     w.Move("Ball", 5.0f);
+                     w.Move("Ball2", 0.0f);
+                     w.Step();
+                 },
+                 {"Zone:enter:Ball", "Ball:enter:Zone", "Zone:exit:Ball", "Ball:exit:Zone", "Zone:enter:Ball2",
+                  "Ball2:enter:Zone", "Far:enter:Ball", "Ball:enter:Far"},
+                 2},
+        // A collider in two zones leaves both at once, in key order (the two zones' own pair stays).
+        PairCase{"RemovedWhileOverlapping",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Object("Far").GetTransform().SetPosition(Vector3{0.5f, 0.0f, 0.0f});
+                     w.Move("Ball", 0.2f);
+                     w.Step();
+                     w.journal.clear();
+                     w.Object("Ball").GetComponent<SphereCollider>()->SetEnabled(false);
+                 },
+                 {"Zone:exit:Ball", "Ball:exit:Zone", "Far:exit:Ball", "Ball:exit:Far"},
+                 1},
+        PairCase{"LayerChange",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Move("Ball", 0.0f);
+                     w.Step();
+                     w.Object("Ball").SetLayer(8);
+                     w.Step();
+                     w.Object("Ball").SetLayer(0);
+                     w.Step();
+                 },
+                 {"Zone:enter:Ball", "Ball:enter:Zone", "Zone:exit:Ball", "Ball:exit:Zone", "Zone:enter:Ball",
+                  "Ball:enter:Zone"},
+                 1},
+        // The zone's enter handler switches the ball off: the ball hears only the exit.
+        PairCase{"EnteredAndLeftInOneStep",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Recorder("Zone").onEnter = [](Collider& other) { other.SetEnabled(false); };
+                     w.Move("Ball", 0.0f);
+                     w.Step();
+                 },
+                 {"Zone:enter:Ball", "Zone:exit:Ball", "Ball:exit:Zone"},
+                 0},
+        // In and out again between two steps: the step sees nothing.
+        PairCase{"InAndOutBetweenSteps",
+                 [](TriggerPairWorld& w)
+                 {
+                     w.Move("Ball", 0.0f);
+                     w.Move("Ball", -5.0f);
+                     w.Step();
+                 },
+                 {},
+                 0}),
+    [](const ::testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace engine::testing

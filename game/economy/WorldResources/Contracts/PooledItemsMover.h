@@ -23,64 +23,60 @@ public:
     static constexpr int InitialPoolCapacity = 10;
     static constexpr int MaxPooledStates = 10000;
 
-    int MovingItemsCount() const override { return static_cast<int>(_movingItems.size()); }
+    int MovingItemsCount() const override { return _movingCount; }
 
     void UpdateItemMove(float deltaTime) override
     {
         _droppedStates.clear();
-        // Newest first, so that a state that ends and leaves the list during its own update disturbs nothing.
-        // An arrival handler may also stop other flights: the index is brought back into the list at each step.
-        for (int i = MovingItemsCount() - 1; i >= 0; --i)
-        {
-            if (i >= MovingItemsCount())
-                i = MovingItemsCount() - 1;
-            if (i < 0)
-                break;
-            _movingItems[static_cast<std::size_t>(i)]->animation.Update(deltaTime);
-        }
+        // Closed up once holes make a quarter of the list, so that a frame's few landings cost no walk of their own.
+        if ((_movingItems.size() - static_cast<std::size_t>(_movingCount)) * 4 > _movingItems.size())
+            Compact();
+        // Newest first. A state that ends during its own update leaves a hole, as do flights an arrival handler
+        // stops; flights started meanwhile go to the end and wait for the next update.
+        _walking = true;
+        for (std::size_t i = _movingItems.size(); i-- > 0;)
+            if (MoveState* state = _movingItems[i].get())
+                state->animation.Update(deltaTime);
+        _walking = false;
     }
 
     T* GetItem(int index) const override
     {
-        if (index < 0 || index >= MovingItemsCount())
-            return nullptr;
-        return _movingItems[static_cast<std::size_t>(index)]->item.Get();
+        const int slot = SlotOf(index);
+        return slot >= 0 ? _movingItems[static_cast<std::size_t>(slot)]->item.Get() : nullptr;
     }
 
-    bool ItemIsMoving(const T& item) const override
-    {
-        int index = -1;
-        return ItemIsMoving(item, index);
-    }
+    bool ItemIsMoving(const T& item) const override { return FindSlot(item) >= 0; }
 
     bool ItemIsMoving(const T& item, int& index) const override
     {
-        for (int i = MovingItemsCount() - 1; i >= 0; --i)
-            if (_movingItems[static_cast<std::size_t>(i)]->item.Get() == &item)
-            {
-                index = i;
-                return true;
-            }
+        const int slot = FindSlot(item);
         index = -1;
-        return false;
+        if (slot < 0)
+            return false;
+        index = 0;
+        for (int i = 0; i < slot; ++i)
+            if (_movingItems[static_cast<std::size_t>(i)])
+                ++index;
+        return true;
     }
 
     void StopItemMovingByIndex(int index) override
     {
-        if (index < 0 || index >= MovingItemsCount())
+        const int slot = SlotOf(index);
+        if (slot < 0)
         {
             engine::Log::Error("Can't stop item flight " + std::to_string(index) + ": only " +
                                std::to_string(MovingItemsCount()) + " items are moving");
             return;
         }
-        ReturnState(index);
+        ReturnState(slot);
     }
 
     void StopItemMoving(const T& item) override
     {
-        int index = -1;
-        if (ItemIsMoving(item, index))
-            ReturnState(index);
+        if (const int slot = FindSlot(item); slot >= 0)
+            ReturnState(slot);
     }
 
 protected:
@@ -96,6 +92,8 @@ protected:
         // The push-pull mover's pull target of this flight.
         engine::Vector3 targetPosition{0.0f};
         engine::Quaternion targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        // Where the state stands in the list of flights; -1 while pooled.
+        int slot = -1;
     };
 
     PooledItemsMover() = default;
@@ -133,29 +131,30 @@ protected:
         state->item.Reset(&item);
         state->phase = 0;
         state->animation.SetTransformTarget(&item.GetTransform());
+        state->slot = static_cast<int>(_movingItems.size());
         _movingItems.push_back(std::move(state));
+        ++_movingCount;
         return *_movingItems.back();
     }
 
     MoveState* FindState(const T& item)
     {
-        int index = -1;
-        return ItemIsMoving(item, index) ? _movingItems[static_cast<std::size_t>(index)].get() : nullptr;
+        const int slot = FindSlot(item);
+        return slot >= 0 ? _movingItems[static_cast<std::size_t>(slot)].get() : nullptr;
     }
 
-    int IndexOf(const MoveState& state) const
-    {
-        for (int i = MovingItemsCount() - 1; i >= 0; --i)
-            if (_movingItems[static_cast<std::size_t>(i)].get() == &state)
-                return i;
-        return -1;
-    }
+    // The state's slot for ReturnState, or -1 when it is not flying.
+    int IndexOf(const MoveState& state) const { return state.slot; }
 
-    // Takes the state off the active list and gives it back to the pool; returns its item.
-    T* ReturnState(int index)
+    // Takes the state at the slot off the active list and gives it back to the pool; returns its item. The slot is
+    // left empty, so that no other flight moves (the list is closed up outside the walk of the flights).
+    T* ReturnState(int slot)
     {
-        std::unique_ptr<MoveState> state = std::move(_movingItems[static_cast<std::size_t>(index)]);
-        _movingItems.erase(_movingItems.begin() + index);
+        std::unique_ptr<MoveState> state = std::move(_movingItems[static_cast<std::size_t>(slot)]);
+        state->slot = -1;
+        --_movingCount;
+        if (!_walking && _movingCount * 2 < static_cast<int>(_movingItems.size()))
+            Compact();
         T* item = state->item.Get();
         state->item.Reset();
         if (static_cast<int>(_moveItemsPool.size()) < MaxPooledStates)
@@ -192,6 +191,45 @@ protected:
     }
 
 private:
+    // Closes the holes left by ended flights, keeping the order of the others.
+    void Compact()
+    {
+        if (_movingCount == static_cast<int>(_movingItems.size()))
+            return;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < _movingItems.size(); ++i)
+            if (_movingItems[i])
+            {
+                _movingItems[i]->slot = static_cast<int>(kept);
+                if (kept != i)
+                    _movingItems[kept] = std::move(_movingItems[i]);
+                ++kept;
+            }
+        _movingItems.resize(kept);
+    }
+
+    // The slot of the index-th flight (oldest first), or -1.
+    int SlotOf(int index) const
+    {
+        if (index < 0 || index >= _movingCount)
+            return -1;
+        if (_movingCount == static_cast<int>(_movingItems.size()))
+            return index;
+        for (std::size_t i = 0; i < _movingItems.size(); ++i)
+            if (_movingItems[i] && index-- == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // The newest flight of the item, or -1.
+    int FindSlot(const T& item) const
+    {
+        for (std::size_t i = _movingItems.size(); i-- > 0;)
+            if (_movingItems[i] && _movingItems[i]->item.Get() == &item)
+                return static_cast<int>(i);
+        return -1;
+    }
+
     std::unique_ptr<MoveState> CreateState()
     {
         auto state = std::make_unique<MoveState>();
@@ -204,7 +242,10 @@ private:
     }
 
     Core::Animations::UberTransformLocalAnimation _moveExample;
+    // Oldest first; empty where a flight ended since the list was last closed up.
     std::vector<std::unique_ptr<MoveState>> _movingItems;
+    int _movingCount = 0;
+    bool _walking = false;
     std::vector<std::unique_ptr<MoveState>> _moveItemsPool;
     std::vector<std::unique_ptr<MoveState>> _droppedStates;
 };
