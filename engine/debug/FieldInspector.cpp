@@ -21,7 +21,7 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
     case FieldKind::Bool: ImGui::Checkbox(label, static_cast<bool*>(field)); break;
     case FieldKind::Int:
         // Only plain ints are edited in place; other integer widths are shown.
-        if (&type == &FieldTypeOf<int>())
+        if (type.setInt == FieldTypeOf<int>().setInt) // also ints with designer limits
             ImGui::DragInt(label, static_cast<int*>(field));
         else
             ImGui::LabelText(label, "(integer)");

@@ -62,7 +62,7 @@ struct FieldType
     FieldKind kind;
     void (*copy)(void* destination, const void* source) = nullptr;
 
-    // Int, Int64: any integral type, read and written as 64-bit values within [intMin, intMax]
+    // Int, Int64: any integral type, read and written as 64-bit values within [intMin, intMax]; List: FieldLimits.h
     std::int64_t (*getInt)(const void*) = nullptr;
     void (*setInt)(void*, std::int64_t) = nullptr;
     std::int64_t intMin = 0;

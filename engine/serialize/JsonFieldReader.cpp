@@ -349,12 +349,24 @@ void JsonFieldReader::ReadList(const FieldType& type, void* field, const Json& v
     }
     else
     {
+        // Designer limits of a list ride in its type's integer range (engine/serialize/FieldLimits.h).
+        if (type.intMax > 0 && value.size() > static_cast<std::uint64_t>(type.intMax))
+            Fail(path,
+                 "expected at most " + std::to_string(type.intMax) + " elements, got " + std::to_string(value.size()));
         // Fresh elements: the data replaces the default list as a whole.
         type.resize(field, 0);
         type.resize(field, value.size());
     }
     for (std::size_t i = 0; i < value.size(); ++i)
+    {
         ReadField(*type.element, type.at(field, i), value[i], Index(path, i));
+        if (type.intMin != 1 || type.element->kind != FieldKind::Ref)
+            continue;
+        const Object* object = type.element->getRef(type.at(field, i));
+        for (std::size_t j = 0; object && j < i; ++j)
+            if (type.element->getRef(type.at(field, j)) == object)
+                Fail(Index(path, i), "the same object as [" + std::to_string(j) + "]: each may be listed once");
+    }
 }
 
 void JsonFieldReader::ReadMap(const FieldType& type, void* field, const Json& value, const std::string& path)

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/serialize/Instantiate.h"
 #include "game/characters/AI/RestPoints/LevelRestPoints.h"
@@ -65,7 +66,8 @@ void DefaultSceneBootstrap::Reflect(engine::FieldVisitor& visitor)
 {
     Core::Bootstrapper::Reflect(visitor);
     visitor("_playerSprintIsEnabled", _playerSprintIsEnabled);
-    visitor("_playerMaxItemsInHand", _playerMaxItemsInHand);
+    engine::LimitedField<1, WorldResources::WorldResourcesHolder::MAX_RESOURCES_COUNT>(visitor, "_playerMaxItemsInHand",
+                                                                                       _playerMaxItemsInHand);
     visitor("_sceneStartMusic", _sceneStartMusic);
     visitor("_sceneStartAmbient", _sceneStartAmbient);
     visitor("_additionalSceneResources", _additionalSceneResources);
@@ -144,7 +146,7 @@ void DefaultSceneBootstrap::RequireField(bool present, std::string_view field) c
 
 void DefaultSceneBootstrap::RequireFields() const
 {
-    RequireField(_playerMaxItemsInHand >= 0, "_playerMaxItemsInHand of 0 or more");
+    RequireField(_playerMaxItemsInHand >= 1, "_playerMaxItemsInHand of 1 or more");
     RequireField(static_cast<bool>(_player), "_player");
     RequireField(static_cast<bool>(_levelWorldJobs), "_levelWorldJobs");
     RequireField(static_cast<bool>(_levelRestPoints), "_levelRestPoints");

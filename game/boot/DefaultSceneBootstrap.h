@@ -209,7 +209,7 @@ private:
     void LogStep(std::string_view step, std::string_view object) const;
 
     bool _playerSprintIsEnabled = true;
-    // Carried items the hero holds at most. [Limit: >= 0]
+    // Carried items the hero holds at most. [Limit: 1 to WorldResourcesHolder::MAX_RESOURCES_COUNT]
     int _playerMaxItemsInHand = 3;
     Audio::MusicType _sceneStartMusic = Audio::MusicType::Calm;
     Audio::AmbientSoundType _sceneStartAmbient = Audio::AmbientSoundType::Nature;

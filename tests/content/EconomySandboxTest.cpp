@@ -259,12 +259,14 @@ TEST_F(EconomySandboxTest, TheZoneStartsFromWhatTheSceneScopeHolds)
         bool shown;
         const char* woodRow;
         const char* stoneRow;
+        const char* warning = nullptr;
     };
     const Case cases[] = {
         {"paid in part", R"({"_items":[{"Key":"eco_sandbox_zone_spzone_wood","Value":4}]})", nullptr, true, "4/5",
          "0/3"},
         {"a saved count above the target", R"({"_items":[{"Key":"eco_sandbox_zone_spzone_stone","Value":9}]})", nullptr,
-         true, "0/5", "3/3"},
+         true, "0/5", "3/3",
+         "ResourceSpendZone 'SpendZone' read 9 paid under 'eco_sandbox_zone_spzone_stone', which asks 3; it keeps 3"},
         {"opened", nullptr, R"({"_items":[{"Key":"eco_sandbox_zone_opened","Value":true}]})", false, "0/5", "0/3"},
     };
     for (const Case& c : cases)
@@ -281,6 +283,12 @@ TEST_F(EconomySandboxTest, TheZoneStartsFromWhatTheSceneScopeHolds)
         EXPECT_EQ(Row("wood"), c.woodRow);
         EXPECT_EQ(Row("stone"), c.stoneRow);
         t->Step(5);
+        if (c.warning)
+        {
+            EXPECT_EQ(t->CountLogs(engine::LogLevel::Warning), 1) << t->DumpLogs();
+            EXPECT_TRUE(t->HasLog(engine::LogLevel::Warning, c.warning)) << t->DumpLogs();
+            t->Logs().Clear();
+        }
         ExpectQuiet(c.name);
         Stop();
     }
@@ -411,7 +419,9 @@ TEST_F(EconomySandboxTest, TheHeroPaysHisWoodThenTheInventoryUntilTheZoneOpens)
     ExpectQuiet("the start after the opening");
 }
 
-TEST_F(EconomySandboxTest, ARestartMidPaymentFindsThePaidCountsSavedAtTheLastAppliedUnit)
+// A quit while units fly: they were saved as paid when they left the inventory, so the next start asks only
+// for the rest and nothing is lost.
+TEST_F(EconomySandboxTest, ARestartMidPaymentFindsEveryUnitTakenPaid)
 {
     Seed("GLOBAL_INT_DATA", SeededInventory);
     Start();
@@ -444,20 +454,22 @@ TEST_F(EconomySandboxTest, ARestartMidPaymentFindsThePaidCountsSavedAtTheLastApp
     ASSERT_TRUE(Zone().IsMovingItems());
     const int woodLeft = Stored("wood");
     const int stoneLeft = Stored("stone");
+    const int woodTaken = Paid("wood");
+    const int stoneTaken = Paid("stone");
 
     Restart();
-    // The zone shows and asks from what was saved at the landing; what left the inventory since stays gone.
-    EXPECT_EQ(Paid("wood"), woodAtApply);
-    EXPECT_EQ(Paid("stone"), stoneAtApply);
-    EXPECT_EQ(Row("wood"), std::to_string(woodAtApply) + "/5");
-    EXPECT_EQ(Row("stone"), std::to_string(stoneAtApply) + "/3");
+    // The zone shows and asks from every unit taken, the flying ones included; the inventory is as it was left.
+    EXPECT_EQ(Paid("wood"), woodTaken);
+    EXPECT_EQ(Paid("stone"), stoneTaken);
+    EXPECT_EQ(Row("wood"), std::to_string(woodTaken) + "/5");
+    EXPECT_EQ(Row("stone"), std::to_string(stoneTaken) + "/3");
     EXPECT_TRUE(ZoneShown());
     EXPECT_EQ(Stored("wood"), woodLeft);
     EXPECT_EQ(Stored("stone"), stoneLeft);
     std::string saved =
-        R"({"_items":[{"Key":"eco_sandbox_zone_spzone_wood","Value":)" + std::to_string(woodAtApply) + "}";
-    if (stoneAtApply > 0)
-        saved += R"(,{"Key":"eco_sandbox_zone_spzone_stone","Value":)" + std::to_string(stoneAtApply) + "}";
+        R"({"_items":[{"Key":"eco_sandbox_zone_spzone_wood","Value":)" + std::to_string(woodTaken) + "}";
+    if (stoneTaken > 0)
+        saved += R"(,{"Key":"eco_sandbox_zone_spzone_stone","Value":)" + std::to_string(stoneTaken) + "}";
     EXPECT_EQ(Entry("ECO_INT_DATA"), saved + "]}");
     ExpectQuiet("the restart");
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "game/characters/AI/ZoneBounds.h"
 #include "game/characters/Animation/CharacterAnimator.h"
@@ -18,6 +19,7 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/CraftBenches/Contracts/CraftBenchData.h"
 #include "game/economy/WorldJobs/Contracts/SpawnAnimation.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 
 #include <cassert>
 #include <string>
@@ -126,7 +128,8 @@ void CharacterOpener::Reflect(engine::FieldVisitor& visitor)
     visitor("_team", _team);
     visitor("_availableWorkType", _availableWorkType);
     visitor("_jobBounds", _jobBounds);
-    visitor("_maxItemsInHand", _maxItemsInHand);
+    engine::LimitedField<1, WorldResources::WorldResourcesHolder::MAX_RESOURCES_COUNT>(visitor, "_maxItemsInHand",
+                                                                                       _maxItemsInHand);
     visitor("_animatorCullType", _animatorCullType);
     visitor("_craftBenchData", _craftBenchData);
     visitor("_characterVariants", _characterVariants);

@@ -79,7 +79,7 @@ private:
     engine::Ref<Combat::CombatTeam> _team;
     std::vector<engine::Ref<WorkType>> _availableWorkType;
     std::vector<engine::Ref<ZoneBounds>> _jobBounds;
-    // Carried-items capacity of a porter. [Limit: >= 0]
+    // Carried-items capacity of a porter. [Limit: 1 to WorldResourcesHolder::MAX_RESOURCES_COUNT]
     int _maxItemsInHand = 1;
     engine::AnimatorCullingMode _animatorCullType = engine::AnimatorCullingMode::CullUpdateTransforms;
     engine::Ref<CraftBenches::CraftBenchData> _craftBenchData;

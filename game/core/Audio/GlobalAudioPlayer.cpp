@@ -5,6 +5,7 @@
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/serialize/Instantiate.h"
 #include "game/core/Audio/AudioExtensions.h"
@@ -89,7 +90,7 @@ void GlobalAudioPlayer::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
     visitor("_soundContainer", _soundContainer);
-    visitor("_audioSourcesCount", _audioSourcesCount);
+    engine::LimitedField<1, MAX_AUDIO_SOURCES_COUNT>(visitor, "_audioSourcesCount", _audioSourcesCount);
     visitor("_audioSourceExampleTemplate", _audioSourceExampleTemplate);
 }
 

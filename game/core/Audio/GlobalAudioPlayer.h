@@ -19,6 +19,9 @@ namespace Quorvane::Audio
 class GlobalAudioPlayer final : public engine::Component, public IGlobalAudioPlayer
 {
 public:
+    // The most sources content may ask for: each is an object of its own, all made at once.
+    static constexpr int MAX_AUDIO_SOURCES_COUNT = 1024;
+
     // Makes the sources as children of this object; a missing template or container is a configuration error.
     void Initialize();
 
@@ -40,6 +43,7 @@ private:
     bool IsVisible(const engine::Vector3& position) const;
 
     engine::Ref<Core::Sounds::GlobalSoundsContainer> _soundContainer;
+    // [Limit: 1 to MAX_AUDIO_SOURCES_COUNT]
     int _audioSourcesCount = 32;
     engine::Ref<engine::AudioSource> _audioSourceExampleTemplate;
     engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;

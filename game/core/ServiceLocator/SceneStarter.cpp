@@ -3,6 +3,7 @@
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 
 #include <stdexcept>
@@ -26,7 +27,8 @@ void SceneStarter::Reflect(engine::FieldVisitor& visitor)
     engine::Component::Reflect(visitor);
     visitor("_projectServices", _projectServices);
     visitor("_levelServices", _levelServices);
-    visitor("_bootsprappers", _bootsprappers);
+    // Each bootstrapper runs once, in list order.
+    engine::LimitedList<MAX_BOOTSTRAPPERS_COUNT, true>(visitor, "_bootsprappers", _bootsprappers);
 }
 
 void SceneStarter::Awake()

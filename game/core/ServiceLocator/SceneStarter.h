@@ -6,6 +6,7 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Quorvane::Core
@@ -16,6 +17,9 @@ namespace Quorvane::Core
 class SceneStarter final : public engine::Component
 {
 public:
+    // The most start steps content may list; each may be listed once.
+    static constexpr std::size_t MAX_BOOTSTRAPPERS_COUNT = 256;
+
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:

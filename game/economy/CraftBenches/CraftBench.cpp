@@ -1,5 +1,6 @@
 #include "game/economy/CraftBenches/CraftBench.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
@@ -97,11 +98,21 @@ const std::string& CraftBench::ItemsLeftKey()
 void CraftBench::LoadDataAndStartWork()
 {
     Core::SaveLoad::IScopeData& global = _saveLoadSystem->GlobalScope();
-    const int savedCount = global.GetInt(ItemsLeftKey(), 0);
+    int savedCount = global.GetInt(ItemsLeftKey(), 0);
+    if (savedCount < 0)
+    {
+        engine::Log::WarningF("CraftBench '{}' read {} items left under '{}'; it has no order", GetGameObject().Name(),
+                              savedCount, ItemsLeftKey());
+        savedCount = 0;
+    }
+    const std::int64_t savedTime = global.GetLong(_lastSavedTimeKey, Helpers::TimeUtilities::CurrentTimeLong());
+    // Also with no order left: an order started later under a clock set back would otherwise be stamped with
+    // the earlier time and paid in full once the clock is right again.
+    if (Helpers::TimeUtilities::IsValidTicks(savedTime))
+        _latestSavedTime = std::max(_latestSavedTime, savedTime);
     int finishedMeanwhile = 0;
     if (savedCount > 0)
     {
-        const std::int64_t savedTime = global.GetLong(_lastSavedTimeKey, Helpers::TimeUtilities::CurrentTimeLong());
         const int secondsPassed = Helpers::TimeUtilities::PassedTimeSince(savedTime);
         // A clock set back gives a negative count; one far ahead is worth at most the order.
         finishedMeanwhile = std::clamp(secondsPassed / ItemToCraftData()->TimeToProduce(), 0, savedCount);
@@ -174,7 +185,8 @@ void CraftBench::SaveItemsLeft(int itemsLeft)
 {
     Core::SaveLoad::IScopeData& global = _saveLoadSystem->GlobalScope();
     global.SaveInt(ItemsLeftKey(), itemsLeft);
-    global.SaveLong(_lastSavedTimeKey, Helpers::TimeUtilities::CurrentTimeLong());
+    _latestSavedTime = std::max(_latestSavedTime, Helpers::TimeUtilities::CurrentTimeLong());
+    global.SaveLong(_lastSavedTimeKey, _latestSavedTime);
 }
 
 int CraftBench::TotalTimeLeft() const

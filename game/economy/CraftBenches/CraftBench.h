@@ -7,6 +7,7 @@
 #include "game/core/Helpers/CompositeKeyDictionary.h"
 #include "game/economy/CraftBenches/Contracts/ICraftBench.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -145,6 +146,9 @@ private:
     Helpers::CompositeKeyDictionary<const CraftingItemData*> _producingItemsLeftKeys{
         "", [](const CraftingItemData*) { return std::string(); }, ""};
     std::string _lastSavedTimeKey;
+    // The latest time the bench read or wrote: a device clock set back never makes it store an earlier one, so
+    // that setting the clock right again credits no hours twice. [Units: ticks]
+    std::int64_t _latestSavedTime = 0;
     bool _initialized = false;
     bool _warnedNoWindows = false;
     engine::Event<CraftBench&> _becameOpened;

@@ -65,9 +65,12 @@ void MainMetaStorage::LoadSavedResourcesAmount()
             WorldResourceType* kind = kindRef.Get();
             if (!kind)
                 continue;
-            const int saved =
-                _saveLoadSystem ? _saveLoadSystem->GlobalScope().GetInt(local->GetKeyForSaving(*kind), 0) : 0;
-            const int count = std::min(saved, kind->MaxItemsInStorage());
+            const std::string& key = local->GetKeyForSaving(*kind);
+            const int saved = _saveLoadSystem ? _saveLoadSystem->GlobalScope().GetInt(key, 0) : 0;
+            const int count = std::clamp(saved, 0, std::max(kind->MaxItemsInStorage(), 0));
+            if (count != saved)
+                engine::Log::WarningF("The inventory read {} {} under '{}', which holds 0 to {}; it keeps {}", saved,
+                                      kind->FancyName(), key, kind->MaxItemsInStorage(), count);
             if (count <= 0)
                 continue;
             local->SetStoredResourcesAmount(*kind, count);

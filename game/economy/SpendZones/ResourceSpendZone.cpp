@@ -1,5 +1,7 @@
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
@@ -79,7 +81,12 @@ void ResourceSpendZone::LoadSavedResourcesData()
     UI::World::ResourceSpendZoneDisplayUI* display = ui ? ui->SpendZoneDisplay() : nullptr;
     for (SpendData& spendData : _resourcesToSpend)
     {
-        spendData.SetSpentAmount(saveLoad ? saveLoad->SceneScope().GetInt(spendData.SavingKey(), 0) : 0);
+        const int saved = saveLoad ? saveLoad->SceneScope().GetInt(spendData.SavingKey(), 0) : 0;
+        spendData.SetSpentAmount(saved);
+        if (saved != spendData.SpentAmount())
+            engine::Log::WarningF("ResourceSpendZone '{}' read {} paid under '{}', which asks {}; it keeps {}",
+                                  GetGameObject().Name(), saved, spendData.SavingKey(), spendData.TargetItemsCount(),
+                                  spendData.SpentAmount());
         if (display && spendData.ResourceType())
             display->SetResourcesCount(*spendData.ResourceType(), spendData.SpentAmount());
     }
@@ -94,6 +101,7 @@ void ResourceSpendZone::ClearAllSavedData()
 
 void ResourceSpendZone::ShowInteractionZone()
 {
+    CompleteLoadedPaymentOnNextFrame();
     if (InteractionZones::InteractionZone* zone = _interactionZone.Get())
     {
         zone->EnableLogic();
@@ -105,6 +113,7 @@ void ResourceSpendZone::ShowInteractionZone()
 
 void ResourceSpendZone::ShowInteractionZoneImmediate()
 {
+    CompleteLoadedPaymentOnNextFrame();
     if (InteractionZones::InteractionZone* zone = _interactionZone.Get())
     {
         zone->EnableLogic();
@@ -116,6 +125,7 @@ void ResourceSpendZone::ShowInteractionZoneImmediate()
 
 void ResourceSpendZone::HideInteractionZone()
 {
+    _completeWhenShown = false;
     if (InteractionZones::InteractionZone* zone = _interactionZone.Get())
     {
         zone->DisableLogic();
@@ -127,6 +137,7 @@ void ResourceSpendZone::HideInteractionZone()
 
 void ResourceSpendZone::HideInteractionZoneImmediate()
 {
+    _completeWhenShown = false;
     if (InteractionZones::InteractionZone* zone = _interactionZone.Get())
     {
         zone->DisableLogic();
@@ -134,6 +145,16 @@ void ResourceSpendZone::HideInteractionZoneImmediate()
     }
     if (UI::World::SpendZoneUIListener* ui = _spendZoneUI.Get())
         ui->HideImmediate();
+}
+
+void ResourceSpendZone::CompleteLoadedPaymentOnNextFrame()
+{
+    // Paid in full but never completed: the game quit while the last units flew (they are saved when taken),
+    // or the saved counts said so. Nobody could pay it any more, so it completes as the last landing would.
+    if (_resourcesToSpend.empty() || !IsFullyFilled() || IsMovingItems())
+        return;
+    _completeWhenShown = true;
+    SetEnabled(true);
 }
 
 bool ResourceSpendZone::IsFullyFilled() const
@@ -184,6 +205,7 @@ bool ResourceSpendZone::TryPayCarriedItem(Character& character)
         if (spendData.IsFilled() || !kind || !holder->TryRemoveResourceOfType(kind, item) || !item)
             continue;
         spendData.SpentResource();
+        SavePaidCounts();
         ThrowItem(*item);
         return true;
     }
@@ -203,6 +225,10 @@ bool ResourceSpendZone::TryPayFromInventory(MetaStorages::MetaResourcesSpendPoin
         SettleAtPanel(*item, *kind);
         paid = true;
     }
+    // The units left the inventory, which saved its counts: saved as paid at once, a quit while they fly keeps
+    // them (the landing saves again).
+    if (paid)
+        SavePaidCounts();
     return paid;
 }
 
@@ -303,6 +329,13 @@ engine::Transform& ResourceSpendZone::MoveToTarget() const
 void ResourceSpendZone::Update()
 {
     _itemsMover.UpdateItemMove(engine::Time::DeltaTime());
+    if (IsMovingItems())
+        return;
+    SetEnabled(false);
+    if (!_completeWhenShown)
+        return;
+    _completeWhenShown = false;
+    AllResourcesSpent.Raise(*this);
 }
 
 void ResourceSpendZone::OnDestroy()

@@ -54,10 +54,12 @@ namespace Quorvane::SpendZones
 // at once, flying in from the panel's icons; or, above 26 requested units, one unit at once with at most one
 // flying icon per `_minDelayBetweenSpawnIcons`).
 //
-// A paid count rises when the unit is taken; ResourceSpent follows when it lands (at once in the many-items mode),
-// and after each applied unit, while the zone is incomplete, every paid count above 0 is saved in the scene scope
-// under owner's unique name + "_spzone_" + kind's short name. AllResourcesSpent comes once every target is met and
-// nothing paid is still flying; completion itself saves nothing.
+// A paid count rises when the unit is taken; ResourceSpent follows when it lands (at once in the many-items mode).
+// Every paid count above 0 is saved in the scene scope under owner's unique name + "_spzone_" + kind's short name
+// when a unit is taken (so a quit while it flies loses nothing: it already left the inventory or the hands) and
+// after each applied unit while the zone is incomplete. AllResourcesSpent comes once every target is met and
+// nothing paid is still flying; completion itself saves nothing. A zone loaded paid in full (a quit during the
+// last flights) raises it on the frame after it is shown.
 //
 // Calling order used by owners: Construct, Initialize, LoadSavedResourcesData, then show; on completion the owner
 // clears the saved data and hides the zone.
@@ -78,7 +80,8 @@ public:
     void SetCustomTargetResourcesToSpend(std::vector<SpendData> resourcesToSpend);
     // Computes the interval and the mode; the first call also listens to the interaction zone and binds the panel.
     void Initialize();
-    // Each kind's paid count from the scene scope (default 0, clamped to 0..target), shown on the panel.
+    // Each kind's paid count from the scene scope (default 0, clamped to 0..target with a warning), shown on the
+    // panel.
     void LoadSavedResourcesData();
     void ClearAllSavedData();
 
@@ -121,6 +124,7 @@ private:
     void SettleAtPanel(WorldResources::WorldResource& item, const WorldResources::WorldResourceType& resourceType);
     void ApplyUnit(WorldResources::WorldResourceType* resourceType);
     void SavePaidCounts();
+    void CompleteLoadedPaymentOnNextFrame();
     engine::Vector3 IconPosition(const WorldResources::WorldResourceType& resourceType) const;
     engine::Transform& MoveToTarget() const;
 
@@ -143,6 +147,8 @@ private:
     float _passedIconSpawnTime = 0.0f;
     bool _hasManyItemsToSpend = false;
     bool _initialized = false;
+    // Shown while paid in full with nothing flying: AllResourcesSpent comes on the next frame.
+    bool _completeWhenShown = false;
     std::string _uniqueName;
     engine::Ref<WorldResources::IWorldResourceCreator> _worldResourceCreator;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;

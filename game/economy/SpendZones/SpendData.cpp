@@ -1,9 +1,11 @@
 #include "game/economy/SpendZones/SpendData.h"
 
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Quorvane::SpendZones
 {
@@ -28,7 +30,8 @@ void SpendData::InitializeSavingKey(std::string_view targetName)
 
 void SpendData::Reflect(engine::FieldVisitor& visitor)
 {
-    visitor("_targetItemsCount", _targetItemsCount);
+    // A zone asking 0 of a kind could never be paid.
+    engine::LimitedField<1, std::numeric_limits<int>::max()>(visitor, "_targetItemsCount", _targetItemsCount);
     visitor("_resourceType", _resourceType);
 }
 

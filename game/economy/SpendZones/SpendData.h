@@ -45,7 +45,7 @@ public:
     void Reflect(engine::FieldVisitor& visitor);
 
 private:
-    // [Limit: >= 0]
+    // [Limit: >= 0; content: >= 1]
     int _targetItemsCount = 0;
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
     std::string _savingKey;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/WorldJobs/WorldResourcesJobStorage.h"
@@ -50,7 +51,8 @@ void StorageContentPreloader::Reflect(engine::FieldVisitor& visitor)
     engine::Component::Reflect(visitor);
     visitor("_storage", _storage);
     visitor("_resourceToPreload", _resourceToPreload);
-    visitor("_minSpawnItemsCount", _minSpawnItemsCount);
+    engine::LimitedField<0, WorldResources::WorldResourcesHolder::MAX_RESOURCES_COUNT>(visitor, "_minSpawnItemsCount",
+                                                                                       _minSpawnItemsCount);
     visitor("_canSpawnMaxItemsCount", _canSpawnMaxItemsCount);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+
+#include <limits>
 
 namespace Quorvane::WorldResources
 {
@@ -10,6 +13,7 @@ namespace Quorvane::WorldResources
 // An amount of one kind: a recipe's input, a reward, a price.
 struct ResourcesAmountData
 {
+    // [Limit: >= 0]
     int Amount = 0;
     engine::Ref<WorldResourceType> ResourceType;
 
@@ -18,7 +22,7 @@ struct ResourcesAmountData
 
     void Reflect(engine::FieldVisitor& visitor)
     {
-        visitor("Amount", Amount);
+        engine::LimitedField<0, std::numeric_limits<int>::max()>(visitor, "Amount", Amount);
         visitor("ResourceType", ResourceType);
     }
 };

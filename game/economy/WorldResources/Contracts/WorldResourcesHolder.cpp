@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/serialize/FieldLimits.h"
 #include "engine/serialize/FieldType.h"
 #include "game/economy/WorldResources/ItemStacker.h"
 
@@ -182,7 +183,7 @@ void WorldResourcesHolder::Reflect(engine::FieldVisitor& visitor)
     engine::Component::Reflect(visitor);
     visitor("_resourceOutlineType", _resourceOutlineType);
     visitor("_resourcesParent", _resourcesParent);
-    visitor("_maxResourcesCount", _maxResourcesCount);
+    engine::LimitedField<1, MAX_RESOURCES_COUNT>(visitor, "_maxResourcesCount", _maxResourcesCount);
 }
 
 void WorldResourcesHolder::Awake()

@@ -31,11 +31,15 @@ class WorldResourcesHolder : public engine::Component,
 public:
     using ResourceEvent = engine::Event<WorldResourcesHolder&, WorldResource&>;
 
+    // The most items content may give a pile or a hand: each is an object of the scene, and a pile is filled
+    // at once at a scene's start.
+    static constexpr int MAX_RESOURCES_COUNT = 1000;
+
     int StoredResourcesCount() const { return static_cast<int>(_storedResources.size()); }
     bool HasStoredResources() const { return StoredResourcesCount() > 0; }
     bool HasSpaceForNewResources() const { return StoredResourcesCount() < _maxResourcesCount; }
     int MaxResourcesCount() const { return _maxResourcesCount; }
-    // Capacity. [Limit: >= 0] Lowering it below the count keeps the items held.
+    // Capacity. [Limit: >= 0; content: 1 to MAX_RESOURCES_COUNT] Lowering it below the count keeps the items held.
     void SetMaxResourcesCount(int count) { _maxResourcesCount = count; }
     // Whether the mover has an item in flight.
     bool HasMovingItems() const;

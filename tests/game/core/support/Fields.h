@@ -21,7 +21,8 @@ template <class TObject, class TValue> void SetField(TObject& object, std::strin
         {
             if (fieldName != name)
                 return;
-            if (&type != &engine::FieldTypeOf<TValue>())
+            // Compared by the copy, which a field with designer limits shares with its plain type.
+            if (type.copy != engine::FieldTypeOf<TValue>().copy)
                 throw std::logic_error("field '" + std::string(name) + "' has another type");
             type.copy(field, value);
             found = true;

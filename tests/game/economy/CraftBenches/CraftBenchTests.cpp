@@ -14,6 +14,7 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "tests/game/economy/support/EconomyWorld.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -389,15 +390,90 @@ TEST_F(CraftBenchTest, TheDeviceClockSetBackCreditsNothingAndOneFarAheadCreditsA
         backend = std::make_shared<engine::MemoryPrefsBackend>();
         Start();
         ASSERT_TRUE(MakeBench().bench->ProduceItems(3));
+        const std::int64_t orderTime = engine::Clock::UtcNowTicks();
         Restart();
         engine->AdvanceClockSeconds(c.seconds);
         BenchParts parts = MakeBench();
         EXPECT_EQ(Stored(stone), c.credited);
         EXPECT_EQ(parts.bench->ItemsToProduceLeft(), c.left);
         EXPECT_EQ(Global().GetInt(LeftKey, -1), c.left);
-        EXPECT_EQ(SavedTime(), engine::Clock::UtcNowTicks()) << "the time is saved again at once";
+        // Saved again at once; a clock set back keeps the later time it read.
+        EXPECT_EQ(SavedTime(), std::max(engine::Clock::UtcNowTicks(), orderTime));
         Stop();
     }
+}
+
+// The device clock set back and then right again, a restart at each step: the hours the clock went back are
+// never credited twice, whether an order was running then or started under the wrong clock.
+TEST_F(CraftBenchTest, AClockSetBackAndThenRightPaysNoHoursTwice)
+{
+    struct Step
+    {
+        const char* name;
+        double clockSeconds; // the clock's move before this start, from the last one
+        int order;           // an order placed after this start (0: none)
+        int credited;        // stone in the inventory after this start
+        int left;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"an order of 100 running",
+         {{"order", 0.0, 100, 0, 100},
+          {"back a day", -86400.0, 0, 0, 100},
+          {"right again", 86400.0, 0, 0, 100},
+          {"two items later", 120.0, 0, 2, 98}}},
+        {"an order placed under the clock set back",
+         {{"no order", 0.0, 0, 0, 0},
+          {"back a day, order 100", -86400.0, 100, 0, 100},
+          {"right again", 86400.0, 0, 0, 100}}},
+        {"part paid, then back and right",
+         {{"order", 0.0, 10, 0, 10},
+          {"two items later", 130.0, 0, 2, 8},
+          {"back an hour", -3600.0, 0, 2, 8},
+          {"right again", 3600.0, 0, 2, 8},
+          {"one item later", 60.0, 0, 3, 7}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        backend = std::make_shared<engine::MemoryPrefsBackend>();
+        Start();
+        double clock = 0.0; // each start's engine begins at the same instant
+        for (const Step& step : c.steps)
+        {
+            SCOPED_TRACE(step.name);
+            clock += step.clockSeconds;
+            engine->AdvanceClockSeconds(clock);
+            BenchParts parts = MakeBench();
+            if (step.order > 0)
+            {
+                ASSERT_TRUE(parts.bench->ProduceItems(step.order));
+            }
+            EXPECT_EQ(Stored(stone), step.credited);
+            EXPECT_EQ(Global().GetInt(LeftKey, -1), step.left);
+            Restart();
+        }
+        Stop();
+    }
+}
+
+// A negative saved order is damage: a warning, no order, nothing credited, and 0 saved in its place.
+TEST_F(CraftBenchTest, ANegativeSavedOrderIsAWarningAndNoOrder)
+{
+    Start();
+    Global().SaveInt(LeftKey, -7);
+    engine->AdvanceClockSeconds(600.0);
+    BenchParts parts = MakeBench();
+    EXPECT_TRUE(engine->HasLog(engine::LogLevel::Warning,
+                               "CraftBench 'Bench' read -7 items left under 'bench_sword_left'; it has no order"))
+        << engine->DumpLogs();
+    EXPECT_FALSE(parts.bench->IsProducing());
+    EXPECT_EQ(Stored(stone), 0);
+    EXPECT_EQ(Global().GetInt(LeftKey, -1), 0);
 }
 
 TEST_F(CraftBenchTest, FramesOfAnOrderShownToTheHeroAllocateNothing)

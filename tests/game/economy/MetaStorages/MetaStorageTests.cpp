@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "tests/game/economy/support/EconomyWorld.h"
 
+#include <climits>
 #include <stdexcept>
 
 namespace QuorvaneTests
@@ -112,7 +113,8 @@ TEST_F(MetaStorageTest, CapsRefuseSilently)
     }
 }
 
-// Loading reads every local storage's key; at most the cap loads, and the capped value is saved back.
+// Loading reads every local storage's key; at most the cap loads, and the capped value is saved back. A count
+// outside 0 to the cap is a warning naming the key and the count kept.
 TEST_F(MetaStorageTest, LoadingCapsAndClampsTheSavedCounts)
 {
     struct Case
@@ -120,8 +122,10 @@ TEST_F(MetaStorageTest, LoadingCapsAndClampsTheSavedCounts)
         int saved;
         int loaded;
         int savedBack;
+        bool warns;
     };
-    for (const Case& c : {Case{250, 100, 100}, Case{40, 40, 40}, Case{0, 0, 0}, Case{-5, 0, -5}})
+    for (const Case& c : {Case{250, 100, 100, true}, Case{40, 40, 40, false}, Case{0, 0, 0, false},
+                          Case{INT_MIN, 0, INT_MIN, true}, Case{-5, 0, -5, true}})
     {
         SCOPED_TRACE(c.saved);
         backend = std::make_shared<engine::MemoryPrefsBackend>();
@@ -132,6 +136,10 @@ TEST_F(MetaStorageTest, LoadingCapsAndClampsTheSavedCounts)
         EXPECT_EQ(locals.front()->StoredResourcesCountOfType(wood), c.loaded);
         EXPECT_EQ(main->TotalStoredResourcesAmount(), c.loaded);
         EXPECT_EQ(Global().GetInt("meta_storage_nameWood", 999), c.savedBack);
+        const std::string warning = "The inventory read " + std::to_string(c.saved) +
+                                    " Wood under 'meta_storage_nameWood', which holds 0 to 100; it keeps " +
+                                    std::to_string(c.loaded);
+        EXPECT_EQ(engine->HasLog(engine::LogLevel::Warning, warning), c.warns) << engine->DumpLogs();
     }
     EXPECT_EQ(Entry("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"meta_storage_nameWood","Value":-5}]})");
 }

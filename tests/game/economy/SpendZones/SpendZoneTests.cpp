@@ -259,12 +259,17 @@ TEST_F(SpendZoneTest, LoadedCountsAreClampedToTheTarget)
         SceneScope().SaveInt("zone_spzone_Wood", saved);
         SpendZoneParts parts = MakeSpendZone({{&wood, 10}});
         EXPECT_EQ(parts.zone->ResourcesToSpend()[0].SpentAmount(), saved < 0 ? 0 : 10);
+        EXPECT_TRUE(
+            engine->HasLog(engine::LogLevel::Warning, "ResourceSpendZone 'Zone' read " + std::to_string(saved) +
+                                                          " paid under 'zone_spzone_Wood', which asks 10; it keeps " +
+                                                          (saved < 0 ? "0" : "10")))
+            << engine->DumpLogs();
         Stop();
     }
 }
 
-// Completion comes once, after the last thrown item has landed; a unit applied while another still flies saves
-// nothing once every target is met.
+// Completion comes once, after the last thrown item has landed; the units are saved as paid when taken, and a
+// unit applied once every target is met saves nothing, so the owner's clearing at completion holds.
 TEST_F(SpendZoneTest, AllResourcesSpentComesAfterTheLastLandingAndTheLastUnitWritesNoPaidCount)
 {
     Start();
@@ -272,16 +277,19 @@ TEST_F(SpendZoneTest, AllResourcesSpentComesAfterTheLastLandingAndTheLastUnitWri
     Add(stone, 5);
     Character& hero = MakeCharacter<Player>("Hero");
     SpendZoneParts parts = MakeFramePacedZone({{&wood, 2}, {&stone, 1}});
+    parts.zone->AllResourcesSpent.Subscribe([](ResourceSpendZone& zone) { zone.ClearAllSavedData(); });
     Enter(*parts.trigger, hero);
     engine->Step(2);
     EXPECT_TRUE(parts.zone->IsFullyFilled()) << "counted when taken";
+    EXPECT_EQ(SceneScope().GetInt("zone_spzone_Wood", -1), 2) << "saved when taken";
+    EXPECT_EQ(SceneScope().GetInt("zone_spzone_Stone", -1), 1);
     EXPECT_EQ(journal.Count("AllSpent"), 0);
     engine->Step(12);
     EXPECT_EQ(journal.entries, (Journal{"Spent:Wood", "Spent:Stone", "Spent:Wood", "AllSpent"}));
     EXPECT_FALSE(journal.movingAtCompletion);
     EXPECT_FALSE(parts.zone->Enabled());
     EXPECT_EQ(SceneScope().GetInt("zone_spzone_Wood", -1), -1);
-    EXPECT_EQ(Entry("ECO_INT_DATA"), "<none>");
+    EXPECT_EQ(Entry("ECO_INT_DATA"), "<none>") << "nothing written after the owner cleared the counts";
     engine->Step(12);
     EXPECT_EQ(journal.Count("AllSpent"), 1);
     EXPECT_TRUE(parts.ui->GetGameObject().GetComponent<Quorvane::Displayer::ScaleDisplayer>()->IsHidden())
@@ -308,36 +316,98 @@ TEST_F(SpendZoneTest, HidingMidPaymentStopsItAndTheFlyingItemsStillCount)
     EXPECT_FALSE(parts.zone->IsMovingItems());
 }
 
-// A quit while units fly: the paid counts are those saved at the last applied unit, which include units that
-// were still flying then; units flying at the quit are lost (they already left the inventory).
-TEST_F(SpendZoneTest, ARestartMidPaymentFindsThePaidCountsSavedAtTheLastAppliedUnit)
+// A quit (everything pending written, then a fresh start) at every frame of a payment: each unit is in the
+// inventory or paid, never lost in flight. Units of the carried pile are not saved, so the hero starts with an
+// inventory of 5 of each kind.
+TEST_F(SpendZoneTest, AQuitAtAnyFrameOfAPaymentKeepsInventoryPlusPaidWhole)
 {
-    Start();
-    Add(wood, 20);
-    Add(stone, 20);
-    Character& hero = MakeCharacter<Player>("Hero");
-    SpendZoneParts parts = MakeFramePacedZone({{&wood, 10}, {&stone, 6}});
-    // A payment every fifth frame, while a flight takes four: the game quits after a payment whose units still
-    // fly, once earlier units have landed and saved the paid counts.
-    SetField(*parts.zone, "_timeToThrowAllResources", 5.0f * Frame * 16.0f);
-    parts.zone->Initialize();
-    Enter(*parts.trigger, hero);
-    for (int frame = 0; frame < 40; ++frame)
+    struct Case
     {
-        engine->Step();
-        if (!journal.paidAtLastApply.empty() && journal.paidAtLastApply != Paid(*parts.zone))
-            break;
-    }
-    ASSERT_TRUE(parts.zone->IsMovingItems()) << "some unit still flies";
-    const std::vector<int> savedAtLastApply = journal.paidAtLastApply;
-    const std::vector<int> taken = Paid(*parts.zone);
-    ASSERT_NE(savedAtLastApply, taken);
+        const char* name;
+        std::vector<std::pair<WorldResourceType*, int>> targets;
+        int framesPerPayment;
+    };
+    const std::vector<Case> cases{
+        {"one kind, more asked than held", {{&wood, 8}}, 2},
+        {"two kinds at once, the last units in flight", {{&wood, 5}, {&stone, 5}}, 1},
+        {"the last unit of a full payment flies", {{&wood, 5}}, 3},
+        {"the many-items mode", {{&wood, 30}}, 1},
+    };
+    constexpr int Frames = 24; // every unit taken and landed
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int total = 0;
+        for (auto [kind, count] : c.targets)
+            total += count;
+        std::string lost;
+        int sawFlying = 0;
+        for (int quitFrame = 0; quitFrame <= Frames; ++quitFrame)
+        {
+            backend = std::make_shared<engine::MemoryPrefsBackend>();
+            Start();
+            Add(wood, 5);
+            Add(stone, 5);
+            Character& hero = MakeCharacter<Player>("Hero");
+            SpendZoneParts parts = MakeSpendZone(c.targets);
+            SetField(*parts.zone, "_timeToThrowAllResources", Frame * static_cast<float>(c.framesPerPayment * total));
+            parts.zone->Initialize();
+            Enter(*parts.trigger, hero);
+            engine->Step(quitFrame);
+            sawFlying += parts.zone->IsMovingItems() ? 1 : 0;
 
-    Restart();
-    SpendZoneParts again = MakeSpendZone({{&wood, 10}, {&stone, 6}});
-    EXPECT_EQ(Paid(*again.zone), savedAtLastApply);
-    EXPECT_EQ(main->StoredResourcesCountOfType(wood), 20 - taken[0]);
-    EXPECT_EQ(main->StoredResourcesCountOfType(stone), 20 - taken[1]);
+            Restart();
+            SpendZoneParts again = MakeSpendZone(c.targets, false);
+            for (std::size_t i = 0; i < c.targets.size(); ++i)
+            {
+                WorldResourceType& kind = *c.targets[i].first;
+                const int whole =
+                    main->StoredResourcesCountOfType(kind) + again.zone->ResourcesToSpend()[i].SpentAmount();
+                if (whole != 5)
+                    lost +=
+                        " frame " + std::to_string(quitFrame) + " " + kind.Name() + ": " + std::to_string(whole) + ";";
+            }
+            Stop();
+        }
+        EXPECT_EQ(lost, "") << "inventory plus paid after a quit at these frames";
+        if (total <= Quorvane::SpendZones::ResourceSpendZone::MAX_RESOURCES_TO_SPAWN_REAL_ITEMS)
+        {
+            EXPECT_GT(sawFlying, 0) << "some quits came while units flew";
+        }
+    }
+}
+
+// Paid in full when the game quit during the last flights (or saved so): shown again, the zone completes on the
+// next frame, once, as the last landing would have; hidden before that frame, it waits for the next showing.
+TEST_F(SpendZoneTest, AZoneLoadedPaidInFullCompletesOnceOnTheFrameAfterItIsShown)
+{
+    struct Case
+    {
+        const char* name;
+        int saved;
+        bool hideAtOnce;
+        int completions;
+    };
+    for (const Case& c : {Case{"saved at the target", 10, false, 1}, Case{"saved above the target", 12, false, 1},
+                          Case{"hidden before the frame", 10, true, 0}, Case{"partly paid", 9, false, 0}})
+    {
+        SCOPED_TRACE(c.name);
+        backend = std::make_shared<engine::MemoryPrefsBackend>();
+        Start();
+        SceneScope().SaveInt("zone_spzone_Wood", c.saved);
+        SpendZoneParts parts = MakeSpendZone({{&wood, 10}}, false);
+        journal = ZoneJournal{};
+        journal.Watch(*parts.zone);
+        EXPECT_EQ(journal.Count("AllSpent"), 0) << "loading alone completes nothing";
+        parts.zone->ShowInteractionZoneImmediate();
+        if (c.hideAtOnce)
+            parts.zone->HideInteractionZoneImmediate();
+        EXPECT_EQ(journal.Count("AllSpent"), 0) << "not inside the owner's showing";
+        engine->Step(3);
+        EXPECT_EQ(journal.Count("AllSpent"), c.completions);
+        EXPECT_FALSE(parts.zone->Enabled()) << "no per-frame work left behind";
+        Stop();
+    }
 }
 
 TEST_F(SpendZoneTest, ACharacterWithNothingToPayKeepsTheZoneWaitingAndPaysOnceHeHas)
