@@ -201,6 +201,7 @@ std::map<std::string, PrefsValue, std::less<>> SqlitePrefsBackend::LoadAll()
         Warn("Preferences store '" + _path + "' can't be read (" + sqlite3_errmsg(_db) + ")");
         return entries;
     }
+    std::vector<std::string> blobs;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW)
     {
@@ -227,12 +228,30 @@ std::map<std::string, PrefsValue, std::less<>> SqlitePrefsBackend::LoadAll()
                             std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
             break;
         }
+        case SQLITE_BLOB:
+        {
+            // Bytes stored as a blob (by another writer) are the text they spell: read as that, and stored as
+            // text from now on, so that the entry's data is neither lost nor written over unseen.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 1));
+            Warn("Preferences entry '" + key + "' holds a blob instead of a text; read as the text of its bytes");
+            blobs.push_back(key);
+            entries.emplace(std::move(key),
+                            std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
+            break;
+        }
         default: Warn("Preferences entry '" + key + "' holds no string, integer or float; skipped"); break;
         }
     }
     if (rc != SQLITE_DONE)
         Warn("Preferences store '" + _path + "' could be read only in part (" + sqlite3_errmsg(_db) + ")");
     sqlite3_finalize(select);
+    if (!blobs.empty())
+    {
+        std::vector<PrefsChange> asText;
+        for (const std::string& key : blobs)
+            asText.push_back(PrefsChange{key, entries.find(key)->second});
+        Commit(asText, false);
+    }
     return entries;
 }
 
