@@ -60,6 +60,12 @@ float PrefsStore::GetFloat(std::string_view key, float defaultValue) const
     return defaultValue;
 }
 
+const PrefsValue* PrefsStore::Find(std::string_view key) const
+{
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
 const std::string* PrefsStore::FindString(std::string_view key) const
 {
     auto it = _values.find(key);
@@ -105,6 +111,11 @@ void PrefsStore::SetInt(std::string_view key, int value)
 void PrefsStore::SetFloat(std::string_view key, float value)
 {
     Set(key, value);
+}
+
+void PrefsStore::SetValue(std::string_view key, PrefsValue value)
+{
+    Set(key, std::move(value));
 }
 
 bool PrefsStore::HasKey(std::string_view key) const

@@ -30,11 +30,15 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     // The string stored under `key`, read in place; null when absent or not a string. Valid until the next change.
     const std::string* FindString(std::string_view key) const;
+    // The value stored under `key`, of whatever kind; null when absent. Valid until the next change.
+    const PrefsValue* Find(std::string_view key) const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    // Stores a value of any kind, as the setter of its kind does.
+    void SetValue(std::string_view key, PrefsValue value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();

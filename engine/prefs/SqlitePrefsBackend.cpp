@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/StoreSalvage.h"
 
 #include <chrono>
 #include <climits>
@@ -28,200 +29,6 @@ bool IsCorruption(int code)
 // Files SQLite keeps beside the store; they move with it.
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
-struct ValueFree
-{
-    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
-};
-using OwnedValue = std::unique_ptr<sqlite3_value, ValueFree>;
-
-// The entries that still read in a damaged store, each key and value exactly as SQLite held them.
-struct Salvage
-{
-    struct Row
-    {
-        OwnedValue key;
-        OwnedValue value;
-    };
-    std::vector<Row> rows;
-    bool readable = false;  // the entries table could be queried at all
-    int lost = 0;           // keys found whose values no longer read
-    bool pagesLost = false; // a scan of the keys stopped at a damaged page, so entries beyond it went unseen
-};
-
-// Appends the keys of one scan, from above `low` and below `high` when given, in key order or from the end;
-// true when the scan read to its end, false when a damaged page stopped it.
-bool ScanKeys(sqlite3* db, bool fromTheEnd, const sqlite3_value* low, const sqlite3_value* high,
-              std::vector<OwnedValue>& keys)
-{
-    std::string sql = "SELECT key FROM prefs";
-    if (low || high)
-        sql +=
-            std::string(" WHERE ") + (low ? "key > ?1" : "") + (low && high ? " AND " : "") + (high ? "key < ?2" : "");
-    sql += fromTheEnd ? " ORDER BY key DESC" : " ORDER BY key";
-    sqlite3_stmt* scan = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &scan, nullptr) != SQLITE_OK)
-    {
-        sqlite3_finalize(scan);
-        return false;
-    }
-    if (low)
-        sqlite3_bind_value(scan, 1, low);
-    if (high)
-        sqlite3_bind_value(scan, 2, high);
-    int rc;
-    while ((rc = sqlite3_step(scan)) == SQLITE_ROW)
-        if (sqlite3_value* key = sqlite3_value_dup(sqlite3_column_value(scan, 0)))
-            keys.emplace_back(key);
-    sqlite3_finalize(scan);
-    return rc == SQLITE_DONE;
-}
-
-// Scans again and again, each time from just past the last key read, so that keys kept in the tree's inner
-// pages beside a damaged page are found too; true when a scan read to its end.
-bool ScanUntilStuck(sqlite3* db, bool fromTheEnd, const sqlite3_value* low, std::vector<OwnedValue>& keys)
-{
-    for (;;)
-    {
-        const std::size_t before = keys.size();
-        const sqlite3_value* last = keys.empty() ? nullptr : keys.back().get();
-        if (ScanKeys(db, fromTheEnd, fromTheEnd ? low : last, fromTheEnd ? last : nullptr, keys))
-            return true;
-        if (keys.size() == before)
-            return false;
-    }
-}
-
-bool SameValue(sqlite3_value* a, sqlite3_value* b)
-{
-    const int size = sqlite3_value_bytes(a);
-    return sqlite3_value_type(a) == sqlite3_value_type(b) && size == sqlite3_value_bytes(b) &&
-           (size == 0 ||
-            std::memcmp(sqlite3_value_blob(a), sqlite3_value_blob(b), static_cast<std::size_t>(size)) == 0);
-}
-
-// The value of `key`, found by its key or else, when that search passes a damaged entry, by its place counted
-// from the start or the end (a scan that skips the rows before it without reading their values); null when it
-// no longer reads.
-sqlite3_value* ReadValue(sqlite3* db, sqlite3_stmt* lookup, sqlite3_value* key, bool fromTheEnd, std::size_t place)
-{
-    sqlite3_value* value = nullptr;
-    sqlite3_bind_value(lookup, 1, key);
-    if (sqlite3_step(lookup) == SQLITE_ROW)
-        value = sqlite3_value_dup(sqlite3_column_value(lookup, 0));
-    sqlite3_reset(lookup);
-    sqlite3_clear_bindings(lookup);
-    if (value)
-        return value;
-
-    sqlite3_stmt* byPlace = nullptr;
-    if (sqlite3_prepare_v2(db,
-                           fromTheEnd ? "SELECT key, value FROM prefs ORDER BY key DESC LIMIT 1 OFFSET ?1"
-                                      : "SELECT key, value FROM prefs ORDER BY key LIMIT 1 OFFSET ?1",
-                           -1, &byPlace, nullptr) == SQLITE_OK)
-    {
-        sqlite3_bind_int64(byPlace, 1, static_cast<sqlite3_int64>(place));
-        if (sqlite3_step(byPlace) == SQLITE_ROW && SameValue(sqlite3_column_value(byPlace, 0), key))
-            value = sqlite3_value_dup(sqlite3_column_value(byPlace, 1));
-    }
-    sqlite3_finalize(byPlace);
-    return value;
-}
-
-// Reads what it can out of the store at `path` without changing the file: the keys in order until a damaged
-// page stops the scan, then the keys from the end back to that point; then each value on its own, so that one
-// unreadable entry costs only itself.
-Salvage ReadWhatStillReads(const std::string& path)
-{
-    Salvage salvage;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-    {
-        sqlite3_close(db);
-        return salvage;
-    }
-    // Lets SQLite read a file shorter than its header says (a truncated store) instead of refusing it whole.
-    // The connection is read-only: nothing is written.
-    sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
-    sqlite3_stmt* lookup = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &lookup, nullptr) != SQLITE_OK)
-    {
-        sqlite3_finalize(lookup);
-        sqlite3_close(db);
-        return salvage;
-    }
-    salvage.readable = true;
-
-    std::vector<OwnedValue> fromStart, fromEnd;
-    if (!ScanUntilStuck(db, false, nullptr, fromStart))
-    {
-        salvage.pagesLost = true;
-        ScanUntilStuck(db, true, fromStart.empty() ? nullptr : fromStart.back().get(), fromEnd);
-    }
-
-    const auto take = [&](std::vector<OwnedValue>& keys, bool fromTheEnd)
-    {
-        for (std::size_t place = 0; place < keys.size(); ++place)
-        {
-            if (sqlite3_value* value = ReadValue(db, lookup, keys[place].get(), fromTheEnd, place))
-                salvage.rows.push_back(Salvage::Row{std::move(keys[place]), OwnedValue(value)});
-            else
-                ++salvage.lost;
-        }
-    };
-    take(fromStart, false);
-    take(fromEnd, true);
-    sqlite3_finalize(lookup);
-    sqlite3_close(db);
-    return salvage;
-}
-
-// Writes the salvaged rows into the new store in one transaction; how many it kept (all or, failing, none).
-std::size_t CopyIn(sqlite3* db, sqlite3_stmt* upsert, const Salvage& salvage, std::string& error)
-{
-    if (salvage.rows.empty())
-        return 0;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-    {
-        error = sqlite3_errmsg(db);
-        return 0;
-    }
-    for (const Salvage::Row& row : salvage.rows)
-    {
-        sqlite3_bind_value(upsert, 1, row.key.get());
-        sqlite3_bind_value(upsert, 2, row.value.get());
-        const int rc = sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        sqlite3_clear_bindings(upsert);
-        if (rc != SQLITE_DONE)
-        {
-            error = sqlite3_errmsg(db);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return 0;
-        }
-    }
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-    {
-        error = sqlite3_errmsg(db);
-        if (!sqlite3_get_autocommit(db))
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return 0;
-    }
-    return salvage.rows.size();
-}
-
-// How the warning about a replaced store sums up what was kept.
-std::string DescribeKept(const Salvage& salvage, std::size_t kept)
-{
-    if (!salvage.readable)
-        return "none of its entries could be read";
-    const std::size_t lost = static_cast<std::size_t>(salvage.lost) + (salvage.rows.size() - kept);
-    std::string text = "kept the " + std::to_string(kept) + " entries that still read, lost ";
-    if (!salvage.pagesLost)
-        return text + std::to_string(lost);
-    if (lost > 0)
-        text += std::to_string(lost) + " and ";
-    return text + "those on its damaged pages";
-}
 } // namespace
 
 SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : _path(std::move(path))
@@ -233,7 +40,7 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : _path(std::move(path)
         Close();
         const std::string reason = error;
         // Read while the store still stands where it was; the file itself is moved aside untouched.
-        const Salvage salvage = ReadWhatStillReads(_path);
+        const StoreSalvage salvage = StoreSalvage::Read(_path);
         if (!MoveAside())
             return;
         result = TryOpen(error);
@@ -241,12 +48,23 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string path) : _path(std::move(path)
         if (result == OpenResult::Ok)
         {
             std::string copyError;
-            kept = "; " + DescribeKept(salvage, CopyIn(_db, _upsert, salvage, copyError));
+            kept = "; " + salvage.DescribeKept(salvage.CopyInto(_db, _upsert, copyError));
             if (!copyError.empty())
                 kept += " (copying into the new store failed: " + copyError + ")";
         }
         Warn("Preferences store '" + _path + "' is corrupt or not a database (" + reason + "); moved it to '" +
              _movedAside + "' and started a new one" + kept);
+        if (!salvage.BadKeys().empty())
+        {
+            constexpr std::size_t Named = 10;
+            std::string keys;
+            for (std::size_t i = 0; i < salvage.BadKeys().size() && i < Named; ++i)
+                keys += (i == 0 ? "'" : ", '") + salvage.BadKeys()[i] + "'";
+            if (salvage.BadKeys().size() > Named)
+                keys += " and " + std::to_string(salvage.BadKeys().size() - Named) + " more";
+            Warn("Preferences store '" + _path + "': left out " + std::to_string(salvage.BadKeys().size()) +
+                 " of the entries that still read, whose keys are not UTF-8 text: " + keys);
+        }
     }
     if (result != OpenResult::Ok)
     {
@@ -383,6 +201,7 @@ std::map<std::string, PrefsValue, std::less<>> SqlitePrefsBackend::LoadAll()
         Warn("Preferences store '" + _path + "' can't be read (" + sqlite3_errmsg(_db) + ")");
         return entries;
     }
+    std::vector<std::string> blobs;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW)
     {
@@ -409,12 +228,30 @@ std::map<std::string, PrefsValue, std::less<>> SqlitePrefsBackend::LoadAll()
                             std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
             break;
         }
+        case SQLITE_BLOB:
+        {
+            // Bytes stored as a blob (by another writer) are the text they spell: read as that, and stored as
+            // text from now on, so that the entry's data is neither lost nor written over unseen.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 1));
+            Warn("Preferences entry '" + key + "' holds a blob instead of a text; read as the text of its bytes");
+            blobs.push_back(key);
+            entries.emplace(std::move(key),
+                            std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
+            break;
+        }
         default: Warn("Preferences entry '" + key + "' holds no string, integer or float; skipped"); break;
         }
     }
     if (rc != SQLITE_DONE)
         Warn("Preferences store '" + _path + "' could be read only in part (" + sqlite3_errmsg(_db) + ")");
     sqlite3_finalize(select);
+    if (!blobs.empty())
+    {
+        std::vector<PrefsChange> asText;
+        for (const std::string& key : blobs)
+            asText.push_back(PrefsChange{key, entries.find(key)->second});
+        Commit(asText, false);
+    }
     return entries;
 }
 

@@ -1,3 +1,9 @@
+// Reading content JSON into designer-set fields. Sections:
+//   helpers      the parser's place in a file, field paths, keyframes (anonymous namespace)
+//   Parse        a file's text, members named twice and nesting checked as it is read
+//   ReadFields   an object's members into the fields a Reflect lists
+//   ReadField    one value by its field's kind, then one reader for each kind (ints to polymorphic values)
+
 #include "engine/serialize/JsonFieldReader.h"
 
 #include "engine/core/Component.h"
@@ -24,6 +30,33 @@ struct DuplicateKey
 {
     std::string key;
 };
+struct TooDeep
+{
+    std::string field;
+};
+
+// Where the parser is in the file: one entry for each object or list it is inside.
+struct OpenValue
+{
+    bool list = false;
+    std::size_t items = 0;                    // lists: the items begun so far
+    std::string member;                       // objects: the member being read
+    std::set<std::string, std::less<>> names; // objects: the members read so far
+};
+
+// "objects[0].components[1].fields._inner", the place of the value being read.
+std::string PlaceOf(const std::vector<OpenValue>& open)
+{
+    std::string place;
+    for (const OpenValue& value : open)
+    {
+        if (value.list)
+            place += "[" + std::to_string(value.items - 1) + "]";
+        else if (!value.member.empty() || &value != &open.front())
+            place += (place.empty() ? "" : ".") + value.member;
+    }
+    return place;
+}
 
 std::string Join(std::string_view path, std::string_view name)
 {
@@ -97,21 +130,39 @@ JsonFieldReader::JsonFieldReader(std::string file, const ILocalReferences* local
 
 Json JsonFieldReader::Parse(std::string_view text, std::string_view file)
 {
-    std::vector<std::set<std::string, std::less<>>> keys;
-    auto callback = [&keys](int, Json::parse_event_t event, Json& parsed)
+    // The depth is checked as each value begins, before anything is built, so that no file's nesting reaches
+    // code that copies or walks values by recursion.
+    std::vector<OpenValue> open;
+    auto callback = [&open](int, Json::parse_event_t event, Json& parsed)
     {
+        const auto begin = [&open]
+        {
+            if (!open.empty() && open.back().list)
+                ++open.back().items;
+        };
         switch (event)
         {
-        case Json::parse_event_t::object_start: keys.emplace_back(); break;
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            begin();
+            if (open.size() >= static_cast<std::size_t>(MaxFileDepth))
+                throw TooDeep{PlaceOf(open)};
+            open.emplace_back().list = event == Json::parse_event_t::array_start;
+            break;
         case Json::parse_event_t::object_end:
-            if (!keys.empty())
-                keys.pop_back();
+        case Json::parse_event_t::array_end:
+            if (!open.empty())
+                open.pop_back();
             break;
         case Json::parse_event_t::key:
-            if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
-                throw DuplicateKey{parsed.get<std::string>()};
+            if (!open.empty())
+            {
+                open.back().member = parsed.get<std::string>();
+                if (!open.back().names.insert(open.back().member).second)
+                    throw DuplicateKey{open.back().member};
+            }
             break;
-        default: break;
+        case Json::parse_event_t::value: begin(); break;
         }
         return true;
     };
@@ -122,6 +173,11 @@ Json JsonFieldReader::Parse(std::string_view text, std::string_view file)
     catch (const DuplicateKey& d)
     {
         ContentError::Throw(std::string(file), "", "", "the member " + Quoted(d.key) + " appears twice in one object");
+    }
+    catch (const TooDeep& deep)
+    {
+        ContentError::Throw(std::string(file), "", deep.field,
+                            "values nested deeper than " + std::to_string(MaxFileDepth) + " levels");
     }
     catch (const Json::exception& e)
     {

@@ -55,7 +55,12 @@ public:
     // folder and registered types the references and "$type"s name; null: the current engine.
     JsonFieldReader(std::string file, const ILocalReferences* locals, Engine* engine = nullptr);
 
-    // Parses a content file's text; a syntax error or a member named twice in one object fails the load.
+    // Objects and lists nested deeper than this in one file fail its parse, naming the place (far above what the
+    // readers below accept, so that only broken or hostile files reach it).
+    static constexpr int MaxFileDepth = 512;
+
+    // Parses a content file's text; a syntax error, a member named twice in one object or nesting past
+    // MaxFileDepth fails the load.
     static Json Parse(std::string_view text, std::string_view file);
 
     const std::string& File() const { return _file; }

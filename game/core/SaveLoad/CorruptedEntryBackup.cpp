@@ -1,6 +1,7 @@
 #include "game/core/SaveLoad/CorruptedEntryBackup.h"
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace Quorvane::Core::SaveLoad
 {
@@ -14,6 +15,13 @@ std::string CorruptedEntryBackup::Keep(std::string_view entry, std::string_view 
 {
     std::string name = FreeName(entry);
     engine::PlayerPrefs::SetString(name, text);
+    return name;
+}
+
+std::string CorruptedEntryBackup::KeepValue(std::string_view entry, engine::PrefsValue value)
+{
+    std::string name = FreeName(entry);
+    engine::PlayerPrefs::Store().SetValue(name, std::move(value));
     return name;
 }
 

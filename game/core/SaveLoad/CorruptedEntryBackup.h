@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/prefs/PrefsBackend.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,8 @@ public:
     }
     // Writes `text` under FreeName(entry) and returns that name.
     static std::string Keep(std::string_view entry, std::string_view text);
+    // The same for an entry's value of any kind, kept as the kind it is.
+    static std::string KeepValue(std::string_view entry, engine::PrefsValue value);
 };
 
 } // namespace Quorvane::Core::SaveLoad

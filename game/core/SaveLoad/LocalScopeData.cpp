@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace Quorvane::Core::SaveLoad
 {
@@ -73,40 +76,81 @@ void LocalScopeData::LoadAllData(std::string_view scope, bool canSaveData)
 template <class T> void LocalScopeData::LoadData(StoredDictionary<std::string, T>& dictionary, std::string_view suffix)
 {
     const std::string name = EntryName(suffix);
-    const std::string text = engine::PlayerPrefs::GetString(name, "");
-    if (text.empty())
+    dictionary = {};
+    engine::PrefsStore& store = engine::PlayerPrefs::Store();
+    const std::string* stored = store.FindString(name);
+    if (!stored)
     {
-        dictionary = {};
+        // An entry of another kind (an integer, a float) holds no items; it is kept aside like unreadable text, so
+        // that the next save doesn't write over it unseen.
+        if (const engine::PrefsValue* other = store.Find(name))
+        {
+            const std::string kind = std::holds_alternative<int>(*other)
+                                         ? "an integer (" + std::to_string(std::get<int>(*other)) + ")"
+                                         : "a float (" + std::to_string(std::get<float>(*other)) + ")";
+            const std::string backup = CorruptedEntryBackup::KeepValue(name, *other);
+            engine::Log::Warning("Save entry '" + name + "' holds " + kind + " instead of a text; it was moved to '" +
+                                 backup + "' and the entry starts empty");
+            store.SetString(name, StoredDictionaryJson::EmptyText);
+        }
         return;
     }
+    if (stored->empty())
+        return;
+    const std::string text = *stored;
 
     std::string problem;
+    std::vector<std::string> dropped;
     std::optional<StoredDictionary<std::string, T>> read;
-    if (text.starts_with(JSON_START_STRING))
+    try
     {
-        read = StoredDictionaryJson::Read<T>(text, problem);
-        if (!read)
-            problem = "its JSON " + problem;
+        if (text.starts_with(JSON_START_STRING))
+        {
+            read = StoredDictionaryJson::Read<T>(text, problem, dropped);
+            if (!read)
+                problem = "its JSON " + problem;
+        }
+        else if (std::optional<std::string> json = Compression::DecompressBase64String(text, problem))
+        {
+            read = StoredDictionaryJson::Read<T>(*json, problem, dropped);
+            if (!read)
+                problem = "its decompressed JSON " + problem;
+        }
     }
-    else if (std::optional<std::string> json = Compression::DecompressBase64String(text, problem))
+    catch (const std::exception& error)
     {
-        read = StoredDictionaryJson::Read<T>(*json, problem);
-        if (!read)
-            problem = "its decompressed JSON " + problem;
+        // Whatever fails while reading saved data is bad data, never a reason not to start.
+        read.reset();
+        problem = std::string("reading it failed: ") + error.what();
     }
 
-    if (read)
+    if (read && dropped.empty())
     {
         dictionary = std::move(*read);
         return;
     }
 
-    // Keep the text for whoever wants to recover it, and start this entry over, so that the game boots.
+    // Keep the whole text for whoever wants to recover it, and go on with what could be read, so that the game
+    // boots; the entry is written over at once, so that the next start reads it cleanly.
     const std::string backup = CorruptedEntryBackup::Keep(name, text);
-    engine::Log::Warning("Save entry '" + name + "' could not be read (" + problem + "); its text was moved to '" +
-                         backup + "' and the entry starts empty");
-    engine::PlayerPrefs::SetString(name, StoredDictionaryJson::EmptyText);
-    dictionary = {};
+    if (!read)
+    {
+        engine::Log::Warning("Save entry '" + name + "' could not be read (" + problem + "); its text was moved to '" +
+                             backup + "' and the entry starts empty");
+        store.SetString(name, StoredDictionaryJson::EmptyText);
+        return;
+    }
+    std::string left;
+    for (std::size_t i = 0; i < dropped.size() && i < MaxDroppedNamed; ++i)
+        left += (i == 0 ? "" : "; ") + dropped[i];
+    if (dropped.size() > MaxDroppedNamed)
+        left += "; and " + std::to_string(dropped.size() - MaxDroppedNamed) + " more";
+    dictionary = std::move(*read);
+    engine::Log::Warning("Save entry '" + name + "' has items that could not be read, each left out (" + left +
+                         "); its text was copied to '" + backup + "' and the entry keeps its " +
+                         std::to_string(dictionary.Count()) + " other items");
+    StoredDictionaryJson::Write(dictionary, _valueText);
+    store.SetString(name, _valueText);
 }
 
 void LocalScopeData::SaveAllData()

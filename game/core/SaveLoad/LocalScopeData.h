@@ -24,6 +24,8 @@ public:
     // An entry that can't be read is moved aside under its name plus this (numbered after the first time, see
     // CorruptedEntryBackup), and never read back as data.
     static constexpr std::string_view CORRUPTED_ENTRY_SUFFIX = CorruptedEntryBackup::Suffix;
+    // Items left out of an entry that its warning names one by one; the rest are counted.
+    static constexpr std::size_t MaxDroppedNamed = 10;
 
     LocalScopeData() = default;
     LocalScopeData(const LocalScopeData&) = delete;

@@ -1,4 +1,13 @@
+// The text of a store entry, both ways. Sections:
+//   the writer's pieces   PutString and the bounds that size its buffer (anonymous namespace, top)
+//   the reader's pieces   ReadValue, then ItemsReader, which reads items from the parser's events
+//   Write, WriteInto      one pass into a buffer sized beforehand
+//   Read                  ItemsReader over the text, past numbers too large for a double
+//   instantiations        for int, long, bool and string
+
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
+
+#include "engine/core/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -7,6 +16,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+#include <unordered_set>
 
 namespace Quorvane::Core::SaveLoad
 {
@@ -28,39 +38,6 @@ constexpr std::array<bool, 256> MakePlainCharacters()
     return plain;
 }
 constexpr std::array<bool, 256> PlainCharacter = MakePlainCharacters();
-
-// Length of the well-formed UTF-8 sequence at `i` (RFC 3629: no overlongs, no surrogates, at most U+10FFFF), or
-// 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    const std::size_t left = s.size() - i;
-    const auto continuation = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
-    if (b0 < 0x80)
-        return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        return left >= 2 && continuation(i + 1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF)
-    {
-        if (left < 3 || !continuation(i + 1) || !continuation(i + 2))
-            return 0;
-        const unsigned char b1 = byte(i + 1);
-        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
-            return 0;
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4)
-    {
-        if (left < 4 || !continuation(i + 1) || !continuation(i + 2) || !continuation(i + 3))
-            return 0;
-        const unsigned char b1 = byte(i + 1);
-        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
 
 // The writer works on a buffer sized for the longest text the items could make, through a raw pointer, so that
 // the text is made in one pass without a capacity check per piece.
@@ -108,7 +85,7 @@ char* PutString(char* out, std::string_view text)
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80)
         {
-            if (const std::size_t length = Utf8SequenceLength(text, i))
+            if (const std::size_t length = engine::Utf8::SequenceLength(text, i))
             {
                 i += length;
                 continue;
@@ -240,6 +217,191 @@ template <class TValue> bool ReadValue(const nlohmann::json& json, TValue& value
         return false;
     }
 }
+// Enough of a key to recognise it in a warning.
+std::string Quoted(std::string_view key)
+{
+    constexpr std::size_t Shown = 80;
+    std::string out = "'";
+    out.append(key.substr(0, Shown));
+    if (key.size() > Shown)
+        out.append("...");
+    out.push_back('\'');
+    return out;
+}
+
+// Reads the entry's items straight from the parser's events, so that nothing deeper than one item is ever built:
+// an item that can't be read is left out (noted in `dropped`), the others are kept; `problem` is set when the
+// text as a whole is not such an entry. `overflowEnd` is set (past the token) when the parser stopped at a
+// number too large for a double.
+template <class TValue> class ItemsReader final : public nlohmann::json_sax<nlohmann::json>
+{
+public:
+    using Pair = typename StoredDictionary<std::string, TValue>::KeyValuePair;
+
+    std::vector<Pair> items;
+    std::vector<std::string> dropped;
+    std::string problem;
+    std::size_t overflowEnd = 0;
+    std::size_t overflowLength = 0;
+
+    bool null() override { return Value(nlohmann::json(nullptr)); }
+    bool boolean(bool value) override { return Value(nlohmann::json(value)); }
+    bool number_integer(number_integer_t value) override { return Value(nlohmann::json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(nlohmann::json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(nlohmann::json(value)); }
+    bool string(string_t& value) override { return Value(nlohmann::json(std::move(value))); }
+    bool binary(binary_t&) override { return Value(nlohmann::json()); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override
+    {
+        if (_skipFrom == 0)
+            _member = name;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) override
+    {
+        if (error.id == 406 && position >= token.size() && token.size() >= 5) // number overflow
+        {
+            overflowEnd = position;
+            overflowLength = token.size();
+        }
+        else
+        {
+            // A syntax error outweighs whatever the text seemed to hold before it.
+            problem = "does not parse (at byte " + std::to_string(position) + ")";
+            items.clear();
+            dropped.clear();
+        }
+        return false;
+    }
+
+private:
+    // Levels: 1 the record, 2 its "_items" list, 3 an item; anything deeper is inside an item's member.
+    static constexpr int ItemLevel = 3;
+
+    void Whole(std::string why)
+    {
+        if (problem.empty())
+            problem = std::move(why);
+        items.clear();
+        dropped.clear();
+    }
+    std::string Item() const { return "item " + std::to_string(_number); }
+
+    // A value where the level above expects one; containers count as values of that level too.
+    bool Place(const nlohmann::json* value, bool isObject)
+    {
+        if (_skipFrom != 0)
+            return true;
+        if (_depth == 0)
+        {
+            if (!isObject || value)
+                Whole("is not an object");
+            return true;
+        }
+        if (_depth == 1)
+        {
+            if (_member != "_items")
+                return true;
+            items.clear();
+            dropped.clear();
+            _seen.clear();
+            _number = 0;
+            _inItems = !value && !isObject;
+            if (!_inItems)
+                Whole("has \"_items\" that is not a list");
+            return true;
+        }
+        if (_depth == 2 && _inItems)
+        {
+            ++_number;
+            _inItem = !value && isObject;
+            if (_inItem)
+            {
+                _key.reset();
+                _hasValue = false;
+                _why.clear();
+            }
+            else
+                dropped.push_back(Item() + " that is not an object");
+            return true;
+        }
+        if (_depth == ItemLevel && _inItem)
+        {
+            if (_member == "Key")
+                _key = value && value->is_string() ? std::optional(value->get<std::string>()) : std::nullopt;
+            else if (_member == "Value")
+            {
+                _hasValue = true;
+                _why.clear();
+                if (!value)
+                    _why = std::string("is not ") + TypeName<TValue>();
+                else if (!ReadValue(*value, _value, _why) && _why.empty())
+                    _why = std::string("is not ") + TypeName<TValue>();
+            }
+        }
+        return true;
+    }
+    bool Value(const nlohmann::json& value) { return Place(&value, false); }
+    bool Open(bool isObject)
+    {
+        Place(nullptr, isObject);
+        ++_depth;
+        if (_depth > StoredDictionaryJson::MaxDepth)
+        {
+            Whole("is nested deeper than " + std::to_string(StoredDictionaryJson::MaxDepth) + " levels");
+            return false;
+        }
+        // What the record's levels don't look at is only counted through.
+        const bool looked = problem.empty() &&
+                            (_depth == 1 || (_depth == 2 && _inItems) || (_depth == ItemLevel && _inItem && isObject));
+        if (_skipFrom == 0 && !looked)
+            _skipFrom = _depth;
+        return true;
+    }
+    bool Close()
+    {
+        if (_skipFrom == _depth)
+            _skipFrom = 0;
+        --_depth;
+        if (_skipFrom == 0 && _depth == 2 && _inItem)
+        {
+            _inItem = false;
+            FinishItem();
+        }
+        else if (_skipFrom == 0 && _depth == 1)
+            _inItems = false;
+        return true;
+    }
+    void FinishItem()
+    {
+        if (!_key)
+            dropped.push_back(Item() + " without a string \"Key\"");
+        else if (!_hasValue)
+            dropped.push_back(Item() + " " + Quoted(*_key) + " without a \"Value\"");
+        else if (!_why.empty())
+            dropped.push_back(Item() + " " + Quoted(*_key) + " whose value " + _why);
+        else if (!_seen.insert(*_key).second)
+            dropped.push_back(Item() + " " + Quoted(*_key) + " whose key an earlier item has (that one is kept)");
+        else
+            items.emplace_back(std::move(*_key), std::move(_value));
+    }
+
+    int _depth = 0;
+    int _skipFrom = 0; // the level from which events are only counted, 0 when none
+    std::string _member;
+    bool _inItems = false;
+    bool _inItem = false;
+    std::size_t _number = 0;
+    std::optional<std::string> _key;
+    TValue _value{};
+    bool _hasValue = false;
+    std::string _why;
+    std::unordered_set<std::string> _seen;
+};
 } // namespace
 
 void StoredDictionaryJson::AppendString(std::string& out, std::string_view text)
@@ -311,71 +473,43 @@ template <class TValue>
 std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text)
 {
     std::string problem;
-    return Read<TValue>(text, problem);
+    std::vector<std::string> dropped;
+    return Read<TValue>(text, problem, dropped);
 }
 
 template <class TValue>
-std::optional<StoredDictionary<std::string, TValue>> StoredDictionaryJson::Read(std::string_view text,
-                                                                                std::string& problem)
+std::optional<StoredDictionary<std::string, TValue>>
+StoredDictionaryJson::Read(std::string_view text, std::string& problem, std::vector<std::string>& dropped)
 {
-    nlohmann::json root;
-    try
+    // A number too large for a double stops the parser, which can't go on past it; the number is written over
+    // with one that is merely out of range for every saved type, so that only its own item is left out.
+    std::string patched;
+    for (int patches = 0;; ++patches)
     {
-        root = nlohmann::json::parse(text);
-    }
-    catch (const nlohmann::json::parse_error& error)
-    {
-        problem = "does not parse (at byte " + std::to_string(error.byte) + ")";
-        return std::nullopt;
-    }
-    if (!root.is_object())
-    {
-        problem = "is not an object";
-        return std::nullopt;
-    }
-    using Dictionary = StoredDictionary<std::string, TValue>;
-    std::vector<typename Dictionary::KeyValuePair> items;
-    const auto list = root.find("_items");
-    if (list == root.end())
-        return Dictionary{}; // a record without the list holds no items
-    if (!list->is_array())
-    {
-        problem = "has \"_items\" that is not a list";
-        return std::nullopt;
-    }
-    items.reserve(list->size());
-    std::size_t number = 0;
-    for (const nlohmann::json& item : *list)
-    {
-        ++number;
-        const auto which = [&] { return "has item " + std::to_string(number); };
-        if (!item.is_object())
+        ItemsReader<TValue> reader;
+        (void)nlohmann::json::sax_parse(patched.empty() ? text : std::string_view(patched), &reader);
+        if (reader.overflowEnd == 0)
         {
-            problem = which() + " that is not an object";
+            problem = std::move(reader.problem);
+            dropped = std::move(reader.dropped);
+            if (!problem.empty())
+                return std::nullopt;
+            return StoredDictionary<std::string, TValue>(std::move(reader.items));
+        }
+        if (patches == MaxOverflowPatches)
+        {
+            problem = "holds more than " + std::to_string(MaxOverflowPatches) + " numbers too large to read";
+            dropped.clear();
             return std::nullopt;
         }
-        const auto key = item.find("Key");
-        const auto value = item.find("Value");
-        if (key == item.end() || !key->is_string())
-        {
-            problem = which() + " without a string \"Key\"";
-            return std::nullopt;
-        }
-        if (value == item.end())
-        {
-            problem = which() + " without a \"Value\"";
-            return std::nullopt;
-        }
-        TValue parsed{};
-        std::string why;
-        if (!ReadValue(*value, parsed, why))
-        {
-            problem = which() + " whose value " + why;
-            return std::nullopt;
-        }
-        items.emplace_back(key->get<std::string>(), std::move(parsed));
+        if (patched.empty())
+            patched.assign(text);
+        // The token is at least five characters long ("2e308"), so the stand-in fits in its place.
+        const std::size_t start = reader.overflowEnd - reader.overflowLength;
+        std::memset(patched.data() + start, ' ', reader.overflowLength);
+        const std::string_view standIn = patched[start] == '-' ? "-1e99" : "1e99";
+        std::memcpy(patched.data() + start, standIn.data(), standIn.size());
     }
-    return Dictionary(std::move(items));
 }
 
 template std::size_t StoredDictionaryJson::WriteInto<int>(const StoredDictionary<std::string, int>&, std::string&);
@@ -407,13 +541,13 @@ template std::optional<StoredDictionary<std::string, std::int64_t>>
 template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
-template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
-                                                                                           std::string&);
+template std::optional<StoredDictionary<std::string, int>>
+StoredDictionaryJson::Read<int>(std::string_view, std::string&, std::vector<std::string>&);
 template std::optional<StoredDictionary<std::string, std::int64_t>>
-StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
-template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
-                                                                                             std::string&);
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&, std::vector<std::string>&);
+template std::optional<StoredDictionary<std::string, bool>>
+StoredDictionaryJson::Read<bool>(std::string_view, std::string&, std::vector<std::string>&);
 template std::optional<StoredDictionary<std::string, std::string>>
-StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&, std::vector<std::string>&);
 
 } // namespace Quorvane::Core::SaveLoad

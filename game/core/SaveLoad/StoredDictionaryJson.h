@@ -39,12 +39,21 @@ public:
     // One value as WriteInto writes it, in place of `out`'s text.
     template <class TValue> static void WriteValue(const TValue& value, std::string& out);
 
-    // Empty when the text is not JSON of that shape with values of this type.
+    // Deeper nesting than this makes a text unreadable as a whole (the form itself nests three levels).
+    static constexpr int MaxDepth = 64;
+    // Numbers too large for a double that one text may hold before it is unreadable as a whole (each is read
+    // past by parsing the text again).
+    static constexpr int MaxOverflowPatches = 64;
+
+    // The items that read; empty when the text as a whole is not JSON of that shape.
     template <class TValue> static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text);
-    // The same; when empty, `problem` says what is wrong with the JSON, to follow the words "its JSON" ("does
-    // not parse (at byte 12)", "has item 3 whose value is out of range for an int", ...).
+    // The same. When empty, `problem` says what is wrong with the text, to follow the words "its JSON" ("does not
+    // parse (at byte 12)", "is not an object", ...). Otherwise `dropped` names each item that was left out and
+    // why ("item 3 'Wood' whose value is out of range for an int", "item 4 that is not an object", "item 5 'Wood'
+    // whose key an earlier item has (that one is kept)"); the other items are kept in their order.
     template <class TValue>
-    static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text, std::string& problem);
+    static std::optional<StoredDictionary<std::string, TValue>> Read(std::string_view text, std::string& problem,
+                                                                     std::vector<std::string>& dropped);
 
     // A JSON string: quotation mark and backslash escaped, control characters as JSON escapes, everything else
     // as it is; byte sequences that are not UTF-8 become U+FFFD, so that the entry always reads back.
@@ -90,13 +99,13 @@ extern template std::optional<StoredDictionary<std::string, std::int64_t>>
 extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view);
 extern template std::optional<StoredDictionary<std::string, std::string>>
     StoredDictionaryJson::Read<std::string>(std::string_view);
-extern template std::optional<StoredDictionary<std::string, int>> StoredDictionaryJson::Read<int>(std::string_view,
-                                                                                                  std::string&);
+extern template std::optional<StoredDictionary<std::string, int>>
+StoredDictionaryJson::Read<int>(std::string_view, std::string&, std::vector<std::string>&);
 extern template std::optional<StoredDictionary<std::string, std::int64_t>>
-StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&);
-extern template std::optional<StoredDictionary<std::string, bool>> StoredDictionaryJson::Read<bool>(std::string_view,
-                                                                                                    std::string&);
+StoredDictionaryJson::Read<std::int64_t>(std::string_view, std::string&, std::vector<std::string>&);
+extern template std::optional<StoredDictionary<std::string, bool>>
+StoredDictionaryJson::Read<bool>(std::string_view, std::string&, std::vector<std::string>&);
 extern template std::optional<StoredDictionary<std::string, std::string>>
-StoredDictionaryJson::Read<std::string>(std::string_view, std::string&);
+StoredDictionaryJson::Read<std::string>(std::string_view, std::string&, std::vector<std::string>&);
 
 } // namespace Quorvane::Core::SaveLoad

@@ -1,6 +1,7 @@
 #include "engine/prefs/SqlitePrefsBackend.h"
 
 #include "IntegrityCheck.h"
+#include "engine/core/Utf8.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/testing/TestEngine.h"
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
@@ -409,6 +412,101 @@ INSTANTIATE_TEST_SUITE_P(Damage, SalvageTest,
                                            SalvageCase{"header", &DamageHeader, false},
                                            SalvageCase{"truncated", &Truncate, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each entry of the salvage store that a lookup by its key still reads, with its value: the lookup finds an
+// entry, and that entry's key is the text looked up (a damaged cell may answer for a key it doesn't hold).
+std::map<std::string, PrefsValue> ReadableByKey(const std::string& path)
+{
+    std::map<std::string, PrefsValue> readable;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_prepare_v2(db, "SELECT typeof(key) = 'text' AND key = ?1, value FROM prefs WHERE key = ?1", -1, &lookup,
+                       nullptr);
+    for (int i = 0; i < kSalvageRows; ++i)
+    {
+        const std::string key = SalvageKey(i);
+        sqlite3_bind_text(lookup, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(lookup) == SQLITE_ROW && sqlite3_column_int(lookup, 0) == 1)
+            switch (sqlite3_column_type(lookup, 1))
+            {
+            case SQLITE_INTEGER: readable.emplace(key, sqlite3_column_int(lookup, 1)); break;
+            case SQLITE_FLOAT: readable.emplace(key, static_cast<float>(sqlite3_column_double(lookup, 1))); break;
+            case SQLITE_TEXT:
+                readable.emplace(key, std::string(reinterpret_cast<const char*>(sqlite3_column_text(lookup, 1)),
+                                                  static_cast<std::size_t>(sqlite3_column_bytes(lookup, 1))));
+                break;
+            default: break; // no value the store keeps
+            }
+        sqlite3_reset(lookup);
+    }
+    sqlite3_finalize(lookup);
+    sqlite3_close(db);
+    return readable;
+}
+
+// Flips `count` bits at places drawn from `seed`, anywhere past the first page (which lists the tables).
+void FlipBits(const std::string& path, unsigned seed, int count)
+{
+    std::mt19937 draw(seed);
+    const auto size = static_cast<std::uint64_t>(fs::file_size(path));
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    for (int i = 0; i < count; ++i)
+    {
+        const auto offset = static_cast<std::streamoff>(kPage + draw() % (size - kPage));
+        const int bit = static_cast<int>(draw() % 8);
+        file.seekg(offset);
+        const int byte = file.get();
+        file.seekp(offset);
+        file.put(static_cast<char>(byte ^ (1 << bit)));
+    }
+}
+
+// 24 bits flipped all over a store of 2,001 entries, ten seeded damages that each leave the store corrupt: every
+// entry that a lookup by its key still reads is kept with its value, whatever scans of the damaged tree stop at;
+// the warning counts exactly what the new store holds; a key damaged into bytes that are not UTF-8 is left out.
+TEST_F(SqlitePrefsTest, ASalvageKeepsEveryEntryThatStillReadsByItsKey)
+{
+    TestEngine engine;
+    int damages = 0;
+    for (unsigned seed = 1; damages < 10 && seed < 100; ++seed)
+    {
+        const std::string store = (folder / ("flipped-" + std::to_string(seed) + ".sqlite")).string();
+        WriteSalvageStore(store);
+        FlipBits(store, seed, 24);
+        const auto readable = ReadableByKey(store);
+        engine.Logs().Clear();
+        SqlitePrefsBackend backend(store);
+        if (backend.MovedAsidePath().empty())
+            continue; // the flips left every page sound
+        ++damages;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto kept = backend.LoadAll();
+        int keptOfReadable = 0;
+        for (const auto& [key, value] : readable)
+        {
+            const auto found = kept.find(key);
+            if (found == kept.end())
+                ADD_FAILURE() << key << " reads by its key but was not kept";
+            else if (found->second == value)
+                ++keptOfReadable;
+            else
+                ADD_FAILURE() << key << " was kept with another value";
+        }
+        for (const auto& [key, value] : kept)
+            EXPECT_TRUE(Utf8::IsValid(key)) << "a kept key that is no UTF-8 text";
+        const auto warnings = engine.Messages(LogLevel::Warning);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings[0].find("; kept the " + std::to_string(kept.size()) + " entries that still read"),
+                  std::string::npos)
+            << warnings[0];
+        for (std::size_t i = 1; i < warnings.size(); ++i)
+            EXPECT_NE(warnings[i].find("whose keys are not UTF-8 text"), std::string::npos) << warnings[i];
+        std::printf("seed %u: kept %zu entries, %zu of %d read by key (%d of them kept)\n", seed, kept.size(),
+                    readable.size(), kSalvageRows, keptOfReadable);
+    }
+    EXPECT_EQ(damages, 10);
+}
 
 TEST_F(SqlitePrefsTest, ASecondCorruptStoreInTheSameSecondKeepsTheFirst)
 {

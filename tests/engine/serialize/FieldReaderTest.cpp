@@ -282,6 +282,70 @@ TEST_F(FieldReaderTest, ValuesNestedTooDeeplyFail)
     EXPECT_NE(e.Problem().find("nested deeper than"), std::string::npos) << e.what();
 }
 
+// Objects nested `depth` deep, each the member "a" of the one outside it.
+std::string NestedObjects(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += i + 1 < depth ? "{\"a\":" : "{";
+    return text + std::string(static_cast<std::size_t>(depth), '}');
+}
+
+std::string Members(int count)
+{
+    std::string place;
+    for (int i = 0; i < count; ++i)
+        place += i == 0 ? "a" : ".a";
+    return place;
+}
+
+TEST_F(FieldReaderTest, AFileNestedPastItsLimitFailsAtTheParseNamingThePlace)
+{
+    EXPECT_NO_THROW(JsonFieldReader::Parse(NestedObjects(JsonFieldReader::MaxFileDepth), "Edge.json"));
+    EXPECT_NO_THROW(JsonFieldReader::Parse(std::string(JsonFieldReader::MaxFileDepth, '[') +
+                                               std::string(JsonFieldReader::MaxFileDepth, ']'),
+                                           "Edge.json"));
+    try
+    {
+        JsonFieldReader::Parse(NestedObjects(JsonFieldReader::MaxFileDepth + 1), "Edge.json");
+        ADD_FAILURE() << "no error one level past the limit";
+    }
+    catch (const ContentError& e)
+    {
+        EXPECT_EQ(e.File(), "Edge.json");
+        EXPECT_EQ(e.Field(), Members(JsonFieldReader::MaxFileDepth));
+        EXPECT_EQ(e.Problem(), "values nested deeper than 512 levels");
+    }
+    try
+    {
+        JsonFieldReader::Parse(R"({"list": [1, {"b": [)" + std::string(JsonFieldReader::MaxFileDepth, '[') + "]}]}",
+                               "Lists.json");
+        ADD_FAILURE() << "no error for lists past the limit";
+    }
+    catch (const ContentError& e)
+    {
+        EXPECT_EQ(e.Field().substr(0, 18), "list[1].b[0][0][0]");
+    }
+}
+
+// A component's field nested far past any limit (deep enough that walking it by recursion would overflow the
+// stack) is a content error naming the file and the field, like any other.
+TEST_F(FieldReaderTest, AFieldNestedAHundredThousandDeepFailsCleanly)
+{
+    std::string nested = R"({"$type": "Condition"})";
+    std::string open, close;
+    for (int i = 0; i < 100000; ++i)
+    {
+        open += R"({"$type": "NestedCondition", "_inner": )";
+        close += "}";
+    }
+    ContentError e = LoadFailing(SceneWithFields(R"({"_condition": )" + open + nested + close + "}"));
+    EXPECT_EQ(e.File(), "Table.json");
+    EXPECT_TRUE(e.Field().starts_with("objects[0].children[0].components[1].fields._condition._inner._inner"))
+        << e.Field();
+    EXPECT_EQ(e.Problem(), "values nested deeper than 512 levels");
+}
+
 struct SceneErrorCase
 {
     const char* json;
