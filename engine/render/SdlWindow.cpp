@@ -60,6 +60,17 @@ std::string StartVideo()
     throw NoDisplayError("no display (" + (reasons.empty() ? std::string("SDL has no real video driver") : reasons) +
                          ")");
 }
+// The size asked for, or the whole usable display where that size does not fit on it (a phone-shaped or small
+// screen), so that no part of the picture lies off the screen.
+Vector2Int FitToDisplay(int width, int height)
+{
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return Vector2Int{width, height};
+    if (width <= usable.w && height <= usable.h)
+        return Vector2Int{width, height};
+    return Vector2Int{usable.w, usable.h};
+}
 } // namespace
 
 SdlWindow::SdlWindow(const WindowSettings& settings)
@@ -84,8 +95,9 @@ SdlWindow::SdlWindow(const WindowSettings& settings)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    const Vector2Int size = FitToDisplay(settings.width, settings.height);
+    _window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!_window)
     {
         const std::string reason = SDL_GetError();

@@ -26,7 +26,8 @@ public:
     explicit NoDisplayError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The game's window with its OpenGL 3.3 core context. Creating it throws NoDisplayError where there is no
+// The game's window with its OpenGL 3.3 core context, of the size asked for, or of the whole usable display
+// where that size would not fit on it. Creating it throws NoDisplayError where there is no
 // display, and std::runtime_error with SDL's text (after an error log) where a display is there but the window
 // or the context can't be made. SDL's video is started once, on the driver SDL_VIDEODRIVER names or else on the
 // first of SDL's real drivers that starts.

@@ -34,20 +34,23 @@ namespace QuorvaneTests
 // What a headless run of the game sets up over its content: every type content may name, the modules it adds
 // (physics and navigation from the project's settings, tweens, animation, cameras, silent audio), input from the
 // project's axes read from the engine's input driver, the renderer without a window and the UI with the game's
-// font. Returns the input.
-inline engine::InputSystem& SetUpLikeTheGame(engine::testing::TestEngine& t)
+// font. Returns the input. A windowed test passes its window's event source and drawing backend instead.
+inline engine::InputSystem& SetUpLikeTheGame(engine::testing::TestEngine& t,
+                                             std::unique_ptr<engine::IInputSource> events = nullptr,
+                                             std::unique_ptr<engine::IRenderBackend> window = nullptr)
 {
     engine::RegisterEngineTypes(t->Components());
     Quorvane::Boot::RegisterGameTypes(t->Components());
     t.MountContent(QUORVANE_CONTENT_DIR);
-    auto& input = t->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(t->Project()));
+    auto& input =
+        t->AddModule<engine::InputSystem>(engine::InputSettings::FromProject(t->Project()), std::move(events));
     t->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(t->Project()));
     t->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(t->Project()));
     t->AddModule<engine::TweenManager>();
     t->AddModule<engine::AnimationSystem>();
     t->AddModule<engine::CameraSystem>();
     t->AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
-    t->AddModule<engine::RenderSystem>();
+    t->AddModule<engine::RenderSystem>(std::move(window));
     engine::UiSettings ui;
     ui.defaultFontPath = std::string(QUORVANE_CONTENT_DIR) + "/fonts/DejaVuSans.ttf";
     t->AddModule<engine::UiSystem>(ui);

@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "game/boot/Sandbox/SquadSandboxCandidateMaker.h"
 #include "game/characters/AI/CombatAI.h"
@@ -235,6 +236,9 @@ TEST_F(SquadSandboxTest, TheCandidateIsHiredUpgradedSpawnedIntoTheSquadAndFoundA
     ASSERT_NO_FATAL_FAILURE(PickUpgrade(1));
     Quorvane::Combat::PlayerSquad::SoldierUpgradePreview& preview = *Zones().UpgradePreview();
     EXPECT_TRUE(preview.GetGameObject().ActiveSelf());
+    const auto* upgraded = Ui().Find("MainCanvas/SoldierUpgrade/Screen/Upgraded").GetComponent<engine::Text>();
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(upgraded->GetText(), "Bran is now level 2!") << "the name and the message apart";
     const auto* picture = Ui().Find("MainCanvas/SoldierUpgrade/Screen/Preview").GetComponent<engine::RawImage>();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->GetTexture(), preview.RenderTexture());

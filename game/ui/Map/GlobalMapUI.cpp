@@ -56,6 +56,7 @@ void GlobalMapUI::Initialize()
                                                            { ShowSelectRaid(group); });
     _showProgressToken = map.RequestedToShowRaidProgress().Subscribe([this](Core::Raids::StaticRaidData& raid)
                                                                      { ShowRaidSetupOrProgress(raid); });
+    _mapClosedToken = map.Closed().Subscribe([this](Combat::IGlobalMap&) { OnMapClosed(); });
     _returnedToken = _globalGameRaidsPlayer->ActiveRaidReturnedToCity().Subscribe(
         [this](Combat::Raid::ActiveRaidData& raid) { OnActiveRaidReturnedToCity(raid); });
 }
@@ -96,6 +97,13 @@ void GlobalMapUI::OnActiveRaidReturnedToCity(Combat::Raid::ActiveRaidData& raid)
     progress->ForgetRaid(raid);
 }
 
+void GlobalMapUI::OnMapClosed()
+{
+    // Hide raises each window's Closed, which the raid tutorials follow, so only the open ones are hidden.
+    for (BaseDisplayWindow* window = CurrentOpenedWindow(); window; window = CurrentOpenedWindow())
+        window->Hide();
+}
+
 BaseDisplayWindow* GlobalMapUI::CurrentOpenedWindow() const
 {
     if (Map::RaidSetupDisplay* setup = _raidSetupDisplay.Get(); setup && setup->IsOpened())
@@ -116,6 +124,7 @@ void GlobalMapUI::Unsubscribe()
         map->RequestedToLoadMap().Unsubscribe(_loadMapToken);
         map->RequestedToStartRaid().Unsubscribe(_startRaidToken);
         map->RequestedToShowRaidProgress().Unsubscribe(_showProgressToken);
+        map->Closed().Unsubscribe(_mapClosedToken);
     }
     if (Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
         raids->ActiveRaidReturnedToCity().Unsubscribe(_returnedToken);
@@ -123,6 +132,7 @@ void GlobalMapUI::Unsubscribe()
     _startRaidToken = {};
     _showProgressToken = {};
     _returnedToken = {};
+    _mapClosedToken = {};
 }
 
 void GlobalMapUI::OnDestroy()

@@ -64,7 +64,8 @@ class RaidSelectionDisplay;
 
 // The map's answers on the gameplay canvas: a tapped location loads its scene, a tapped raid point opens the
 // raid selection, a tapped raid icon its progress, and a raid's return closes the progress window that shows
-// it. Owns the three raid windows; they stay open when the map closes.
+// it. Owns the three raid windows, which belong to the map: closing the map closes whichever of them is open, so
+// that none is left over the scene without the map under it.
 class GlobalMapUI final : public engine::Component
 {
 public:
@@ -96,6 +97,7 @@ protected:
 private:
     void OnRequestedToLoadMap(Combat::MapLoadScenePoint& point);
     void OnActiveRaidReturnedToCity(Combat::Raid::ActiveRaidData& raid);
+    void OnMapClosed();
     void Unsubscribe();
 
     engine::Ref<Map::RaidSetupDisplay> _raidSetupDisplay;
@@ -108,6 +110,7 @@ private:
     engine::EventToken _startRaidToken;
     engine::EventToken _showProgressToken;
     engine::EventToken _returnedToken;
+    engine::EventToken _mapClosedToken;
     bool _initialized = false;
 };
 

@@ -70,10 +70,7 @@ void RaidInfoDisplay::Initialize()
 
 void RaidInfoDisplay::Release()
 {
-    for (auto it = _showedIcons.rbegin(); it != _showedIcons.rend(); ++it)
-        if (RaidRewardIcon* icon = it->Get())
-            icon->Release();
-    _showedIcons.clear();
+    RaidRewardIcon::ReleaseAll(_showedIcons);
     GetGameObject().SetActive(false);
     _released.Raise(*this);
 }
@@ -84,18 +81,7 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
     _raidStatus = raidStatus;
 
     if (const std::shared_ptr<IconsPool> pool = _iconsPool.lock())
-        for (const WorldResources::ResourcesAmountData& reward : raidData.ResultResources())
-        {
-            WorldResources::WorldResourceType* type = reward.ResourceType.Get();
-            if (!type)
-                continue;
-            RaidRewardIcon& icon = pool->GetItem();
-            if (engine::Transform* parent = _resourceIconsContentParent.Get())
-                icon.GetTransform().SetParent(parent, false);
-            icon.GetTransform().SetLocalScale(engine::Vector3(1.0f));
-            icon.SetData(*type, reward.Amount);
-            _showedIcons.emplace_back(&icon);
-        }
+        RaidRewardIcon::ShowRewards(*pool, raidData.ResultResources(), _resourceIconsContentParent.Get(), _showedIcons);
 
     if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
         animation->Stop();

@@ -7,15 +7,23 @@
 #include "game/core/Pools/Contracts/IResetable.h"
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
 class Text;
-}
+class Transform;
+} // namespace engine
 
 namespace Quorvane::WorldResources
 {
 class WorldResourceType;
+struct ResourcesAmountData;
+} // namespace Quorvane::WorldResources
+
+namespace Quorvane::Core::Pools
+{
+template <class T> class ComponentStackPool;
 }
 
 namespace Quorvane::UI
@@ -26,8 +34,8 @@ class ResourceIcon;
 namespace Quorvane::UI::Map::RaidSelection
 {
 
-// One reward of a raid row: the resource's icon and its amount. Pooled by the selection window, lent to its
-// rows and given back when a row is released.
+// One reward of a raid: the resource's icon and its amount. Pooled by the selection window, lent to its rows and
+// given back when a row is released; the reward screen pools its own.
 class RaidRewardIcon final : public engine::Component,
                              public Core::Pools::IInitializable,
                              public Core::Pools::IResetable,
@@ -38,6 +46,15 @@ public:
     void ResetData() override {}
     void Release() override;
     Core::Pools::ReleasedEvent<RaidRewardIcon>& Released() override { return _released; }
+
+    using Pool = Core::Pools::ComponentStackPool<RaidRewardIcon>;
+    using Shown = std::vector<engine::Ref<RaidRewardIcon>>;
+
+    // One icon from the pool per reward with a kind, in order, under `parent` at scale 1, appended to `shown`.
+    static void ShowRewards(Pool& pool, const std::vector<WorldResources::ResourcesAmountData>& rewards,
+                            engine::Transform* parent, Shown& shown);
+    // Gives the shown icons back to their pool, the newest first, and empties the list.
+    static void ReleaseAll(Shown& shown);
 
     void SetData(WorldResources::WorldResourceType& resourceType, int amount);
     WorldResources::WorldResourceType* ResourceType() const { return _resourceType.Get(); }

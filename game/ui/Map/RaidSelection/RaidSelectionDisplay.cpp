@@ -106,6 +106,8 @@ void RaidSelectionDisplay::Show(Core::Raids::StaticRaidGroupData& raidGroupData)
             continue;
         }
         RaidInfoDisplay& row = _displaysPool->GetItem();
+        // The pool hands the freed rows back newest first; the list shows them in the raids' order.
+        row.GetTransform().SetAsLastSibling();
         RaidStatus status = RaidStatus::NotAvailable;
         if (_globalRaidsPlayer && _globalRaidsPlayer->RaidCompletedByPlayerAtLeastOnce(raid))
         {

@@ -4,15 +4,26 @@
 #include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Pools/ComponentStackPool.h"
+#include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
+#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/Widgets/TextFormat.h"
 
 #include <utility>
 
 namespace Quorvane::UI
 {
+
+using Map::RaidSelection::RaidRewardIcon;
+
+RaidFinalUI::RaidFinalUI() = default;
+RaidFinalUI::~RaidFinalUI() = default;
 
 void RaidFinalUI::Construct(engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
                             engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> gameAds)
@@ -26,6 +37,11 @@ void RaidFinalUI::Initialize()
     if (_initialized)
         return;
     _initialized = true;
+    if (RaidRewardIcon* iconTemplate = _resultResourceIconTemplate.Get())
+    {
+        _resourceIconsPool = Core::Pools::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
+            iconTemplate, 0, _rewardIconsParent.Get(), true, {});
+    }
     if (engine::Button* claim = _claimButton.Get())
         claim->onClick.Subscribe([this] { Claim(1); });
     if (engine::Button* doubled = _rewardX2Button.Get())
@@ -38,7 +54,12 @@ void RaidFinalUI::Initialize()
 void RaidFinalUI::Show(Core::Raids::StaticRaidData& raidData, ClaimedAction onItemClaimed)
 {
     Initialize();
+    RaidRewardIcon::ReleaseAll(_spawnedIcons);
     StopWaits();
+    if (_resourceIconsPool)
+        RaidRewardIcon::ShowRewards(*_resourceIconsPool, raidData.ResultResources(), _rewardIconsParent.Get(),
+                                    _spawnedIcons);
+    ShowRaidNames(raidData);
     _raidData.Reset(&raidData);
     _onItemClaimedAction = std::move(onItemClaimed);
     SetButtonsInteractable(true);
@@ -51,6 +72,19 @@ void RaidFinalUI::Show(Core::Raids::StaticRaidData& raidData, ClaimedAction onIt
         screen->SetActive(true);
     _claimButtonWait = _delayBeforeShowClaimButton;
     SetEnabled(true);
+}
+
+void RaidFinalUI::ShowRaidNames(const Core::Raids::StaticRaidData& raidData)
+{
+    const Core::Raids::StaticRaidGroupData* group = raidData.RaidGroup();
+    if (engine::Text* label = _raidGroupNameLabel.Get())
+        label->SetText(group ? group->FancyGroupName() : std::string());
+    if (engine::Text* label = _raidNameLabel.Get())
+    {
+        // A raid missing from its group (or of none) is numbered 0.
+        TextFormat::Format(_labelText, _levelNameFormat, group ? group->IndexOfRaid(&raidData) + 1 : 0);
+        label->SetText(_labelText);
+    }
 }
 
 void RaidFinalUI::Claim(int multiplier)
@@ -161,6 +195,11 @@ void RaidFinalUI::Reflect(engine::FieldVisitor& visitor)
     visitor("_rewardX2Button", _rewardX2Button);
     visitor("_claimButton", _claimButton);
     visitor("_noConnectionWarning", _noConnectionWarning);
+    visitor("_levelNameFormat", _levelNameFormat);
+    visitor("_raidNameLabel", _raidNameLabel);
+    visitor("_raidGroupNameLabel", _raidGroupNameLabel);
+    visitor("_resultResourceIconTemplate", _resultResourceIconTemplate);
+    visitor("_rewardIconsParent", _rewardIconsParent);
     visitor("_delayBeforeShowClaimButton", _delayBeforeShowClaimButton);
     visitor("_delayBeforeHide", _delayBeforeHide);
 }

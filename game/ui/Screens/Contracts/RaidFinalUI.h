@@ -4,12 +4,17 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
 class Button;
 class GameObject;
+class Text;
+class Transform;
 } // namespace engine
 
 namespace Quorvane::Audio
@@ -27,13 +32,23 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
+namespace Quorvane::Core::Pools
+{
+template <class T> class ComponentStackPool;
+}
+
+namespace Quorvane::UI::Map::RaidSelection
+{
+class RaidRewardIcon;
+}
+
 namespace Quorvane::UI
 {
 
-// The raid reward screen, shown once the raid's reward chest is open: a claim button revealed after a delay, and
-// a double button behind a rewarded ad. The choice is reported once, a moment later, as a multiplier of 1 or 2.
-// It stands so far as the chest drives it: no reward icons or labels yet; Claim and Double are what its buttons
-// run.
+// The raid reward screen, shown once the raid's reward chest is open: the raid's rewards as icons with their
+// amounts, the raid group's name and the raid's level in it, a claim button revealed after a delay, and a double
+// button behind a rewarded ad. The choice is reported once, a moment later, as a multiplier of 1 or 2. Claim and
+// Double are what its buttons run. The labels and the icons are optional parts: a screen without them shows none.
 class RaidFinalUI final : public engine::Component
 {
 public:
@@ -42,6 +57,9 @@ public:
     static constexpr std::string_view DoublePlacement = "rew_raid_resources_double";
 
     // The main canvas hands the ads over; the audio player is optional.
+    RaidFinalUI();
+    ~RaidFinalUI() override;
+
     void Construct(engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
                    engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> gameAds);
     // Once: wires the buttons and hides the screen.
@@ -62,6 +80,8 @@ public:
     bool ClaimButtonShown() const { return _claimButtonShown; }
     bool NoConnectionWarningShown() const { return _noConnectionWarningShown; }
     Core::Raids::StaticRaidData* ShownRaid() const { return _raidData.Get(); }
+    // The reward icons on screen, in the raid's reward order.
+    const std::vector<engine::Ref<Map::RaidSelection::RaidRewardIcon>>& ShownIcons() const { return _spawnedIcons; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -73,11 +93,17 @@ private:
     void SetClaimButtonShown(bool shown);
     void OnRewardedFinished(bool success);
     void StopWaits();
+    void ShowRaidNames(const Core::Raids::StaticRaidData& raidData);
 
     engine::Ref<engine::GameObject> _screen;
     engine::Ref<engine::Button> _rewardX2Button;
     engine::Ref<engine::Button> _claimButton;
     engine::Ref<engine::GameObject> _noConnectionWarning;
+    std::string _levelNameFormat = "Level {0}";
+    engine::Ref<engine::Text> _raidNameLabel;
+    engine::Ref<engine::Text> _raidGroupNameLabel;
+    engine::Ref<Map::RaidSelection::RaidRewardIcon> _resultResourceIconTemplate;
+    engine::Ref<engine::Transform> _rewardIconsParent;
     // [Units: s] [Limit: >= 0]
     float _delayBeforeShowClaimButton = 0.0f;
     // [Units: s] [Limit: >= 0]
@@ -87,6 +113,9 @@ private:
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     ClaimedAction _onItemClaimedAction;
+    std::unique_ptr<Core::Pools::ComponentStackPool<Map::RaidSelection::RaidRewardIcon>> _resourceIconsPool;
+    std::vector<engine::Ref<Map::RaidSelection::RaidRewardIcon>> _spawnedIcons;
+    std::string _labelText;
     bool _initialized = false;
     bool _isShown = false;
     bool _claimButtonShown = false;

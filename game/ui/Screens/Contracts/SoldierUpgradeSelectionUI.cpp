@@ -163,7 +163,7 @@ void SoldierUpgradeSelectionUI::Show(std::shared_ptr<Combat::PlayerSquad::SquadM
         label->SetText(std::to_string(nextLevel));
     if (engine::Text* label = _levelUpgradedLabel.Get())
     {
-        // The name runs straight into the message, as the designers wrote it.
+        // Nothing goes between the name and the message: the message's own text begins with the space.
         std::string upgraded;
         TextFormat::Format(upgraded, _upgradedText, nextLevel);
         label->SetText(name + upgraded);

@@ -1,14 +1,23 @@
-// The raid reward screen as the chest drives it: the claim button revealed after its delay, the double button's
-// ad, and one report a moment after the choice.
+// The raid reward screen as the chest drives it: the raid's rewards, group and level on it, the claim button
+// revealed after its delay, the double button's ad, and one report a moment after the choice.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/registration/EngineTypes.h"
 #include "engine/testing/TestEngine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/boot/GameTypes.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
+#include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/SceneChanger/GlobalGameData.h"
+#include "game/economy/WorldResources/ResourcesAmountData.h"
+#include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
+#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "tests/game/core/support/AnsweringAds.h"
 #include "tests/game/core/support/Fields.h"
@@ -89,6 +98,65 @@ TEST_F(RaidFinalUITest, AnEarnedAdClaimsTwiceAndAFailedOneShowsTheWarningAndKeep
     EXPECT_EQ(ads->shown, (std::vector<std::string>{"rew_raid_resources_double", "rew_raid_resources_double"}));
     engine.StepSeconds(1.1);
     EXPECT_EQ(reported, (std::vector<int>{2}));
+}
+
+// The screen with its icon template, parent and labels, as content authors it: one icon per reward that has a
+// kind, in the raid's order, each with its amount; the group's name and "Level 2" for the second raid of its
+// group. A second show gives the icons back first, so they are not doubled.
+TEST_F(RaidFinalUITest, TheScreenShowsEachRewardWithItsAmountTheGroupsNameAndTheRaidsLevel)
+{
+    using Quorvane::UI::Map::RaidSelection::RaidRewardIcon;
+    using Quorvane::WorldResources::ResourcesAmountData;
+    using Quorvane::WorldResources::WorldResourceType;
+    // The icons are copies of their template, made by the registry of types.
+    engine::RegisterEngineTypes(engine->Components());
+    Quorvane::Boot::RegisterGameTypes(engine->Components());
+    engine::Scene& scene = *engine->Scenes().ActiveScene();
+    engine::GameObject& iconObject = scene.CreateGameObject("IconTemplate");
+    auto& count = scene.CreateGameObject("Count", &iconObject.GetTransform()).AddComponent<engine::Text>();
+    auto& iconTemplate = iconObject.AddComponent<RaidRewardIcon>();
+    SetField(iconTemplate, "_resourcesCountLabel", engine::Ref(count));
+    engine::GameObject& shown = scene.CreateGameObject("RewardScreen");
+    engine::GameObject& icons = scene.CreateGameObject("Icons", &shown.GetTransform());
+    auto& groupLabel = scene.CreateGameObject("Group", &shown.GetTransform()).AddComponent<engine::Text>();
+    auto& levelLabel = scene.CreateGameObject("Level", &shown.GetTransform()).AddComponent<engine::Text>();
+    auto& rewardScreen = scene.CreateGameObject("RaidFinalWithRewards").AddComponent<RaidFinalUI>();
+    SetField(rewardScreen, "_screen", engine::Ref(shown));
+    SetField(rewardScreen, "_resultResourceIconTemplate", engine::Ref(iconTemplate));
+    SetField(rewardScreen, "_rewardIconsParent", engine::Ref(icons.GetTransform()));
+    SetField(rewardScreen, "_raidGroupNameLabel", engine::Ref(groupLabel));
+    SetField(rewardScreen, "_raidNameLabel", engine::Ref(levelLabel));
+    rewardScreen.Construct({}, engine::Ref<Quorvane::Core::AnalyticsAndAdvertisement::IGameAds>(*ads));
+    rewardScreen.Initialize();
+
+    WorldResourceType stone, wood;
+    SetField(*raid, "_resultResources", std::vector<ResourcesAmountData>{{12, &stone}, {4, nullptr}, {3, &wood}});
+    Quorvane::Core::Raids::StaticRaidData first;
+    Quorvane::Core::Raids::StaticRaidGroupData group;
+    SetField(group, "_fancyGroupName", std::string("Forest"));
+    SetField(group, "_raids",
+             std::vector<engine::Ref<Quorvane::Core::Raids::StaticRaidData>>{
+                 engine::Ref<Quorvane::Core::Raids::StaticRaidData>(first),
+                 engine::Ref<Quorvane::Core::Raids::StaticRaidData>(*raid)});
+    auto& raids = scene.CreateGameObject("Raids").AddComponent<Quorvane::Combat::Raid::GlobalGameRaidsPlayer>();
+    raid->Construct(group, raids);
+
+    for (int show = 0; show < 2; ++show)
+    {
+        rewardScreen.Show(*raid, [](int) {});
+        const auto& onScreen = rewardScreen.ShownIcons();
+        ASSERT_EQ(onScreen.size(), 2u) << "show " << show << ": the reward of no kind has no icon";
+        EXPECT_EQ(onScreen[0]->ResourceType(), &stone);
+        EXPECT_EQ(onScreen[1]->ResourceType(), &wood);
+        EXPECT_EQ(onScreen[0]->GetTransform().Parent(), &icons.GetTransform());
+        EXPECT_TRUE(onScreen[0]->GetGameObject().ActiveInHierarchy());
+        const auto* firstCount = onScreen[0]->GetTransform().Find("Count");
+        ASSERT_NE(firstCount, nullptr);
+        EXPECT_EQ(firstCount->GetGameObject().GetComponent<engine::Text>()->GetText(), "12");
+        EXPECT_EQ(icons.GetTransform().ChildCount(), 2) << "show " << show << ": the icons are reused";
+        EXPECT_EQ(groupLabel.GetText(), "Forest");
+        EXPECT_EQ(levelLabel.GetText(), "Level 2");
+    }
 }
 
 TEST_F(RaidFinalUITest, ANewShowDropsAClaimStillWaiting)

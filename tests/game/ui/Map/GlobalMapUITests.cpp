@@ -1,7 +1,7 @@
 // The map screen over the game's map and raids service: its windows start closed, the map's requests open the
 // selection or, for a raid, the setup or the progress window, the return of the shown raid closes the progress
-// window while another raid's return keeps it, the open window is found by priority, and the screen lets the map
-// and the raids go when it is destroyed.
+// window while another raid's return keeps it, the open window is found by priority, closing the map closes the
+// window it opened, and the screen lets the map and the raids go when it is destroyed.
 
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
 #include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
@@ -134,6 +134,45 @@ TEST_F(GlobalMapUITest, AClosedWindowLetsItsRaidGoWhenItReturns)
     t->Step();
 }
 
+// A window the map opened is the map's: closing the map (its button, or a camera change) closes it, rather than
+// leave it over the city with no map under it; the windows already closed are not closed again.
+TEST_F(GlobalMapUITest, ClosingTheMapClosesTheWindowItOpened)
+{
+    StaticRaidData& camp = Raid();
+    StaticRaidGroupData group;
+    SetField(group, "_raids", std::vector<engine::Ref<StaticRaidData>>{engine::Ref<StaticRaidData>(camp)});
+    int closed = 0;
+    for (BaseDisplayWindow* window :
+         {static_cast<BaseDisplayWindow*>(setup), static_cast<BaseDisplayWindow*>(selection),
+          static_cast<BaseDisplayWindow*>(progress)})
+        window->Closed.Subscribe([&](BaseDisplayWindow&) { ++closed; });
+
+    Map().ActivateMap();
+    ASSERT_TRUE(Map().IsOpened());
+    Map().RequestStartRaid(group);
+    ASSERT_TRUE(selection->IsOpened());
+    Map().DeactivateMap();
+    EXPECT_FALSE(selection->IsOpened());
+    EXPECT_EQ(mapScreen->CurrentOpenedWindow(), nullptr);
+    EXPECT_EQ(closed, 1);
+
+    Map().ActivateMap();
+    mapScreen->ShowRaidSetupOrProgress(camp);
+    ASSERT_TRUE(setup->IsOpened());
+    Map().DeactivateMap();
+    EXPECT_FALSE(setup->IsOpened());
+    EXPECT_EQ(closed, 2);
+
+    Map().ActivateMap();
+    RaidsService().StartNewRaid(camp, false, {});
+    Map().RequestShowRaidProgress(camp);
+    ASSERT_TRUE(progress->IsOpened());
+    Map().DeactivateMap();
+    EXPECT_FALSE(progress->IsOpened());
+    EXPECT_EQ(closed, 3);
+    t->StepSeconds(1.0);
+}
+
 TEST_F(GlobalMapUITest, ATappedLocationLoadsItsScene)
 {
     // A location point as the map's visual holds it.
@@ -155,12 +194,14 @@ TEST_F(GlobalMapUITest, ADestroyedScreenLetsTheMapAndTheRaidsGo)
     const int progressRequests = Map().RequestedToShowRaidProgress().Count();
     const int loadRequests = Map().RequestedToLoadMap().Count();
     const int returns = RaidsService().ActiveRaidReturnedToCity().Count();
+    const int mapCloses = Map().Closed().Count();
     engine::Object::Destroy(canvasObject);
     t->Step();
     EXPECT_EQ(Map().RequestedToStartRaid().Count(), startRequests - 1);
     EXPECT_EQ(Map().RequestedToShowRaidProgress().Count(), progressRequests - 1);
     EXPECT_EQ(Map().RequestedToLoadMap().Count(), loadRequests - 1);
     EXPECT_EQ(RaidsService().ActiveRaidReturnedToCity().Count(), returns - 1);
+    EXPECT_EQ(Map().Closed().Count(), mapCloses - 1);
 
     StaticRaidData& camp = Raid();
     RaidsService().StartNewRaid(camp, false, {});
