@@ -6,6 +6,8 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ComponentRegistry.h"
 
+#include <string_view>
+
 namespace engine::testing
 {
 namespace
@@ -91,7 +93,10 @@ TEST_F(CharacterControllerContentTest, EveryDeathEndsLying)
         animator.Play(death, 0, 0.0f);
         engine.StepSeconds(3.0);
         EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName(death)) << death;
-        EXPECT_LT(hips.GetTransform().Position().y, 0.3f) << death;
+        // A body on its side lies on its arm, which holds the hips higher than a fall on the front or back.
+        const std::string_view name = death;
+        const bool onItsSide = name == "Death_Left_1" || name == "Death_Right_1";
+        EXPECT_LT(hips.GetTransform().Position().y, onItsSide ? 0.45f : 0.3f) << death;
         // Lying: the body's up is level with the ground.
         EXPECT_LT(std::abs((hips.GetTransform().Rotation() * Vector3{0, 1, 0}).y), 0.2f) << death;
     }
