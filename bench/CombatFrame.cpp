@@ -14,6 +14,7 @@
 // the arena every 1 to 2 s, so that both sides walk the crowd.
 
 #include "BenchRatio.h"
+#include "RandomWalks.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSystem.h"
@@ -481,17 +482,7 @@ struct CombatScenes
                 ++replayed;
             }
             if (walking)
-                for (std::size_t i = 0; i < characters.size(); ++i)
-                {
-                    walkTimers[i] -= engine.FrameTime();
-                    if (walkTimers[i] > 0.0f)
-                        continue;
-                    walkTimers[i] = Random::Range(1.0f, 2.0f);
-                    const float half = ArenaSize * 0.5f - 1.0f;
-                    const Vector3 goal{Random::Range(-half, half), 0.0f, Random::Range(-half, half)};
-                    if (Quorvane::Characters::CharacterMovementBase* movement = characters[i]->Movement())
-                        movement->MoveTo(goal, Vector3{0.0f, 0.0f, 1.0f});
-                }
+                QuorvaneBench::StepRandomWalks(characters, walkTimers, engine.FrameTime(), ArenaSize);
             engine.Step();
         }
     }

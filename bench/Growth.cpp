@@ -4,6 +4,7 @@
 // per-item cost at 100): 1 when each costs the same however many there are, 2 when every one works against every
 // other. Each case is the minimum over its rounds of the mean frame; the per-item costs are printed beside it.
 
+#include "RandomWalks.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -397,17 +398,7 @@ private:
         for (int frame = 0; frame < frames; ++frame)
         {
             if (_kind == Kind::Walkers)
-                for (std::size_t i = 0; i < _characters.size(); ++i)
-                {
-                    _walkTimers[i] -= engine.FrameTime();
-                    if (_walkTimers[i] > 0.0f)
-                        continue;
-                    _walkTimers[i] = Random::Range(1.0f, 2.0f);
-                    const float half = ArenaSize * 0.5f - 1.0f;
-                    const Vector3 goal{Random::Range(-half, half), 0.0f, Random::Range(-half, half)};
-                    if (Quorvane::Characters::CharacterMovementBase* movement = _characters[i]->Movement())
-                        movement->MoveTo(goal, Vector3{0.0f, 0.0f, 1.0f});
-                }
+                QuorvaneBench::StepRandomWalks(_characters, _walkTimers, engine.FrameTime(), ArenaSize);
             if (_mover)
                 _mover->UpdateItemMove(engine.FrameTime());
             engine.Step();
