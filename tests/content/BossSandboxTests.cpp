@@ -86,9 +86,9 @@ class BossSandboxTest : public QuorvaneTests::ContentFixture
 protected:
     BossSandboxTest()
     {
-        // The fight's course follows the random stream (search intervals, sound pitches of what the camera sees):
-        // from some streams the swordsmen lose the boss and he never breathes fire within the window. A fixed seed
-        // keeps the run the same whatever else the scene draws first.
+        // The fight's course follows the random stream (search intervals, spots, sound pitches of what the camera
+        // sees); a fixed seed keeps this window's run the same whatever else the scene draws first. That the fight
+        // ends from any stream is the seed table's below.
         engine::Random::InitState(kFightSeed);
         t.LoadScene("BossSandbox");
         boss = &On<Character>("Boss");
@@ -288,5 +288,59 @@ TEST_F(BossSandboxTest, EveryAbilityRunsWithin40SecondsAndEverythingGoesBackToIt
         EXPECT_FALSE(marker->GetGameObject().ActiveSelf()) << marker->GetGameObject().Name();
     EXPECT_EQ(orbSender->FreeOrbsCount(), orbSender->MadeOrbsCount());
 }
+
+// The fight runs to its end whatever the random stream: the swordsmen keep at the boss (they never stand short of
+// a spot forever, drop him when he steps out of the fight bounds and take him again once he is back, and a scared
+// fighter's spot stays inside the bounds), so within the time every ability comes round, the first blast at its
+// cooldown from the boss's start, and the boss falls.
+class BossSandboxSeedTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<std::uint32_t>
+{
+};
+
+// The slowest of these falls after about 155 s. [Units: s]
+constexpr double kFightEndSeconds = 240.0;
+// The blast's cooldown as the boss's content sets it, its designed value. [Units: s]
+constexpr float kDelayBetweenThrowAway = 20.0f;
+
+TEST_P(BossSandboxSeedTest, TheBossFallsWithEveryAbilityCastAndTheFirstBlastAtItsCooldown)
+{
+    engine::Random::InitState(GetParam());
+    t.LoadScene("BossSandbox");
+    Character& boss = On<Character>("Boss");
+    auto* alchemist = dynamic_cast<CharacterCombatAlchemist*>(boss.Combat());
+    ASSERT_NE(alchemist, nullptr);
+    EXPECT_FLOAT_EQ(alchemist->ThrowAwayTimeLeft(), kDelayBetweenThrowAway);
+    int fires = 0;
+    int blasts = 0;
+    int flasks = 0;
+    double firstBlast = -1.0;
+    const void* last = nullptr;
+    const int frames = static_cast<int>(kFightEndSeconds * 60.0);
+    int frame = 0;
+    for (; frame < frames && boss.Health().IsAlive(); ++frame)
+    {
+        t.Step();
+        const void* state = boss.Combat()->CurrentState();
+        if (state == last)
+            continue;
+        last = state;
+        fires += state == &alchemist->MouthFireState() ? 1 : 0;
+        flasks += state == &alchemist->ThrowFlaskState() ? 1 : 0;
+        if (state == &alchemist->ThrowEveryoneAwayState())
+        {
+            if (blasts++ == 0)
+                firstBlast = (frame + 1) / 60.0;
+        }
+    }
+    EXPECT_FALSE(boss.Health().IsAlive())
+        << "the boss stands after " << kFightEndSeconds << " s at " << boss.Health().Health() << " health";
+    EXPECT_GT(fires, 0);
+    EXPECT_GT(blasts, 0);
+    EXPECT_GT(flasks, 0);
+    EXPECT_GE(firstBlast, static_cast<double>(kDelayBetweenThrowAway) - 1.0 / 60.0);
+    EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentySeeds, BossSandboxSeedTest, ::testing::Range<std::uint32_t>(1, 21));
 
 } // namespace
