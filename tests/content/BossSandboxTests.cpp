@@ -12,10 +12,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Visuals/CharacterBossVisual.h"
 #include "game/combat/Combat/CharacterCombatAlchemist.h"
 #include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
@@ -342,5 +346,84 @@ TEST_P(BossSandboxSeedTest, TheBossFallsWithEveryAbilityCastAndTheFirstBlastAtIt
 }
 
 INSTANTIATE_TEST_SUITE_P(TwentySeeds, BossSandboxSeedTest, ::testing::Range<std::uint32_t>(1, 21));
+
+// The boss's look, on the base boss and on the raid's: every renderer of his body flashes the hit material and
+// comes back to his own, he has no hit sound of his own (the common one plays) and a death sound of his own.
+using Quorvane::Characters::Visual::CharacterBossVisual;
+
+std::vector<engine::MeshRenderer*> BodyRenderers(const CharacterBossVisual& visual)
+{
+    std::vector<engine::MeshRenderer*> renderers;
+    visual.GetGameObject().GetComponentsInChildren(renderers, true);
+    return renderers;
+}
+
+bool Listed(const CharacterBossVisual& visual, const engine::Renderer* renderer)
+{
+    for (const auto& listed : visual.Renderers())
+        if (listed.Get() == renderer)
+            return true;
+    return false;
+}
+
+class BossLookTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BossLookTest, EveryRendererFlashesAndTheBossHasADeathSoundButNoHitSoundOfHisOwn)
+{
+    t.LoadScene("BossSandbox");
+    engine::Ref<engine::GameObject> instance(
+        &engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab(GetParam())));
+    auto* visual = instance->GetComponentInChildren<CharacterBossVisual>();
+    ASSERT_NE(visual, nullptr) << GetParam() << " has no boss look";
+    const std::vector<engine::MeshRenderer*> renderers = BodyRenderers(*visual);
+    ASSERT_EQ(renderers.size(), 6u);
+    ASSERT_EQ(visual->Renderers().size(), renderers.size());
+    const engine::Material* own = renderers.front()->SharedMaterial();
+    ASSERT_NE(own, nullptr);
+    for (const engine::MeshRenderer* renderer : renderers)
+    {
+        EXPECT_TRUE(Listed(*visual, renderer)) << renderer->GetGameObject().Name() << " would not flash";
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name() << " starts in another look";
+    }
+    visual->SetIsHitMaterial(true);
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_NE(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    const engine::Material* hit = renderers.front()->SharedMaterial();
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), hit) << renderer->GetGameObject().Name();
+    visual->SetIsHitMaterial(false);
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    EXPECT_EQ(visual->RandomCustomHitSoundOrNull(), nullptr);
+    ASSERT_NE(visual->RandomCustomDeathSoundOrNull(), nullptr);
+    EXPECT_EQ(
+        visual->RandomCustomDeathSoundOrNull(),
+        engine::AssetDatabase::Current().Load<Quorvane::Core::Sounds::SoundData>("combat/sounds/BossDeath").Get());
+    engine::Object::Destroy(*instance);
+    t.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBosses, BossLookTest, ::testing::Values("Combat/Boss", "Combat/RaidBoss"));
+
+TEST_F(BossSandboxTest, AHitFlashesTheWholeBossForItsGlowTime)
+{
+    auto* visual = dynamic_cast<CharacterBossVisual*>(boss->Visual());
+    ASSERT_NE(visual, nullptr);
+    // His body's: what he holds in his hand (the flask) keeps its own look.
+    ASSERT_EQ(visual->Renderers().size(), 6u);
+    std::vector<const engine::Renderer*> renderers;
+    for (const auto& renderer : visual->Renderers())
+        renderers.push_back(renderer.Get());
+    const engine::Material* own = renderers.front()->SharedMaterial();
+    boss->Damageable().ApplyDamage(10, boss->GetTransform().Position(), AttackData(10, 0, 0, false, 0));
+    t.Step();
+    for (const engine::Renderer* renderer : renderers)
+        EXPECT_NE(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    t.StepSeconds(0.25);
+    for (const engine::Renderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+}
 
 } // namespace
