@@ -12,10 +12,14 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "engine/serialize/Instantiate.h"
 #include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Visuals/CharacterBossVisual.h"
 #include "game/combat/Combat/CharacterCombatAlchemist.h"
 #include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/combat/Combat/DefaultCombatTarget.h"
@@ -86,9 +90,9 @@ class BossSandboxTest : public QuorvaneTests::ContentFixture
 protected:
     BossSandboxTest()
     {
-        // The fight's course follows the random stream (search intervals, sound pitches of what the camera sees):
-        // from some streams the swordsmen lose the boss and he never breathes fire within the window. A fixed seed
-        // keeps the run the same whatever else the scene draws first.
+        // The fight's course follows the random stream (search intervals, spots, sound pitches of what the camera
+        // sees); a fixed seed keeps this window's run the same whatever else the scene draws first. That the fight
+        // ends from any stream is the seed table's below.
         engine::Random::InitState(kFightSeed);
         t.LoadScene("BossSandbox");
         boss = &On<Character>("Boss");
@@ -287,6 +291,139 @@ TEST_F(BossSandboxTest, EveryAbilityRunsWithin40SecondsAndEverythingGoesBackToIt
     for (const auto* marker : markers)
         EXPECT_FALSE(marker->GetGameObject().ActiveSelf()) << marker->GetGameObject().Name();
     EXPECT_EQ(orbSender->FreeOrbsCount(), orbSender->MadeOrbsCount());
+}
+
+// The fight runs to its end whatever the random stream: the swordsmen keep at the boss (they never stand short of
+// a spot forever, drop him when he steps out of the fight bounds and take him again once he is back, and a scared
+// fighter's spot stays inside the bounds), so within the time every ability comes round, the first blast at its
+// cooldown from the boss's start, and the boss falls.
+class BossSandboxSeedTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<std::uint32_t>
+{
+};
+
+// The slowest of these falls after about 155 s. [Units: s]
+constexpr double kFightEndSeconds = 240.0;
+// The blast's cooldown as the boss's content sets it, its designed value. [Units: s]
+constexpr float kDelayBetweenThrowAway = 20.0f;
+
+TEST_P(BossSandboxSeedTest, TheBossFallsWithEveryAbilityCastAndTheFirstBlastAtItsCooldown)
+{
+    engine::Random::InitState(GetParam());
+    t.LoadScene("BossSandbox");
+    Character& boss = On<Character>("Boss");
+    auto* alchemist = dynamic_cast<CharacterCombatAlchemist*>(boss.Combat());
+    ASSERT_NE(alchemist, nullptr);
+    EXPECT_FLOAT_EQ(alchemist->ThrowAwayTimeLeft(), kDelayBetweenThrowAway);
+    int fires = 0;
+    int blasts = 0;
+    int flasks = 0;
+    double firstBlast = -1.0;
+    const void* last = nullptr;
+    const int frames = static_cast<int>(kFightEndSeconds * 60.0);
+    int frame = 0;
+    for (; frame < frames && boss.Health().IsAlive(); ++frame)
+    {
+        t.Step();
+        const void* state = boss.Combat()->CurrentState();
+        if (state == last)
+            continue;
+        last = state;
+        fires += state == &alchemist->MouthFireState() ? 1 : 0;
+        flasks += state == &alchemist->ThrowFlaskState() ? 1 : 0;
+        if (state == &alchemist->ThrowEveryoneAwayState())
+        {
+            if (blasts++ == 0)
+                firstBlast = (frame + 1) / 60.0;
+        }
+    }
+    EXPECT_FALSE(boss.Health().IsAlive())
+        << "the boss stands after " << kFightEndSeconds << " s at " << boss.Health().Health() << " health";
+    EXPECT_GT(fires, 0);
+    EXPECT_GT(blasts, 0);
+    EXPECT_GT(flasks, 0);
+    EXPECT_GE(firstBlast, static_cast<double>(kDelayBetweenThrowAway) - 1.0 / 60.0);
+    EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(TwentySeeds, BossSandboxSeedTest, ::testing::Range<std::uint32_t>(1, 21));
+
+// The boss's look, on the base boss and on the raid's: every renderer of his body flashes the hit material and
+// comes back to his own, he has no hit sound of his own (the common one plays) and a death sound of his own.
+using Quorvane::Characters::Visual::CharacterBossVisual;
+
+std::vector<engine::MeshRenderer*> BodyRenderers(const CharacterBossVisual& visual)
+{
+    std::vector<engine::MeshRenderer*> renderers;
+    visual.GetGameObject().GetComponentsInChildren(renderers, true);
+    return renderers;
+}
+
+bool Listed(const CharacterBossVisual& visual, const engine::Renderer* renderer)
+{
+    for (const auto& listed : visual.Renderers())
+        if (listed.Get() == renderer)
+            return true;
+    return false;
+}
+
+class BossLookTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(BossLookTest, EveryRendererFlashesAndTheBossHasADeathSoundButNoHitSoundOfHisOwn)
+{
+    t.LoadScene("BossSandbox");
+    engine::Ref<engine::GameObject> instance(
+        &engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab(GetParam())));
+    auto* visual = instance->GetComponentInChildren<CharacterBossVisual>();
+    ASSERT_NE(visual, nullptr) << GetParam() << " has no boss look";
+    const std::vector<engine::MeshRenderer*> renderers = BodyRenderers(*visual);
+    ASSERT_EQ(renderers.size(), 6u);
+    ASSERT_EQ(visual->Renderers().size(), renderers.size());
+    const engine::Material* own = renderers.front()->SharedMaterial();
+    ASSERT_NE(own, nullptr);
+    for (const engine::MeshRenderer* renderer : renderers)
+    {
+        EXPECT_TRUE(Listed(*visual, renderer)) << renderer->GetGameObject().Name() << " would not flash";
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name() << " starts in another look";
+    }
+    visual->SetIsHitMaterial(true);
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_NE(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    const engine::Material* hit = renderers.front()->SharedMaterial();
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), hit) << renderer->GetGameObject().Name();
+    visual->SetIsHitMaterial(false);
+    for (const engine::MeshRenderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    EXPECT_EQ(visual->RandomCustomHitSoundOrNull(), nullptr);
+    ASSERT_NE(visual->RandomCustomDeathSoundOrNull(), nullptr);
+    EXPECT_EQ(
+        visual->RandomCustomDeathSoundOrNull(),
+        engine::AssetDatabase::Current().Load<Quorvane::Core::Sounds::SoundData>("combat/sounds/BossDeath").Get());
+    engine::Object::Destroy(*instance);
+    t.Step();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBosses, BossLookTest, ::testing::Values("Combat/Boss", "Combat/RaidBoss"));
+
+TEST_F(BossSandboxTest, AHitFlashesTheWholeBossForItsGlowTime)
+{
+    auto* visual = dynamic_cast<CharacterBossVisual*>(boss->Visual());
+    ASSERT_NE(visual, nullptr);
+    // His body's: what he holds in his hand (the flask) keeps its own look.
+    ASSERT_EQ(visual->Renderers().size(), 6u);
+    std::vector<const engine::Renderer*> renderers;
+    for (const auto& renderer : visual->Renderers())
+        renderers.push_back(renderer.Get());
+    const engine::Material* own = renderers.front()->SharedMaterial();
+    boss->Damageable().ApplyDamage(10, boss->GetTransform().Position(), AttackData(10, 0, 0, false, 0));
+    t.Step();
+    for (const engine::Renderer* renderer : renderers)
+        EXPECT_NE(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
+    t.StepSeconds(0.25);
+    for (const engine::Renderer* renderer : renderers)
+        EXPECT_EQ(renderer->SharedMaterial(), own) << renderer->GetGameObject().Name();
 }
 
 } // namespace

@@ -96,7 +96,13 @@ void CombatChaseState::FindAndSetPositionNearTarget()
         angle = engine::Random::Range(-_maxAngleDeviationFromTarget * 0.5f, _maxAngleDeviationFromTarget * 0.5f);
     const float extra = _additionalDistanceToTarget.RandomValue();
     const engine::Vector3 turned = engine::Quat::AngleAxis(angle, engine::Vec3::Up) * direction;
-    const engine::Vector3 goal = targetPosition + turned * (_distanceFromTarget + extra);
+    engine::Vector3 offset = turned * (_distanceFromTarget + extra);
+    // A spot beyond the fight bounds (a scared fighter keeps far off) would take him where his foes rest rather
+    // than follow: it comes in along the line to the target until it is inside them.
+    for (int step = 0; step < MAX_SPOT_PULLS_INTO_BOUNDS && !combatAI->PositionInFightBounds(targetPosition + offset);
+         ++step)
+        offset *= 0.5f;
+    const engine::Vector3 goal = targetPosition + offset;
     const engine::Vector3 facing = NormalizedOrZero(-Flat(direction));
     _isStanding = false;
     combatAI->MoveTo(goal, facing);
@@ -145,7 +151,10 @@ void CombatChaseState::StateUpdated(CombatAI&, float deltaTime)
         if (_isStanding)
             return;
     }
-    if (_delayTimer.TimeFinished() && _standTimer.TimeFinished())
+    // Every approach keeps checking where the target went, the first one too: a fighter held short of his spot
+    // (the crowd's separation from a neighbour can balance his braking there) would otherwise wait for an arrival
+    // that never comes while the target walks off.
+    if (_delayTimer.TimeFinished())
         _delayTimer.SetTimeLeft(_timeBetweenDistanceCheck.RandomValue());
 }
 
@@ -166,6 +175,12 @@ void CombatChaseState::OnDelayTimerFinished(Helpers::SimpleTimer&)
         return;
     if (!combatAI->PositionInFightBounds(target->Position()))
     {
+        // The fighter lets the target go as he goes to rest: holding it, he would keep his place among its
+        // attackers with his search standing still (a main fighter's search does not tick, the others' does not
+        // look for targets), and nothing would send him back once the target came back into the bounds.
+        CombatSearchForTargetsState& search = combatAI->SearchForEnemyState();
+        search.RemoveOldCombatTarget();
+        search.SetCanFindNewTargets(true);
         combatAI->SetBrainState(combatAI->BrainRestState());
         return;
     }

@@ -25,6 +25,8 @@ class CombatChaseState final : public CombatBrainStateBase
 public:
     // At this chase distance or closer the fighter comes straight at the target. [Units: wu]
     static constexpr float DISTANCE_TO_FACE_STRAIGHT = 2.0f;
+    // Halvings of a spot's offset from the target that bring it into the fight bounds, at most.
+    static constexpr int MAX_SPOT_PULLS_INTO_BOUNDS = 4;
 
     CombatChaseState();
     ~CombatChaseState() override;

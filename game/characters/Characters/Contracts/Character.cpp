@@ -45,12 +45,17 @@ void AppendCharacterName(engine::Component& part, const Character& character)
         return;
     object.SetName(std::string(object.Name()) + " " + std::string(character.GetGameObject().Name()));
 }
+// Listeners of a character's logic going off that join without allocating.
+constexpr int LOGIC_DISABLED_LISTENERS_RESERVED = 16;
 } // namespace
 
 Character::Character()
     : _health(std::make_unique<CharacterHealth>()),
       _autoRegeneration(std::make_unique<AutoRegeneration>(3.0f, 5, 0.3f)), _death(std::make_unique<CharacterDeath>())
 {
+    // Every trigger he stands in and every fighter on him listens for his logic going off: room for a crowded
+    // fight, so that walking into one more detector mid-fight allocates nothing.
+    _logicBecameDisabled.Reserve(LOGIC_DISABLED_LISTENERS_RESERVED);
 }
 
 Character::~Character() = default;
