@@ -153,6 +153,18 @@ protected:
         return *component;
     }
 
+    // Steps until `until` holds; the number of frames stepped, or -1 when it never held within `maxSeconds`.
+    template <class F> int StepUntil(F until, float maxSeconds = 8.0f)
+    {
+        for (int frame = 1; frame <= static_cast<int>(maxSeconds / t->FrameTime()); ++frame)
+        {
+            t->Step();
+            if (until())
+                return frame;
+        }
+        return -1;
+    }
+
     // Frames stepped by StepSteadyFrames: how many were looked at, and " frame N: A;" for each that allocated.
     struct SteadyFrames
     {

@@ -215,9 +215,9 @@ TEST_F(EconomySandboxJobTest, TheRegistryStartsTheJobAtItsFirstStateWithThePileP
 
     Quorvane::WorldJobs::LevelWorldJobs& jobs =
         *(*t)->Scenes().ActiveScene()->FindRoot("WorldJobs")->GetComponent<Quorvane::WorldJobs::LevelWorldJobs>();
-    // The bakery's job is listed too, but waits hidden for its opener.
-    ASSERT_EQ(jobs.AllLevelJobs().size(), 2u);
-    ASSERT_EQ(jobs.ActiveJobs().size(), 1u);
+    // The bakery's job is listed too, but waits hidden for its opener; the stone yard's three jobs start with it.
+    ASSERT_EQ(jobs.AllLevelJobs().size(), 5u);
+    ASSERT_EQ(jobs.ActiveJobs().size(), 4u);
     EXPECT_EQ(jobs.ActiveJobs().front().Get(), &Job());
     EXPECT_TRUE(Job().JobStarted());
     EXPECT_EQ(Current(), &WaitState());

@@ -19,6 +19,8 @@ struct MissingField
     const char* component;
     const char* field;
     const char* message;
+    // The root object whose component loses the field, where the scene has more than one such component.
+    const char* object = nullptr;
 };
 
 class EconomySandboxWiringTest : public QuorvaneTests::ContentFixture,
@@ -31,7 +33,7 @@ protected:
         nlohmann::json scene = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
         int removed = 0;
         for (nlohmann::json& object : scene.at("objects"))
-            if (object.contains("components"))
+            if (object.contains("components") && (!missing.object || object.value("name", "") == missing.object))
                 for (nlohmann::json& component : object.at("components"))
                     if (component.value("type", "") == missing.component && component.contains("fields"))
                         removed += static_cast<int>(component.at("fields").erase(missing.field));
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         MissingField{"EconomySandboxBootstrap", "_worldOpener",
                      "EconomySandboxBootstrap 'Characters' has no _worldOpener"},
         MissingField{"DefaultSceneBootstrap", "_pickUpCreator", "DefaultSceneBootstrap 'Level' has no _pickUpCreator"},
-        MissingField{"WorldOpener", "_spendZone", "WorldOpener 'BakeryOpener' has no _spendZone"}),
+        MissingField{"WorldOpener", "_spendZone", "WorldOpener 'BakeryOpener' has no _spendZone", "BakeryOpener"}),
     [](const ::testing::TestParamInfo<MissingField>& info)
     { return std::string(info.param.component) + info.param.field; });
 

@@ -15,6 +15,7 @@
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldResources/Contracts/IWorldResourceCreator.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
@@ -59,7 +60,15 @@ void EconomySandboxBootstrap::Bootstrap()
     RequireField(mainCanvas && mainCanvas->FloatingWindows(), "_floatingWindows on the scene's main canvas");
 
     AttachSpendPointToPlayer(*player);
-    _worldOpener->SelectionsStarted.Subscribe(this, &EconomySandboxBootstrap::OnSelectionsStarted);
+    // The bakery's opener and the baker's hire both wait for a choice.
+    _answeredOpeners.clear();
+    _answeredOpeners.push_back(_worldOpener);
+    if (const Progression::LevelProgression* progression = _defaultSceneBootstrap->LevelProgression())
+        for (const engine::Ref<WorldJobs::Openers::WorldOpener>& opener : progression->AllWorldOpeners())
+            if (opener && opener.Get() != _worldOpener.Get())
+                _answeredOpeners.push_back(opener);
+    for (const engine::Ref<WorldJobs::Openers::WorldOpener>& opener : _answeredOpeners)
+        opener->SelectionsStarted.Subscribe(this, &EconomySandboxBootstrap::OnSelectionsStarted);
     _openedKey = _worldOpener->UniqueObjectName() + OPENED_SAVING_KEY;
     LayItems(_itemsUnderPlayer, player->Position());
     if (engine::Transform* beside = _itemsBesidePoint.Get())
@@ -111,8 +120,9 @@ void EconomySandboxBootstrap::OnSelectionsStarted(WorldJobs::Openers::WorldOpene
 
 void EconomySandboxBootstrap::OnDestroy()
 {
-    if (WorldJobs::Openers::WorldOpener* opener = _worldOpener.Get())
-        opener->SelectionsStarted.UnsubscribeAll(this);
+    for (const engine::Ref<WorldJobs::Openers::WorldOpener>& answered : _answeredOpeners)
+        if (WorldJobs::Openers::WorldOpener* opener = answered.Get())
+            opener->SelectionsStarted.UnsubscribeAll(this);
 }
 
 } // namespace Quorvane::Boot

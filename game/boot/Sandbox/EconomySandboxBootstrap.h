@@ -43,11 +43,11 @@ namespace Quorvane::Boot
 class DefaultSceneBootstrap;
 
 // The economy sandbox's show, once the scene has started: the hero's spend point put under him, and items from the
-// resource creator laid under the hero and beside him. The one spend zone is an opener's, the one step of the
+// resource creator laid under the hero and beside him. The bakery's spend zone is an opener's, the first step of the
 // scene's progression: once the zone is paid in full the opener is marked opened in the scene scope (unique name +
 // "_opened"), its paid counts are removed, the zone hides and, the sandbox having no selection screen, the first
-// variant opens at once: the bakery's job, whose bench then takes orders. A start that finds it opened keeps the
-// zone hidden and opens the bakery again.
+// variant opens at once: the bakery's job. A start that finds it opened keeps the zone hidden and opens the bakery
+// again. Every later opener of the progression (the baker's hire) opens its first variant the same way.
 //
 // The hero prefab carries no spend point of its own: the scene hands him one, placed as a scene object, which this
 // step puts under him at its authored offset.
@@ -88,6 +88,8 @@ private:
     float _laidItemsSpacing = 0.45f;
 
     engine::Ref<WorldResources::IWorldResourceCreator> _worldResourceCreator;
+    // `_worldOpener` and every other opener of the scene's progression: each opens its first variant.
+    std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>> _answeredOpeners;
     std::string _openedKey;
 };
 

@@ -153,7 +153,9 @@ void Character::EnableLogic()
 
 void Character::DisableLogic()
 {
-    if (!_logicEnabled)
+    // A character made under a hidden parent has not switched on yet, but its component is on and would switch it
+    // on when the parent is shown: off means the component off too.
+    if (!_logicEnabled && !Enabled())
         return;
     _logicEnabled = false;
     SetEnabled(false);

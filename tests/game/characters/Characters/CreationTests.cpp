@@ -342,6 +342,23 @@ TEST_F(CharacterOpenerTest, CreatesItsCharacterOnceAndSwapsTheVariantsOnIt)
     EXPECT_FALSE(spawnPoint->ActiveSelf());
 }
 
+// As the selection screen previews a card: the targets hidden, the variant activated, then its target shown.
+TEST_F(CharacterOpenerTest, APreviewedCharacterStaysOffWhenItsHiddenSpawnPointIsShown)
+{
+    opener->SetObjectActive(false);
+    opener->ActivateVariant(1);
+    Character* created = opener->Character();
+    ASSERT_NE(created, nullptr);
+    opener->SetObjectActive(true);
+    EXPECT_FALSE(created->IsLogicEnabled());
+    EXPECT_FALSE(created->Enabled());
+    EXPECT_FALSE(created->GetCharacterAI()->Enabled()) << "his brain waits too";
+
+    opener->StartWorking();
+    EXPECT_TRUE(created->IsLogicEnabled());
+    EXPECT_TRUE(created->GetCharacterAI()->Enabled());
+}
+
 TEST_F(CharacterOpenerTest, ADragonTakesItsSkinFromADragonVariantAndIgnoresOthers)
 {
     Character& dragonTemplate = MakeTemplate(Kind::Worker);
