@@ -1,5 +1,5 @@
-// The raid's hero and boss are variants of the hero and the boss; each loads as the hand-kept copy it replaced
-// (kept under tests/fixtures/variants) loads.
+// Prefabs that are variants of others (the raid's hero and boss, the baker) each load as the hand-kept copy they
+// replaced (kept under tests/fixtures/variants) loads.
 
 #include "ContentFixture.h"
 #include "engine/core/GameObject.h"
@@ -19,20 +19,20 @@ namespace
 
 using engine::testing::ObjectTreeText;
 
-struct RaidVariant
+struct Variant
 {
     const char* prefab;
     const char* copy; // below tests/fixtures/variants
-    friend void PrintTo(const RaidVariant& row, std::ostream* out) { *out << row.prefab; }
+    friend void PrintTo(const Variant& row, std::ostream* out) { *out << row.prefab; }
 };
 
-class RaidPrefabVariantsTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<RaidVariant>
+class PrefabVariantsContentTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<Variant>
 {
 };
 
-TEST_P(RaidPrefabVariantsTest, LoadsAsTheCopyItReplaced)
+TEST_P(PrefabVariantsContentTest, LoadsAsTheCopyItReplaced)
 {
-    const RaidVariant& row = GetParam();
+    const Variant& row = GetParam();
     const std::string copyFile = std::string(QUORVANE_FIXTURES_DIR) + "/variants/" + row.copy;
     std::ifstream in(copyFile);
     ASSERT_TRUE(in) << copyFile;
@@ -52,10 +52,11 @@ TEST_P(RaidPrefabVariantsTest, LoadsAsTheCopyItReplaced)
     t->DestroyImmediate(holder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Raid, RaidPrefabVariantsTest,
-                         ::testing::Values(RaidVariant{"Combat/RaidHero", "RaidHero.json"},
-                                           RaidVariant{"Combat/RaidBoss", "RaidBoss.json"}),
-                         [](const ::testing::TestParamInfo<RaidVariant>& info)
+INSTANTIATE_TEST_SUITE_P(Content, PrefabVariantsContentTest,
+                         ::testing::Values(Variant{"Combat/RaidHero", "RaidHero.json"},
+                                           Variant{"Combat/RaidBoss", "RaidBoss.json"},
+                                           Variant{"Characters/Baker", "Baker.json"}),
+                         [](const ::testing::TestParamInfo<Variant>& info)
                          { return std::string(info.param.copy).substr(0, std::string(info.param.copy).find('.')); });
 
 } // namespace
