@@ -6,10 +6,15 @@
 // the survivors have left the chase and sheathed their swords, and every rest point a fighter holds lies in the
 // arena. In the yard beside the arena two workers keep to their job bounds: the first works the job inside his,
 // never the one outside both, and the second, with no job in his, rests at the nearer point, which only his work
-// type may use, playing its animation. The sandbox's start names each part it wires when that part is missing.
+// type may use, playing its animation. Nearer the arena a carrier takes the Wood of a pile to the spend zone of the
+// scene's one progression step, the workshop; once it is paid the workshop opens, and with it the second of the
+// carrier's bounds, so that he works there next. The arena's start asks for the battle music. The sandbox's start names
+// each part it wires when that part is missing.
 
 #include "ContentFixture.h"
 #include "MiswiredScene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -34,12 +39,18 @@
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
+#include "game/core/Audio/AmbientSFX.h"
+#include "game/core/Audio/Contracts/MusicType.h"
 #include "game/core/Helpers/AnimationsCharacter.h"
 #include "game/core/ServiceLocator/LevelServices.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/economy/InteractionZones/InteractionZoneWhileInside.h"
+#include "game/economy/Openers/WorldOpener.h"
+#include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldJobs/JobStates/WorldJobState.h"
 #include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -217,7 +228,8 @@ TEST_F(AiSandboxTest, TheSquadsStartWiredAsPlaced)
         (arena->WorldPositionInBounds(point->Position()) ? inside : outside) += 1;
     }
     EXPECT_GE(inside, 2);
-    EXPECT_EQ(outside, 3);
+    // The yard's: one for everyone, one for the keepers, one for the yard's workers and one for the carrier.
+    EXPECT_EQ(outside, 4);
     ExpectQuiet("the start");
 }
 
@@ -475,6 +487,97 @@ TEST_F(AiSandboxTest, TheWorkersKeepToTheirBoundsWorkingAndResting)
     ExpectQuiet("the yard");
 }
 
+// The carrier is the only one whose trips to the step's spend zone are allowed, and the only one who brings it
+// anything: Wood of the pile, from his hands. The paid zone opens the workshop, and with it the second of his bounds,
+// which waits for that step: only then does he take the workshop's job.
+TEST_F(AiSandboxTest, TheCarrierPaysTheWorkshopAndItsOpeningOpensHisWorkshopBounds)
+{
+    Character& carrier = On<Character>("YardCarrier");
+    auto* carrierAi = dynamic_cast<WorkerAI*>(carrier.GetCharacterAI());
+    ASSERT_NE(carrierAi, nullptr);
+    EXPECT_TRUE(carrierAi->AllowAutoSpendResources());
+    for (const char* name : {"YardWorker1", "YardWorker2"})
+        EXPECT_FALSE(dynamic_cast<WorkerAI*>(On<Character>(name).GetCharacterAI())->AllowAutoSpendResources()) << name;
+    auto& opener = On<Quorvane::WorldJobs::Openers::WorldOpener>("WorkshopOpener");
+    auto& zone = On<Quorvane::SpendZones::ResourceSpendZone>("WorkshopZone");
+    const ZoneBounds& pileBounds = On<ZoneBounds>("CarrierBounds");
+    const ZoneBounds& workshopBounds = On<ZoneBounds>("WorkshopBounds");
+    WorldJob& pile = On<WorldJob>("WoodPile");
+    WorldJob& workshop = On<WorldJob>("Workshop");
+    ASSERT_EQ(opener.SpendZone(), &zone);
+    ASSERT_EQ(zone.ResourcesToSpend().size(), 1u);
+    const Quorvane::WorldResources::WorldResourceType* wood = zone.ResourcesToSpend()[0].ResourceType();
+    ASSERT_NE(wood, nullptr);
+    ASSERT_EQ(carrierAi->JobBounds().size(), 2u);
+    EXPECT_EQ(carrierAi->JobBounds()[0].Get(), &pileBounds);
+    EXPECT_EQ(carrierAi->JobBounds()[1].Get(), &workshopBounds);
+    ASSERT_FALSE(workshop.AllJobStates().empty());
+    const engine::Vector3 workshopPoint = workshop.AllJobStates()[0]->GetWorkingPosition();
+
+    t.Step();
+    EXPECT_FALSE(opener.IsOpened());
+    EXPECT_TRUE(pileBounds.IsActive()) << "no step to wait for";
+    EXPECT_FALSE(workshopBounds.IsActive());
+    EXPECT_FALSE(workshopBounds.WorldPositionInBounds(workshopPoint)) << "closed until the workshop is paid";
+    EXPECT_FALSE(carrierAi->PointInJobBounds(workshopPoint));
+    EXPECT_FALSE(workshop.GetGameObject().ActiveInHierarchy());
+
+    const auto* trigger = zone.InteractionZone()->GetGameObject().GetTransform().Find("Trigger");
+    ASSERT_NE(trigger, nullptr);
+    const auto* zoneTrigger = trigger->GetGameObject().GetComponent<Quorvane::Triggers::CharacterTrigger>();
+    ASSERT_NE(zoneTrigger, nullptr);
+    bool workedThePile = false;
+    bool carried = false;
+    bool carrierInTheZone = false;
+    for (int frame = 0; frame < 30 * kFramesPerSecond && !opener.IsOpened(); ++frame)
+    {
+        t.Step();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        workedThePile = workedThePile || carrierAi->TargetJob() == &pile;
+        const auto* holder = carrier.FindResourcesHolder();
+        carried = carried || (holder && holder->HasResourceOfType(wood));
+        for (int i = 0; i < zoneTrigger->EnteredItemsCount(); ++i)
+        {
+            ASSERT_EQ(&zoneTrigger->GetEnteredItem(i), &carrier) << "only the carrier pays";
+            carrierInTheZone = true;
+        }
+        ASSERT_NE(carrierAi->TargetJob(), &workshop);
+    }
+    ASSERT_TRUE(opener.IsOpened()) << "paid within 30 s";
+    EXPECT_TRUE(workedThePile);
+    EXPECT_TRUE(carried) << "the carrier took the pile's Wood in his hands";
+    EXPECT_TRUE(carrierInTheZone);
+    EXPECT_TRUE(zone.ResourcesToSpend()[0].IsFilled());
+    EXPECT_TRUE(workshopBounds.IsActive());
+    EXPECT_TRUE(workshopBounds.WorldPositionInBounds(workshopPoint)) << "the step opened the bounds";
+    EXPECT_TRUE(workshop.GetGameObject().ActiveInHierarchy()) << "the workshop stands";
+
+    bool tookTheWorkshop = false;
+    for (int more = 0; more < 15 * kFramesPerSecond && !tookTheWorkshop; ++more)
+    {
+        t.Step();
+        tookTheWorkshop = carrierAi->TargetJob() == &workshop;
+    }
+    EXPECT_TRUE(tookTheWorkshop) << "his bounds open, the carrier takes the workshop's job";
+    ExpectQuiet("the workshop");
+}
+
+// The arena is a fight: its start asks for the battle music, whose track plays.
+TEST_F(AiSandboxTest, TheArenaPlaysTheBattleMusic)
+{
+    t.StepSeconds(1.0);
+    auto* ambience = dynamic_cast<Quorvane::Audio::AmbientSFX*>(
+        Quorvane::Core::ProjectServices::GetService<Quorvane::Audio::IAmbientSFXPlayer>());
+    ASSERT_NE(ambience, nullptr);
+    EXPECT_EQ(ambience->CurrentMusicType(), Quorvane::Audio::MusicType::Battle);
+    auto* music = ambience->GetTransform().Find("Music")->GetGameObject().GetComponent<engine::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    ASSERT_NE(music->Clip(), nullptr);
+    EXPECT_EQ(music->Clip()->Path(), "audio/clips/BattleMusic");
+    ExpectQuiet("the music");
+}
+
 // The sandbox's start refuses a scene that lacks one of the parts it wires: the scene from content with one
 // designer reference taken out, or set to what cannot serve, stops the load with an error naming the field.
 class AiSandboxWiringTest : public QuorvaneTests::ContentFixture, public ::testing::WithParamInterface<Miswired>
@@ -524,6 +627,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "_unpooled"},
         Miswired{"AiSandboxBootstrap", "_swordsmen", nlohmann::json::array({nullptr}),
                  "AiSandboxBootstrap 'Characters' has no _swordsmen[0]", "_empty"},
+        Miswired{"AiSandboxBootstrap", "_openers", nlohmann::json::array({nullptr}),
+                 "AiSandboxBootstrap 'Characters' has no _openers[0]", "_empty"},
         Miswired{"AiSandboxBootstrap", "_squadLeader", nullptr,
                  "AiSandboxBootstrap 'Characters' has no _squadLeader for its _ledSquad"},
         Miswired{"AiSandboxBootstrap", "_ledSquad", nullptr,

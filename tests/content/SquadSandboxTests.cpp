@@ -26,6 +26,7 @@
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Characters/HoldPoint.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/characters/Player/Contracts/Player.h"
@@ -33,6 +34,7 @@
 #include "game/characters/Visuals/CharacterWorkerVisual.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Combat/States/HideWeaponState.h"
+#include "game/combat/Combat/States/IdleWeaponState.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 #include "game/combat/Squad/Contracts/PlayerSquadCreator.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
@@ -227,9 +229,11 @@ TEST_F(SquadSandboxTest, TheCandidateIsHiredUpgradedSpawnedIntoTheSquadAndFoundA
     EXPECT_EQ(Ghost().MoveTarget(), Hero().Movement());
     t->StepSeconds(1.5);
     EXPECT_NEAR(Camera().FovChanger().CurrentFov(), defaultFov, 0.5f);
+    // The hire's reward poses end by themselves, so the sheathing that follows them runs to its end too.
     EXPECT_EQ(Soldier().Combat()->CurrentState(),
-              static_cast<Quorvane::Combat::CombatBaseState*>(&Soldier().Combat()->HideWeaponState()))
+              static_cast<Quorvane::Combat::CombatBaseState*>(&Soldier().Combat()->IdleState()))
         << "sheathed after the hire";
+    EXPECT_TRUE(Soldier().Combat()->SwordHoldPoint()->IsStored(*Soldier().Combat()->HandWeapon()));
     EXPECT_EQ(SavedRoster(), OneMember(1, "melee_1"));
 
     // The upgrade: 2 Stone on apply; look, health and weapon a second later.

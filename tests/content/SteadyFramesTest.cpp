@@ -22,15 +22,19 @@ using engine::testing::AllocationCounter;
 constexpr int kSettledFrames = 120;
 // A scene that plays a scripted start settles once the script is over: WorldSandbox completes its two steps at 1 s
 // and 3 s, and its construction ends before 7 s. BossSandbox's fight warms up once every ability has run (the
-// blast, the last of them, by 14 s); its measured window then holds a flask throw.
+// blast, the last of them, by 14 s); its measured window then holds a flask throw. AiSandbox settles once its fight
+// is over (within a minute) and its carrier has paid the workshop (within 10 s): a death or an opening is no steady
+// frame.
 int SettledFramesOf(const std::string& scene)
 {
     if (scene == "BossSandbox")
         return 20 * 60;
+    if (scene == "AiSandbox")
+        return 70 * 60;
     return scene == "WorldSandbox" ? 8 * 60 : kSettledFrames;
 }
 // A scene that never settles within this many frames is a failure of its own.
-constexpr int kMaxSettleFrames = 3'600;
+constexpr int kMaxSettleFrames = 4'800;
 constexpr int kMeasuredFrames = 240;
 
 class SteadyFramesTest : public QuorvaneTests::ContentFixture

@@ -9,6 +9,7 @@
 #include "game/combat/Weapons/Contracts/IGameHandWeapons.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/economy/Openers/WorldOpener.h"
 
 namespace Quorvane::Boot
 {
@@ -21,6 +22,7 @@ void AiSandboxBootstrap::Reflect(engine::FieldVisitor& visitor)
     visitor("_swordsmen", _swordsmen);
     visitor("_ledSquad", _ledSquad);
     visitor("_squadLeader", _squadLeader);
+    visitor("_openers", _openers);
 }
 
 void AiSandboxBootstrap::RequireField(bool present, const std::string& field) const
@@ -62,6 +64,24 @@ void AiSandboxBootstrap::Bootstrap()
         squad->SetLeader(*_squadLeader->Combat());
         squad->Initialize();
     }
+    for (std::size_t i = 0; i < _openers.size(); ++i)
+    {
+        RequireField(static_cast<bool>(_openers[i]), "_openers[" + std::to_string(i) + "]");
+        _openers[i]->SelectionsStarted.Subscribe(this, &AiSandboxBootstrap::OnSelectionsStarted);
+    }
+}
+
+void AiSandboxBootstrap::OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
+                                             const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>&)
+{
+    opener.Open(WorldJobs::Openers::WorldOpener::DEFAULT_VARIANT_INDEX);
+}
+
+void AiSandboxBootstrap::OnDestroy()
+{
+    for (const engine::Ref<WorldJobs::Openers::WorldOpener>& opener : _openers)
+        if (WorldJobs::Openers::WorldOpener* worldOpener = opener.Get())
+            worldOpener->SelectionsStarted.UnsubscribeAll(this);
 }
 
 } // namespace Quorvane::Boot

@@ -17,6 +17,15 @@ class CombatSquad;
 class WeaponStaticData;
 } // namespace Quorvane::Combat
 
+namespace Quorvane::WorldJobs
+{
+class StaticOpenVisualData;
+namespace Openers
+{
+class WorldOpener;
+}
+} // namespace Quorvane::WorldJobs
+
 namespace Quorvane::Boot
 {
 
@@ -24,6 +33,7 @@ class CombatSceneBootstrap;
 
 // The AI sandbox's show, once the scene and its combat have started: a sword from the scene's hand weapons for each
 // swordsman, and the led squad given its placed leader and started. The leaderless squads start by themselves.
+// Nobody is there to choose an opened workshop's look: a paid opener opens its first variant at once.
 class AiSandboxBootstrap final : public Core::Bootstrapper
 {
 public:
@@ -32,8 +42,13 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void RequireField(bool present, const std::string& field) const;
+    void OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
+                             const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>& visuals);
 
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
     engine::Ref<Combat::WeaponStaticData> _swordData;
@@ -43,6 +58,8 @@ private:
     // component.
     engine::Ref<Combat::CombatSquad> _ledSquad;
     engine::Ref<Characters::Character> _squadLeader;
+    // May be empty.
+    std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>> _openers;
 };
 
 } // namespace Quorvane::Boot

@@ -5,6 +5,7 @@
 #include "game/economy/MetaStorages/Contracts/IMetaStorage.h"
 #include "game/economy/Openers/WorldOpener.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
+#include "game/economy/Tiles/OpenTileBySpendZone.h"
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
@@ -29,6 +30,8 @@ bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::Pr
     spendZone = nullptr;
     if (const auto* opener = dynamic_cast<const WorldJobs::Openers::WorldOpener*>(progressTarget))
         spendZone = opener->SpendZone();
+    else if (const auto* tileOpener = dynamic_cast<const Quorvane::SpendZone::OpenTileBySpendZone*>(progressTarget))
+        spendZone = tileOpener->SpendZone();
     return spendZone != nullptr;
 }
 

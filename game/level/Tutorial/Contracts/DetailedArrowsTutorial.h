@@ -43,7 +43,7 @@ public:
     bool IsConstructed() const { return static_cast<bool>(_player); }
     bool IsInitialized() const { return _initialized; }
 
-    // A world opener's spend zone and true; any other step, or none, gives null and false.
+    // A world opener's or a tile opener's spend zone and true; any other step, or none, gives null and false.
     static bool TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
                                               SpendZones::IResourceSpendZone*& spendZone);
     // True when the character carries, or holds in its own storage, a kind the zone still needs.
