@@ -1,5 +1,5 @@
-// Prefabs that are variants of others (the raid's hero and boss, the baker) each load as the hand-kept copy they
-// replaced (kept under tests/fixtures/variants) loads.
+// Prefabs that are variants of others (the raid's hero and boss, the baker, the yard worker) each load as the hand-kept
+// copy they replaced (kept under tests/fixtures/variants) loads.
 
 #include "ContentFixture.h"
 #include "engine/core/GameObject.h"
@@ -55,7 +55,8 @@ TEST_P(PrefabVariantsContentTest, LoadsAsTheCopyItReplaced)
 INSTANTIATE_TEST_SUITE_P(Content, PrefabVariantsContentTest,
                          ::testing::Values(Variant{"Combat/RaidHero", "RaidHero.json"},
                                            Variant{"Combat/RaidBoss", "RaidBoss.json"},
-                                           Variant{"Characters/Baker", "Baker.json"}),
+                                           Variant{"Characters/Baker", "Baker.json"},
+                                           Variant{"Characters/YardWorker", "YardWorker.json"}),
                          [](const ::testing::TestParamInfo<Variant>& info)
                          { return std::string(info.param.copy).substr(0, std::string(info.param.copy).find('.')); });
 
