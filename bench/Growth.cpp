@@ -228,7 +228,9 @@ std::string SceneText(Kind kind, int count)
     const int perRow = std::max(10, static_cast<int>(std::sqrt(static_cast<float>(count))));
     for (int i = 0; i < (kind == Kind::Items || kind == Kind::Raids ? 0 : count); ++i)
     {
-        const std::string id = "c" + std::to_string(i);
+        // Appended, not "c" + ...: GCC 12 warns (falsely) about the optimised concatenation.
+        std::string id = "c";
+        id += std::to_string(i);
         Json character;
         if (kind == Kind::Soldiers)
         {
