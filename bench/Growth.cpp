@@ -3,6 +3,12 @@
 // none, divided by N, at N = 100 and N = 1000. The figure is the growth exponent 1 + log10(per-item cost at 1000 /
 // per-item cost at 100): 1 when each costs the same however many there are, 2 when every one works against every
 // other. Each case is the minimum over its rounds of the mean frame; the per-item costs are printed beside it.
+//
+// Rounds last about the same wall time at every count (RoundSeconds), so that the other work of a shared machine
+// breaks into a round at 1000 as often as into one at 100: with rounds of a fixed number of frames, the short rounds
+// at 100 would often run clean and the long ones at 1000 never, and the exponent would grow with the machine's
+// load. A round is never shorter than a second of play, so that work done once a second (the heads' look-around)
+// is in every round.
 
 #include "RandomWalks.h"
 #include "engine/animation/AnimationSystem.h"
@@ -49,6 +55,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -61,8 +68,10 @@ using Quorvane::Characters::Character;
 constexpr int Small = 100;
 constexpr int Large = 1000;
 constexpr int WarmUpFrames = 120;
-constexpr int TimedFrames = 60;
 constexpr int Rounds = 3;
+constexpr double RoundSeconds = 0.25;
+// A second of play: frames of 1/60 s, over which the fixed steps of 0.02 s come out even.
+constexpr int MinRoundFrames = 60;
 constexpr float ArenaSize = 120.0f; // [Units: wu]
 constexpr float Spacing = 1.5f;     // between neighbours of a block [Units: wu]
 constexpr double Goal = 1.15;
@@ -93,7 +102,8 @@ Json Fighter(const std::string& id, const Vector3& position, bool red)
         {"overrides", overrides}};
 }
 
-// A walker: the fighter's body and legs without its combat and AI, moved by the bench to random points.
+// A walker: the fighter's body and legs without its combat and AI (its detector's sphere included), as the workers
+// of the content are, moved by the bench to random points.
 Json Walker(const Json& prefab, const std::string& id, const Vector3& position)
 {
     static const std::set<std::string> fighting{"CharacterCombat", "CombatAI", "CombatStunVisual",
@@ -102,9 +112,14 @@ Json Walker(const Json& prefab, const std::string& id, const Vector3& position)
     {
         if (auto components = node.find("components"); components != node.end())
         {
+            // The detector's sphere goes with the detector: a worker has no such trigger.
+            const bool detector =
+                std::any_of(components->begin(), components->end(),
+                            [](const Json& component) { return component.at("type") == "CombatTargetTrigger"; });
             Json kept = Json::array();
             for (Json& component : *components)
-                if (!fighting.count(component.at("type").get<std::string>()))
+                if (!fighting.count(component.at("type").get<std::string>()) &&
+                    !(detector && component.at("type") == "SphereCollider"))
                 {
                     if (component.at("type") == "Character")
                         component["fields"].erase("_combat");
@@ -213,7 +228,9 @@ std::string SceneText(Kind kind, int count)
     const int perRow = std::max(10, static_cast<int>(std::sqrt(static_cast<float>(count))));
     for (int i = 0; i < (kind == Kind::Items || kind == Kind::Raids ? 0 : count); ++i)
     {
-        const std::string id = "c" + std::to_string(i);
+        // Appended, not "c" + ...: GCC 12 warns (falsely) about the optimised concatenation.
+        std::string id = "c";
+        id += std::to_string(i);
         Json character;
         if (kind == Kind::Soldiers)
         {
@@ -294,14 +311,19 @@ public:
     // Seconds a frame with `count` of the kind: the minimum over the rounds of the mean of the timed frames.
     double FrameSeconds(Kind kind, int count)
     {
+        using Clock = std::chrono::steady_clock;
         Load(kind, count);
+        const auto probe = Clock::now();
+        StepFrames(MinRoundFrames);
+        const double probed = std::chrono::duration<double>(Clock::now() - probe).count();
+        const int seconds = std::max(1, static_cast<int>(std::ceil(RoundSeconds / std::max(probed, 1e-9))));
+        const int frames = seconds * MinRoundFrames;
         double best = 1e9;
         for (int round = 0; round < Rounds; ++round)
         {
-            const auto start = std::chrono::steady_clock::now();
-            StepFrames(TimedFrames);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                                      TimedFrames);
+            const auto start = Clock::now();
+            StepFrames(frames);
+            best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count() / frames);
         }
         return best;
     }
@@ -314,6 +336,7 @@ private:
                                        { SceneReader::ReadScene(text, "bench/" + name + ".json", scene); });
         _mover.reset();
         _items.clear();
+        _itemIndex.clear();
         Quorvane::Core::GlobalGameData::SetIsUnloadingScene(true);
         engine.LoadScene(name);
         Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
@@ -350,12 +373,14 @@ private:
             GameObject& item = scene.CreateGameObject("Item", &parent);
             item.GetTransform().SetLocalPosition(End(i, 0));
             _items.push_back(&item.AddComponent<Quorvane::WorldResources::WorldResource>());
+            _itemIndex.emplace(_items.back(), i);
         }
         _ends.assign(static_cast<std::size_t>(count), 1);
         _mover->ItemMovedToDestination().Subscribe(
             [this](Quorvane::WorldResources::WorldResource& item)
             {
-                const int i = item.GetTransform().GetSiblingIndex();
+                // Looked up, not counted out among the siblings: the bench's own bookkeeping must not grow with N.
+                const int i = _itemIndex.at(&item);
                 int& end = _ends[static_cast<std::size_t>(i)];
                 end ^= 1;
                 _mover->MoveItemTo(item, End(i, end), Quat::Identity);
@@ -411,13 +436,15 @@ private:
     std::vector<float> _walkTimers;
     std::unique_ptr<Quorvane::WorldResources::ItemsMoverCurved<Quorvane::WorldResources::WorldResource>> _mover;
     std::vector<Quorvane::WorldResources::WorldResource*> _items;
+    std::unordered_map<const Quorvane::WorldResources::WorldResource*, int> _itemIndex;
     std::vector<int> _ends;
     Quorvane::Core::Raids::StaticRaidData* _raid = nullptr;
 };
 
 } // namespace
 
-// `bench_Growth WORD` runs only the cases whose label holds the word (for a profile of one).
+// `bench_Growth WORD` runs only the cases whose label holds the word (for a profile of one); `bench_Growth WORD N`
+// runs only their frames with N of the kind and prints the frame.
 int main(int argc, char** argv)
 {
     struct Case
@@ -439,6 +466,12 @@ int main(int argc, char** argv)
             continue;
         // A fresh engine for each count: the project services (the raids among them) outlive a scene.
         const auto frame = [&c](int count) { return GrowthWorld().FrameSeconds(c.kind, count); };
+        if (argc > 2)
+        {
+            const int count = std::stoi(argv[2]);
+            std::printf("Growth %s: frame %.3f ms with %d\n", c.label, frame(count) * 1e3, count);
+            continue;
+        }
         const double none = frame(0);
         const double small = frame(Small);
         const double large = frame(Large);

@@ -30,6 +30,16 @@ void Collider::SetIsTrigger(bool isTrigger)
         _world->Reinsert(*this);
 }
 
+void Collider::SetPairFilter(std::uint32_t group, std::uint32_t mask)
+{
+    if (group == _pairGroup && mask == _pairMask)
+        return;
+    _pairGroup = group;
+    _pairMask = mask;
+    if (_world)
+        _world->Refilter(*this);
+}
+
 void Collider::SetCenter(const Vector3& center)
 {
     _center = center;

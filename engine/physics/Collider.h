@@ -34,6 +34,14 @@ public:
     // The dynamic or kinematic body in this object or its parents, or null.
     Rigidbody* AttachedRigidbody() const;
 
+    // Narrows the pairs the layers allow: two colliders pair only when the group of each shares a bit with the
+    // other's mask (both are all bits to begin with). A change looks at the collider's pairs again at once: a pair
+    // that no longer passes ends (with an exit at the next step if it had entered), a new one is tested at the next
+    // step.
+    std::uint32_t PairGroup() const { return _pairGroup; }
+    std::uint32_t PairMask() const { return _pairMask; }
+    void SetPairFilter(std::uint32_t group, std::uint32_t mask);
+
     void Reflect(FieldVisitor& visitor) override;
 
 protected:
@@ -78,6 +86,8 @@ private:
     int _awakeSlot = -1;    // in the world's awake colliders
     int _movedSlot = -1;    // in the world's colliders to sync at the next step
     std::uint32_t _queryStamp = 0;
+    std::uint32_t _pairGroup = ~0u;
+    std::uint32_t _pairMask = ~0u;
     bool _awake = false;
     std::uint64_t _movedAt = 0; // the world step in which its pose last changed
     Vector3 _syncedPosition{0.0f};

@@ -16,11 +16,14 @@ bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroad
     const auto* b = static_cast<const Collider*>(object1->getUserPointer());
     if (!a || !b || a == b)
         return false;
-    if (&a->GetGameObject() == &b->GetGameObject())
+    // Cheapest first: a crowd's bounds meet by the million, and most pairs end at one of these.
+    if (!(a->_isTrigger || b->_isTrigger || a->_body || b->_body))
+        return false;
+    if ((a->_pairGroup & b->_pairMask) == 0 || (b->_pairGroup & a->_pairMask) == 0)
         return false;
     if (!_settings.LayersCollide(a->_layer, b->_layer))
         return false;
-    return a->_isTrigger || b->_isTrigger || a->_body || b->_body;
+    return &a->GetGameObject() != &b->GetGameObject();
 }
 
 } // namespace engine

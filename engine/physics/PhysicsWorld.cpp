@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerDispatcher.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <algorithm>
 #include <cmath>
@@ -313,6 +314,45 @@ void PhysicsWorld::Reinsert(Collider& collider)
     // A collider that stopped being a trigger may now be what its object's body simulates.
     if (Rigidbody* body = collider.GetGameObject().GetComponent<Rigidbody>(); body && body->_world == this)
         RefreshBody(*body);
+}
+
+void PhysicsWorld::Refilter(Collider& collider)
+{
+    if (collider._body)
+    {
+        Reinsert(collider);
+        return;
+    }
+    btCollisionObject* object = collider._inWorld;
+    auto* proxy = object ? static_cast<btDbvtProxy*>(object->getBroadphaseHandle()) : nullptr;
+    if (!proxy || !proxy->leaf)
+        return;
+    // Only the pairs the broadphase holds or would make are visited: those of the colliders whose bounds meet
+    // this one's, as its trees pair them. Pairs the filter now refuses are dropped (the dispatcher ends them),
+    // pairs it now lets through are made; the rest stay as they are.
+    struct Visit final : btBroadphaseAabbCallback
+    {
+        Visit(PhysicsWorld& world, btBroadphaseProxy& self) : world(world), self(self) {}
+        bool process(const btBroadphaseProxy* found) override
+        {
+            auto* other = const_cast<btBroadphaseProxy*>(found);
+            if (other == &self)
+                return true;
+            btOverlappingPairCache& pairs = *world._world->getPairCache();
+            if (world._filter->needBroadphaseCollision(&self, other))
+                pairs.addOverlappingPair(&self, other);
+            else
+                pairs.removeOverlappingPair(&self, other, world._dispatcher.get());
+            return true;
+        }
+        PhysicsWorld& world;
+        btBroadphaseProxy& self;
+    } visit(*this, *proxy);
+    const btDbvtVolume& bounds = proxy->leaf->volume;
+    _broadphase->aabbTest(bounds.Mins(), bounds.Maxs(), visit);
+    // New pairs are tested in the next step, even if the collider stands still.
+    collider._movedAt = _stepCount + 1;
+    Wake(collider);
 }
 
 void PhysicsWorld::PlaceNow(Collider& collider)

@@ -64,6 +64,7 @@ private:
     void Unregister(Collider& collider);
     void RebuildShape(Collider& collider, const Vector3& scale);
     void Reinsert(Collider& collider); // after a trigger or layer change
+    void Refilter(Collider& collider); // after a pair filter change
     void AttachBody(Rigidbody& body);
     void DetachBody(Rigidbody& body);
     void RefreshBody(Rigidbody& body);

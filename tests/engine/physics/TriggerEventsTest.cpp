@@ -190,6 +190,44 @@ TEST(TriggerLayers, LayersThatDoNotCollideRaiseNothing)
     EXPECT_EQ(log->log, (Log{"enter:Solid", "exit:Solid"}));
 }
 
+TEST_F(TriggerEventsTest, APairFilterKeepsOutWhatItRefusesAndItsChangesEndOrBeginPairsOfStillColliders)
+{
+    auto* box = zone->GetComponent<BoxCollider>();
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    box->SetPairFilter(~0u, ~2u);
+    sphere->SetPairFilter(2u, ~0u);
+    MoveBall(0.0f);
+    EXPECT_TRUE(zoneLog->log.empty()) << "refused by the zone's mask";
+    EXPECT_TRUE(ballLog->log.empty());
+
+    // Let in while both stand still: the pair is made and enters at the next step.
+    sphere->SetPairFilter(4u, ~0u);
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone"}));
+
+    // Refused and let in again before a step: the pair goes on as it was.
+    box->SetPairFilter(~0u, ~4u);
+    box->SetPairFilter(~0u, ~0u);
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball"}));
+
+    // Refused from the ball's side while inside: it ends with exits on both sides at the next step.
+    sphere->SetPairFilter(4u, ~1u);
+    box->SetPairFilter(1u, ~0u);
+    EXPECT_EQ(zoneLog->log.size(), 1u) << "not before the step";
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log, (Log{"enter:Ball", "exit:Ball"}));
+    EXPECT_EQ(ballLog->log, (Log{"enter:Zone", "exit:Zone"}));
+    EXPECT_EQ(physics.World().TriggerPairCount(), 0);
+
+    // The filter stays with the collider when it leaves the world and comes back.
+    sphere->SetEnabled(false);
+    sphere->SetEnabled(true);
+    physics.engine.Step(2);
+    EXPECT_EQ(zoneLog->log.size(), 2u);
+}
+
 // Counts the exits its object hears into a counter that outlives it.
 class ExitCounter final : public Component
 {

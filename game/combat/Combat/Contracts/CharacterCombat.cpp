@@ -21,6 +21,7 @@
 #include "game/combat/Combat/States/HideWeaponState.h"
 #include "game/combat/Combat/States/IdleWeaponState.h"
 #include "game/combat/Combat/States/ShowWeaponState.h"
+#include "game/combat/Combat/TeamPairFilter.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
 #include "game/core/Helpers/AnimationsCharacter.h"
@@ -162,6 +163,8 @@ void CharacterCombat::Initialize()
     _enemySearcher->LastEnemyExited.Subscribe(this, &CharacterCombat::OnLastEnemyExited);
     _enemySearcher->BestEnemyFound.Subscribe(this, &CharacterCombat::OnBestEnemyFound);
     _enemySearcher->Initialize();
+    // Squad mates stand inside each other's detectors; pairs the searcher would drop anyway are never made.
+    TeamPairFilter::Apply(character, *_enemySearcher->Detector());
     character.TeamChanged.Subscribe(this, &CharacterCombat::OnTeamChanged);
     if (Characters::CharacterMovementBase* movement = Movement())
     {
@@ -604,8 +607,10 @@ void CharacterCombat::OnDecelerationStarted(Characters::CharacterMovementBase&)
         SetState(*_idleState);
 }
 
-void CharacterCombat::OnTeamChanged(Characters::Character&, CombatTeam*)
+void CharacterCombat::OnTeamChanged(Characters::Character& character, CombatTeam*)
 {
+    if (CombatTargetTrigger* detector = _enemySearcher->Detector())
+        TeamPairFilter::Apply(character, *detector);
     _enemySearcher->ResetAndFindEnemies();
 }
 
