@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/serialize/FieldType.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
+#include "game/core/Helpers/NavMeshUtils.h"
 
 #include <cmath>
 
@@ -40,14 +41,9 @@ void CharacterNavMeshMovement::MoveTo(const engine::Vector3& position, const eng
     engine::NavMeshAgent* agent = _navMeshAgent.Get();
     if (!agent || !agent->IsOnNavMesh())
         return;
-    // A point with no mesh near it cannot be walked to: the agent stays rather than walking its old path on.
-    engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(position, hit, NAVMESH_SAMPLE_MAX_DISTANCE, engine::NavMesh::AllAreas))
-    {
-        if (!agent->SetDestination(hit.position))
-            agent->ResetPath();
-    }
-    else
+    // A point with no mesh near it stays the destination: the agent heads for the mesh nearest it, and walks on to
+    // it once ground there is added.
+    if (!agent->SetDestination(Helpers::NavMeshUtils::GetClosestPosition(position, NAVMESH_SAMPLE_MAX_DISTANCE)))
         agent->ResetPath();
     SetTargetRotation(targetForwardRotation);
     DestinationChanged.Raise(*this, position, targetForwardRotation);
@@ -117,30 +113,24 @@ void CharacterNavMeshMovement::SetMovementData(MovementData* data)
 void CharacterNavMeshMovement::SetForceUpdateRotation(bool value)
 {
     _forceUpdateRotation = value;
-    _agentRotates = !value;
-    ApplyAgentRotation();
+    SetAutoRotationEnabled(!value);
 }
 
 void CharacterNavMeshMovement::SetAutoRotationEnabled(bool value)
 {
-    _agentRotates = value;
-    ApplyAgentRotation();
+    if (engine::NavMeshAgent* agent = _navMeshAgent.Get())
+        agent->SetUpdateRotation(value);
 }
 
-void CharacterNavMeshMovement::ApplyAgentRotation()
+bool CharacterNavMeshMovement::AutoRotationEnabled() const
 {
-    // Arriving, the agent creeps the last bit and would keep turning the root along that creep, against the turn
-    // to the target facing: a standing character is turned by this component alone.
-    if (engine::NavMeshAgent* agent = _navMeshAgent.Get())
-        agent->SetUpdateRotation(_agentRotates && _isMoving);
+    const engine::NavMeshAgent* agent = _navMeshAgent.Get();
+    return agent && agent->UpdateRotation();
 }
 
 void CharacterNavMeshMovement::OnInitialized()
 {
     // The base listens to both multipliers and routes their changes to UpdateAgentSpeeds.
-    if (const engine::NavMeshAgent* agent = _navMeshAgent.Get())
-        _agentRotates = agent->UpdateRotation();
-    ApplyAgentRotation();
     UpdateAgentSpeeds();
     if (IsActiveAndEnabled())
         TeleportTo(Position(), TurningTransform().Forward());
@@ -175,7 +165,6 @@ void CharacterNavMeshMovement::Update()
     if (moving == _isMoving)
         return;
     _isMoving = moving;
-    ApplyAgentRotation();
     if (moving)
         AccelerationStarted.Raise(*this);
     else

@@ -44,9 +44,9 @@ public:
     bool InAutoMovingMode() const override { return true; }
     float LastFrameSpeed() const override { return _lastFrameSpeed; }
     float AccelerationMultiplier() const override { return 1.0f; }
-    // Only while the agent is on the mesh (else nothing, no event): walks to the mesh point nearest the position
-    // within NAVMESH_SAMPLE_MAX_DISTANCE, or stops when there is none; the facing becomes the target rotation;
-    // DestinationChanged reports the requested position.
+    // Only while the agent is on the mesh (else nothing, no event): the agent's destination becomes the mesh point
+    // nearest the position within NAVMESH_SAMPLE_MAX_DISTANCE, or the position itself when there is none; the
+    // facing becomes the target rotation; DestinationChanged reports the requested position.
     void MoveTo(const engine::Vector3& position, const engine::Vector3& targetForwardRotation) override;
     // The rotation looking along the direction (identity for a zero one).
     void SetTargetRotation(const engine::Vector3& forwardDirection) override;
@@ -67,9 +67,9 @@ public:
     bool ForceUpdateRotation() const { return _forceUpdateRotation; }
     // While set, this component turns the body also while moving, and the agent's own rotation is off.
     void SetForceUpdateRotation(bool value);
-    // Switches the agent's own rotation of the root while it walks (it never turns a standing character).
+    // Switches the agent's own rotation of the root, standing or moving.
     void SetAutoRotationEnabled(bool value);
-    bool AutoRotationEnabled() const { return _agentRotates; }
+    bool AutoRotationEnabled() const;
 
     DestinationChangedEvent DestinationChanged;
 
@@ -89,7 +89,6 @@ private:
     // The body that turns: the rotation mesh, or the root when the designer set none.
     engine::Transform& TurningTransform() const;
     void UpdateAgentSpeeds();
-    void ApplyAgentRotation();
     void TurnToTargetRotation(float deltaTime);
 
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
@@ -104,8 +103,6 @@ private:
     float _lastFrameSpeed = 0.0f;         // [Units: wu/s]
     bool _isMoving = false;
     bool _forceUpdateRotation = false;
-    // Whether the agent turns the root while the character moves: the agent's own setting until the AI sets it.
-    bool _agentRotates = true;
 };
 
 } // namespace Quorvane::Characters
