@@ -713,12 +713,18 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
     }
     if (agent._updateRotation)
     {
-        const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
-        const float speedSquared = Vec::SqrMagnitude(heading);
-        // Walking straight on, the agent already faces its way: no turn to work out.
-        if (speedSquared > 1e-4f && Vec::Dot(transform.Forward(), heading) < 0.99999f * std::sqrt(speedSquared))
-            transform.SetRotation(
-                Quat::TurnTowardsHeading(transform.Rotation(), heading, agent._angularSpeed * deltaTime));
+        const float speedSquared = crowdAgent.vel[0] * crowdAgent.vel[0] + crowdAgent.vel[2] * crowdAgent.vel[2];
+        if (speedSquared > 1e-4f)
+        {
+            const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
+            // The rotation read once for the forward and the turn (what Forward() works out from it).
+            const Quaternion rotation = transform.Rotation();
+            const Vector3 forward = rotation * Vec3::Forward;
+            // Walking straight on, the agent already faces its way: no turn to work out.
+            if (forward.x * heading.x + forward.y * heading.y + forward.z * heading.z <
+                0.99999f * std::sqrt(speedSquared))
+                transform.SetRotation(Quat::TurnTowardsHeading(rotation, heading, agent._angularSpeed * deltaTime));
+        }
     }
     // Within the stopping distance of the path's end the agent brakes and stays, keeping its path.
     if (!agent._hasDestination || agent._arrived || agent._stoppingDistance <= 0.0f ||
