@@ -129,9 +129,33 @@ Quaternion Quat::TurnTowardsHeading(const Quaternion& from, const Vector3& headi
     if (std::abs(from.x) > YawOnly || std::abs(from.z) > YawOnly || maxDegreesDelta < 0.0f)
         return RotateTowards(from, LookRotation(heading), maxDegreesDelta);
     const float current = 2.0f * std::atan2(from.y, from.w);
-    const float target = std::atan2(heading.x, heading.z);
-    float turn = std::remainder(target - current, 2.0f * Mathf::PI); // the shorter way, -pi to pi
     const float maxTurn = maxDegreesDelta * Mathf::Deg2Rad;
+    // A heading clearly more than the step away (and clearly not straight behind) is turned toward by the whole
+    // step, so only the side matters and the heading's own angle need not be worked out. The margin is far above
+    // the rounding of either way of measuring the angle between the two.
+    constexpr float Margin = 0.01f; // [Units: rad]
+    if (maxTurn < 1.5f)
+    {
+        const float twoWY = 2.0f * from.w * from.y;
+        const float wwMinusYY = from.w * from.w - from.y * from.y;
+        const float scale =
+            std::sqrt(heading.x * heading.x + heading.z * heading.z) * (from.w * from.w + from.y * from.y);
+        // The cosine and the sine of the angle from the current forward to the heading, both times `scale`.
+        const float along = heading.x * twoWY + heading.z * wwMinusYY;
+        const float across = heading.x * wwMinusYY - heading.z * twoWY;
+        if (along < std::cos(maxTurn + Margin) * scale && along > -std::cos(Margin) * scale)
+        {
+            const float half = (current + std::copysign(maxTurn, across)) * 0.5f;
+            return Quaternion{std::cos(half), 0.0f, std::sin(half), 0.0f};
+        }
+    }
+    const float target = std::atan2(heading.x, heading.z);
+    float turn = target - current;
+    // The shorter way, -pi to pi, as std::remainder by a full turn gives it: beyond half a turn and within a whole
+    // one, a full turn off is exact (Sterbenz).
+    constexpr float FullTurn = 2.0f * Mathf::PI;
+    if (std::abs(turn) > Mathf::PI)
+        turn = std::abs(turn) < FullTurn ? turn - std::copysign(FullTurn, turn) : std::remainder(turn, FullTurn);
     if (std::abs(turn) > maxTurn)
         turn = std::copysign(maxTurn, turn);
     const float half = (current + turn) * 0.5f;

@@ -29,8 +29,8 @@ template <> struct EnumNames<ObstacleAvoidanceType>
 class NavMeshAgent : public Component
 {
 public:
-    // Walks to the mesh point nearest `target`; false, after an error log, when the agent is not on the
-    // mesh, and false when no mesh lies near the target.
+    // Walks to the mesh point nearest `target`, however far off the mesh the target is (it stays the destination);
+    // false, after an error log, when the agent is not on the mesh, and false when the mesh has no polygon at all.
     bool SetDestination(const Vector3& target);
     const Vector3& Destination() const { return _destination; }
     void ResetPath();

@@ -568,11 +568,18 @@ bool NavigationWorld::RequestDestination(NavMeshAgent& agent, const Vector3& tar
     dtCrowdAgent* crowdAgent = CrowdAgent(agent);
     if (!crowdAgent)
         return false;
+    const dtQueryFilter* filter = _crowd->getFilter(crowdAgent->params.queryFilterType);
     const float extents[3] = {DestinationSearch, DestinationSearch, DestinationSearch};
     dtPolyRef polygon = 0;
     float nearest[3];
-    _query->findNearestPoly(&target.x, extents, _crowd->getFilter(crowdAgent->params.queryFilterType), &polygon,
-                            nearest);
+    _query->findNearestPoly(&target.x, extents, filter, &polygon, nearest);
+    // A target far off the mesh stays the destination; the agent heads for the mesh nearest it.
+    if (!polygon)
+        if (const float reach = ReachOfNearestTile(target); reach > DestinationSearch)
+        {
+            const float wide[3] = {reach, reach, reach};
+            _query->findNearestPoly(&target.x, wide, filter, &polygon, nearest);
+        }
     if (!polygon || !_crowd->requestMoveTarget(agent._crowdIndex, polygon, nearest))
         return false;
     agent._destination = target;
@@ -580,6 +587,36 @@ bool NavigationWorld::RequestDestination(NavMeshAgent& agent, const Vector3& tar
     agent._hasDestination = true;
     agent._arrived = false;
     return true;
+}
+
+float NavigationWorld::ReachOfNearestTile(const Vector3& position) const
+{
+    // Every polygon of a tile lies within the distance of the tile's farthest corner, so a search that far round
+    // the position finds the nearest polygon of the mesh.
+    float nearestGap = Mathf::Infinity, reach = 0.0f;
+    const dtNavMesh* mesh = _mesh.get();
+    for (int i = 0; i < mesh->getMaxTiles(); ++i)
+    {
+        const dtMeshTile* tile = mesh->getTile(i);
+        if (!tile || !tile->header)
+            continue;
+        float gap = 0.0f, far = 0.0f;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            const float low = tile->header->bmin[axis], high = tile->header->bmax[axis];
+            const float p = (&position.x)[axis];
+            const float outside = std::max({low - p, p - high, 0.0f});
+            const float farthest = std::max(std::abs(p - low), std::abs(p - high));
+            gap += outside * outside;
+            far += farthest * farthest;
+        }
+        if (gap < nearestGap)
+        {
+            nearestGap = gap;
+            reach = std::sqrt(far);
+        }
+    }
+    return reach;
 }
 
 void NavigationWorld::MoveAgent(NavMeshAgent& agent, const Vector3& offset)
@@ -676,12 +713,18 @@ void NavigationWorld::UpdateAgentAfterStep(NavMeshAgent& agent, dtCrowdAgent& cr
     }
     if (agent._updateRotation)
     {
-        const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
-        const float speedSquared = Vec::SqrMagnitude(heading);
-        // Walking straight on, the agent already faces its way: no turn to work out.
-        if (speedSquared > 1e-4f && Vec::Dot(transform.Forward(), heading) < 0.99999f * std::sqrt(speedSquared))
-            transform.SetRotation(
-                Quat::TurnTowardsHeading(transform.Rotation(), heading, agent._angularSpeed * deltaTime));
+        const float speedSquared = crowdAgent.vel[0] * crowdAgent.vel[0] + crowdAgent.vel[2] * crowdAgent.vel[2];
+        if (speedSquared > 1e-4f)
+        {
+            const Vector3 heading{crowdAgent.vel[0], 0.0f, crowdAgent.vel[2]};
+            // The rotation read once for the forward and the turn (what Forward() works out from it).
+            const Quaternion rotation = transform.Rotation();
+            const Vector3 forward = rotation * Vec3::Forward;
+            // Walking straight on, the agent already faces its way: no turn to work out.
+            if (forward.x * heading.x + forward.y * heading.y + forward.z * heading.z <
+                0.99999f * std::sqrt(speedSquared))
+                transform.SetRotation(Quat::TurnTowardsHeading(rotation, heading, agent._angularSpeed * deltaTime));
+        }
     }
     // Within the stopping distance of the path's end the agent brakes and stays, keeping its path.
     if (!agent._hasDestination || agent._arrived || agent._stoppingDistance <= 0.0f ||

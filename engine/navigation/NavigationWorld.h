@@ -95,6 +95,9 @@ private:
     dtCrowdAgent* CrowdAgent(const NavMeshAgent& agent) const;
     void ApplyAgentParameters(NavMeshAgent& agent);
     bool RequestDestination(NavMeshAgent& agent, const Vector3& target);
+    // How far round the position a search must look to take in every polygon of the tile nearest it; 0 without
+    // tiles.
+    float ReachOfNearestTile(const Vector3& position) const;
     void MoveAgent(NavMeshAgent& agent, const Vector3& offset);
     bool WarpAgent(NavMeshAgent& agent, const Vector3& position);
     float RemainingDistance(const NavMeshAgent& agent) const;

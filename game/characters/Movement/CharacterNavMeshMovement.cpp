@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/serialize/FieldType.h"
 #include "game/characters/Movement/Contracts/MovementData.h"
+#include "game/core/Helpers/NavMeshUtils.h"
 
 #include <cmath>
 
@@ -40,14 +41,9 @@ void CharacterNavMeshMovement::MoveTo(const engine::Vector3& position, const eng
     engine::NavMeshAgent* agent = _navMeshAgent.Get();
     if (!agent || !agent->IsOnNavMesh())
         return;
-    // A point with no mesh near it cannot be walked to: the agent stays rather than walking its old path on.
-    engine::NavMeshHit hit;
-    if (engine::NavMesh::SamplePosition(position, hit, NAVMESH_SAMPLE_MAX_DISTANCE, engine::NavMesh::AllAreas))
-    {
-        if (!agent->SetDestination(hit.position))
-            agent->ResetPath();
-    }
-    else
+    // A point with no mesh near it stays the destination: the agent heads for the mesh nearest it, and walks on to
+    // it once ground there is added.
+    if (!agent->SetDestination(Helpers::NavMeshUtils::GetClosestPosition(position, NAVMESH_SAMPLE_MAX_DISTANCE)))
         agent->ResetPath();
     SetTargetRotation(targetForwardRotation);
     DestinationChanged.Raise(*this, position, targetForwardRotation);

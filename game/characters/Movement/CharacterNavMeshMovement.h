@@ -44,9 +44,9 @@ public:
     bool InAutoMovingMode() const override { return true; }
     float LastFrameSpeed() const override { return _lastFrameSpeed; }
     float AccelerationMultiplier() const override { return 1.0f; }
-    // Only while the agent is on the mesh (else nothing, no event): walks to the mesh point nearest the position
-    // within NAVMESH_SAMPLE_MAX_DISTANCE, or stops when there is none; the facing becomes the target rotation;
-    // DestinationChanged reports the requested position.
+    // Only while the agent is on the mesh (else nothing, no event): the agent's destination becomes the mesh point
+    // nearest the position within NAVMESH_SAMPLE_MAX_DISTANCE, or the position itself when there is none; the
+    // facing becomes the target rotation; DestinationChanged reports the requested position.
     void MoveTo(const engine::Vector3& position, const engine::Vector3& targetForwardRotation) override;
     // The rotation looking along the direction (identity for a zero one).
     void SetTargetRotation(const engine::Vector3& forwardDirection) override;

@@ -1,5 +1,6 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 
+#include "game/combat/Raid/GlobalRaidsSaving.h"
 #include "game/combat/Squad/SquadMemberData.h"
 
 #include <algorithm>
@@ -102,6 +103,18 @@ const ActiveRaidSavedData& ActiveRaidData::GetSavedData(std::int64_t currentTime
     _dataForSaving.LastSavedTime = currentTime;
     _dataForSaving.PassedTime = RoundToWholeSeconds(_totalPassedTime);
     return _dataForSaving;
+}
+
+std::string_view ActiveRaidData::UpdateSavedText(std::int64_t currentTime)
+{
+    const ActiveRaidSavedData& record = GetSavedData(currentTime);
+    if (_savedTextHead == 0)
+        _savedTextHead = GlobalRaidsSaving::WriteRecord(record, _savedText);
+    else if (_savedTextTime != record.LastSavedTime || _savedTextPassed != record.PassedTime)
+        GlobalRaidsSaving::WriteRecordTail(record, _savedTextHead, _savedText);
+    _savedTextTime = record.LastSavedTime;
+    _savedTextPassed = record.PassedTime;
+    return _savedText;
 }
 
 int ActiveRaidData::RoundToWholeSeconds(float seconds)

@@ -5,10 +5,13 @@
 #include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvane::Combat::PlayerSquad
@@ -51,6 +54,9 @@ public:
     bool HasSoldier(const PlayerSquad::SquadMemberData& member) const;
     // The record as saved now: the current time and the passed time in whole seconds (halves to even).
     const ActiveRaidSavedData& GetSavedData(std::int64_t currentTime);
+    // The record as saved now, as its piece of the saved text: only its times are written again, and only when
+    // they changed since the last save.
+    std::string_view UpdateSavedText(std::int64_t currentTime);
 
     Core::Raids::StaticRaidData& RaidToPlay() const { return *_raidData; }
     bool HasPlayer() const { return _hasPlayer; }
@@ -78,6 +84,12 @@ private:
     bool _hasPlayer = false;
     std::vector<MemberPtr> _raidMembers;
     ActiveRaidSavedData _dataForSaving;
+    // The record's piece of the saved text, the length of its head (all but the times, which never change once the
+    // raid runs; 0 until written) and the times it was written with.
+    std::string _savedText;
+    std::size_t _savedTextHead = 0;
+    std::int64_t _savedTextTime = 0;
+    int _savedTextPassed = 0;
     float _totalPassedTime = 0.0f;
     RaidState _currentState = RaidState::GoingToTarget;
     float _statePassedTime = 0.0f;

@@ -32,6 +32,58 @@ void AppendKey(std::string& out, std::string_view key)
     out += "\":";
 }
 
+void AppendListStart(std::string& out)
+{
+    out += '{';
+    AppendKey(out, "_activeRaidsSavedData");
+    out += '[';
+}
+
+// A record's text up to its times, which change from save to save, and the times to its end.
+void AppendRecordHead(const ActiveRaidSavedData& record, std::string& out)
+{
+    out += '{';
+    AppendKey(out, "RaidDataName");
+    Core::SaveLoad::StoredDictionaryJson::AppendString(out, record.RaidDataName);
+    out += ',';
+    AppendKey(out, "SoldiersInRaid");
+    out += '[';
+    for (std::size_t s = 0; s < record.SoldiersInRaid.size(); ++s)
+    {
+        if (s > 0)
+            out += ',';
+        AppendNumber(out, record.SoldiersInRaid[s]);
+    }
+    out += "],";
+    AppendKey(out, "HasPlayer");
+    out += record.HasPlayer ? "true" : "false";
+    out += ',';
+    AppendKey(out, "LastSavedTime");
+}
+
+void AppendRecordTail(const ActiveRaidSavedData& record, std::string& out)
+{
+    AppendNumber(out, record.LastSavedTime);
+    out += ',';
+    AppendKey(out, "PassedTime");
+    AppendNumber(out, record.PassedTime);
+    out += '}';
+}
+
+void AppendRecord(const ActiveRaidSavedData& record, std::string& out)
+{
+    AppendRecordHead(record, out);
+    AppendRecordTail(record, out);
+}
+
+void AppendListEnd(std::string& out, std::string_view currentMissionRaid)
+{
+    out += "],";
+    AppendKey(out, "_currentMissionRaid");
+    Core::SaveLoad::StoredDictionaryJson::AppendString(out, currentMissionRaid);
+    out += '}';
+}
+
 bool ReadInt(const nlohmann::json& json, int& value)
 {
     if (!json.is_number_integer())
@@ -109,7 +161,6 @@ GlobalRaidsSaving::GlobalRaidsSaving(Core::SaveLoad::ISaveLoadSystem& saveLoadSy
     : _saveLoadSystem(&saveLoadSystem), _activeRaids(activeRaids), _delayBetweenSaves(delayBetweenSaves),
       _saveTimer(delayBetweenSaves)
 {
-    _activeRaidsSavedData.reserve(8);
     _text.reserve(256);
     _savedText.reserve(256);
 }
@@ -155,57 +206,52 @@ void GlobalRaidsSaving::FlushFrame()
 
 void GlobalRaidsSaving::Write(bool onlyWhenChanged)
 {
+    // Each raid keeps its own piece of the text and writes again only what changed in it; the text is the pieces
+    // put together.
     const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
-    _activeRaidsSavedData.clear();
+    _text.clear();
+    AppendListStart(_text);
     for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
-        _activeRaidsSavedData.push_back(&(*it)->GetSavedData(now));
-    WriteText(_activeRaidsSavedData, _currentMissionRaid, _text);
-    _activeRaidsSavedData.clear();
+    {
+        if (it != _activeRaids.rbegin())
+            _text += ',';
+        _text += (*it)->UpdateSavedText(now);
+    }
+    AppendListEnd(_text, _currentMissionRaid);
     if (onlyWhenChanged && _text == _savedText)
         return;
     _saveLoadSystem->GlobalScope().SaveString(ACTIVE_RAIDS_KEY, _text);
-    _savedText = _text;
+    // What the scope now holds; the old text's room is reused by the next save.
+    _savedText.swap(_text);
 }
 
 void GlobalRaidsSaving::WriteText(std::span<const ActiveRaidSavedData* const> records,
                                   std::string_view currentMissionRaid, std::string& out)
 {
     out.clear();
-    out += '{';
-    AppendKey(out, "_activeRaidsSavedData");
-    out += '[';
+    AppendListStart(out);
     for (std::size_t i = 0; i < records.size(); ++i)
     {
-        const ActiveRaidSavedData& record = *records[i];
         if (i > 0)
             out += ',';
-        out += '{';
-        AppendKey(out, "RaidDataName");
-        Core::SaveLoad::StoredDictionaryJson::AppendString(out, record.RaidDataName);
-        out += ',';
-        AppendKey(out, "SoldiersInRaid");
-        out += '[';
-        for (std::size_t s = 0; s < record.SoldiersInRaid.size(); ++s)
-        {
-            if (s > 0)
-                out += ',';
-            AppendNumber(out, record.SoldiersInRaid[s]);
-        }
-        out += "],";
-        AppendKey(out, "HasPlayer");
-        out += record.HasPlayer ? "true" : "false";
-        out += ',';
-        AppendKey(out, "LastSavedTime");
-        AppendNumber(out, record.LastSavedTime);
-        out += ',';
-        AppendKey(out, "PassedTime");
-        AppendNumber(out, record.PassedTime);
-        out += '}';
+        AppendRecord(*records[i], out);
     }
-    out += "],";
-    AppendKey(out, "_currentMissionRaid");
-    Core::SaveLoad::StoredDictionaryJson::AppendString(out, currentMissionRaid);
-    out += '}';
+    AppendListEnd(out, currentMissionRaid);
+}
+
+std::size_t GlobalRaidsSaving::WriteRecord(const ActiveRaidSavedData& record, std::string& out)
+{
+    out.clear();
+    AppendRecordHead(record, out);
+    const std::size_t head = out.size();
+    AppendRecordTail(record, out);
+    return head;
+}
+
+void GlobalRaidsSaving::WriteRecordTail(const ActiveRaidSavedData& record, std::size_t head, std::string& out)
+{
+    out.resize(head);
+    AppendRecordTail(record, out);
 }
 
 void GlobalRaidsSaving::KeepBackupOnce(const std::string& text, bool& kept)

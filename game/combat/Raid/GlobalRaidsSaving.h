@@ -4,6 +4,7 @@
 #include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/core/Timers/SimpleTimer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -65,6 +66,11 @@ public:
     // The text of the records and the mission key, into `out` (its capacity kept).
     static void WriteText(std::span<const ActiveRaidSavedData* const> records, std::string_view currentMissionRaid,
                           std::string& out);
+    // One record's piece of that text, into `out` (its capacity kept); the length of its head, the part before
+    // its times.
+    static std::size_t WriteRecord(const ActiveRaidSavedData& record, std::string& out);
+    // The times of the record written again after the piece's head.
+    static void WriteRecordTail(const ActiveRaidSavedData& record, std::size_t head, std::string& out);
 
 private:
     // `onlyWhenChanged`: the periodic save of an unchanged text (no raid running) writes nothing, so that idle
@@ -79,11 +85,10 @@ private:
     float _delayBetweenSaves;
     Helpers::SimpleTimer _saveTimer;
     std::string _currentMissionRaid;
-    // Reused by every save.
-    std::vector<const ActiveRaidSavedData*> _activeRaidsSavedData;
-    std::string _text;
-    // What the scope holds under the key, as this saver last read or wrote it (nothing read as no raids).
+    // What the scope holds under the key, as this saver last read or wrote it (nothing read as no raids), and the
+    // text of the save being made; the two change places after each write.
     std::string _savedText;
+    std::string _text;
     // The text of the last load, and whether it was kept under a backup entry.
     std::string _textAsRead;
     bool _textAsReadKept = false;

@@ -5,7 +5,9 @@
 #include "engine/math/Vec.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace engine;
 
@@ -144,6 +146,62 @@ TEST(QuatTest, TurnTowardsHeadingMatchesTheGeneralTurn)
         const Quaternion turned = Quat::TurnTowardsHeading(c.from, c.heading, c.maxDegrees);
         EXPECT_LT(Quat::Angle(turned, expected), 0.01f) << c.heading.x << ", " << c.heading.z << " by " << c.maxDegrees;
     }
+}
+
+// The walker's turn as it was first written (one angle for the heading, the shorter way by std::remainder): the
+// cheaper turn must give these very bits.
+Quaternion TurnByBothAngles(const Quaternion& from, const Vector3& heading, float maxDegreesDelta)
+{
+    if (std::abs(from.x) > 1e-6f || std::abs(from.z) > 1e-6f || maxDegreesDelta < 0.0f)
+        return Quat::RotateTowards(from, Quat::LookRotation(heading), maxDegreesDelta);
+    const float current = 2.0f * std::atan2(from.y, from.w);
+    const float target = std::atan2(heading.x, heading.z);
+    float turn = std::remainder(target - current, 2.0f * Mathf::PI);
+    const float maxTurn = maxDegreesDelta * Mathf::Deg2Rad;
+    if (std::abs(turn) > maxTurn)
+        turn = std::copysign(maxTurn, turn);
+    const float half = (current + turn) * 0.5f;
+    return Quaternion{std::cos(half), 0.0f, std::sin(half), 0.0f};
+}
+
+bool SameBits(const Quaternion& a, const Quaternion& b)
+{
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
+
+// Walkers' turns of every kind: either sign of the rotation, headings all round and near the step's edge and
+// straight behind, slow and fast, tiny and whole-turn steps, each turn fed back as the next one's start.
+TEST(QuatTest, TurnTowardsHeadingGivesTheBitsOfTheTurnByBothAngles)
+{
+    std::mt19937 random(37);
+    std::uniform_real_distribution<float> angle(-1.7f * Mathf::PI, 1.7f * Mathf::PI);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float steps[] = {0.0f, 0.001f, 0.5f, 2.0f, 9.0f, 30.0f, 85.0f, 89.0f, 120.0f, 200.0f, 400.0f};
+    int checked = 0;
+    for (int walker = 0; walker < 20000; ++walker)
+    {
+        const float yaw = angle(random) * 0.5f;
+        Quaternion rotation{std::cos(yaw), 0.0f, std::sin(yaw), 0.0f};
+        const float maxDegrees = walker % 3 == 0 ? steps[walker % std::size(steps)] : unit(random) * 20.0f;
+        for (int step = 0; step < 40; ++step)
+        {
+            const float current = 2.0f * std::atan2(rotation.y, rotation.w);
+            // Around the forward within a few steps' width, now and then straight behind, else anywhere.
+            const float spread = maxDegrees * Mathf::Deg2Rad * 3.0f + 0.02f;
+            const float way = step % 7 == 0   ? current + Mathf::PI + (unit(random) - 0.5f) * 0.04f
+                              : step % 2 == 0 ? current + (unit(random) - 0.5f) * spread
+                                              : angle(random);
+            const float speed = step % 5 == 0 ? 0.011f : 0.2f + unit(random) * 6.0f;
+            const Vector3 heading{std::sin(way) * speed, 0.0f, std::cos(way) * speed};
+            const Quaternion expected = TurnByBothAngles(rotation, heading, maxDegrees);
+            const Quaternion turned = Quat::TurnTowardsHeading(rotation, heading, maxDegrees);
+            ASSERT_TRUE(SameBits(turned, expected)) << "from " << rotation.w << ", " << rotation.y << " toward "
+                                                    << heading.x << ", " << heading.z << " by " << maxDegrees;
+            rotation = turned;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 800000);
 }
 
 TEST(VecTest, AnglesAndMoves)

@@ -240,6 +240,25 @@ TEST_F(NavigationTest, OpeningNewGroundAtRunTimeExtendsTheMesh)
     EXPECT_EQ(path.Status(), NavMeshPathStatus::PathComplete);
 }
 
+// A destination with no mesh near it stays the destination: the agent walks to the mesh's edge nearest it, and on
+// to it once ground reaches it.
+TEST_F(NavigationTest, ADestinationFarOffTheMeshIsKeptAndWalkedOnToOnceGroundReachesIt)
+{
+    NavMeshAgent* agent = nullptr;
+    Load([&](Scene& scene) { agent = &Agent(scene, "Walker", Vector3{-8.0f, 0.0f, 0.0f}); });
+    const Vector3 target{40.0f, 0.0f, 2.0f};
+    ASSERT_TRUE(agent->SetDestination(target));
+    EXPECT_EQ(agent->Destination(), target);
+    engine.StepSeconds(8.0);
+    EXPECT_NEAR(agent->GetTransform().Position().x, 11.5f, 0.6f);
+    EXPECT_NEAR(agent->GetTransform().Position().z, 2.0f, 0.6f);
+    GameObject& ground = ActiveScene().CreateGameObject("NewGround");
+    ground.AddComponent<NavMeshSource>().SetBox(Vector3{30.0f, -0.5f, 0.0f}, Vector3{36.0f, 1.0f, 12.0f});
+    engine.StepSeconds(12.0);
+    EXPECT_LT(Vec::Distance(agent->GetTransform().Position(), target), 0.3f);
+    EXPECT_EQ(agent->Destination(), target);
+}
+
 // A raid's chain of grounds, each attached beyond the last and the one before last taken away: every attach
 // builds only its own tiles, far past the room the first mesh was made with, and an agent walking elsewhere
 // walks on through each without being taken off the crowd.

@@ -96,7 +96,8 @@ struct OffMeshCase
 {
     const char* name;
     float offMesh;
-    bool walks;
+    // Whether the agent's destination is the point asked for itself (no mesh within 5 of it).
+    bool keepsTheRequestedPoint;
 };
 
 std::ostream& operator<<(std::ostream& out, const OffMeshCase& c)
@@ -108,9 +109,9 @@ class OffMeshTest : public NavCharacterTest, public ::testing::WithParamInterfac
 {
 };
 
-// Within 5 of the mesh the nearest mesh point is walked to; further out the agent stops where it is. Either way
-// the listeners hear the point that was asked for.
-TEST_P(OffMeshTest, APointOffTheMeshIsWalkedToOnlyWithinFiveAndReportedAsRequested)
+// Within 5 of the mesh the nearest mesh point becomes the destination; further out the point itself stays the
+// destination and the agent heads for the mesh nearest it. Either way the listeners hear the point asked for.
+TEST_P(OffMeshTest, APointOffTheMeshIsSampledWithinFiveElseKeptAndReportedAsRequested)
 {
     const OffMeshCase& c = GetParam();
     NavWorker worker = MakeWorker("Worker", engine::Vector3{0.0f, 0.0f, 0.0f});
@@ -123,24 +124,18 @@ TEST_P(OffMeshTest, APointOffTheMeshIsWalkedToOnlyWithinFiveAndReportedAsRequest
     worker.movement->MoveTo(requested, Direction(90.0f));
     ASSERT_EQ(journal.destinations.size(), 2u);
     EXPECT_EQ(journal.destinations[1].position, requested);
-    const engine::Vector3 stoppedAt = worker.movement->Position();
-    engine.StepSeconds(8.0);
-    const engine::Vector3 end = worker.movement->Position();
-    if (c.walks)
-    {
-        EXPECT_NEAR(worker.agent->Destination().x, edge, 0.01f);
-        // The agent keeps its radius off the mesh's border while it brakes there.
-        EXPECT_NEAR(end.x, edge, 0.5f);
-    }
+    if (c.keepsTheRequestedPoint)
+        EXPECT_EQ(worker.agent->Destination(), requested);
     else
-    {
-        EXPECT_LT(HorizontalDistance(end, stoppedAt), 0.6f) << "walked on instead of stopping";
-        EXPECT_FALSE(worker.movement->IsMoving());
-    }
+        EXPECT_NEAR(worker.agent->Destination().x, edge, 0.01f);
+    engine.StepSeconds(8.0);
+    // The agent keeps its radius off the mesh's border while it brakes there.
+    EXPECT_NEAR(worker.movement->Position().x, edge, 0.5f) << "stopped on the way instead of walking to the edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OffMeshTest,
-                         ::testing::Values(OffMeshCase{"ThreeOff", 3.0f, true}, OffMeshCase{"SixOff", 6.0f, false}),
+                         ::testing::Values(OffMeshCase{"ThreeOff", 3.0f, false}, OffMeshCase{"SixOff", 6.0f, true},
+                                           OffMeshCase{"TwentyOff", 20.0f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TurnCase

@@ -1,7 +1,9 @@
 #include "engine/core/Component.h"
 #include "game/combat/Raid/ActiveRaidData.h"
+#include "game/combat/Raid/GlobalRaidsSaving.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -39,6 +41,20 @@ int Count(const std::string& text, const std::string& part)
 
 class RaidsSavingTest : public RaidsFixture
 {
+protected:
+    // The text the records stand for now, written whole, last raid first.
+    static std::string TextOfTheRecords()
+    {
+        std::vector<const Quorvane::Combat::Raid::ActiveRaidSavedData*> records;
+        const auto& raids = RaidsService().ActiveRaids();
+        for (auto it = raids.rbegin(); it != raids.rend(); ++it)
+            records.push_back(&(*it)->DataForSaving());
+        const StaticRaidData* mission = RaidsService().CurrentMissionRaid();
+        std::string text;
+        Quorvane::Combat::Raid::GlobalRaidsSaving::WriteText(
+            records, mission ? std::string_view(mission->UniqueRaidKey()) : std::string_view(""), text);
+        return text;
+    }
 };
 
 TEST_F(RaidsSavingTest, ManyChangesInOneFrameStoreTheTextOfOneSaveAtTheFramesEnd)
@@ -81,6 +97,37 @@ TEST_F(RaidsSavingTest, SavesBetweenFramesAreWrittenAtOnceEachTime)
     EXPECT_EQ(RaidsText(), Text(Record("raid_camp", false, Now, 0)));
     RaidsService().StartNewRaid(Raid("raids/RaidWatchtower"), false, {});
     EXPECT_EQ(RaidsText(), Text(Record("raid_watchtower", false, Now, 0) + "," + Record("raid_camp", false, Now, 0)));
+}
+
+// Each raid's piece of the stored text is written again only where it changed: through starts, skips, returns,
+// passed times gaining a digit, the clock moving on and the mission raid changing, the stored text stays the one
+// written whole from the records, frame after frame.
+TEST_F(RaidsSavingTest, TheStoredTextStaysTheTextWrittenWholeFromTheRecordsFrameAfterFrame)
+{
+    Start();
+    auto& probe = (*t)->Scenes().ActiveScene()->CreateGameObject("Probe").AddComponent<InFrame>();
+    int returned = 0;
+    RaidsService().ActiveRaidReturnedToCity().Subscribe([&](Quorvane::Combat::Raid::ActiveRaidData&) { ++returned; });
+    for (int frame = 0; frame < 900; ++frame)
+    {
+        if (frame % 40 == 0)
+            RaidsService().StartNewRaid(Raid(frame % 80 == 0 ? "raids/RaidCamp" : "raids/RaidWatchtower"), false, {});
+        if (frame % 90 == 45 && !RaidsService().ActiveRaids().empty())
+            RaidsService().ActiveRaids().front()->SkipWaitTime();
+        if (frame % 150 == 100)
+            probe.work = [frame] { RaidsService().SetCurrentMissionRaid(frame % 300 == 100 ? &Raid() : nullptr); };
+        if (frame == 500)
+            t->AdvanceClockSeconds(3.0);
+        t->Step();
+        ASSERT_EQ(RaidsText(), TextOfTheRecords()) << "frame " << frame;
+    }
+    EXPECT_GT(returned, 0);
+    const std::string text = RaidsText();
+    bool twoDigits = false;
+    const std::string key = "\"PassedTime\":";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+        twoDigits = twoDigits || std::isdigit(static_cast<unsigned char>(text[at + key.size() + 1]));
+    EXPECT_TRUE(twoDigits) << "no passed time of two digits: " << text;
 }
 
 } // namespace
