@@ -113,30 +113,24 @@ void CharacterNavMeshMovement::SetMovementData(MovementData* data)
 void CharacterNavMeshMovement::SetForceUpdateRotation(bool value)
 {
     _forceUpdateRotation = value;
-    _agentRotates = !value;
-    ApplyAgentRotation();
+    SetAutoRotationEnabled(!value);
 }
 
 void CharacterNavMeshMovement::SetAutoRotationEnabled(bool value)
 {
-    _agentRotates = value;
-    ApplyAgentRotation();
+    if (engine::NavMeshAgent* agent = _navMeshAgent.Get())
+        agent->SetUpdateRotation(value);
 }
 
-void CharacterNavMeshMovement::ApplyAgentRotation()
+bool CharacterNavMeshMovement::AutoRotationEnabled() const
 {
-    // Arriving, the agent creeps the last bit and would keep turning the root along that creep, against the turn
-    // to the target facing: a standing character is turned by this component alone.
-    if (engine::NavMeshAgent* agent = _navMeshAgent.Get())
-        agent->SetUpdateRotation(_agentRotates && _isMoving);
+    const engine::NavMeshAgent* agent = _navMeshAgent.Get();
+    return agent && agent->UpdateRotation();
 }
 
 void CharacterNavMeshMovement::OnInitialized()
 {
     // The base listens to both multipliers and routes their changes to UpdateAgentSpeeds.
-    if (const engine::NavMeshAgent* agent = _navMeshAgent.Get())
-        _agentRotates = agent->UpdateRotation();
-    ApplyAgentRotation();
     UpdateAgentSpeeds();
     if (IsActiveAndEnabled())
         TeleportTo(Position(), TurningTransform().Forward());
@@ -171,7 +165,6 @@ void CharacterNavMeshMovement::Update()
     if (moving == _isMoving)
         return;
     _isMoving = moving;
-    ApplyAgentRotation();
     if (moving)
         AccelerationStarted.Raise(*this);
     else

@@ -67,9 +67,9 @@ public:
     bool ForceUpdateRotation() const { return _forceUpdateRotation; }
     // While set, this component turns the body also while moving, and the agent's own rotation is off.
     void SetForceUpdateRotation(bool value);
-    // Switches the agent's own rotation of the root while it walks (it never turns a standing character).
+    // Switches the agent's own rotation of the root, standing or moving.
     void SetAutoRotationEnabled(bool value);
-    bool AutoRotationEnabled() const { return _agentRotates; }
+    bool AutoRotationEnabled() const;
 
     DestinationChangedEvent DestinationChanged;
 
@@ -89,7 +89,6 @@ private:
     // The body that turns: the rotation mesh, or the root when the designer set none.
     engine::Transform& TurningTransform() const;
     void UpdateAgentSpeeds();
-    void ApplyAgentRotation();
     void TurnToTargetRotation(float deltaTime);
 
     engine::Ref<engine::NavMeshAgent> _navMeshAgent;
@@ -104,8 +103,6 @@ private:
     float _lastFrameSpeed = 0.0f;         // [Units: wu/s]
     bool _isMoving = false;
     bool _forceUpdateRotation = false;
-    // Whether the agent turns the root while the character moves: the agent's own setting until the AI sets it.
-    bool _agentRotates = true;
 };
 
 } // namespace Quorvane::Characters

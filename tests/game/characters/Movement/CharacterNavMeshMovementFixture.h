@@ -49,7 +49,8 @@ struct NavWorker
 };
 
 // A 24 x 24 walkable floor with its top at y = 0 and the workers a test places on it: agent-moved characters
-// with the worker's tuning (2.5 wu/s, standing turns at 360 degrees per second). A frame is 1/60 s.
+// with the worker's tuning (2.5 wu/s, standing turns at 360 degrees per second, the agent's acceleration and
+// stopping distance). A frame is 1/60 s.
 class NavCharacterTest : public ::testing::Test
 {
 public:
@@ -89,6 +90,9 @@ protected:
         root.GetTransform().SetPosition(position);
         worker.body = &root.GetTransform();
         worker.agent = &root.AddComponent<engine::NavMeshAgent>();
+        // The content's agents: they brake within 0.05 of their destination.
+        worker.agent->SetStoppingDistance(0.05f);
+        worker.agent->SetAcceleration(12.0f);
         worker.movement = &root.AddComponent<CharacterNavMeshMovement>();
         SetField(*worker.movement, "_navMeshAgent", engine::Ref<engine::NavMeshAgent>(*worker.agent));
         SetField(*worker.movement, "_rotationMesh", engine::Ref<engine::Transform>(*worker.body));

@@ -63,7 +63,8 @@ TEST_F(NavCharacterTest, AWorkerReachesEachPointFacingItsWayWithOneStartAndOneSt
             << "stuck at " << worker.movement->Position().x << ", " << worker.movement->Position().z;
         EXPECT_LE(HorizontalDistance(worker.movement->Position(), point.position), 0.1f);
         EXPECT_LE(engine::Vec::Angle(worker.body->Forward(), point.forward), 10.0f);
-        // Standing, it goes on turning until it faces the way exactly.
+        // Standing, it goes on turning until it faces the way exactly, once the agent has braked its last creep.
+        ASSERT_TRUE(StepUntil([&] { return worker.agent->Velocity() == engine::Vector3{0.0f}; }, 2.0f));
         engine.StepSeconds(0.5);
         EXPECT_LT(engine::Vec::Angle(worker.body->Forward(), point.forward), 0.5f);
         EXPECT_FALSE(worker.movement->IsMoving());
@@ -218,7 +219,7 @@ TEST_F(NavCharacterTest, WhileMovingTheAgentTurnsTheRootUnlessTheRotationIsForce
 {
     NavWorker worker = MakeWorker("Worker", engine::Vector3{-8.0f, 0.0f, 0.0f});
     EXPECT_TRUE(worker.movement->AutoRotationEnabled());
-    EXPECT_FALSE(worker.agent->UpdateRotation()) << "a standing character is turned by the movement alone";
+    EXPECT_TRUE(worker.agent->UpdateRotation()) << "standing, the agent's own rotation stays on";
     worker.movement->SetForceUpdateRotation(true);
     EXPECT_TRUE(worker.movement->ForceUpdateRotation());
     EXPECT_FALSE(worker.movement->AutoRotationEnabled());
@@ -243,20 +244,73 @@ TEST_F(NavCharacterTest, WhileMovingTheAgentTurnsTheRootUnlessTheRotationIsForce
     EXPECT_NEAR(Yaw(*worker.body), 90.0f, 1.0f) << "walking +x, the agent faces its way";
 }
 
-// Arriving, the agent creeps the last hundredths of a unit; it must not turn the body along that creep against
-// the standing turn to the target facing.
-TEST_F(NavCharacterTest, OnArrivalTheBodyTurnsToTheTargetFacingAndTheAgentLeavesItBe)
+// Arriving, the agent creeps the last hundredths of a unit and turns the body along that creep, the character
+// already standing; once it has braked, the body turns to the target facing.
+TEST_F(NavCharacterTest, OnArrivalTheBodyTurnsToTheTargetFacingOnceTheAgentHasBraked)
 {
     NavWorker worker = MakeWorker("Worker", engine::Vector3{-4.0f, 0.0f, 0.0f});
     const engine::Vector3 goal{4.0f, 0.0f, 0.0f};
     worker.movement->MoveTo(goal, Direction(-90.0f));
     ASSERT_TRUE(StepUntil([&] { return !worker.movement->IsMoving() && worker.movement->IsStandingAt(goal); }, 8.0f));
+    EXPECT_TRUE(worker.agent->UpdateRotation());
+    EXPECT_TRUE(worker.movement->AutoRotationEnabled());
+    ASSERT_TRUE(StepUntil([&] { return worker.agent->Velocity() == engine::Vector3{0.0f}; }, 2.0f));
     // 180 degrees to turn at 360 per second.
     engine.StepSeconds(0.55);
     EXPECT_NEAR(Yaw(*worker.body), -90.0f, 0.5f);
-    EXPECT_FALSE(worker.agent->UpdateRotation());
-    EXPECT_TRUE(worker.movement->AutoRotationEnabled());
 }
+
+struct StandingRotationCase
+{
+    const char* name;
+    bool forced;
+    bool autoRotation; // set when not forced
+    bool agentTurnsIt;
+};
+
+std::ostream& operator<<(std::ostream& out, const StandingRotationCase& c)
+{
+    return out << c.name;
+}
+
+class StandingAgentRotationTest : public NavCharacterTest, public ::testing::WithParamInterface<StandingRotationCase>
+{
+};
+
+// A character standing (its speed below a tenth of a unit a second) while its agent creeps: the agent turns it
+// toward its way where the automatic rotation is on and the rotation is not forced, and nothing else does.
+TEST_P(StandingAgentRotationTest, AStandingCharacterIsTurnedByItsAgentWhereAutoRotationIsOnAndNotForced)
+{
+    const StandingRotationCase& c = GetParam();
+    NavWorker worker = MakeWorker("Worker", engine::Vector3{0.0f, 0.0f, 0.0f});
+    MovementData noStandingTurn;
+    SetField(noStandingTurn, "_rotateSpeed", 540.0f);
+    SetField(noStandingTurn, "_rotateSpeedStanding", 0.0f);
+    worker.movement->SetMovementData(&noStandingTurn);
+    if (c.forced)
+        worker.movement->SetForceUpdateRotation(true);
+    else
+        worker.movement->SetAutoRotationEnabled(c.autoRotation);
+    engine.Step(1);
+    // A creep along +x that the agent's tiny acceleration barely brakes.
+    worker.agent->ResetPath();
+    worker.agent->SetAcceleration(0.01f);
+    worker.agent->SetVelocity(engine::Vector3{0.05f, 0.0f, 0.0f});
+    engine.StepSeconds(0.5);
+    ASSERT_GT(engine::Vec::Magnitude(worker.agent->Velocity()), 0.04f);
+    EXPECT_FALSE(worker.movement->IsMoving());
+    if (c.agentTurnsIt)
+        EXPECT_NEAR(Yaw(*worker.body), 90.0f, 1.0f) << "the agent left the standing character unturned";
+    else
+        EXPECT_NEAR(Yaw(*worker.body), 0.0f, 0.01f);
+    worker.movement->SetMovementData(data.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StandingAgentRotationTest,
+                         ::testing::Values(StandingRotationCase{"AutoRotationOn", false, true, true},
+                                           StandingRotationCase{"AutoRotationOff", false, false, false},
+                                           StandingRotationCase{"Forced", true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Cut-scenes and scripted stops rely on the character standing where it is told to stop, at once.
 TEST_F(NavCharacterTest, ForceStopMovementStopsAtOnceWhereItStands)
