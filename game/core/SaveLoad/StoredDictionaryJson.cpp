@@ -43,6 +43,9 @@ constexpr std::array<bool, 256> PlainCharacter = MakePlainCharacters();
 // the text is made in one pass without a capacity check per piece.
 char* Put(char* out, std::string_view text)
 {
+    // An empty view may have no storage at all, and memcpy takes no null source even for no bytes.
+    if (text.empty())
+        return out;
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }

@@ -401,6 +401,15 @@ TEST(StoredDictionaryJsonTest, EveryCharacterThatNeedsCareIsEscapedAtEveryPlace)
         }
 }
 
+TEST(StoredDictionaryJsonTest, AnEmptyTextWithoutStorageIsWrittenAsAnEmptyString)
+{
+    // A default string_view has no data at all: nothing may be copied from it.
+    std::string out = "[";
+    StoredDictionaryJson::AppendString(out, std::string_view());
+    StoredDictionaryJson::AppendString(out, "");
+    EXPECT_EQ(out, "[\"\"\"\"");
+}
+
 TEST(StoredDictionaryTest, KeepsInsertionOrderAndReplacesInPlace)
 {
     StoredDictionary<std::string, int> d;
