@@ -77,7 +77,11 @@ public:
         case FieldKind::Map:
         {
             const std::size_t count = type.size(field);
-            Line("[" + std::to_string(count) + "]");
+            // Appended piece by piece: GCC 12 warns falsely of the same text built with operator+.
+            std::string counted = "[";
+            counted += std::to_string(count);
+            counted += ']';
+            Line(counted);
             for (std::size_t i = 0; i < count; ++i)
             {
                 const std::string item = outer + std::string(name) + "[" + std::to_string(i) + "]";

@@ -270,7 +270,11 @@ void GlobalRaidsSaving::KeepBackupOnce(const std::string& text, bool& kept)
 
 std::string GlobalRaidsSaving::WarningPrefix()
 {
-    return "Saved raids text \"" + std::string(ACTIVE_RAIDS_KEY) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely of the same text built with operator+.
+    std::string prefix = "Saved raids text \"";
+    prefix += ACTIVE_RAIDS_KEY;
+    prefix += '"';
+    return prefix;
 }
 
 std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
