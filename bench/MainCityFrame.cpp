@@ -191,13 +191,20 @@ int main()
                 "%.4f ms against its %zu animators, %d colliders and %d agents stepped alone %.4f ms\n",
                 slice.p50, slice.p99, BudgetMs, bestOurs / frames * 1e3, parts.animators.size(),
                 parts.physics->ColliderCount(), parts.navigation->PlacedAgentCount(), bestRaw / frames * 1e3);
-    // Aimed at 1.3; measured 2.8 to 3.1 (three runs on a loaded machine). The slice has only 2 animators, 14 colliders
-    // and 1 agent, so the frame's fixed work outweighs them: in a profile of its frames (callgrind, instructions) the
-    // crowd step is 25 %, the physics steps 14 % and the animators 12 % (the raw side, 51 % together), while the UI
-    // system's layout and collection take 14 %, the camera 3 %, the render pass 3 %, the ambience's audio 6 % (its
-    // sound changed again every frame), the characters' animator drivers 6 % and the hero's movement 3 %. Even with
-    // no game component at all the UI, camera and render alone keep the ratio above 1.4.
-    constexpr double Goal = 3.5;
+    // Aimed at 1.3; not reached. Measured 2.8 to 3.1 at first (three runs on a loaded machine), 2.4 to 2.7 once
+    // the UI stopped comparing each canvas's world matrix twice a frame and the camera's angles were worked out
+    // only when it turned (six runs, load 17 to 21 on 15 cores). The slice has only 2 animators, 18 colliders and
+    // 1 agent, so the frame's fixed work outweighs them. A profile of its frames (callgrind, instructions): 227 M
+    // for ours against 128 M for the parts stepped alone (1.78). Of ours, the crowd step is 34 %, the animators
+    // 16 % and the physics steps 9 % (the raw side's work, 59 % together); the rest is spread over some thirty
+    // pieces, none above 6 %: the engine's own dispatch of the components' phases 5.7 %, the characters' animator
+    // drivers 4.3 % and their bone, spine and head turns 4.4 %, the render pass 3.7 % (its particles 1.5 %), the
+    // camera rig 3.7 %, the UI 2.5 % (it was 15 %), the joystick 2.4 % (axes looked up by name), the interaction
+    // zones 2.7 %, the audio 1.7 % and the ambience 1.1 %, the hero's movement 1.9 %, and module lookups by type
+    // name 1.2 %. Ours also runs the code and data of all of these each frame where the raw side loops three
+    // modules, so its time ratio stays above its instruction ratio. 1.3 would need ours at 166 M: all but a third
+    // of that rest gone.
+    constexpr double Goal = 3.0;
     std::printf("MainCityFrame (the slice's frame / its engine parts stepped alone): ratio = %.3f (goal <= %.2f)%s\n",
                 ratio, Goal, ratio <= Goal ? "" : "  ABOVE GOAL");
     return 0;

@@ -1,5 +1,5 @@
 // 500 projectiles always in flight from one combat stuff creator, each landing relaunched the next frame toward the
-// other end of its lane, against a plain loop moving 500 transforms along the same curves (the tween's arithmetic
+// other end of its lane, against a plain loop moving 500 transforms along the same curves (the flight's arithmetic
 // and the arc written out), relaunched alike. Damage off, then damage on among 50 immortal bodies standing in the
 // lanes, where both sides run the same sphere sweep per projectile per frame and land at a hit. Each frame of either
 // side is a whole engine frame (the other side's objects idle), so that both carry the same engine work. The sides
@@ -423,15 +423,18 @@ int main(int argc, char** argv)
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Aimed at 1.3 and 1.2 at first. Measured in an optimised build on a loaded machine: damage off 1.74 to 1.89
-    // (medians 1.81 to 1.83), damage on 1.15 to 1.26 (medians 1.15 to 1.22). With damage off a projectile's frame is
-    // about 50 ns above the plain loop's: the engine's call of each component's Update and the flight tween's own
-    // clock, which the loop's flat array does without; the sweep dwarfs both once damage is on. The goals stand at
-    // what the design gives. Measured again with trigger pairs tested without manifolds: damage off 1.80 (medians
-    // 1.79), damage on 1.16. A profile of the damage-off frames has AnimationCurve::Evaluate at 46 %, Quat::
-    // LerpUnclamped at 18 % and sincos at 7 %, on both sides alike; what only ours pays is spread thin (the engine's
-    // component calls 5 %, Projectile::Update 4 %, the tween's Update 3 %, Time::DeltaTime's engine lookup 2 %), so
-    // 1.3 waits for curves the flights share and a cheaper per-component call.
-    reporter.PrintRatio("Projectiles (500 in flight, damage off, minima)", "BM_ProjectilesDamageOff/iterations:7", 2.0);
+    // (medians 1.81 to 1.83), damage on 1.15 to 1.26 (medians 1.15 to 1.22); with trigger pairs tested without
+    // manifolds, damage off 1.80 and damage on 1.16. Curve evaluation (46 %) and the quaternion lerp (18 %) are the
+    // same on both sides; what only ours paid was memory: each projectile evaluated its own copies of the curves
+    // (three in the flight tween, two of its own) and went through the tween's transform reference, so that a
+    // damage-off frame had 7.1 M first-level data misses in callgrind's cache model against the loop's 1.5 M.
+    // Curve copies now share their keys and the projectile advances its flight itself: 4.3 M misses, and 241 M
+    // instructions against the loop's 199 M (1.21). Measured then: damage off 1.46 to 1.53 at load 16 on 15
+    // cores and 1.46 to 1.69 at load 21, damage on 1.09 to 1.17. What is left is the engine's walk over 500
+    // components to call their Update (1.0 M misses, 2.4 a component), each projectile's fields and transform
+    // (1.4 M) and Time::DeltaTime's engine lookup (3 % of instructions), which the loop's flat array does without;
+    // so damage off stays above 1.3.
+    reporter.PrintRatio("Projectiles (500 in flight, damage off, minima)", "BM_ProjectilesDamageOff/iterations:7", 1.7);
     reporter.PrintCounterRecord("Projectiles (500 in flight, damage off, medians)",
                                 "BM_ProjectilesDamageOff/iterations:7", "median_ratio");
     reporter.PrintRatio("Projectiles (500 in flight among 50 bodies, damage on, minima)",

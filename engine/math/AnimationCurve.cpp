@@ -32,34 +32,48 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
     return AnimationCurve({Keyframe{timeStart, value, 0, 0}, Keyframe{timeEnd, value, 0, 0}});
 }
 
+const std::vector<Keyframe>& AnimationCurve::Keys() const
+{
+    static const std::vector<Keyframe> none;
+    return _keys ? *_keys : none;
+}
+
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys)
 {
-    _keys = std::move(keys);
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    if (keys.empty())
+        _keys.reset();
+    else
+        _keys = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
 }
 
 int AnimationCurve::AddKey(const Keyframe& key)
 {
+    // A new set of keys: copies made before keep theirs.
+    std::vector<Keyframe> keys = Keys();
     auto it =
-        std::upper_bound(_keys.begin(), _keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
-    it = _keys.insert(it, key);
-    return static_cast<int>(it - _keys.begin());
+        std::upper_bound(keys.begin(), keys.end(), key.time, [](float t, const Keyframe& k) { return t < k.time; });
+    it = keys.insert(it, key);
+    const int index = static_cast<int>(it - keys.begin());
+    _keys = std::make_shared<const std::vector<Keyframe>>(std::move(keys));
+    return index;
 }
 
 float AnimationCurve::Duration() const
 {
-    return _keys.empty() ? 0.0f : _keys.back().time;
+    return _keys ? _keys->back().time : 0.0f;
 }
 
 float AnimationCurve::Evaluate(float time) const
 {
-    if (_keys.empty())
+    if (!_keys)
         return 0.0f;
-    if (time <= _keys.front().time)
-        return _keys.front().value;
-    if (time >= _keys.back().time)
-        return _keys.back().value;
-    auto hi = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+    const std::vector<Keyframe>& keys = *_keys;
+    if (time <= keys.front().time)
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    auto hi = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k1 = *hi;
     const Keyframe& k0 = *(hi - 1);
     const float dt = k1.time - k0.time;

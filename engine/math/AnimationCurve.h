@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace engine
@@ -15,6 +16,9 @@ struct Keyframe
 
 // A key-framed curve: cubic Hermite between keys with each key's in and out tangents, clamped to the end
 // keys outside their range. An empty curve evaluates to 0.
+//
+// Copies share their keys until one of them changes its own (a prefab's clones all read one set of keys, which
+// stays in the cache however many of them evaluate it in a frame); copying allocates nothing.
 class AnimationCurve
 {
 public:
@@ -27,8 +31,8 @@ public:
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
     float Evaluate(float time) const;
-    const std::vector<Keyframe>& Keys() const { return _keys; }
-    int Length() const { return static_cast<int>(_keys.size()); }
+    const std::vector<Keyframe>& Keys() const;
+    int Length() const { return _keys ? static_cast<int>(_keys->size()) : 0; }
     // Keeps the keys sorted by time; returns the index of the new key.
     int AddKey(const Keyframe& key);
     void SetKeys(std::vector<Keyframe> keys);
@@ -36,7 +40,8 @@ public:
     float Duration() const;
 
 private:
-    std::vector<Keyframe> _keys;
+    // Null when there are no keys; never changed in place once shared.
+    std::shared_ptr<const std::vector<Keyframe>> _keys;
 };
 
 } // namespace engine

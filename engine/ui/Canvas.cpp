@@ -18,6 +18,12 @@ template <> struct EnumNames<RenderMode>
                                        EnumValue{"WorldSpace", 2}};
 };
 
+Canvas::~Canvas()
+{
+    if (Transform* watched = WatchedTransform())
+        watched->RemoveWatcher(*this);
+}
+
 Canvas* Canvas::RootCanvas() const
 {
     const Canvas* root = this;

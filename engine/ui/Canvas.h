@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine
@@ -19,9 +20,14 @@ enum class RenderMode
 // The root of a UI tree (or a nested part of one). A root canvas on the screen spans the screen, scaled by its
 // CanvasScaler; a world-space one is placed by its Transform. Switching a canvas off hides what it draws and
 // stops its pointer hits; the objects under it stay active and keep their per-frame work.
-class Canvas final : public Component
+//
+// A registered canvas watches its transform, so that the UI system knows it moved (itself or an ancestor)
+// without comparing its world matrix every frame.
+class Canvas final : public Component, public TransformWatcher
 {
 public:
+    ~Canvas() override;
+
     // The root canvas's mode for nested canvases.
     RenderMode GetRenderMode() const;
     void SetRenderMode(RenderMode mode)
@@ -64,6 +70,8 @@ protected:
 
 private:
     friend class UiSystem;
+    void OnTransformChanged() override { _moved = true; }
+
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
@@ -71,6 +79,7 @@ private:
     float _planeDistance = 100.0f;
     float _scaleFactor = 1.0f;
     int _registryIndex = -1;
+    bool _moved = true; // since the UI system last collected it
 };
 
 } // namespace engine

@@ -107,6 +107,8 @@ void UiSystem::Register(Canvas& canvas)
         return;
     canvas._registryIndex = static_cast<int>(_canvases.size());
     _canvases.push_back(&canvas);
+    canvas.GetTransform().AddWatcher(canvas);
+    canvas._moved = true;
     CanvasState state;
     state.records.reserve(64);
     state.lists.reserve(4);
@@ -126,6 +128,8 @@ void UiSystem::Unregister(Canvas& canvas)
     for (std::size_t k = static_cast<std::size_t>(i); k < _canvases.size(); ++k)
         _canvases[k]->_registryIndex = static_cast<int>(k);
     canvas._registryIndex = -1;
+    if (Transform* watched = canvas.WatchedTransform())
+        watched->RemoveWatcher(canvas);
     _hierarchyChanged = true;
     ForgetLayout();
 }
@@ -204,8 +208,9 @@ void UiSystem::OnPhase(FramePhase phase)
     case FramePhase::Render:
     {
         UpdateLayout();
-        RenderSystem* render = _engine.FindModule<RenderSystem>();
-        if (render && render->Draws())
+        if (!_render)
+            _render = _engine.FindModule<RenderSystem>();
+        if (_render && _render->Draws())
             BuildGeometry();
         break;
     }
@@ -364,6 +369,7 @@ void UiSystem::CollectCanvas(Canvas& canvas, CanvasState& canvasState)
         Collect(*rt, canvasState, state, true);
     canvasState.world = canvas.GetTransform().LocalToWorldMatrix();
     canvasState.needsCollect = false;
+    canvas._moved = false;
 }
 
 Canvas* UiSystem::RootCanvasOf(RectTransform& rt) const
@@ -427,12 +433,18 @@ void UiSystem::Layout(bool full)
             continue;
         if (full || screenChanged)
             s.needsLayout = true;
-        // A world canvas carried by a moving object, or a screen canvas someone moved (its layout puts it back).
-        if (!s.needsCollect && canvas.GetTransform().LocalToWorldMatrix() != s.world)
+        // A world canvas carried by a moving object, or a screen canvas someone moved (its layout puts it back),
+        // also in a frame that collects it anyway. Its transform watch tells when it may have moved; only then
+        // is its matrix compared with the last collection's.
+        if (canvas._moved)
         {
-            s.needsCollect = true;
-            if (canvas._renderMode != RenderMode::WorldSpace)
-                s.needsLayout = true;
+            canvas._moved = false;
+            if (canvas.GetTransform().LocalToWorldMatrix() != s.world)
+            {
+                s.needsCollect = true;
+                if (canvas._renderMode != RenderMode::WorldSpace)
+                    s.needsLayout = true;
+            }
         }
     }
 
@@ -519,7 +531,7 @@ int UiSystem::DrawnGraphicCount() const
 
 void UiSystem::BuildGeometry()
 {
-    RenderFrame& frame = _engine.Module<RenderSystem>().Frame();
+    RenderFrame& frame = _render->Frame();
     int sequence = 0;
     for (const CanvasState& s : _states)
         for (std::size_t li = 0; li < s.lists.size(); ++li, ++sequence)
@@ -725,7 +737,9 @@ UiSystem::Pointer& UiSystem::PointerFor(int id)
 
 void UiSystem::ProcessPointers()
 {
-    InputSystem* input = _engine.FindModule<InputSystem>();
+    if (!_input)
+        _input = _engine.FindModule<InputSystem>();
+    InputSystem* input = _input;
     if (!input)
         return;
     for (int i = 0; i < input->TouchCount(); ++i)

@@ -21,6 +21,8 @@ class Graphic;
 class RectTransform;
 class ScrollRect;
 class Font;
+class InputSystem;
+class RenderSystem;
 class Transform;
 class GameObject;
 
@@ -159,6 +161,9 @@ private:
     Pointer& PointerFor(int id);
 
     Engine& _engine;
+    // Found on first use: an engine keeps its modules until it goes.
+    InputSystem* _input = nullptr;
+    RenderSystem* _render = nullptr;
     UiSettings _settings;
     std::vector<Canvas*> _canvases;
     std::vector<CanvasState> _states; // parallel to _canvases

@@ -1,6 +1,7 @@
 #include "game/combat/CombatStuff/Projectile.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
@@ -49,16 +50,6 @@ void Projectile::Construct(engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
 
 void Projectile::Initialize()
 {
-    _moveAnimation = Core::Animations::UberTransformLocalAnimation();
-    _moveAnimation.SetTransformTarget(&GetTransform());
-    // The tween keeps the time and turns the projectile; the position, whose three axes follow one curve under the
-    // arc, is written once a frame here rather than twice.
-    _moveAnimation.SetUpdatePosition(false);
-    _moveAnimation.SetUpdateRotation(true);
-    _moveAnimation.SetPositionCurveXZ(_xzCurve);
-    _moveAnimation.SetPositionCurveY(_xzCurve);
-    _moveAnimation.SetRotationCurve(_rotationCurve);
-    _moveAnimation.SetOnAnimationEndedAction([this](Core::Animations::UberTransformLocalAnimation&) { OnLanded(); });
     // Room for the ignore entries a shot adds (the shooter and his team), so that launches allocate nothing.
     _ignoreDamageable.reserve(4);
     _ignoreTeams.reserve(4);
@@ -90,15 +81,18 @@ void Projectile::Launch(const engine::Vector3& startPosition, const engine::Quat
     GetTransform().SetLocalScale(scale);
 
     const float flightTime = distance / _flySpeed;
-    _moveAnimation.SetAnimationTimeRange(engine::Vector2{flightTime, flightTime});
-    _moveAnimation.SetStartLocalPosition(startPosition);
-    _moveAnimation.SetTargetLocalPosition(targetPosition);
-    _moveAnimation.SetStartRotation(engine::Quat::ToEuler(startRotation));
-    _moveAnimation.SetTargetRotation(engine::Quat::ToEuler(targetRotation));
+    // A flight draws its length from the shared random sequence, as the tweens it once used did (a range of one
+    // value), so that seeded fights replay as before.
+    _flightTime = engine::Random::Range(flightTime, flightTime);
+    _passedT = 0.0f;
+    _startPosition = startPosition;
+    // The poses pass through Euler angles, which settles a quaternion and its negation to one.
+    _startRotation = engine::Quat::Euler(engine::Quat::ToEuler(startRotation));
+    _targetRotation = engine::Quat::Euler(engine::Quat::ToEuler(targetRotation));
 
     _onProjectileLanded = std::move(onProjectileLanded);
     _targetPosition = targetPosition;
-    _moveAnimation.StartAnimation();
+    GetTransform().SetLocalRotation(_startRotation);
     GetTransform().SetLocalPosition(startPosition);
 
     if (engine::ParticleSystem* trailParticles = _trailParticles.Get())
@@ -143,14 +137,20 @@ void Projectile::Update()
         return;
     engine::Transform& transform = GetTransform();
     const engine::Vector3 oldPosition = transform.LocalPosition();
-    _moveAnimation.Update(engine::Time::DeltaTime());
+    // A flight of no length ends in its first frame.
+    _passedT += _flightTime > 0.0f ? engine::Time::DeltaTime() / _flightTime : 1.0f;
     // The flight's last frame ends at the landing: no arc offset and no hit test after it, so that a projectile
     // lands, calls back and goes back to its pool once.
-    if (_released)
+    if (_passedT >= 1.0f)
+    {
+        _passedT = 1.0f;
+        transform.SetLocalRotation(RotationAt(1.0f));
+        OnLanded();
         return;
-    const float passedT = _moveAnimation.PassedT();
-    engine::Vector3 newPosition = PositionAt(passedT);
-    newPosition.y += _yCurve.Evaluate(passedT) * _maxAdditionalY;
+    }
+    transform.SetLocalRotation(RotationAt(_passedT));
+    engine::Vector3 newPosition = PositionAt(_passedT);
+    newPosition.y += _yCurve.Evaluate(_passedT) * _maxAdditionalY;
     transform.SetLocalPosition(newPosition);
     if (_damageEnabled)
         TryPerformAttack(oldPosition, newPosition);
@@ -207,8 +207,12 @@ bool Projectile::TryPerformAttack(const engine::Vector3& oldPosition, const engi
 engine::Vector3 Projectile::PositionAt(float passedT) const
 {
     const float progress = _xzCurve.Evaluate(passedT);
-    const engine::Vector3& start = _moveAnimation.StartLocalPosition();
-    return start + (_moveAnimation.TargetLocalPosition() - start) * progress;
+    return _startPosition + (_targetPosition - _startPosition) * progress;
+}
+
+engine::Quaternion Projectile::RotationAt(float passedT) const
+{
+    return engine::Quat::LerpUnclamped(_startRotation, _targetRotation, _rotationCurve.Evaluate(passedT));
 }
 
 void Projectile::OnLanded()

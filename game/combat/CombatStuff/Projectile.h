@@ -7,7 +7,6 @@
 #include "game/combat/Combat/Contracts/AttackData.h"
 #include "game/combat/CombatStuff/Contracts/ICombatStuffCreator.h"
 #include "game/combat/CombatStuff/Contracts/IProjectile.h"
-#include "game/core/Animations/Contracts/UberTransformLocalAnimation.h"
 #include "game/core/Camera/ShakeData.h"
 #include "game/core/Helpers/Contracts/LocalTransformData.h"
 #include "game/core/Pools/Contracts/IInitializable.h"
@@ -104,7 +103,6 @@ public:
     const engine::AnimationCurve& YCurve() const { return _yCurve; }
     const engine::AnimationCurve& XZCurve() const { return _xzCurve; }
     const engine::AnimationCurve& RotationCurve() const { return _rotationCurve; }
-    const Core::Animations::UberTransformLocalAnimation& MoveAnimation() const { return _moveAnimation; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -114,6 +112,8 @@ protected:
 private:
     // On the straight line from the launch start to the target, at the progress curve's value. [Units: wu]
     engine::Vector3 PositionAt(float passedT) const;
+    // From the launch's rotation to the target's, at the rotation curve's value.
+    engine::Quaternion RotationAt(float passedT) const;
     void OnLanded();
     // True when something was hit (and the projectile landed).
     bool TryPerformAttack(const engine::Vector3& oldPosition, const engine::Vector3& newPosition);
@@ -129,6 +129,16 @@ private:
     // Progress along the straight line over the normalised time, on all three axes.
     engine::AnimationCurve _xzCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve _rotationCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    // What a frame of flight reads, side by side: the projectile advances its flight itself, with no tween.
+    bool _released = true; // not in flight until the first launch
+    bool _damageEnabled = false;
+    float _flightTime = 0.0f; // [Units: s]
+    float _passedT = 1.0f;
+    float _maxAdditionalY = 0.0f;
+    engine::Vector3 _startPosition{0.0f};
+    engine::Vector3 _targetPosition{0.0f};
+    engine::Quaternion _startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    engine::Quaternion _targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Ref<Core::Sounds::SoundData> _launchSound;
     engine::Ref<Core::Sounds::SoundData> _landSound;
     engine::Ref<Core::Sounds::SoundData> _hitSound;
@@ -139,7 +149,6 @@ private:
     CameraStuff::ShakeData _outOfCameraShake{0.6f, 0.2f};
     engine::Ref<engine::ParticleSystem> _trailParticles;
     engine::Ref<engine::TrailRenderer> _trail;
-    bool _damageEnabled = false;
     // Of the swept sphere. [Units: wu]
     float _damageRadius = 0.1f;
     Combat::AttackData _defaultAttackData;
@@ -151,15 +160,10 @@ private:
     // objects, and the list is emptied by every launch.
     std::vector<Combat::IDamageable*> _ignoreDamageable;
     std::vector<engine::Ref<Combat::CombatTeam>> _ignoreTeams;
-    float _maxAdditionalY = 0.0f;
     ICombatStuffCreator::LandedCallback _onProjectileLanded;
-    engine::Vector3 _targetPosition{0.0f};
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
-    // Not in flight until the first launch.
-    bool _released = true;
-    Core::Animations::UberTransformLocalAnimation _moveAnimation;
     Core::Pools::ReleasedEvent<Projectile> _releasedEvent;
 };
 

@@ -1,11 +1,13 @@
 #include "game/core/Audio/AmbientSFX.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
+#include "game/core/Audio/Sounds/SoundData.h"
 #include "game/core/Maker/Extensions.h"
 
 #include <stdexcept>
@@ -52,8 +54,9 @@ void AmbientSFX::Update()
 {
     if (!_musicFadingAudio)
         return;
-    // A track that ended (or none played yet) is followed by another of the theme.
-    if (!_musicAudioSource->IsPlaying())
+    // A track that ended (or none played yet) is followed by another of the theme. Without a theme, or with one
+    // that has nothing to play, the music source is left alone until the theme changes.
+    if (!_musicIdle && !_musicAudioSource->IsPlaying())
         PlayTrackOfCurrentTheme();
     const float deltaTime = engine::Time::DeltaTime();
     _musicFadingAudio->Update(deltaTime);
@@ -64,8 +67,23 @@ void AmbientSFX::PlayTrackOfCurrentTheme()
 {
     if (!_currentMusicType)
         return;
-    if (const Core::Sounds::SoundData* track = RandomSound(_ambianceData->GetMusicSoundsOfType(*_currentMusicType)))
-        _musicFadingAudio->ChangeSoundImmediately(track);
+    const Core::Sounds::SoundData* track = RandomSound(_ambianceData->GetMusicSoundsOfType(*_currentMusicType));
+    if (!track)
+    {
+        _musicIdle = true; // said when the theme was chosen
+        return;
+    }
+    const engine::AudioClip* clip = track->AudioClip().Get();
+    if (!clip || clip->IsEmpty())
+    {
+        engine::Log::Warning("AmbientSFX: a track of music type " + NameOf(*_currentMusicType) +
+                                 " has no sound; the music stays silent until the theme changes",
+                             this);
+        _musicFadingAudio->ChangeSoundImmediately(nullptr);
+        _musicIdle = true;
+        return;
+    }
+    _musicFadingAudio->ChangeSoundImmediately(track);
 }
 
 void AmbientSFX::OnMusicFaded(DynamicAudioSources::FadeableAudio&)
@@ -78,6 +96,7 @@ void AmbientSFX::ChangeMusicTheme(MusicType type)
     if (_currentMusicType == type)
         return;
     _currentMusicType = type;
+    _musicIdle = false;
     if (_ambianceData->GetMusicSoundsOfType(type).empty())
         engine::Log::Warning("AmbientSFX: no music of type " + NameOf(type) + "; the music stays silent", this);
     _musicFadingAudio->FadeVolumeToZero();

@@ -49,6 +49,8 @@ private:
     float _fadeTime = 0.5f;
     float _raiseTime = 0.5f;
     std::optional<MusicType> _currentMusicType;
+    // No track to start until the theme changes: none chosen yet, or the theme has nothing to play.
+    bool _musicIdle = true;
     std::optional<AmbientSoundType> _currentEnviormentAmbientSound;
     std::unique_ptr<DynamicAudioSources::FadeableAudio> _musicFadingAudio;
     std::unique_ptr<DynamicAudioSources::FadeableAudio> _enviormentAmbianceFadingAudio;

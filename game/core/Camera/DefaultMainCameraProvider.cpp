@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
 
 #include <stdexcept>
@@ -73,9 +75,14 @@ void DefaultMainCameraProvider::CachePose()
 {
     const engine::Transform& transform = *_cachedTransform;
     _cachedPosition = transform.Position();
-    _cachedForward = transform.Forward();
-    _cachedRotation = transform.Rotation();
-    _cachedEulerAngles = transform.EulerAngles();
+    const engine::Quaternion rotation = transform.Rotation();
+    // The angles cost trigonometry: worked out again only when the camera turned.
+    if (_poseCached && rotation == _cachedRotation)
+        return;
+    _poseCached = true;
+    _cachedRotation = rotation;
+    _cachedForward = rotation * engine::Vec3::Forward;
+    _cachedEulerAngles = engine::Quat::ToEuler(rotation);
 }
 
 } // namespace Quorvane::CameraStuff

@@ -47,6 +47,7 @@ private:
     engine::Vector3 _cachedForward{0.0f, 0.0f, 1.0f};
     engine::Quaternion _cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Vector3 _cachedEulerAngles{0.0f};
+    bool _poseCached = false;
     engine::Ref<engine::Transform> _cachedTransform;
     engine::Ref<engine::Camera> _mainCamera;
     // The rig's brain on the same object, if any: it moves the camera after the components' frame work.

@@ -133,5 +133,24 @@ TEST_F(AmbientSFXTest, AThemeWithoutTracksPlaysNothingAndSaysSo)
         engine.HasLog(engine::LogLevel::Warning, "AmbientSFX: no ambient sound of type Cave; the ambience fades out"));
 }
 
+TEST_F(AmbientSFXTest, ATrackWithNoSoundIsSaidOnceAndLeftAloneUntilTheThemeChanges)
+{
+    engine::SerializableMap<MusicType, SoundList> music;
+    music.Add(MusicType::Battle, {engine::Ref<Core::Sounds::SoundData>(Sound(nullptr, 0.4f))});
+    music.Add(MusicType::Calm, {engine::Ref<Core::Sounds::SoundData>(calmTrack)});
+    QuorvaneTests::SetField(data, "_backgroundMusic", music);
+    ambient->ChangeMusicTheme(MusicType::Battle);
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(backend->PlayCount(), 0);
+    EXPECT_EQ(engine.CountLogs(engine::LogLevel::Warning), 1) << engine.DumpLogs();
+    EXPECT_TRUE(engine.HasLog(engine::LogLevel::Warning, "AmbientSFX: a track of music type Battle has no sound; the "
+                                                         "music stays silent until the theme changes"));
+
+    ambient->ChangeMusicTheme(MusicType::Calm);
+    engine.Step();
+    EXPECT_TRUE(musicSource->IsPlaying());
+    EXPECT_EQ(MusicClip(), calmTrack.AudioClip().Get());
+}
+
 } // namespace
 } // namespace Quorvane::Audio::Tests
