@@ -402,7 +402,7 @@ private:
     // sent out again.
     void StartRaids(int count)
     {
-        auto* raids = Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::Raid::GlobalGameRaidsPlayer>();
+        auto* raids = Quorvane::Core::ProjectServices::GetService<Quorvane::Core::Raids::GlobalGameRaidsPlayer>();
         if (!raids)
             throw std::runtime_error("Growth: the scene has no raids service");
         auto raid = AssetDatabase::Current().Load<Quorvane::Core::Raids::StaticRaidData>("raids/RaidCamp");

@@ -44,7 +44,7 @@ namespace
 
 using namespace engine;
 using Quorvane::Combat::DefaultCombatTarget;
-using Quorvane::Combat::IDamageable;
+using Quorvane::Combat::Health::IDamageable;
 using Quorvane::Environment::Projectiles::AllGameCombatStuffContainer;
 using Quorvane::Environment::Projectiles::CombatStuffCreatorPooled;
 using Quorvane::Environment::Projectiles::Projectile;
@@ -117,7 +117,7 @@ IDamageable* DamageableOf(const RaycastHit& hit)
     if (!hit.collider)
         return nullptr;
     GameObject& object = hit.collider->GetGameObject();
-    if (auto* provider = object.GetComponent<Quorvane::Combat::IDamageableProvider>())
+    if (auto* provider = object.GetComponent<Quorvane::Combat::Health::IDamageableProvider>())
         return &provider->Damageable();
     if (auto* target = object.GetComponent<Quorvane::Combat::ICombatTarget>())
         return &target->Damageable();
@@ -362,7 +362,7 @@ private:
     std::array<int, Flights> _rawEnds{};
     int _rawLandings = 0;
     Curves _curves;
-    Quorvane::Combat::AttackData _attack;
+    Quorvane::Combat::Weapons::AttackData _attack;
     std::array<RaycastHit, 32> _hits{};
     std::vector<IDamageable*> _hit;
 };

@@ -23,7 +23,7 @@ namespace
 {
 
 using namespace engine;
-using Quorvane::Core::Animations::UberTransformLocalAnimation;
+using Quorvane::Helpers::UberTransformLocalAnimation;
 using Quorvane::Tiles::WorldTile;
 using Quorvane::Tiles::Animations::SimpleTransformAnimationSetup;
 using Quorvane::Tiles::Animations::TileRestoreAnimation;

@@ -33,11 +33,11 @@ void ClearGameDataIfSawmillNotOpened::Bootstrap()
     // The save system writes only after a change of a value, so the emptied entries go to the store now: a quit
     // before any change would otherwise leave the old state there.
     engine::PlayerPrefs::Save();
-    _openedToken =
-        _sawmillOpener->Completed.Subscribe([this](Progression::ProgressTarget& target) { OnSawmillOpened(target); });
+    _openedToken = _sawmillOpener->Completed.Subscribe([this](Level::Progression::ProgressTarget& target)
+                                                       { OnSawmillOpened(target); });
 }
 
-void ClearGameDataIfSawmillNotOpened::OnSawmillOpened(Progression::ProgressTarget&)
+void ClearGameDataIfSawmillNotOpened::OnSawmillOpened(Level::Progression::ProgressTarget&)
 {
     if (_saveLoadSystem)
         _saveLoadSystem->GlobalScope().SaveBool(SAWMILL_OPENED_KEY, true);

@@ -14,7 +14,7 @@ namespace Quorvane::Core::SaveLoad
 class ISaveLoadSystem;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -40,7 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnSawmillOpened(Progression::ProgressTarget& target);
+    void OnSawmillOpened(Level::Progression::ProgressTarget& target);
 
     engine::Ref<Buildings::BuildingOpener> _sawmillOpener;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;

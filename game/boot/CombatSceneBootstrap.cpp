@@ -39,7 +39,7 @@ Combat::CombatSquad* CombatSceneBootstrap::PlayerSquad() const
     return _playerSquadCreator ? _playerSquadCreator->MainPlayerSquad() : nullptr;
 }
 
-Combat::IGameHandWeapons* CombatSceneBootstrap::GameHandWeapons() const
+Combat::Weapons::IGameHandWeapons* CombatSceneBootstrap::GameHandWeapons() const
 {
     return _gameHandWeapons.Get();
 }

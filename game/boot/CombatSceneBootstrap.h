@@ -5,15 +5,19 @@
 
 #include <string_view>
 
+namespace Quorvane::Combat::Weapons
+{
+class GameHandWeapons;
+class IGameHandWeapons;
+} // namespace Quorvane::Combat::Weapons
+
 namespace Quorvane::Combat
 {
 class CombatSquad;
-class GameHandWeapons;
 namespace PlayerSquad
 {
 class GlobalPlayerSquadData;
 }
-class IGameHandWeapons;
 namespace PlayerSquad
 {
 class PlayerSquadCreator;
@@ -50,7 +54,7 @@ public:
     Combat::PlayerSquad::PlayerSquadCreator* PlayerSquadCreator() const { return _playerSquadCreator.Get(); }
     // The squad creator's main player squad.
     Combat::CombatSquad* PlayerSquad() const;
-    Combat::IGameHandWeapons* GameHandWeapons() const;
+    Combat::Weapons::IGameHandWeapons* GameHandWeapons() const;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -60,7 +64,7 @@ private:
 
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<Environment::Projectiles::CombatStuffCreatorPooled> _combatStuffCreator;
-    engine::Ref<Combat::GameHandWeapons> _gameHandWeapons;
+    engine::Ref<Combat::Weapons::GameHandWeapons> _gameHandWeapons;
     engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
     engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
 };

@@ -28,7 +28,7 @@ void CombatServicesBinder::BindServices()
     BindAsSelf<Combat::PlayerSquad::PlayerSquadCreator>(*_playerSquadCreator);
     BindAs<Environment::Projectiles::CombatStuffCreatorPooled, Environment::Projectiles::ICombatStuffCreator>(
         *_combatStuffCreator);
-    BindAs<Combat::GameHandWeapons, Combat::IGameHandWeapons>(*_gameHandWeapons);
+    BindAs<Combat::Weapons::GameHandWeapons, Combat::Weapons::IGameHandWeapons>(*_gameHandWeapons);
 }
 
 } // namespace Quorvane::Boot

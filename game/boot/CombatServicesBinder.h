@@ -4,9 +4,13 @@
 #include "game/core/ServiceLocator/Binders/ServiceBinder.h"
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class GameHandWeapons;
+}
+
+namespace Quorvane::Combat
+{
 namespace PlayerSquad
 {
 class PlayerSquadCreator;
@@ -34,7 +38,7 @@ protected:
 
 private:
     engine::Ref<Environment::Projectiles::CombatStuffCreatorPooled> _combatStuffCreator;
-    engine::Ref<Combat::GameHandWeapons> _gameHandWeapons;
+    engine::Ref<Combat::Weapons::GameHandWeapons> _gameHandWeapons;
     engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
 };
 

@@ -125,11 +125,11 @@ Characters::ICharactersCreator* DefaultSceneBootstrap::CharactersCreator() const
 {
     return _charactersCreator.Get();
 }
-Core::VFX::IInstancedParticlesPlayer* DefaultSceneBootstrap::ParticlesPlayer() const
+VFX::IInstancedParticlesPlayer* DefaultSceneBootstrap::ParticlesPlayer() const
 {
     return _particlesPlayer.Get();
 }
-Level::Cutscenes::ITimelineCutscenesPlayer* DefaultSceneBootstrap::TimelineCutscenesPlayer() const
+Level::TimelineCutscenes::ITimelineCutscenesPlayer* DefaultSceneBootstrap::TimelineCutscenesPlayer() const
 {
     return _timelineCutscenesPlayer.Get();
 }
@@ -216,14 +216,14 @@ void DefaultSceneBootstrap::FetchProjectServices()
     _globalGameProgression.Reset(ProjectServices::GetService<Core::GameProgression::IGlobalGameProgression>());
     _idleIncome.Reset(ProjectServices::GetService<Core::GameProgression::IdleIncome::IBusinessIdleIncome>());
     _globalAudioPlayer.Reset(ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
-    _globalMap.Reset(ProjectServices::GetService<Combat::IGlobalMap>());
+    _globalMap.Reset(ProjectServices::GetService<Map::IGlobalMap>());
     _ambientSFXPlayer.Reset(ProjectServices::GetService<Audio::IAmbientSFXPlayer>());
     _gameAnalytics.Reset(ProjectServices::GetService<IGameAnalytics>());
     _gameAds.Reset(ProjectServices::GetService<IGameAds>());
     _remote.Reset(ProjectServices::GetService<IGameRemote>());
     _globalPlayerProgression.Reset(ProjectServices::GetService<Characters::GlobalPlayerProgression>());
     _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
-    _globalGameRaidsPlayer.Reset(ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+    _globalGameRaidsPlayer.Reset(ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
     // The locator has logged which one is missing; the scene cannot start without any of them.
     RequireField(_saveLoadSystem && _sceneChanger && _globalGameProgression && _idleIncome && _globalAudioPlayer &&
                      _globalMap && _ambientSFXPlayer && _gameAnalytics && _gameAds && _remote &&
@@ -290,8 +290,8 @@ void DefaultSceneBootstrap::Construct()
     LogStep("Construct", "SpeechBubblesCreatorPooled");
     _speechBubblesCreator->Construct(mainCameraProvider, *_globalAudioPlayer);
     LogStep("Construct", "PickUpsCreator");
-    _pickUpCreator->Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer>(
-        static_cast<Core::VFX::IInstancedParticlesPlayer&>(*_particlesPlayer)));
+    _pickUpCreator->Construct(
+        engine::Ref<VFX::IInstancedParticlesPlayer>(static_cast<VFX::IInstancedParticlesPlayer&>(*_particlesPlayer)));
     LogStep("Construct", "DefaultTimelineCutscenesPlayer");
     _timelineCutscenesPlayer->Construct(*_joystickInput, *_mainCameraFollow, *_levelCharacters, *_mainCanvas,
                                         *_arrowPathVisualization);
@@ -369,7 +369,7 @@ void DefaultSceneBootstrap::TeleportPlayerToSpawnPoint()
     if (!lastLoadedScene || !_levelSpawnPoints->TryGetSpawnPointFromScene(
                                 lastLoadedScene.Get(), _sceneChanger->PreviousSceneExitIndex(), spawnPoint))
     {
-        if (const Progression::ProgressTarget* current = _levelProgression->CurrentTarget())
+        if (const Level::Progression::ProgressTarget* current = _levelProgression->CurrentTarget())
             spawnPoint = _levelSpawnPoints->GetSpawnPointClosestToPoint(current->LookShowPosition());
         else
             spawnPoint = _levelSpawnPoints->GetDefaultSpawnPoint();

@@ -36,6 +36,16 @@ class PlayerJoystickInput;
 class PlayerProviderDefault;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Core::Raids
+{
+class GlobalGameRaidsPlayer;
+}
+
+namespace Quorvane::Map
+{
+class IGlobalMap;
+}
+
 namespace Quorvane::Combat
 {
 class CharactersCombatPopUps;
@@ -43,12 +53,13 @@ namespace PlayerSquad
 {
 class GlobalPlayerSquadData;
 }
-class IGlobalMap;
-namespace Raid
-{
-class GlobalGameRaidsPlayer;
-}
 } // namespace Quorvane::Combat
+
+namespace Quorvane::VFX
+{
+class GlobalInstancedParticlesPlayer;
+class IInstancedParticlesPlayer;
+} // namespace Quorvane::VFX
 
 namespace Quorvane::Core
 {
@@ -72,11 +83,6 @@ namespace SaveLoad
 {
 class ISaveLoadSystem;
 }
-namespace VFX
-{
-class GlobalInstancedParticlesPlayer;
-class IInstancedParticlesPlayer;
-} // namespace VFX
 } // namespace Quorvane::Core
 
 namespace Quorvane::Environment::PickUps
@@ -84,26 +90,29 @@ namespace Quorvane::Environment::PickUps
 class PickUpsCreator;
 }
 
-namespace Quorvane::Level
-{
-namespace Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class ArrowCreatorPooled;
 class ArrowPathVisualization;
 class ArrowsToLevelProgression;
-} // namespace Arrows
-namespace Cutscenes
+} // namespace Quorvane::Environment::PointingArrows
+
+namespace Quorvane::Level::TimelineCutscenes
 {
 class DefaultTimelineCutscenesPlayer;
 class ITimelineCutscenesPlayer;
-} // namespace Cutscenes
+} // namespace Quorvane::Level::TimelineCutscenes
+
+namespace Quorvane::Tutorial
+{
+class JoystickTutorial;
+}
+
+namespace Quorvane::Level
+{
 namespace SpawnPoints
 {
 class LevelSpawnPoints;
-}
-namespace Tutorial
-{
-class JoystickTutorial;
 }
 namespace Weather
 {
@@ -175,20 +184,23 @@ public:
     CameraStuff::ICameraTargetHighlighter* NextTargetHighlighter() const;
     UI::SpeechBubbles::ISpeechBubbleCreator* SpeechBubblesCreator() const;
     Characters::ICharactersCreator* CharactersCreator() const;
-    Core::VFX::IInstancedParticlesPlayer* ParticlesPlayer() const;
-    Level::Cutscenes::ITimelineCutscenesPlayer* TimelineCutscenesPlayer() const;
+    VFX::IInstancedParticlesPlayer* ParticlesPlayer() const;
+    Level::TimelineCutscenes::ITimelineCutscenesPlayer* TimelineCutscenesPlayer() const;
     Level::Weather::ILevelWeather* LevelWeather() const;
-    Level::Arrows::ArrowPathVisualization* ArrowPathVisualization() const { return _arrowPathVisualization.Get(); }
-    Level::Arrows::ArrowsToLevelProgression* ArrowsToLevelProgression() const
+    Environment::PointingArrows::ArrowPathVisualization* ArrowPathVisualization() const
+    {
+        return _arrowPathVisualization.Get();
+    }
+    Environment::PointingArrows::ArrowsToLevelProgression* ArrowsToLevelProgression() const
     {
         return _arrowsToLevelProgression.Get();
     }
     UI::MainCanvas* MainCanvas() const { return _mainCanvas.Get(); }
-    Level::Tutorial::JoystickTutorial* JoystickTutorial() const { return _joystickTutorial.Get(); }
+    Tutorial::JoystickTutorial* JoystickTutorial() const { return _joystickTutorial.Get(); }
     Characters::LevelCharacters* LevelCharacters() const { return _levelCharacters.Get(); }
     Characters::GlobalPlayerProgression* GlobalPlayerProgression() const { return _globalPlayerProgression.Get(); }
     Combat::PlayerSquad::GlobalPlayerSquadData* GlobalPlayerSquadData() const { return _globalPlayerSquadData.Get(); }
-    Combat::Raid::GlobalGameRaidsPlayer* GlobalGameRaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
+    Core::Raids::GlobalGameRaidsPlayer* GlobalGameRaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
     // The scene's resource kinds: the game catalogue's, then the additional catalogue's, each once.
     const std::vector<engine::Ref<WorldResources::WorldResourceType>>& SceneResources() const
     {
@@ -228,20 +240,20 @@ private:
     engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
-    engine::Ref<Core::VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
-    engine::Ref<Level::Arrows::ArrowCreatorPooled> _arrowCreator;
+    engine::Ref<VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<Environment::PointingArrows::ArrowCreatorPooled> _arrowCreator;
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<UI::SpeechBubbles::SpeechBubblesCreatorPooled> _speechBubblesCreator;
     engine::Ref<UI::WorldPopUpCreator> _worldPopUpCreator;
     engine::Ref<Environment::PickUps::PickUpsCreator> _pickUpCreator;
     engine::Ref<Combat::CharactersCombatPopUps> _combatPopUps;
-    engine::Ref<Level::Cutscenes::DefaultTimelineCutscenesPlayer> _timelineCutscenesPlayer;
+    engine::Ref<Level::TimelineCutscenes::DefaultTimelineCutscenesPlayer> _timelineCutscenesPlayer;
     engine::Ref<Level::Weather::LevelWeather> _levelWeather;
-    engine::Ref<Level::Arrows::ArrowPathVisualization> _arrowPathVisualization;
-    engine::Ref<Level::Arrows::ArrowsToLevelProgression> _arrowsToLevelProgression;
+    engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
+    engine::Ref<Environment::PointingArrows::ArrowsToLevelProgression> _arrowsToLevelProgression;
     engine::Ref<CameraStuff::NextTargetHighlighter> _nextTargetHighlighter;
     engine::Ref<UI::MainCanvas> _mainCanvas;
-    engine::Ref<Level::Tutorial::JoystickTutorial> _joystickTutorial;
+    engine::Ref<Tutorial::JoystickTutorial> _joystickTutorial;
     engine::Ref<Core::AnalyticsAndAdvertisement::GameInterstitialAdsPlayer> _gameInterstitialAdsPlayer;
     engine::Ref<UI::InputCanvas> _inputCanvasTemplate;
 
@@ -252,14 +264,14 @@ private:
     engine::Ref<Core::GameProgression::IGlobalGameProgression> _globalGameProgression;
     engine::Ref<Core::GameProgression::IdleIncome::IBusinessIdleIncome> _idleIncome;
     engine::Ref<Audio::IGlobalAudioPlayer> _globalAudioPlayer;
-    engine::Ref<Combat::IGlobalMap> _globalMap;
+    engine::Ref<Map::IGlobalMap> _globalMap;
     engine::Ref<Audio::IAmbientSFXPlayer> _ambientSFXPlayer;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAnalytics> _gameAnalytics;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameRemote> _remote;
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
     engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
 };
 
 } // namespace Quorvane::Boot

@@ -87,20 +87,20 @@ void DefaultSceneLevelBinder::BindServices()
     BindAs<Characters::PlayerJoystickInput, Characters::IPlayerInput>(*_playerInput);
     BindAs<MetaStorages::MainMetaStorage, MetaStorages::IMainMetaStorage>(*_mainMetaStorage);
     BindAs<WorldResources::PoolWorldResourceCreator, WorldResources::IWorldResourceCreator>(*_worldResourceCreator);
-    BindAs<Core::VFX::GlobalInstancedParticlesPlayer, Core::VFX::IInstancedParticlesPlayer>(*_particlesPlayer);
+    BindAs<VFX::GlobalInstancedParticlesPlayer, VFX::IInstancedParticlesPlayer>(*_particlesPlayer);
     BindAs<Characters::DefaultCharactersCreator, Characters::ICharactersCreator>(*_charactersCreator);
     BindAs<UI::WorldPopUpCreator, UI::IWorldPopUpCreator>(*_worldPopUpCreator);
     BindAs<UI::SpeechBubbles::SpeechBubblesCreatorPooled, UI::SpeechBubbles::ISpeechBubbleCreator>(*_bubblesCreator);
     BindAs<Environment::PickUps::PickUpsCreator, Environment::PickUps::IPickUpsCreator>(*_pickUpsCreator);
     BindAs<CameraStuff::NextTargetHighlighter, CameraStuff::ICameraTargetHighlighter>(*_nextTargetHighlighter);
     BindAs<Level::Weather::LevelWeather, Level::Weather::ILevelWeather>(*_levelWeather);
-    BindAs<Level::Cutscenes::DefaultTimelineCutscenesPlayer, Level::Cutscenes::ITimelineCutscenesPlayer>(
-        *_timelineCutscenesPlayer);
+    BindAs<Level::TimelineCutscenes::DefaultTimelineCutscenesPlayer,
+           Level::TimelineCutscenes::ITimelineCutscenesPlayer>(*_timelineCutscenesPlayer);
     BindAs<Characters::PlayerProviderDefault, Characters::IPlayerProvider>(*_playerProvider);
     BindAsSelf<Progression::LevelProgression>(*_levelProgression);
     BindAsSelf<UI::MainCanvas>(*_mainCanvas);
-    BindAsSelf<Level::Arrows::ArrowPathVisualization>(*_arrowPathVisualization);
-    BindAsSelf<Level::Arrows::ArrowsToLevelProgression>(*_arrowToLevelProgression);
+    BindAsSelf<Environment::PointingArrows::ArrowPathVisualization>(*_arrowPathVisualization);
+    BindAsSelf<Environment::PointingArrows::ArrowsToLevelProgression>(*_arrowToLevelProgression);
 }
 
 } // namespace Quorvane::Boot

@@ -19,7 +19,7 @@ class PlayerJoystickInput;
 class PlayerProviderDefault;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class GlobalInstancedParticlesPlayer;
 }
@@ -29,17 +29,19 @@ namespace Quorvane::Environment::PickUps
 class PickUpsCreator;
 }
 
-namespace Quorvane::Level
-{
-namespace Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class ArrowPathVisualization;
 class ArrowsToLevelProgression;
-} // namespace Arrows
-namespace Cutscenes
+} // namespace Quorvane::Environment::PointingArrows
+
+namespace Quorvane::Level::TimelineCutscenes
 {
 class DefaultTimelineCutscenesPlayer;
 }
+
+namespace Quorvane::Level
+{
 namespace Weather
 {
 class LevelWeather;
@@ -94,19 +96,19 @@ private:
     engine::Ref<Characters::PlayerJoystickInput> _playerInput;
     engine::Ref<MetaStorages::MainMetaStorage> _mainMetaStorage;
     engine::Ref<WorldResources::PoolWorldResourceCreator> _worldResourceCreator;
-    engine::Ref<Core::VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<VFX::GlobalInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<Characters::DefaultCharactersCreator> _charactersCreator;
     engine::Ref<UI::WorldPopUpCreator> _worldPopUpCreator;
     engine::Ref<UI::SpeechBubbles::SpeechBubblesCreatorPooled> _bubblesCreator;
     engine::Ref<Environment::PickUps::PickUpsCreator> _pickUpsCreator;
-    engine::Ref<Level::Cutscenes::DefaultTimelineCutscenesPlayer> _timelineCutscenesPlayer;
+    engine::Ref<Level::TimelineCutscenes::DefaultTimelineCutscenesPlayer> _timelineCutscenesPlayer;
     engine::Ref<CameraStuff::NextTargetHighlighter> _nextTargetHighlighter;
     engine::Ref<Level::Weather::LevelWeather> _levelWeather;
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Characters::PlayerProviderDefault> _playerProvider;
-    engine::Ref<Level::Arrows::ArrowPathVisualization> _arrowPathVisualization;
-    engine::Ref<Level::Arrows::ArrowsToLevelProgression> _arrowToLevelProgression;
+    engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
+    engine::Ref<Environment::PointingArrows::ArrowsToLevelProgression> _arrowToLevelProgression;
 };
 
 } // namespace Quorvane::Boot

@@ -3,13 +3,17 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Bootstrapper.h"
 
+namespace Quorvane::Environment::FisherHouse
+{
+class BuildingBoat;
+class FakeBuildingBoat;
+} // namespace Quorvane::Environment::FisherHouse
+
 namespace Quorvane::Level
 {
 namespace FisherHouse
 {
-class BuildingBoat;
 class EndlessRaidBringItemsFakeTarget;
-class FakeBuildingBoat;
 } // namespace FisherHouse
 } // namespace Quorvane::Level
 
@@ -37,9 +41,9 @@ public:
 private:
     engine::Ref<DefaultSceneBootstrap> _defaultBootstrap;
     engine::Ref<Level::FisherHouse::EndlessRaidBringItemsFakeTarget> _endlessRaidBringItems;
-    engine::Ref<Level::FisherHouse::FakeBuildingBoat> _fakeBuildingBoat;
+    engine::Ref<Environment::FisherHouse::FakeBuildingBoat> _fakeBuildingBoat;
     // Listed for the scene; this step does not use it.
-    engine::Ref<Level::FisherHouse::BuildingBoat> _buildingBoat;
+    engine::Ref<Environment::FisherHouse::BuildingBoat> _buildingBoat;
     engine::Ref<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial> _detailedArrowsTutorial;
 };
 

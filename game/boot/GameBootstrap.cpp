@@ -44,7 +44,7 @@ void GameBootstrap::Bootstrap()
     _remote.Reset(Core::ProjectServices::GetService<IGameRemote>());
     _sceneChanger.Reset(Core::ProjectServices::GetService<Core::ISceneChanger>());
     _saveLoadSystem.Reset(Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());
-    _gameRaidsPlayer.Reset(Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+    _gameRaidsPlayer.Reset(Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
     RequireField(static_cast<bool>(_analytics), "analytics among the project services");
     RequireField(static_cast<bool>(_gameAds), "ads among the project services");
     RequireField(static_cast<bool>(_remote), "remote switches among the project services");

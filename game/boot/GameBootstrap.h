@@ -4,7 +4,7 @@
 #include "game/core/ServiceLocator/Bootstrapper.h"
 #include "game/sdk/Pexilo/InitializationStatus.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -59,7 +59,7 @@ private:
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameRemote> _remote;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _gameRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _gameRaidsPlayer;
 };
 
 } // namespace Quorvane::Boot

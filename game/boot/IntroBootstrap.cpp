@@ -64,7 +64,7 @@ void IntroBootstrap::Bootstrap()
     RequireField(static_cast<bool>(_sceneChanger), "ISceneChanger among the project services");
 
     Characters::Player* player = _defaultBootstrap->Player();
-    Level::Tutorial::JoystickTutorial* joystickTutorial = _defaultBootstrap->JoystickTutorial();
+    Tutorial::JoystickTutorial* joystickTutorial = _defaultBootstrap->JoystickTutorial();
     RequireField(player && joystickTutorial, "scene objects: its _defaultBootstrap has not run");
     auto* camera = _defaultBootstrap->MainCameraController();
 

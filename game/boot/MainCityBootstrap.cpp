@@ -85,7 +85,7 @@ void MainCityBootstrap::Bootstrap()
     _saveLoadSystem.Reset(ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());
     _sceneChanger.Reset(ProjectServices::GetService<Core::ISceneChanger>());
     _globalPlayerSquadData.Reset(ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>());
-    _globalPlayerDragon.Reset(ProjectServices::GetService<Level::Dragon::GlobalPlayerDragon>());
+    _globalPlayerDragon.Reset(ProjectServices::GetService<Dragon::GlobalPlayerDragon>());
     RequireField(static_cast<bool>(_saveLoadSystem), "ISaveLoadSystem among the project services");
     RequireField(static_cast<bool>(_sceneChanger), "ISceneChanger among the project services");
     RequireField(static_cast<bool>(_globalPlayerSquadData), "GlobalPlayerSquadData among the project services");
@@ -162,7 +162,7 @@ void MainCityBootstrap::ShowJoystickHintOnFirstScene()
     _cutscenesPlayer->CutsceneStarted().Subscribe(this, &MainCityBootstrap::OnCutsceneStarted);
 }
 
-void MainCityBootstrap::OnCutsceneStarted(Level::Cutscenes::ITimelineCutscenesPlayer&,
+void MainCityBootstrap::OnCutsceneStarted(Level::TimelineCutscenes::ITimelineCutscenesPlayer&,
                                           const Level::Cutscenes::TimelineCutscene&)
 {
     if (_joystickTutorial)

@@ -5,9 +5,13 @@
 
 #include <string_view>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::PlayerSquad
 {
 class SquadChillUpgradeZoneCreator;
+}
+
+namespace Quorvane::Combat
+{
 namespace PlayerSquad
 {
 class GlobalPlayerSquadData;
@@ -28,6 +32,33 @@ class ISaveLoadSystem;
 }
 } // namespace Quorvane::Core
 
+namespace Quorvane
+{
+class DragonVisualSelection;
+}
+
+namespace Quorvane::Dragon
+{
+class GlobalPlayerDragon;
+}
+
+namespace Quorvane::Environment::MainCity
+{
+class DragonEgg;
+class DragonEggOpener;
+class DragonReadyToOpenAnimation;
+} // namespace Quorvane::Environment::MainCity
+
+namespace Quorvane::Level::TimelineCutscenes
+{
+class ITimelineCutscenesPlayer;
+}
+
+namespace Quorvane::Tutorial
+{
+class JoystickTutorial;
+}
+
 namespace Quorvane::Level
 {
 namespace Arrows
@@ -36,22 +67,9 @@ class RedirectArrowsToRaid;
 }
 namespace Cutscenes
 {
-class ITimelineCutscenesPlayer;
 class MainCityIntroCutScene;
 class TimelineCutscene;
 } // namespace Cutscenes
-namespace Dragon
-{
-class DragonEgg;
-class DragonEggOpener;
-class DragonReadyToOpenAnimation;
-class DragonVisualSelection;
-class GlobalPlayerDragon;
-} // namespace Dragon
-namespace Tutorial
-{
-class JoystickTutorial;
-}
 } // namespace Quorvane::Level
 
 namespace Quorvane::Boot
@@ -83,7 +101,7 @@ private:
     void RequireField(bool present, std::string_view field) const;
     void LogStep(std::string_view step, std::string_view object) const;
     void ShowJoystickHintOnFirstScene();
-    void OnCutsceneStarted(Level::Cutscenes::ITimelineCutscenesPlayer& player,
+    void OnCutsceneStarted(Level::TimelineCutscenes::ITimelineCutscenesPlayer& player,
                            const Level::Cutscenes::TimelineCutscene& cutscene);
     void StopWaitingForCutscene();
 
@@ -91,21 +109,21 @@ private:
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
     engine::Ref<Level::Cutscenes::MainCityIntroCutScene> _introCutScene;
     engine::Ref<Raid::SceneRestartAfterDeath> _restartSceneAfterDeath;
-    engine::Ref<Combat::SquadChillUpgradeZoneCreator> _squadChillUpgradeZone;
-    engine::Ref<Level::Dragon::DragonEgg> _dragonEgg;
-    engine::Ref<Level::Dragon::DragonEggOpener> _eggOpener;
-    engine::Ref<Level::Dragon::DragonVisualSelection> _dragonVisualSelection;
-    engine::Ref<Level::Dragon::DragonReadyToOpenAnimation> _readyToOpenAnimation;
+    engine::Ref<Combat::PlayerSquad::SquadChillUpgradeZoneCreator> _squadChillUpgradeZone;
+    engine::Ref<Environment::MainCity::DragonEgg> _dragonEgg;
+    engine::Ref<Environment::MainCity::DragonEggOpener> _eggOpener;
+    engine::Ref<DragonVisualSelection> _dragonVisualSelection;
+    engine::Ref<Environment::MainCity::DragonReadyToOpenAnimation> _readyToOpenAnimation;
     engine::Ref<Level::Arrows::RedirectArrowsToRaid> _redirectArrowsToRaid;
 
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
-    engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
+    engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
 
     // Set while the drag hint waits for the first cut-scene.
-    engine::Ref<Level::Cutscenes::ITimelineCutscenesPlayer> _cutscenesPlayer;
-    engine::Ref<Level::Tutorial::JoystickTutorial> _joystickTutorial;
+    engine::Ref<Level::TimelineCutscenes::ITimelineCutscenesPlayer> _cutscenesPlayer;
+    engine::Ref<Tutorial::JoystickTutorial> _joystickTutorial;
 };
 
 } // namespace Quorvane::Boot

@@ -17,7 +17,7 @@ void MainCityServicesBinder::BindServices()
 {
     if (!_squadChillUpgradeZoneCreator)
         Helpers::ThrowMisconfigured(*this, "MainCityServicesBinder", "has no _squadChillUpgradeZoneCreator");
-    BindAsSelf<Combat::SquadChillUpgradeZoneCreator>(*_squadChillUpgradeZoneCreator);
+    BindAsSelf<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>(*_squadChillUpgradeZoneCreator);
 }
 
 } // namespace Quorvane::Boot

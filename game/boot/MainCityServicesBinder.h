@@ -4,7 +4,7 @@
 #include "game/core/ServiceLocator/Binders/ServiceBinder.h"
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::PlayerSquad
 {
 class SquadChillUpgradeZoneCreator;
 }
@@ -23,7 +23,7 @@ protected:
     void BindServices() override;
 
 private:
-    engine::Ref<Combat::SquadChillUpgradeZoneCreator> _squadChillUpgradeZoneCreator;
+    engine::Ref<Combat::PlayerSquad::SquadChillUpgradeZoneCreator> _squadChillUpgradeZoneCreator;
 };
 
 } // namespace Quorvane::Boot

@@ -94,7 +94,7 @@ void MainProjectBinder::RequireFields() const
     RequireField(static_cast<bool>(_globalMapTemplate), "_globalMapTemplate");
     RequireField(_transitionUIPrefab->GetComponent<Core::TransitionUI>() != nullptr,
                  "TransitionUI on the root of its _transitionUIPrefab");
-    RequireField(_globalMapTemplate->GetComponent<Combat::GlobalMap>() != nullptr,
+    RequireField(_globalMapTemplate->GetComponent<Map::GlobalMap>() != nullptr,
                  "GlobalMap on the root of its _globalMapTemplate");
 }
 
@@ -128,7 +128,7 @@ void MainProjectBinder::BindServices()
     _sceneChanger = std::make_unique<Core::SceneChanger>(*_allGameScenesContainer, *_transitionUI);
     _globalGameData = std::make_unique<Core::GlobalGameData>(*_sceneChanger);
     engine::GameObject& mapObject = engine::Instantiate(*_globalMapTemplate, &GetTransform(), false);
-    _globalMap.Reset(mapObject.GetComponent<Combat::GlobalMap>());
+    _globalMap.Reset(mapObject.GetComponent<Map::GlobalMap>());
 
     Core::SaveLoad::DefaultSaveLoadSystem& saveSystem = *_defaultSaveLoadSystem;
     Core::ISceneChanger& sceneChanger = *_sceneChanger;
@@ -140,14 +140,14 @@ void MainProjectBinder::BindServices()
     RegisterSelf<Core::TransitionUI>(*_transitionUI, "TransitionUI");
     RegisterSelf<Characters::GlobalPlayerProgression>(*_globalPlayerProgression, "GlobalPlayerProgression");
     RegisterSelf<Combat::PlayerSquad::GlobalPlayerSquadData>(*_globalPlayerSquadData, "GlobalPlayerSquadData");
-    RegisterSelf<Combat::Raid::GlobalGameRaidsPlayer>(*_globalGameRaidsPlayer, "GlobalGameRaidsPlayer");
-    RegisterSelf<Level::Dragon::GlobalPlayerDragon>(*_globalPlayerDragon, "GlobalPlayerDragon");
+    RegisterSelf<Core::Raids::GlobalGameRaidsPlayer>(*_globalGameRaidsPlayer, "GlobalGameRaidsPlayer");
+    RegisterSelf<Dragon::GlobalPlayerDragon>(*_globalPlayerDragon, "GlobalPlayerDragon");
     Register<Core::SaveLoad::DefaultSaveLoadSystem, Core::SaveLoad::ISaveLoadSystem>(saveSystem, "ISaveLoadSystem");
     Register<Core::SceneChanger, Core::ISceneChanger>(*_sceneChanger, "ISceneChanger");
     Register<GlobalGameProgression, IGlobalGameProgression>(*_globalGameProgression, "IGlobalGameProgression");
     Register<BusinessIdleIncome, IBusinessIdleIncome>(*_businessIdleIncome, "IBusinessIdleIncome");
     Register<Audio::GlobalAudioPlayer, Audio::IGlobalAudioPlayer>(*_globalAudioPlayer, "IGlobalAudioPlayer");
-    Register<Combat::GlobalMap, Combat::IGlobalMap>(*_globalMap, "IGlobalMap");
+    Register<Map::GlobalMap, Map::IGlobalMap>(*_globalMap, "IGlobalMap");
     Register<Audio::AmbientSFX, Audio::IAmbientSFXPlayer>(*_ambientMusic, "IAmbientSFXPlayer");
     Register<VandrelAnalytics, IGameAnalytics>(*_vandrelAnalytics, "IGameAnalytics");
     Register<VandrelAds, IGameAds>(*_vandrelAds, "IGameAds");

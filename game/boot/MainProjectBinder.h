@@ -23,16 +23,21 @@ namespace Quorvane::Characters
 class GlobalPlayerProgression;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Core::Raids
+{
+class GlobalGameRaidsPlayer;
+}
+
+namespace Quorvane::Map
 {
 class GlobalMap;
+}
+
+namespace Quorvane::Combat
+{
 namespace PlayerSquad
 {
 class GlobalPlayerSquadData;
-}
-namespace Raid
-{
-class GlobalGameRaidsPlayer;
 }
 } // namespace Quorvane::Combat
 
@@ -63,7 +68,7 @@ class DefaultSaveLoadSystem;
 }
 } // namespace Quorvane::Core
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
 {
 class GlobalPlayerDragon;
 }
@@ -90,7 +95,7 @@ public:
     ~MainProjectBinder() override;
 
     // Null before the binder has run.
-    Combat::GlobalMap* GlobalMap() const { return _globalMap.Get(); }
+    Map::GlobalMap* GlobalMap() const { return _globalMap.Get(); }
     Core::SceneChanger* SceneChanger() const { return _sceneChanger.get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
@@ -114,8 +119,8 @@ private:
     engine::Ref<Core::GameProgression::IdleIncome::BusinessIdleIncome> _businessIdleIncome;
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
     engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
-    engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     engine::Ref<Audio::GlobalAudioPlayer> _globalAudioPlayer;
     engine::Ref<Audio::AmbientSFX> _ambientMusic;
     engine::Ref<Core::AnalyticsAndAdvertisement::VandrelAnalytics> _vandrelAnalytics;
@@ -127,7 +132,7 @@ private:
     engine::Ref<engine::GameObject> _globalMapTemplate;
 
     engine::Ref<Core::TransitionUI> _transitionUI;
-    engine::Ref<Combat::GlobalMap> _globalMap;
+    engine::Ref<Map::GlobalMap> _globalMap;
     std::unique_ptr<Core::SceneChanger> _sceneChanger;
     std::unique_ptr<Core::GlobalGameData> _globalGameData;
 };

@@ -71,7 +71,7 @@ void RaidBootstrap::Bootstrap()
     _sceneChanger.Reset(ProjectServices::GetService<Core::ISceneChanger>());
     _ambientSFXPlayer.Reset(ProjectServices::GetService<Audio::IAmbientSFXPlayer>());
     _globalAudioPlayer.Reset(ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
-    _globalRaidsPlayer.Reset(ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+    _globalRaidsPlayer.Reset(ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
     RequireField(static_cast<bool>(_sceneChanger), "ISceneChanger among the project services");
     RequireField(static_cast<bool>(_globalRaidsPlayer), "GlobalGameRaidsPlayer among the project services");
 
@@ -136,7 +136,7 @@ void RaidBootstrap::Bootstrap()
         mainCanvas->OpenGlobalMapButton()->Hide();
 }
 
-void RaidBootstrap::OnFightCompleted(Combat::Raid::BossFight&)
+void RaidBootstrap::OnFightCompleted(Environment::Raid::BossFight&)
 {
     if (_globalRaidsPlayer && _raidData)
         _globalRaidsPlayer->MarkRaidAsCompleted(*_raidData);

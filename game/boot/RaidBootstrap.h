@@ -11,16 +11,21 @@ class IAmbientSFXPlayer;
 class IGlobalAudioPlayer;
 } // namespace Quorvane::Audio
 
-namespace Quorvane::Combat
+namespace Quorvane::Core::Raids
+{
+class GlobalGameRaidsPlayer;
+}
+
+namespace Quorvane::Environment::Raid
 {
 class PlayerWeaponLoader;
 class RandomCombatPhrases;
-namespace Raid
-{
 class BossFight;
 class CreateAdditionalEnemiesOnNewRaids;
-class GlobalGameRaidsPlayer;
-} // namespace Raid
+} // namespace Quorvane::Environment::Raid
+
+namespace Quorvane::Combat
+{
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Core
@@ -32,12 +37,13 @@ class StaticRaidData;
 }
 } // namespace Quorvane::Core
 
-namespace Quorvane::Level
-{
-namespace Weather
+namespace Quorvane::Environment::Raid
 {
 class RandomRaidWeather;
 }
+
+namespace Quorvane::Level
+{
 } // namespace Quorvane::Level
 
 namespace Quorvane::Raid
@@ -77,22 +83,22 @@ protected:
 private:
     void RequireField(bool present, std::string_view field) const;
     void LogStep(std::string_view step, std::string_view object) const;
-    void OnFightCompleted(Combat::Raid::BossFight& fight);
+    void OnFightCompleted(Environment::Raid::BossFight& fight);
 
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<CombatSceneBootstrap> _combatBootstrap;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
-    engine::Ref<Combat::Raid::BossFight> _bossFight;
-    engine::Ref<Combat::PlayerWeaponLoader> _playerWeaponLoader;
-    engine::Ref<Combat::Raid::CreateAdditionalEnemiesOnNewRaids> _createAdditionalEnemies;
+    engine::Ref<Environment::Raid::BossFight> _bossFight;
+    engine::Ref<Environment::Raid::PlayerWeaponLoader> _playerWeaponLoader;
+    engine::Ref<Environment::Raid::CreateAdditionalEnemiesOnNewRaids> _createAdditionalEnemies;
     engine::Ref<Raid::SceneRestartAfterDeath> _restartAfterDeath;
-    engine::Ref<Level::Weather::RandomRaidWeather> _randomRaidWeather;
-    engine::Ref<Combat::RandomCombatPhrases> _randomCombatPhrases;
+    engine::Ref<Environment::Raid::RandomRaidWeather> _randomRaidWeather;
+    engine::Ref<Environment::Raid::RandomCombatPhrases> _randomCombatPhrases;
 
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Audio::IAmbientSFXPlayer> _ambientSFXPlayer;
     engine::Ref<Audio::IGlobalAudioPlayer> _globalAudioPlayer;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalRaidsPlayer;
     int _completedRaidsCount = 0;
     bool _subscribed = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Bootstrapper.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::PlayerSquad
 {
 class SquadChillUpgradeZoneCreator;
 }
@@ -28,7 +28,7 @@ public:
 private:
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
-    engine::Ref<Combat::SquadChillUpgradeZoneCreator> _squadChillUpgradeZoneCreator;
+    engine::Ref<Combat::PlayerSquad::SquadChillUpgradeZoneCreator> _squadChillUpgradeZoneCreator;
 };
 
 } // namespace Quorvane::Boot

@@ -17,7 +17,7 @@ void SquadUpgradeZoneBinder::BindServices()
 {
     if (!_squadChillUpgradeZoneCreator)
         Helpers::ThrowMisconfigured(*this, "SquadUpgradeZoneBinder", "has no _squadChillUpgradeZoneCreator");
-    BindAsSelf<Combat::SquadChillUpgradeZoneCreator>(*_squadChillUpgradeZoneCreator);
+    BindAsSelf<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>(*_squadChillUpgradeZoneCreator);
 }
 
 } // namespace Quorvane::Boot

@@ -97,10 +97,10 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     registry.RegisterAsset<PlayerWeaponProgression>("PlayerWeaponProgression");
     registry.RegisterAsset<PlayerMainData>("PlayerMainData");
     // AI
-    registry.Register<WorkerAI>("WorkerAI");
-    registry.Register<CraftBenchWorkerAI>("CraftBenchWorkerAI");
-    registry.Register<CombatAI>("CombatAI");
-    registry.Register<ZoneBounds>("ZoneBounds");
+    registry.Register<AI::Worker::WorkerAI>("WorkerAI");
+    registry.Register<AI::CraftBenchWorker::CraftBenchWorkerAI>("CraftBenchWorkerAI");
+    registry.Register<AI::Combat::CombatAI>("CombatAI");
+    registry.Register<AI::ZoneBounds>("ZoneBounds");
     registry.Register<AI::Dragon::DragonAI>("DragonAI");
     registry.Register<RestPoint>("RestPoint");
     registry.Register<LevelRestPoints>("LevelRestPoints");
@@ -139,7 +139,7 @@ void CharactersRegistration::RegisterComponents(engine::ComponentRegistry& regis
     // The combat stand-ins characters name in content until combat has a registration of its own.
     registry.Register<Combat::CharacterCombat>("CharacterCombat");
     registry.RegisterAsset<Combat::CombatTeam>("CombatTeam");
-    registry.RegisterAsset<Combat::HealthDisplayData>("HealthDisplayData");
+    registry.RegisterAsset<Combat::Health::HealthDisplayData>("HealthDisplayData");
 }
 
 } // namespace Quorvane::Characters

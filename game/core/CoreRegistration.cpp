@@ -62,7 +62,7 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<TransitionUI>("TransitionUI");
     registry.Register<ChangeSceneAction>("ChangeSceneAction");
     // Animations
-    registry.Register<Animations::GenericTransformAnimation>("GenericTransformAnimation");
+    registry.Register<GenericAnimations::GenericTransformAnimation>("GenericTransformAnimation");
     // Triggers
     registry.Register<Triggers::PlayerTrigger>("PlayerTrigger");
     registry.Register<Triggers::CharacterTrigger>("CharacterTrigger");
@@ -81,10 +81,10 @@ void CoreRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Displayer::SimpleDisplayer>("SimpleDisplayer");
     registry.Register<Displayer::ComplexDisplayer>("ComplexDisplayer");
     // VFX
-    registry.Register<VFX::GlobalInstancedParticlesPlayer>("GlobalInstancedParticlesPlayer");
-    registry.Register<VFX::InstancedParticle>("InstancedParticle");
-    registry.Register<VFX::InstancedParticleSystem>("InstancedParticleSystem");
-    registry.RegisterAsset<VFX::StaticGameParticlesData>("StaticGameParticlesData");
+    registry.Register<Quorvane::VFX::GlobalInstancedParticlesPlayer>("GlobalInstancedParticlesPlayer");
+    registry.Register<Quorvane::VFX::InstancedParticle>("InstancedParticle");
+    registry.Register<Quorvane::VFX::InstancedParticleSystem>("InstancedParticleSystem");
+    registry.RegisterAsset<Quorvane::VFX::StaticGameParticlesData>("StaticGameParticlesData");
     // Camera
     registry.Register<CameraStuff::CameraController>("CameraController");
     registry.Register<CameraStuff::CameraGhostTarget>("CameraGhostTarget");

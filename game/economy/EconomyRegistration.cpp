@@ -194,9 +194,9 @@ void EconomyRegistration::RegisterComponents(engine::ComponentRegistry& registry
         "UninterruptedAnimatorAnimation");
 
     // CraftBenches
-    registry.Register<CraftBenches::CraftBench>("CraftBench");
-    registry.RegisterAsset<CraftBenches::CraftBenchData>("CraftBenchData");
-    registry.RegisterAsset<CraftBenches::CraftingItemData>("CraftingItemData");
+    registry.Register<WorldJobs::CraftBenches::CraftBench>("CraftBench");
+    registry.RegisterAsset<WorldJobs::CraftBenches::CraftBenchData>("CraftBenchData");
+    registry.RegisterAsset<WorldJobs::CraftBenches::CraftingItemData>("CraftingItemData");
 
     // Openers
     registry.RegisterAsset<WorldJobs::WorldJobStaticOpenVisualData>("WorldJobStaticOpenVisualData");

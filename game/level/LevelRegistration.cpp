@@ -44,22 +44,22 @@ namespace Quorvane::Level
 void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
     // Progression
-    registry.Register<Progression::LevelProgression>("LevelProgression");
-    registry.RegisterAsset<Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
+    registry.Register<Quorvane::Progression::LevelProgression>("LevelProgression");
+    registry.RegisterAsset<Quorvane::Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
     // Dragon
-    registry.Register<Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
-    registry.Register<Dragon::DragonEgg>("DragonEgg");
-    registry.Register<Dragon::DragonEggOpener>("DragonEggOpener");
-    registry.Register<Dragon::DragonVisualSelection>("DragonVisualSelection");
-    registry.Register<Dragon::DragonReadyToOpenAnimation>("DragonReadyToOpenAnimation");
+    registry.Register<Quorvane::Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
+    registry.Register<Environment::MainCity::DragonEgg>("DragonEgg");
+    registry.Register<Environment::MainCity::DragonEggOpener>("DragonEggOpener");
+    registry.Register<DragonVisualSelection>("DragonVisualSelection");
+    registry.Register<Environment::MainCity::DragonReadyToOpenAnimation>("DragonReadyToOpenAnimation");
     // Arrows, cut-scenes, tutorials and weather
-    registry.Register<Arrows::ArrowCreatorPooled>("ArrowCreatorPooled");
-    registry.Register<Arrows::ArrowPathVisualization>("ArrowPathVisualization");
-    registry.Register<Arrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
-    registry.Register<Cutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
-    registry.Register<Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Environment::PointingArrows::ArrowCreatorPooled>("ArrowCreatorPooled");
+    registry.Register<Environment::PointingArrows::ArrowPathVisualization>("ArrowPathVisualization");
+    registry.Register<Environment::PointingArrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
+    registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
+    registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
-    registry.Register<Weather::RandomRaidWeather>("RandomRaidWeather");
+    registry.Register<Environment::Raid::RandomRaidWeather>("RandomRaidWeather");
     registry.RegisterAsset<Weather::WeatherData>("WeatherData");
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
     // Spline meshes
@@ -72,20 +72,20 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Cutscenes::TimelineCutscene>("TimelineCutscene");
     registry.Register<Arrows::RedirectArrowsToRaid>("RedirectArrowsToRaid");
     registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
-    registry.Register<FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
-    registry.Register<FisherHouse::BuildingBoat>("BuildingBoat");
+    registry.Register<Environment::FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
+    registry.Register<Environment::FisherHouse::BuildingBoat>("BuildingBoat");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");
-    registry.Register<Dialogs::DialogOnceOnEnter>("DialogOnceOnEnter");
+    registry.Register<Environment::DialogOnceOnEnter>("DialogOnceOnEnter");
     registry.Register<Cutscenes::CharacterProviderSquadMemberUpgradeZone>("CharacterProviderSquadMemberUpgradeZone");
 
     // Doors
-    registry.Register<Doors::Door>("Door");
-    registry.Register<Doors::DoorAutoOpening>("DoorAutoOpening");
-    registry.Register<Doors::SubDoor>("SubDoor");
-    registry.Register<Doors::DoorBlocker>("DoorBlocker");
+    registry.Register<Environment::Doors::Door>("Door");
+    registry.Register<Environment::Doors::DoorAutoOpening>("DoorAutoOpening");
+    registry.Register<Environment::Doors::SubDoor>("SubDoor");
+    registry.Register<Environment::Doors::DoorBlocker>("DoorBlocker");
 }
 
 } // namespace Quorvane::Level

@@ -56,23 +56,23 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<SpeechBubbles::SpeechBubblesCreatorPooled>("SpeechBubblesCreatorPooled");
     // Canvases
     registry.Register<MainCanvas>("MainCanvas");
-    registry.Register<FloatingWindowsCanvas>("FloatingWindowsCanvas");
-    registry.Register<CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
-    registry.Register<RequiredResourceDisplay>("RequiredResourceDisplay");
-    registry.Register<HireWarriorDisplay>("HireWarriorDisplay");
-    registry.Register<WarriorStatsDisplay>("WarriorStatsDisplay");
+    registry.Register<FloatingWindows::FloatingWindowsCanvas>("FloatingWindowsCanvas");
+    registry.Register<FloatingWindows::CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
+    registry.Register<FloatingWindows::RequiredResourceDisplay>("RequiredResourceDisplay");
+    registry.Register<FloatingWindows::HireWarriorDisplay>("HireWarriorDisplay");
+    registry.Register<FloatingWindows::WarriorStatsDisplay>("WarriorStatsDisplay");
     registry.Register<SoldierUpgradeSelectionUI>("SoldierUpgradeSelectionUI");
     registry.Register<SoldierUpgradeVariantDisplayUI>("SoldierUpgradeVariantDisplayUI");
-    registry.Register<SpentResourcesCanvas>("SpentResourcesCanvas");
+    registry.Register<SpentResources::SpentResourcesCanvas>("SpentResourcesCanvas");
     // Screens
     registry.Register<OfferClaimUI>("OfferClaimUI");
     registry.Register<RaidFinalUI>("RaidFinalUI");
     registry.Register<World::SimpleProgressBar>("SimpleProgressBar");
-    registry.Register<World::LoopedTransformAnimation>("LoopedTransformAnimation");
+    registry.Register<Details::LoopedTransformAnimation>("LoopedTransformAnimation");
     registry.Register<ReviveUI>("ReviveUI");
     // Widgets
-    registry.Register<ResourceIcon>("ResourceIcon");
-    registry.Register<RaidMapPointUI>("RaidMapPointUI");
+    registry.Register<Details::ResourceIcon>("ResourceIcon");
+    registry.Register<Map::RaidMapPointUI>("RaidMapPointUI");
     registry.Register<Details::TimeLeftTimerText>("TimeLeftTimerText");
     // Map windows
     registry.Register<Map::RaidSelection::RaidSelectionDisplay>("RaidSelectionDisplay");

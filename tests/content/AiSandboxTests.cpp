@@ -66,17 +66,17 @@ namespace
 
 using QuorvaneTests::Miswired;
 
+using Quorvane::AI::ZoneBounds;
+using Quorvane::AI::Combat::CombatAI;
+using Quorvane::AI::Worker::WorkerAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::LevelRestPoints;
 using Quorvane::Characters::RestPoint;
-using Quorvane::Characters::WorkerAI;
-using Quorvane::Characters::ZoneBounds;
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::ICombatTarget;
+using Quorvane::Combat::Weapons::AttackData;
 using Quorvane::WorldJobs::WorldJob;
 
 constexpr int kFramesPerSecond = 60;

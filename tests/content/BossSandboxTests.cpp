@@ -44,10 +44,10 @@ namespace
 using Quorvane::Boot::SandboxCatapultTimer;
 using Quorvane::Boot::SandboxOrbSender;
 using Quorvane::Characters::Character;
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CharacterCombatAlchemist;
 using Quorvane::Combat::DefaultCombatTarget;
-using Quorvane::Combat::IDamageable;
+using Quorvane::Combat::Health::IDamageable;
+using Quorvane::Combat::Weapons::AttackData;
 
 // A stream under which the fight shows every ability; see the fixture.
 constexpr std::uint32_t kFightSeed = 8;

@@ -34,12 +34,12 @@ namespace
 {
 
 using Quorvane::Characters::Character;
-using Quorvane::Combat::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::GlobalPlayerSquadData;
 using Quorvane::Combat::PlayerSquad::SoldierUpgradeZone;
+using Quorvane::Combat::PlayerSquad::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::SquadSoldierProgressData;
 using Quorvane::Combat::PlayerSquad::UniqueSquadMemberKey;
-using Quorvane::Combat::Raid::SaveWarriorZone;
+using Quorvane::Environment::Raid::SaveWarriorZone;
 using Quorvane::Level::Cutscenes::CharacterProviderSquadMemberUpgradeZone;
 using QuorvaneTests::SetField;
 
@@ -135,7 +135,7 @@ protected:
         auto& zone = Scene().CreateGameObject("Cage").AddComponent<SaveWarriorZone>();
         SetField(zone, "_uniqueSoldierKey", engine::Ref<UniqueSquadMemberKey>(key.get()));
         SetField(zone, "_characterProvider", engine::Ref(provider));
-        SetField(zone, "_activateAfter", engine::Ref<Quorvane::Progression::ProgressTarget>(*step));
+        SetField(zone, "_activateAfter", engine::Ref<Quorvane::Level::Progression::ProgressTarget>(*step));
         SetField(zone, "_closerDialogTrigger", engine::Ref(*trigger));
         SetField(zone, "_objectsToDisable", std::vector<engine::Ref<engine::GameObject>>{engine::Ref(*bars)});
         SetField(zone, "_playerComeCloserDialog", engine::Ref<Quorvane::Dialogs::DialogData>(&closer));

@@ -343,7 +343,7 @@ TEST_F(CharactersSandboxMovementTest, APushingHitKnocksTheWorkerBackAndItWalksOn
     const engine::Vector3 ahead = Flat(worker->GetTransform().Forward());
     const engine::Vector3 before = worker->Position();
     const float distanceBefore = HorizontalDistance(before, target);
-    worker->Health().ApplyDamage(10, before + ahead * 1.5f, Quorvane::Combat::AttackData::Default());
+    worker->Health().ApplyDamage(10, before + ahead * 1.5f, Quorvane::Combat::Weapons::AttackData::Default());
     t.StepSeconds(0.3);
     EXPECT_GT(HorizontalDistance(worker->Position(), target), distanceBefore + 0.2f) << "knocked back";
     EXPECT_LT(engine::Vec::Dot(worker->Position() - before, ahead), -0.2f);
@@ -359,7 +359,7 @@ TEST_F(CharactersSandboxMovementTest, ALethalHitPlaysADeathAndStopsTheWorker)
     t.StepSeconds(0.8);
     ASSERT_TRUE(worker->Movement()->IsMoving());
     worker->Health().ApplyDamage(1000, worker->Position() + Flat(worker->GetTransform().Forward()),
-                                 Quorvane::Combat::AttackData::Default());
+                                 Quorvane::Combat::Weapons::AttackData::Default());
     t.StepSeconds(0.5);
     EXPECT_FALSE(worker->Health().IsAlive());
     EXPECT_FALSE(worker->IsLogicEnabled());

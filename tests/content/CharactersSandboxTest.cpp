@@ -181,7 +181,7 @@ TEST_F(CharactersSandboxTest, EachHitFlashesTheFourthKillsClearOfTheRockAndARevi
     std::vector<float> hitTimes;
     std::vector<int> healthAfterHits;
     created.Health().Damaged().Subscribe(
-        [&](Quorvane::Combat::IDamageable& health, int)
+        [&](Quorvane::Combat::Health::IDamageable& health, int)
         {
             hitTimes.push_back(engine::Time::TimeSinceStart());
             healthAfterHits.push_back(health.Health());

@@ -39,15 +39,15 @@ namespace
 
 using QuorvaneTests::Miswired;
 
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::HandType;
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::DefaultCombatTarget;
 using Quorvane::Combat::ICombatTarget;
+using Quorvane::Combat::Weapons::AttackData;
 
 constexpr double kFightSeconds = 30.0;
 
@@ -262,8 +262,8 @@ TEST_F(CombatSandboxTest, EveryWeaponOfTheGameHasAUniqueName)
     for (const std::string& file : engine::AssetDatabase::Current().ListFiles("assets"))
     {
         const std::string path = file.substr(7, file.size() - 7 - 5); // "assets/a/B.json" -> "a/B"
-        auto* weapon =
-            dynamic_cast<Quorvane::Combat::WeaponStaticData*>(&engine::AssetDatabase::Current().LoadAsset(path));
+        auto* weapon = dynamic_cast<Quorvane::Combat::Weapons::WeaponStaticData*>(
+            &engine::AssetDatabase::Current().LoadAsset(path));
         if (!weapon)
             continue;
         EXPECT_FALSE(weapon->UniqueName().empty()) << path;
@@ -274,7 +274,7 @@ TEST_F(CombatSandboxTest, EveryWeaponOfTheGameHasAUniqueName)
         EXPECT_EQ(paths.size(), 1u) << name << " is the name of " << ::testing::PrintToString(paths);
 
     // Every pooled template carries weapon data, and the sword is among them.
-    auto container = engine::AssetDatabase::Current().Load<Quorvane::Combat::AllGameWeaponsContainer>(
+    auto container = engine::AssetDatabase::Current().Load<Quorvane::Combat::Weapons::AllGameWeaponsContainer>(
         "combat/weapons/AllGameWeapons");
     std::vector<std::string> pooled;
     for (const auto& weapon : container->AllWeaponPrefabs())

@@ -43,11 +43,11 @@
 namespace
 {
 
+using Quorvane::AI::CraftBenchWorker::CraftBenchWorkerAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CraftBenchWorkerAI;
-using Quorvane::CraftBenches::CraftBench;
+using Quorvane::WorldJobs::CraftBenches::CraftBench;
 using Quorvane::WorldJobs::Openers::WorldOpener;
-using DisplayState = Quorvane::UI::CraftBenchOrderDisplay::State;
+using DisplayState = Quorvane::UI::FloatingWindows::CraftBenchOrderDisplay::State;
 
 constexpr const char* ThreeCoins = R"({"_items":[{"Key":"main_storage_gold_coin","Value":3}]})";
 
@@ -89,11 +89,12 @@ protected:
                zone.Visual()->GetGameObject().ActiveInHierarchy();
     }
     void TeleportHero(const engine::Vector3& to) { Hero().Movement()->TeleportTo(to, {0.0f, 0.0f, 1.0f}); }
-    Quorvane::UI::CraftBenchOrderDisplay* Window()
+    Quorvane::UI::FloatingWindows::CraftBenchOrderDisplay* Window()
     {
         engine::Transform* window =
             (*t)->Scenes().ActiveScene()->FindRoot("MainCanvas")->GetTransform().Find("FloatingWindows/BenchWindow");
-        return window ? window->GetGameObject().GetComponent<Quorvane::UI::CraftBenchOrderDisplay>() : nullptr;
+        return window ? window->GetGameObject().GetComponent<Quorvane::UI::FloatingWindows::CraftBenchOrderDisplay>()
+                      : nullptr;
     }
 
     // The bakery open, as its zone's payment opens it; the baker's hire is then the progression's step.

@@ -59,8 +59,8 @@ namespace
 {
 
 using Quorvane::Boot::EconomySandboxBootstrap;
-using Quorvane::CraftBenches::CraftBench;
 using Quorvane::WorldJobs::WorldJob;
+using Quorvane::WorldJobs::CraftBenches::CraftBench;
 
 constexpr const char* LeftKey = "eco_bakery_bread_left";
 constexpr const char* TimeKey = "eco_bakery_saved_time";

@@ -60,7 +60,7 @@ TEST_P(FallenBodiesTest, TheBodyLiesOnTheGroundBesideTheRock)
     rock.AddComponent<engine::BoxCollider>().SetSize({1.0f, 1.2f, 1.0f});
     t.Step();
 
-    worker->Health().ApplyDamage(100000, worker->TransformPoint(fall.blowFrom), Combat::AttackData::Default());
+    worker->Health().ApplyDamage(100000, worker->TransformPoint(fall.blowFrom), Combat::Weapons::AttackData::Default());
     ASSERT_FALSE(worker->Health().IsAlive());
     t.StepSeconds(2.0);
 

@@ -56,11 +56,11 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::GlobalMap;
-using Quorvane::Combat::GlobalMapVisual;
-using Quorvane::Combat::MapLoadScenePoint;
-using Quorvane::Combat::MapStartRaidPoint;
+using Quorvane::Map::GlobalMap;
 using Quorvane::Map::GlobalMapSquadIcon;
+using Quorvane::Map::GlobalMapVisual;
+using Quorvane::Map::MapLoadScenePoint;
+using Quorvane::Map::MapStartRaidPoint;
 using Quorvane::Map::Roads::GlobalMapRoads;
 using Quorvane::Map::Roads::MapRoad;
 using Quorvane::Map::Roads::RoadsGraph;
@@ -70,7 +70,7 @@ class GlobalMapContentTest : public RaidsFixture
 protected:
     static GlobalMap& Map()
     {
-        return *dynamic_cast<GlobalMap*>(Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::IGlobalMap>());
+        return *dynamic_cast<GlobalMap*>(Quorvane::Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>());
     }
     static GlobalMapVisual& Visual() { return *Map().Visual(); }
     // A component on an object under the map visual.
@@ -143,7 +143,7 @@ TEST_F(GlobalMapContentTest, TheMapHoldsItsCameraGroundPointsAndRoadsHiddenUntil
             << c.name;
     }
 
-    Quorvane::Level::Arrows::PointsPath route(64);
+    Quorvane::Environment::PointingArrows::PointsPath route(64);
     Under<RoadsGraph>("Roads").CalculatePath(city.GetTransform(), forest.GetTransform(), route);
     EXPECT_NEAR(route.TotalDistance(), 7.0f, 0.1f) << "through Sandbox: 3 + 4 is shorter than 8";
     bool throughSandbox = false;
@@ -173,7 +173,7 @@ TEST_F(GlobalMapContentTest, OpenedInTheCityTheMapShowsTheMissionRaidWithAnIconO
     auto& forest = Under<MapStartRaidPoint>("Forest");
     EXPECT_TRUE(forest.GetGameObject().ActiveSelf()) << "the mission raid's point is shown";
     EXPECT_TRUE(Under<engine::ParticleSystem>("Forest/Glow").IsPlaying()) << "and glows";
-    EXPECT_EQ(Under<Quorvane::UI::RaidMapPointUI>("Forest/Label").Name(), "Forest");
+    EXPECT_EQ(Under<Quorvane::UI::Map::RaidMapPointUI>("Forest/Label").Name(), "Forest");
 
     const auto& icons = Under<GlobalMapRoads>("Roads").Icons();
     ASSERT_EQ(icons.ActiveIcons().size(), 1u);

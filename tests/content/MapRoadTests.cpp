@@ -50,7 +50,7 @@ namespace
 {
 using namespace Quorvane;
 using Combat::Raid::ActiveRaidData;
-using Combat::Raid::GlobalGameRaidsPlayer;
+using Core::Raids::GlobalGameRaidsPlayer;
 using Core::Raids::StaticRaidData;
 using Tools::Autoplay::AutoplayDirector;
 using Tools::Autoplay::AutoplayRegistry;
@@ -64,9 +64,9 @@ class MapRoadTest : public StoredGameFixture
 protected:
     MapRoadTest() : StoredGameFixture(MapAutoplays::SceneName) {}
 
-    Combat::GlobalMap& Map()
+    Map::GlobalMap& Map()
     {
-        auto* map = dynamic_cast<Combat::GlobalMap*>(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+        auto* map = dynamic_cast<Map::GlobalMap*>(Core::ProjectServices::GetService<Map::IGlobalMap>());
         EXPECT_NE(map, nullptr);
         return *map;
     }
@@ -111,7 +111,7 @@ protected:
     }
 
     // Whether the route passes the map point of that name (one of the points of the map object).
-    bool PassesBy(const Level::Arrows::PointsPath& path, const char* point)
+    bool PassesBy(const Environment::PointingArrows::PointsPath& path, const char* point)
     {
         const engine::Transform* found = Map().Visual()->GetTransform().Find(point);
         if (!found)
@@ -172,7 +172,7 @@ protected:
     void ExpectTheMapLive(const char* when)
     {
         SCOPED_TRACE(when);
-        Combat::GlobalMap& map = Map();
+        Map::GlobalMap& map = Map();
         EXPECT_TRUE(map.IsOpened());
         auto* rig = Core::LevelServices::GetServiceOrDefault<CameraStuff::ICameraController>();
         ASSERT_NE(rig, nullptr);

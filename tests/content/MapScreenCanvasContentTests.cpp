@@ -66,11 +66,11 @@ protected:
                               *ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameRemote>(),
                               *ProjectServices::GetService<Characters::GlobalPlayerProgression>(),
                               *ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>(),
-                              *ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+                              *ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
         mainCanvas->Initialize();
     }
 
-    static Combat::IGlobalMap& Map() { return *Core::ProjectServices::GetService<Combat::IGlobalMap>(); }
+    static Map::IGlobalMap& Map() { return *Core::ProjectServices::GetService<Map::IGlobalMap>(); }
     bool ButtonShown() const
     {
         const engine::Transform* button = mapButton->GetTransform().Find("Button");

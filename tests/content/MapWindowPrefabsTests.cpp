@@ -41,7 +41,7 @@ TEST_F(MapWindowPrefabsTest, TheSelectionAndSetupWindowsOpenOnTheForestInTheMain
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
     auto& database = engine::AssetDatabase::Current();
-    auto& raids = *ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>();
+    auto& raids = *ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>();
     auto& squad = *ProjectServices::GetService<Combat::PlayerSquad::GlobalPlayerSquadData>();
     auto* audio = ProjectServices::GetService<Audio::IGlobalAudioPlayer>();
     auto& storage = On<MetaStorages::MainMetaStorage>("Economy");

@@ -113,10 +113,10 @@ private:
     std::string _key = "counting";
 };
 
-class NoParticles final : public engine::Component, public Quorvane::Core::VFX::IInstancedParticlesPlayer
+class NoParticles final : public engine::Component, public Quorvane::VFX::IInstancedParticlesPlayer
 {
 public:
-    using ParticlesType = Quorvane::Core::VFX::ParticlesType;
+    using ParticlesType = Quorvane::VFX::ParticlesType;
     void PlayParticles(ParticlesType, const engine::Vector3&, const engine::Quaternion&,
                        const engine::Vector3&) override
     {
@@ -174,16 +174,18 @@ TEST_F(OffersContentTest, TheStackPrefabPlacedInALevelOffersItsWoodAndPaysItOut)
     engine::GameObject& canvasObject = scene.CreateGameObject("MainCanvas");
     auto& canvas = canvasObject.AddComponent<Quorvane::UI::MainCanvas>();
     auto& claimScreen = scene.CreateGameObject("OfferClaim").AddComponent<Quorvane::UI::OfferClaimUI>();
-    auto& spent = scene.CreateGameObject("SpentResources").AddComponent<Quorvane::UI::SpentResourcesCanvas>();
+    auto& spent =
+        scene.CreateGameObject("SpentResources").AddComponent<Quorvane::UI::SpentResources::SpentResourcesCanvas>();
     auto& ads = scene.CreateGameObject("Ads").AddComponent<QuorvaneTests::AnsweringAds>();
     claimScreen.Construct({}, engine::Ref<Quorvane::Core::AnalyticsAndAdvertisement::IGameAds>(ads));
     QuorvaneTests::SetField(canvas, "_offerClaimUI", engine::Ref<Quorvane::UI::OfferClaimUI>(claimScreen));
-    QuorvaneTests::SetField(canvas, "_spentResourcesCanvas", engine::Ref<Quorvane::UI::SpentResourcesCanvas>(spent));
+    QuorvaneTests::SetField(canvas, "_spentResourcesCanvas",
+                            engine::Ref<Quorvane::UI::SpentResources::SpentResourcesCanvas>(spent));
     auto& input = scene.CreateGameObject("Input").AddComponent<StubPlayerInput>();
     auto& particles = scene.CreateGameObject("Particles").AddComponent<NoParticles>();
     level.BindAsSelf<Quorvane::UI::MainCanvas>(canvas);
     level.BindAs<StubPlayerInput, Quorvane::Characters::IPlayerInput>(input);
-    level.BindAs<NoParticles, Quorvane::Core::VFX::IInstancedParticlesPlayer>(particles);
+    level.BindAs<NoParticles, Quorvane::VFX::IInstancedParticlesPlayer>(particles);
     level.BindAs<CountingInventory, Quorvane::MetaStorages::IMainMetaStorage>(inventory);
     level.BindAs<Quorvane::WorldResources::PoolWorldResourceCreator, Quorvane::WorldResources::IWorldResourceCreator>(
         creator);

@@ -41,9 +41,9 @@
 namespace
 {
 
-using Quorvane::Combat::Raid::BossFight;
-using Quorvane::Combat::Raid::GlobalGameRaidsPlayer;
+using Quorvane::Core::Raids::GlobalGameRaidsPlayer;
 using Quorvane::Core::Raids::StaticRaidData;
+using Quorvane::Environment::Raid::BossFight;
 using Quorvane::Tools::Autoplay::AutoplayDirector;
 using Quorvane::Tools::Autoplay::AutoplayRegistry;
 
@@ -218,10 +218,10 @@ TEST_F(RaidCampTest, ACampPlayedAgainBringsItsExtraEnemiesAndAnotherWeatherAndTh
         (*t)->Scenes().LoadScene("RaidCamp");
         t->Step();
         ASSERT_EQ(Scene(), "RaidCamp");
-        auto* extra = At<Quorvane::Combat::Raid::CreateAdditionalEnemiesOnNewRaids>("ExtraEnemies");
+        auto* extra = At<Quorvane::Environment::Raid::CreateAdditionalEnemiesOnNewRaids>("ExtraEnemies");
         ASSERT_NE(extra, nullptr);
         EXPECT_EQ(extra->AdditionalEnemiesCount(), c.extraEnemies);
-        auto* weather = At<Quorvane::Level::Weather::RandomRaidWeather>("Raid");
+        auto* weather = At<Quorvane::Environment::Raid::RandomRaidWeather>("Raid");
         ASSERT_NE(weather, nullptr);
         ASSERT_NE(weather->ChosenWeather(), nullptr);
         EXPECT_EQ(weather->ChosenWeather()->Path(), c.weather);
@@ -239,7 +239,7 @@ TEST_F(RaidCampTest, ACampPlayedAgainBringsItsExtraEnemiesAndAnotherWeatherAndTh
 TEST_F(RaidCampTest, TheCampsHeroIsArmedAndAFightThereWithRaidsRunningAllocatesNothing)
 {
     Start();
-    Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::IGlobalMap>()->MarkAsAvailableForPlayer();
+    Quorvane::Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>()->MarkAsAvailableForPlayer();
     // A raid without the hero runs (55 s in all) beside the hero's own, which loads the camp 15 s on.
     Raids().StartNewRaid(Raid("raids/RaidWatchtower"), false, {});
     Raids().StartNewRaid(Raid("raids/RaidCamp"), true, {});

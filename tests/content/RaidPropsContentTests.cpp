@@ -27,9 +27,9 @@
 namespace
 {
 
-using Quorvane::Doors::Door;
-using Quorvane::Doors::SubDoor;
 using Quorvane::Environment::Chests::Chest;
+using Quorvane::Environment::Doors::Door;
+using Quorvane::Environment::Doors::SubDoor;
 
 class RaidPropsContent : public QuorvaneTests::StoredGameFixture
 {
@@ -93,7 +93,7 @@ TEST_F(RaidPropsContent, TheGatesLiftTheirBlockerAndSwingBothWingsOpen)
 {
     Start();
     engine::GameObject& placed = Place("Combat/RaidGates", Hero().Position() + engine::Vector3{0.0f, 0.0f, 20.0f});
-    auto& gates = *placed.GetComponent<Quorvane::Combat::Raid::RaidGates>();
+    auto& gates = *placed.GetComponent<Quorvane::Environment::Raid::RaidGates>();
     engine::Transform* blocker = placed.GetTransform().Find("Blocker");
     ASSERT_NE(blocker, nullptr);
     t->Step();

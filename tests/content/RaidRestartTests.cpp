@@ -35,7 +35,7 @@ using engine::LogLevel;
 class RaidRestartTest : public QuorvaneTests::RaidsFixture
 {
 protected:
-    using Member = Combat::Raid::GlobalGameRaidsPlayer::MemberPtr;
+    using Member = Core::Raids::GlobalGameRaidsPlayer::MemberPtr;
 
     static constexpr const char* StoneKey = "main_storage_stone";
 
@@ -116,14 +116,14 @@ protected:
         return passed;
     }
 
-    static Combat::GlobalMap& WorldMap()
+    static Map::GlobalMap& WorldMap()
     {
-        return *dynamic_cast<Combat::GlobalMap*>(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+        return *dynamic_cast<Map::GlobalMap*>(Core::ProjectServices::GetService<Map::IGlobalMap>());
     }
     // The map's icon of the running raid camp; null while it shows none.
     static Map::GlobalMapSquadIcon* Icon()
     {
-        const Combat::GlobalMapVisual* visual = WorldMap().Visual();
+        const Map::GlobalMapVisual* visual = WorldMap().Visual();
         const auto* roads =
             visual ? visual->GetGameObject().GetComponentInChildren<Map::Roads::GlobalMapRoads>(true) : nullptr;
         if (!roads)

@@ -27,8 +27,8 @@
 
 namespace
 {
-using Quorvane::Combat::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::SoldierUpgradePreview;
+using Quorvane::Combat::PlayerSquad::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::SquadSoldierProgressData;
 
 class SoldierPreviewTest : public QuorvaneTests::StoredGameFixture
@@ -82,7 +82,7 @@ TEST_F(SoldierPreviewTest, AWeaponTakesThePreviewLayerOneLevelDeepAndGoesBackToD
     SoldierUpgradePreview& preview = Preview();
     preview.Show();
     DressAs("melee_1");
-    Quorvane::Combat::WeaponInstrument* sword = preview.CurrentWeapon();
+    Quorvane::Combat::Weapons::WeaponInstrument* sword = preview.CurrentWeapon();
     ASSERT_NE(sword, nullptr);
     ASSERT_GT(sword->GetTransform().ChildCount(), 0);
     engine::Transform& child = *sword->GetTransform().GetChild(0);
@@ -108,7 +108,7 @@ TEST_F(SoldierPreviewTest, AWeaponTakesThePreviewLayerOneLevelDeepAndGoesBackToD
     DressAs("melee_recruit");
     EXPECT_EQ(preview.CurrentWeapon(), nullptr);
     DressAs("melee_2b");
-    Quorvane::Combat::WeaponInstrument* greatSword = preview.CurrentWeapon();
+    Quorvane::Combat::Weapons::WeaponInstrument* greatSword = preview.CurrentWeapon();
     ASSERT_NE(greatSword, nullptr);
     preview.Hide();
     EXPECT_EQ(preview.CurrentWeapon(), nullptr);

@@ -73,10 +73,10 @@
 
 namespace
 {
-using Quorvane::Combat::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::GlobalPlayerSquadData;
 using Quorvane::Combat::PlayerSquad::PlayerSquadCharacterMemberDataHolder;
 using Quorvane::Combat::PlayerSquad::SoldierUpgradeZone;
+using Quorvane::Combat::PlayerSquad::SquadChillUpgradeZoneCreator;
 using Quorvane::Combat::PlayerSquad::SquadMemberData;
 using Quorvane::Combat::PlayerSquad::SquadSoldierProgressData;
 
@@ -164,10 +164,10 @@ protected:
         return data && visual && visual->VisualMeshData() == data->CharacterData();
     }
 
-    const Quorvane::Combat::WeaponStaticData* WeaponOf(const Quorvane::Characters::Character& soldier)
+    const Quorvane::Combat::Weapons::WeaponStaticData* WeaponOf(const Quorvane::Characters::Character& soldier)
     {
         const Quorvane::Combat::CharacterCombat* combat = soldier.Combat();
-        const Quorvane::Combat::WeaponInstrument* weapon = combat ? combat->HandWeapon() : nullptr;
+        const Quorvane::Combat::Weapons::WeaponInstrument* weapon = combat ? combat->HandWeapon() : nullptr;
         return weapon ? weapon->WeaponData() : nullptr;
     }
 
@@ -259,7 +259,7 @@ TEST_F(SquadSandboxTest, TheCandidateIsHiredUpgradedSpawnedIntoTheSquadAndFoundA
                                                             ->CharacterData()
                                                             ->BodyMeshData()
                                                             .Material.Get());
-    Quorvane::Combat::WeaponInstrument* previewWeapon = preview.CurrentWeapon();
+    Quorvane::Combat::Weapons::WeaponInstrument* previewWeapon = preview.CurrentWeapon();
     int upgradeCompleted = 0;
     Zones().UpgradeCompleted.Subscribe([&](PlayerSquadCharacterMemberDataHolder&) { ++upgradeCompleted; });
     Ui().Click(ApplyButton);

@@ -60,8 +60,8 @@ TEST_F(SquadTreeContentTest, TheRosterServicesTreeBuildsAndEverySoldierItMakesCa
     EXPECT_TRUE(tree->StartMeleeSoldier()->HasProgressionVariants()) << "a hire needs a first variant";
 
     std::set<std::string> pooled;
-    auto weapons =
-        engine::AssetDatabase::Current().Load<Quorvane::Combat::AllGameWeaponsContainer>("combat/squad/SquadWeapons");
+    auto weapons = engine::AssetDatabase::Current().Load<Quorvane::Combat::Weapons::AllGameWeaponsContainer>(
+        "combat/squad/SquadWeapons");
     for (const auto& prefab : weapons->AllWeaponPrefabs())
         pooled.insert(prefab->WeaponData()->UniqueName());
     for (const auto& node : tree->AllNodes())
@@ -84,7 +84,7 @@ TEST_F(SquadTreeContentTest, TheRosterServicesTreeBuildsAndEverySoldierItMakesCa
 
     const Quorvane::Characters::Character* soldier = tree->DefaultSquadMemberPrefab();
     ASSERT_NE(soldier, nullptr);
-    EXPECT_NE(dynamic_cast<Quorvane::Characters::CombatAI*>(soldier->GetCharacterAI()), nullptr);
+    EXPECT_NE(dynamic_cast<Quorvane::AI::Combat::CombatAI*>(soldier->GetCharacterAI()), nullptr);
     EXPECT_NE(soldier->Combat(), nullptr);
     EXPECT_NE(dynamic_cast<Quorvane::Characters::Visual::CharacterWorkerVisual*>(soldier->Visual()), nullptr);
 }

@@ -73,7 +73,7 @@ protected:
     {
         return *(*t)->Scenes().ActiveScene()->FindRoot("Cottage")->GetComponent<Quorvane::Buildings::LevelBuilding>();
     }
-    Quorvane::Doors::Door& Door() { return *Cottage().VisualBuilding()->MainDoor()->Door(); }
+    Quorvane::Environment::Doors::Door& Door() { return *Cottage().VisualBuilding()->MainDoor()->Door(); }
     bool MeshShown() { return Cottage().VisualBuilding()->Mesh()->GetGameObject().ActiveInHierarchy(); }
 
     Quorvane::Offers::ResourceStacks::ResourceStackOffer& Offer()
@@ -271,7 +271,7 @@ TEST_F(WorldSandboxTest, AClaimedSwordIsTheHerosDrawnWhileHeCheersThenSheathed)
     t->StepSeconds(0.5);
     auto& offer = OfferOn<Quorvane::Offers::WeaponPickOffer>("SwordOffer");
     ASSERT_TRUE(offer.IsActivated());
-    Quorvane::Combat::WeaponInstrument* sword = offer.DisplayedWeapon();
+    Quorvane::Combat::Weapons::WeaponInstrument* sword = offer.DisplayedWeapon();
     ASSERT_NE(sword, nullptr) << "the scene's hand weapons have a sword";
     engine::Transform* stand = offer.GetTransform().Find("SpawnPoint");
     ASSERT_NE(stand, nullptr);

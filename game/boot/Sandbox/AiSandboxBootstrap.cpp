@@ -48,12 +48,12 @@ void AiSandboxBootstrap::Bootstrap()
         RequireField(static_cast<bool>(_squadLeader), "_squadLeader for its _ledSquad");
         RequireField(_squadLeader->Combat() != nullptr, "_squadLeader with a combat component");
     }
-    Combat::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
+    Combat::Weapons::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
     RequireField(handWeapons != nullptr, "hand weapons on its _combatSceneBootstrap");
 
     for (const engine::Ref<Characters::Character>& swordsman : _swordsmen)
     {
-        Combat::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
+        Combat::Weapons::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
         if (!sword)
             RequireField(false, "sword in the scene's hand weapons for the weapon '" + _swordData->UniqueName() + "'");
         swordsman->Combat()->ChangeWeapon(sword);

@@ -11,10 +11,14 @@ namespace Quorvane::Characters
 class Character;
 }
 
+namespace Quorvane::Combat::Weapons
+{
+class WeaponStaticData;
+}
+
 namespace Quorvane::Combat
 {
 class CombatSquad;
-class WeaponStaticData;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::WorldJobs
@@ -51,7 +55,7 @@ private:
                              const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>& visuals);
 
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
-    engine::Ref<Combat::WeaponStaticData> _swordData;
+    engine::Ref<Combat::Weapons::WeaponStaticData> _swordData;
     // Each needs a combat component.
     std::vector<engine::Ref<Characters::Character>> _swordsmen;
     // A squad led by a placed fighter (not the hero); none leaves every squad as placed. The leader needs a combat

@@ -29,7 +29,7 @@ void BossSandboxBootstrap::Bootstrap()
 {
     RequireField(static_cast<bool>(_defaultSceneBootstrap), "_defaultSceneBootstrap");
     RequireField(static_cast<bool>(_orbSender), "_orbSender");
-    Core::VFX::IInstancedParticlesPlayer* particles = _defaultSceneBootstrap->ParticlesPlayer();
+    VFX::IInstancedParticlesPlayer* particles = _defaultSceneBootstrap->ParticlesPlayer();
     RequireField(particles != nullptr, "particles player: its _defaultSceneBootstrap has not run");
     _orbSender->Initialize(*particles);
 }

@@ -36,12 +36,12 @@ void CombatSandboxBootstrap::Bootstrap()
         RequireField(static_cast<bool>(_swordsmen[i]), field);
         RequireField(_swordsmen[i]->Combat() != nullptr, field + " with a combat component");
     }
-    Combat::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
+    Combat::Weapons::IGameHandWeapons* handWeapons = _combatSceneBootstrap->GameHandWeapons();
     RequireField(handWeapons != nullptr, "hand weapons on its _combatSceneBootstrap");
 
     for (const engine::Ref<Characters::Character>& swordsman : _swordsmen)
     {
-        Combat::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
+        Combat::Weapons::WeaponInstrument* sword = handWeapons->GetWeapon(*_swordData);
         if (!sword)
             RequireField(false, "sword in the scene's hand weapons for the weapon '" + _swordData->UniqueName() + "'");
         swordsman->Combat()->ChangeWeapon(sword);

@@ -11,7 +11,7 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class WeaponStaticData;
 }
@@ -35,7 +35,7 @@ private:
     void RequireField(bool present, const std::string& field) const;
 
     engine::Ref<CombatSceneBootstrap> _combatSceneBootstrap;
-    engine::Ref<Combat::WeaponStaticData> _swordData;
+    engine::Ref<Combat::Weapons::WeaponStaticData> _swordData;
     // Each needs a combat component.
     std::vector<engine::Ref<Characters::Character>> _swordsmen;
 };

@@ -62,7 +62,7 @@ void SandboxHitter::Update()
         _sinceLastHit -= _interval;
         // The character's left is its local -x.
         const engine::Vector3 origin = target->TransformPoint(engine::Vector3{-_sideDistance, 0.0f, 0.0f});
-        target->Health().ApplyDamage(_damage, origin, Combat::AttackData::Default());
+        target->Health().ApplyDamage(_damage, origin, Combat::Weapons::AttackData::Default());
     }
     _sinceLastHit += engine::Time::DeltaTime();
     if (!target->Health().IsAlive())

@@ -30,7 +30,7 @@ void SandboxOrbSender::Reflect(engine::FieldVisitor& visitor)
     visitor("_fighters", _fighters);
 }
 
-void SandboxOrbSender::Initialize(Core::VFX::IInstancedParticlesPlayer& particlesPlayer)
+void SandboxOrbSender::Initialize(VFX::IInstancedParticlesPlayer& particlesPlayer)
 {
     if (!_orbTemplate)
         Helpers::ThrowMisconfigured(*this, "SandboxOrbSender", "has no _orbTemplate");
@@ -39,13 +39,13 @@ void SandboxOrbSender::Initialize(Core::VFX::IInstancedParticlesPlayer& particle
     for (std::size_t i = 0; i < _fighters.size(); ++i)
         if (!_fighters[i])
             Helpers::ThrowMisconfigured(*this, "SandboxOrbSender", "has no _fighters[" + std::to_string(i) + "]");
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> player(particlesPlayer);
+    engine::Ref<VFX::IInstancedParticlesPlayer> player(particlesPlayer);
     _madeOrbs.reserve(static_cast<std::size_t>(_orbsStartCount > 0 ? _orbsStartCount : 0) + 4);
-    _pool = Core::Pools::ComponentStackPool<HealingOrb>::CreateInitializableFast(
+    _pool = Quorvane::Pool::ComponentStackPool<HealingOrb>::CreateInitializableFast(
         _orbTemplate.Get(), _orbsStartCount, &GetTransform(), true,
         [this, player](HealingOrb& orb)
         {
-            if (Core::VFX::IInstancedParticlesPlayer* particles = player.Get())
+            if (VFX::IInstancedParticlesPlayer* particles = player.Get())
                 orb.Construct(*particles);
             ++_madeOrbsCount;
             _madeOrbs.emplace_back(&orb);

@@ -17,7 +17,7 @@ namespace Quorvane::Combat::Health
 class HealingOrb;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -34,7 +34,7 @@ public:
     ~SandboxOrbSender() override;
 
     // Makes the orb pool; the orbs play their effect through the player. Once, before the first frame.
-    void Initialize(Core::VFX::IInstancedParticlesPlayer& particlesPlayer);
+    void Initialize(VFX::IInstancedParticlesPlayer& particlesPlayer);
     int SentCount() const { return _sentCount; }
     // Orbs made and not out flying.
     int FreeOrbsCount() const;
@@ -53,7 +53,7 @@ private:
     // [Units: s]
     float _sendPeriod = 3.0f;
     std::vector<engine::Ref<Characters::Character>> _fighters;
-    std::unique_ptr<Core::Pools::ComponentStackPool<Combat::Health::HealingOrb>> _pool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<Combat::Health::HealingOrb>> _pool;
     std::vector<engine::Ref<Combat::Health::HealingOrb>> _madeOrbs;
     float _passedTime = 0.0f;
     int _sentCount = 0;

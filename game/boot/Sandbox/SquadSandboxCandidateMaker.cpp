@@ -31,7 +31,7 @@ void SquadSandboxCandidateMaker::Bootstrap()
         Helpers::ThrowMisconfigured(*this, self, "has no _soldierProgressData");
     if (!_headData)
         Helpers::ThrowMisconfigured(*this, self, "has no _headData");
-    auto* zones = Core::LevelServices::GetService<Combat::SquadChillUpgradeZoneCreator>();
+    auto* zones = Core::LevelServices::GetService<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>();
     Combat::PlayerSquad::GlobalPlayerSquadData* roster = zones ? zones->GlobalPlayerSquadData() : nullptr;
     if (!roster)
         Helpers::ThrowMisconfigured(*this, self, "runs before the scene's SquadChillUpgradeZoneCreator has started");

@@ -78,7 +78,7 @@ void WorldSandboxBootstrap::Update()
         SetEnabled(false);
 }
 
-void WorldSandboxBootstrap::CompleteIfNotOpened(Progression::ProgressTarget& step)
+void WorldSandboxBootstrap::CompleteIfNotOpened(Level::Progression::ProgressTarget& step)
 {
     if (!step.IsOpened())
         step.CompleteTarget();

@@ -10,7 +10,7 @@ namespace Quorvane::Buildings
 class BuildingOpener;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -47,7 +47,7 @@ protected:
 
 private:
     void RequireField(bool present, const char* field) const;
-    void CompleteIfNotOpened(Progression::ProgressTarget& step);
+    void CompleteIfNotOpened(Level::Progression::ProgressTarget& step);
 
     engine::Ref<DefaultSceneBootstrap> _defaultSceneBootstrap;
     engine::Ref<SpendZone::OpenTileBySpendZone> _tileStep;

@@ -11,7 +11,7 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Squad/Contracts/CombatSquad.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 CombatAI::CombatAI()
@@ -21,7 +21,7 @@ CombatAI::CombatAI()
 
 CombatAI::~CombatAI() = default;
 
-void CombatAI::SetSquad(Combat::CombatSquad& squad)
+void CombatAI::SetSquad(Quorvane::Combat::CombatSquad& squad)
 {
     _squad.Reset(&squad);
     _boundsConstrains = squad.FightBounds();
@@ -37,7 +37,7 @@ bool CombatAI::PositionInFightBounds(const engine::Vector3& worldPosition) const
     return false;
 }
 
-void CombatAI::SetLeader(Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader)
+void CombatAI::SetLeader(Quorvane::Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader)
 {
     _followLeaderState.SetLeader(leader, worldOffsetFromLeader);
 }
@@ -88,15 +88,15 @@ void CombatAI::InvokeReachedTargetPosition(const engine::Vector3& reachedPositio
 
 void CombatAI::UpdateDefaultMovementData()
 {
-    Character* character = FightingCharacter();
-    if (CharacterMovementBase* movement = character ? character->Movement() : nullptr)
+    Characters::Character* character = FightingCharacter();
+    if (Characters::CharacterMovementBase* movement = character ? character->Movement() : nullptr)
         _defaultMovementData.Reset(movement->CurrentMovementData());
 }
 
 void CombatAI::OnInitialized()
 {
-    Character* character = FightingCharacter();
-    Combat::CharacterCombat* combat = character ? character->Combat() : nullptr;
+    Characters::Character* character = FightingCharacter();
+    Quorvane::Combat::CharacterCombat* combat = character ? character->Combat() : nullptr;
     if (!combat)
     {
         engine::Log::Error("Trying To Use Combat AI On Character Without CharacterCombat", this);
@@ -133,13 +133,13 @@ void CombatAI::Update()
 
 void CombatAI::OnFirstEnemyEntered()
 {
-    Character* character = FightingCharacter();
-    CharacterMovementBase* movement = character ? character->Movement() : nullptr;
-    if (MovementData* fighting = _fightingMovementData.Get(); fighting && movement)
+    Characters::Character* character = FightingCharacter();
+    Characters::CharacterMovementBase* movement = character ? character->Movement() : nullptr;
+    if (Characters::MovementData* fighting = _fightingMovementData.Get(); fighting && movement)
         movement->SetMovementData(fighting);
 }
 
-void CombatAI::OnEnemyExited(Combat::ICombatTarget& exitedEnemy)
+void CombatAI::OnEnemyExited(Quorvane::Combat::ICombatTarget& exitedEnemy)
 {
     if (!InChaseMode() || &exitedEnemy.Transform() != _chaseState.ChaseTarget())
         return;
@@ -152,13 +152,13 @@ void CombatAI::OnLastEnemyExited()
 {
     _searchForEnemyState.LastEnemyExited();
     SetBrainState(_restState);
-    Character* character = FightingCharacter();
-    CharacterMovementBase* movement = character ? character->Movement() : nullptr;
-    if (MovementData* peace = _defaultMovementData.Get(); peace && movement)
+    Characters::Character* character = FightingCharacter();
+    Characters::CharacterMovementBase* movement = character ? character->Movement() : nullptr;
+    if (Characters::MovementData* peace = _defaultMovementData.Get(); peace && movement)
         movement->SetMovementData(peace);
 }
 
-void CombatAI::OnCharacterDied(Combat::IDamageable&)
+void CombatAI::OnCharacterDied(Quorvane::Combat::Health::IDamageable&)
 {
     // A corpse must not keep a close-attack slot among its target's attackers, nor a rest point: the detector
     // going off as the fighter falls has just sent it to rest.
@@ -180,37 +180,37 @@ void CombatAI::OnLogicBecameDisabled()
     SetActionState(_idleActionState);
 }
 
-Character* CombatAI::FightingCharacter() const
+Characters::Character* CombatAI::FightingCharacter() const
 {
-    if (Character* character = GetCharacter())
+    if (Characters::Character* character = GetCharacter())
         return character;
-    return GetGameObject().GetComponent<Character>();
+    return GetGameObject().GetComponent<Characters::Character>();
 }
 
-Combat::CharacterCombat* CombatAI::CharacterMeleeCombat() const
+Quorvane::Combat::CharacterCombat* CombatAI::CharacterMeleeCombat() const
 {
-    if (Combat::CharacterCombat* combat = _characterCombat.Get())
+    if (Quorvane::Combat::CharacterCombat* combat = _characterCombat.Get())
         return combat;
-    Character* character = FightingCharacter();
+    Characters::Character* character = FightingCharacter();
     return character ? character->Combat() : nullptr;
 }
 
-Combat::WeaponStaticData* CombatAI::HandWeaponData() const
+Quorvane::Combat::Weapons::WeaponStaticData* CombatAI::HandWeaponData() const
 {
-    Combat::CharacterCombat* combat = CharacterMeleeCombat();
+    Quorvane::Combat::CharacterCombat* combat = CharacterMeleeCombat();
     return combat ? combat->WeaponData() : nullptr;
 }
 
 void CombatAI::Unsubscribe()
 {
     _searchForEnemyState.Dispose();
-    if (Combat::CharacterCombat* combat = _characterCombat.Get())
+    if (Quorvane::Combat::CharacterCombat* combat = _characterCombat.Get())
     {
         combat->SearcherFirstEnemyEntered().Unsubscribe(this, &CombatAI::OnFirstEnemyEntered);
         combat->SearcherEnemyExited().Unsubscribe(this, &CombatAI::OnEnemyExited);
         combat->SearcherLastEnemyExited().Unsubscribe(this, &CombatAI::OnLastEnemyExited);
     }
-    if (Character* character = _fightingCharacter.Get())
+    if (Characters::Character* character = _fightingCharacter.Get())
         character->Health().Died().Unsubscribe(this, &CombatAI::OnCharacterDied);
     _characterCombat.Reset();
     _fightingCharacter.Reset();
@@ -223,7 +223,7 @@ void CombatAI::OnDestroy()
 
 void CombatAI::Reflect(engine::FieldVisitor& visitor)
 {
-    CharacterAI::Reflect(visitor);
+    Characters::CharacterAI::Reflect(visitor);
     visitor("_brainIdle", _brainIdle);
     visitor("_chaseState", _chaseState);
     visitor("_restState", _restState);
@@ -236,4 +236,4 @@ void CombatAI::Reflect(engine::FieldVisitor& visitor)
     visitor("_boundsConstrains", _boundsConstrains);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

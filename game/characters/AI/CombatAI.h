@@ -14,43 +14,54 @@
 
 #include <vector>
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
+{
+class WeaponStaticData;
+}
+
 namespace Quorvane::Combat
 {
 class CharacterCombat;
 class CombatSquad;
 class ICombatTarget;
-class IDamageable;
-class WeaponStaticData;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Characters
 {
-
 class MovementData;
+}
+
+namespace Quorvane::AI::Combat
+{
 
 // The brain of a squad soldier, a raid enemy or a boss: it decides where the fighter stands, while the fighter's
 // CharacterCombat picks and lands the attacks. A brain layer (idle, chase, rest) decides and an action layer
 // (idle, move to a point) carries it out; beside them the target search picks whom to chase and the leader
 // follower keeps a soldier near its squad's leader. All of it ticks in this component's frame, so it stops while
 // the component is off; while off, every requested state becomes the idle one.
-class CombatAI final : public CharacterAI
+class CombatAI final : public Characters::CharacterAI
 {
 public:
     CombatAI();
     ~CombatAI() override;
 
     // Keeps the squad and takes its fight bounds as where this fighter may go.
-    void SetSquad(Combat::CombatSquad& squad);
-    Combat::CombatSquad* Squad() const { return _squad.Get(); }
+    void SetSquad(Quorvane::Combat::CombatSquad& squad);
+    Quorvane::Combat::CombatSquad* Squad() const { return _squad.Get(); }
     // Empty: everywhere.
     const std::vector<engine::Ref<ZoneBounds>>& BoundsConstrains() const { return _boundsConstrains; }
     // True with no fight bounds, else inside any of them.
     bool PositionInFightBounds(const engine::Vector3& worldPosition) const;
 
     // The leader to keep near and this fighter's place beside him, in world axes. [Units: wu]
-    void SetLeader(Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader);
+    void SetLeader(Quorvane::Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader);
     void RemoveLeader();
-    Combat::CharacterCombat* Leader() const { return _followLeaderState.Leader(); }
+    Quorvane::Combat::CharacterCombat* Leader() const { return _followLeaderState.Leader(); }
     const engine::Vector3& WorldOffsetFromLeader() const { return _followLeaderState.WorldOffsetFromLeader(); }
     // Walks to the place beside the leader at once; nothing without a leader.
     void OnLeaderStartedFight();
@@ -64,16 +75,16 @@ public:
     void UpdateDefaultMovementData();
 
     void OnFirstEnemyEntered();
-    void OnEnemyExited(Combat::ICombatTarget& exitedEnemy);
+    void OnEnemyExited(Quorvane::Combat::ICombatTarget& exitedEnemy);
     void OnLastEnemyExited();
-    void OnCharacterDied(Combat::IDamageable& sender);
+    void OnCharacterDied(Quorvane::Combat::Health::IDamageable& sender);
 
     // The fighter this AI steers: the character that constructed it, else the character on its own object (a
     // fighter whose character leaves its AI unset still serves in a squad). Null when there is neither.
-    Character* FightingCharacter() const;
+    Characters::Character* FightingCharacter() const;
     // The fighter's combat component; null without one.
-    Combat::CharacterCombat* CharacterMeleeCombat() const;
-    Combat::WeaponStaticData* HandWeaponData() const;
+    Quorvane::Combat::CharacterCombat* CharacterMeleeCombat() const;
+    Quorvane::Combat::Weapons::WeaponStaticData* HandWeaponData() const;
     // [Units: wu]
     float OffsetFromCombatPoint() const { return _offsetFromCombatPoint; }
     bool InChaseMode() const { return _brainState == &_chaseState; }
@@ -110,15 +121,15 @@ private:
     float _offsetFromCombatPoint = 0.7f;
     CombatSearchForTargetsState _searchForEnemyState;
     CombatFollowLeaderState _followLeaderState;
-    engine::Ref<MovementData> _fightingMovementData;
-    engine::Ref<MovementData> _defaultMovementData;
+    engine::Ref<Characters::MovementData> _fightingMovementData;
+    engine::Ref<Characters::MovementData> _defaultMovementData;
     std::vector<engine::Ref<ZoneBounds>> _boundsConstrains;
-    engine::Ref<Combat::CombatSquad> _squad;
+    engine::Ref<Quorvane::Combat::CombatSquad> _squad;
     // Both point at states embedded in this AI.
     CombatBrainStateBase* _brainState = nullptr;
     CombatActionStateBase* _actionState = nullptr;
-    engine::Ref<Combat::CharacterCombat> _characterCombat;
-    engine::Ref<Character> _fightingCharacter;
+    engine::Ref<Quorvane::Combat::CharacterCombat> _characterCombat;
+    engine::Ref<Characters::Character> _fightingCharacter;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -12,7 +12,7 @@
 #include "game/economy/CraftBenches/Contracts/ICraftBench.h"
 #include "game/economy/WorldJobs/Contracts/ILevelWorldJobs.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::CraftBenchWorker
 {
 
 CraftBenchWorkerAI::CraftBenchWorkerAI() = default;
@@ -24,37 +24,37 @@ void CraftBenchWorkerAI::OnInitialized()
     WorldJobs::ILevelWorldJobs* levelJobs = LevelWorldJobs();
     if (!levelJobs)
         return;
-    CraftBenches::ICraftBench* bench = nullptr;
+    WorldJobs::CraftBenches::ICraftBench* bench = nullptr;
     if (levelJobs->HasActiveCraftBench(_craftBenchData.Get(), bench) && bench)
     {
-        _currentCraftBench = engine::Ref<CraftBenches::ICraftBench>(bench);
+        _currentCraftBench = engine::Ref<WorldJobs::CraftBenches::ICraftBench>(bench);
         StartWorking();
         return;
     }
     levelJobs->OpenedNewCraftBench().Subscribe(this, &CraftBenchWorkerAI::OnOpenedNewCraftBench);
 }
 
-void CraftBenchWorkerAI::OnOpenedNewCraftBench(CraftBenches::ICraftBench& newCraftBench,
-                                               CraftBenches::CraftBenchData* newCraftBenchData)
+void CraftBenchWorkerAI::OnOpenedNewCraftBench(WorldJobs::CraftBenches::ICraftBench& newCraftBench,
+                                               WorldJobs::CraftBenches::CraftBenchData* newCraftBenchData)
 {
     if (newCraftBenchData != _craftBenchData.Get())
         return;
     if (WorldJobs::ILevelWorldJobs* levelJobs = LevelWorldJobs())
         levelJobs->OpenedNewCraftBench().Unsubscribe(this, &CraftBenchWorkerAI::OnOpenedNewCraftBench);
-    _currentCraftBench = engine::Ref<CraftBenches::ICraftBench>(newCraftBench);
+    _currentCraftBench = engine::Ref<WorldJobs::CraftBenches::ICraftBench>(newCraftBench);
     StartWorking();
 }
 
 void CraftBenchWorkerAI::StartWorking()
 {
-    CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
+    WorldJobs::CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
     if (!bench)
         return;
     bench->SetWorker(this);
     bench->StartedProducing().Subscribe(this, &CraftBenchWorkerAI::OnStartedProducing);
     bench->FinishedProducing().Subscribe(this, &CraftBenchWorkerAI::OnFinishedProducing);
 
-    const Character* character = GetCharacter();
+    const Characters::Character* character = GetCharacter();
     engine::Vector3 position = character ? character->Position() : engine::Vector3{0.0f};
     engine::Vector3 forward = character ? character->Forward() : engine::Vector3{0.0f, 0.0f, 1.0f};
     if (const engine::Transform* standPoint = bench->WorkerStandPoint())
@@ -74,7 +74,7 @@ void CraftBenchWorkerAI::StartWorking()
 
 void CraftBenchWorkerAI::InvokeWorkerReachedTargetPosition(const engine::Vector3&)
 {
-    const CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
+    const WorldJobs::CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
     if (bench && bench->IsProducing())
         SetState(_workState);
     else
@@ -83,10 +83,10 @@ void CraftBenchWorkerAI::InvokeWorkerReachedTargetPosition(const engine::Vector3
 
 void CraftBenchWorkerAI::TryTeleportToCraftBench()
 {
-    const CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
+    const WorldJobs::CraftBenches::ICraftBench* bench = _currentCraftBench.Get();
     const engine::Transform* standPoint = bench ? bench->WorkerStandPoint() : nullptr;
-    const Character* character = GetCharacter();
-    CharacterMovementBase* movement = character ? character->Movement() : nullptr;
+    const Characters::Character* character = GetCharacter();
+    Characters::CharacterMovementBase* movement = character ? character->Movement() : nullptr;
     if (standPoint && movement)
         movement->TeleportTo(standPoint->Position(), standPoint->Forward());
 }
@@ -103,7 +103,7 @@ void CraftBenchWorkerAI::SetState(AI::CraftBenchWorker::BenchWorkerStateBase& ne
     _currentState->Enter(*this);
 }
 
-void CraftBenchWorkerAI::OnStartedProducing(CraftBenches::ICraftBench&)
+void CraftBenchWorkerAI::OnStartedProducing(WorldJobs::CraftBenches::ICraftBench&)
 {
     // A worker still walking picks work or idle on arrival.
     if (_currentState != &_idleState)
@@ -112,7 +112,7 @@ void CraftBenchWorkerAI::OnStartedProducing(CraftBenches::ICraftBench&)
     PlayParticles(true);
 }
 
-void CraftBenchWorkerAI::OnFinishedProducing(CraftBenches::ICraftBench&)
+void CraftBenchWorkerAI::OnFinishedProducing(WorldJobs::CraftBenches::ICraftBench&)
 {
     if (_currentState != &_workState)
         return;
@@ -122,7 +122,7 @@ void CraftBenchWorkerAI::OnFinishedProducing(CraftBenches::ICraftBench&)
 
 void CraftBenchWorkerAI::OnLogicBecameEnabled()
 {
-    if (CraftBenches::ICraftBench* bench = _currentCraftBench.Get())
+    if (WorldJobs::CraftBenches::ICraftBench* bench = _currentCraftBench.Get())
         bench->RestartPlayerTrigger();
 }
 
@@ -135,14 +135,14 @@ void CraftBenchWorkerAI::Update()
 void CraftBenchWorkerAI::OnDestroy()
 {
     // The scene tears its objects down in no set order: whoever still stands forgets this worker.
-    if (CraftBenches::ICraftBench* bench = _currentCraftBench.Get())
+    if (WorldJobs::CraftBenches::ICraftBench* bench = _currentCraftBench.Get())
     {
         bench->StartedProducing().UnsubscribeAll(this);
         bench->FinishedProducing().UnsubscribeAll(this);
     }
     if (WorldJobs::ILevelWorldJobs* levelJobs = LevelWorldJobs())
         levelJobs->OpenedNewCraftBench().UnsubscribeAll(this);
-    CharacterAI::OnDestroy();
+    Characters::CharacterAI::OnDestroy();
 }
 
 void CraftBenchWorkerAI::PlayParticles(bool play) const
@@ -161,7 +161,7 @@ void CraftBenchWorkerAI::PlayParticles(bool play) const
 
 void CraftBenchWorkerAI::Reflect(engine::FieldVisitor& visitor)
 {
-    CharacterAI::Reflect(visitor);
+    Characters::CharacterAI::Reflect(visitor);
     visitor("_craftBenchData", _craftBenchData);
     visitor("_particles", _particles);
     // The states' tuning sits beside the worker's own fields, as the designer sees them on the worker template.
@@ -169,4 +169,4 @@ void CraftBenchWorkerAI::Reflect(engine::FieldVisitor& visitor)
     _workState.Reflect(visitor);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::CraftBenchWorker

@@ -14,28 +14,31 @@ namespace engine
 class ParticleSystem;
 }
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBenchData;
 class ICraftBench;
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::CraftBenchWorker
 {
 
 // The brain of the worker bound to one craft bench, named by its data. It waits until that bench is open, then
 // becomes the bench's worker and walks to its stand point, where it plays the bench's work animation while the
 // bench produces (with its particles when production starts after its arrival) and stands idle otherwise. The
 // bench works only while this component is enabled. The worker keeps its bench for good.
-class CraftBenchWorkerAI final : public CharacterAI
+class CraftBenchWorkerAI final : public Characters::CharacterAI
 {
 public:
     CraftBenchWorkerAI();
     ~CraftBenchWorkerAI() override;
 
-    void SetCraftBenchData(engine::Ref<CraftBenches::CraftBenchData> data) { _craftBenchData = std::move(data); }
-    CraftBenches::CraftBenchData* CraftBenchData() const { return _craftBenchData.Get(); }
-    CraftBenches::ICraftBench* CurrentCraftBench() const { return _currentCraftBench.Get(); }
+    void SetCraftBenchData(engine::Ref<WorldJobs::CraftBenches::CraftBenchData> data)
+    {
+        _craftBenchData = std::move(data);
+    }
+    WorldJobs::CraftBenches::CraftBenchData* CraftBenchData() const { return _craftBenchData.Get(); }
+    WorldJobs::CraftBenches::ICraftBench* CurrentCraftBench() const { return _currentCraftBench.Get(); }
 
     // Clears the old state's flag and exits it, then flags, stores and enters the new one.
     void SetState(AI::CraftBenchWorker::BenchWorkerStateBase& newState);
@@ -46,11 +49,11 @@ public:
     // At the bench's stand point at once, when the bench is known (a hired crafter loaded as opened).
     void TryTeleportToCraftBench();
 
-    void OnStartedProducing(CraftBenches::ICraftBench& craftBench);
-    void OnFinishedProducing(CraftBenches::ICraftBench& craftBench);
+    void OnStartedProducing(WorldJobs::CraftBenches::ICraftBench& craftBench);
+    void OnFinishedProducing(WorldJobs::CraftBenches::ICraftBench& craftBench);
     // Wakes only for a bench of this worker's data.
-    void OnOpenedNewCraftBench(CraftBenches::ICraftBench& newCraftBench,
-                               CraftBenches::CraftBenchData* newCraftBenchData);
+    void OnOpenedNewCraftBench(WorldJobs::CraftBenches::ICraftBench& newCraftBench,
+                               WorldJobs::CraftBenches::CraftBenchData* newCraftBenchData);
 
     AI::CraftBenchWorker::BenchWorkerStateBase* CurrentState() const { return _currentState; }
     AI::CraftBenchWorker::BenchWorkerMoveState& MoveState() { return _moveState; }
@@ -71,14 +74,14 @@ protected:
 private:
     void PlayParticles(bool play) const;
 
-    engine::Ref<CraftBenches::CraftBenchData> _craftBenchData;
+    engine::Ref<WorldJobs::CraftBenches::CraftBenchData> _craftBenchData;
     AI::CraftBenchWorker::BenchWorkerMoveState _moveState;
     AI::CraftBenchWorker::BenchWorkerIdleState _idleState;
     AI::CraftBenchWorker::BenchWorkerWorkState _workState;
     std::vector<engine::Ref<engine::ParticleSystem>> _particles;
-    engine::Ref<CraftBenches::ICraftBench> _currentCraftBench;
+    engine::Ref<WorldJobs::CraftBenches::ICraftBench> _currentCraftBench;
     // One of the states above.
     AI::CraftBenchWorker::BenchWorkerStateBase* _currentState = nullptr;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::CraftBenchWorker

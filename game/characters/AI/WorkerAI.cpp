@@ -8,7 +8,7 @@
 #include "game/economy/WorldJobs/Contracts/IWorldJob.h"
 #include "game/economy/WorldJobs/Contracts/IWorldJobState.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Worker
 {
 
 WorkerAI::WorkerAI() = default;
@@ -31,7 +31,7 @@ bool WorkerAI::PointInJobBounds(const engine::Vector3& position) const
 
 void WorkerAI::OnInitialized()
 {
-    Character* character = GetCharacter();
+    Characters::Character* character = GetCharacter();
     if (character)
         character->Bumped.Subscribe(this, &WorkerAI::OnBumped);
     if (WorldJobs::ILevelWorldJobs* levelJobs = LevelWorldJobs())
@@ -61,13 +61,13 @@ void WorkerAI::Update()
 void WorkerAI::OnDestroy()
 {
     // The scene tears its objects down in no set order: whoever still stands forgets this worker.
-    if (Character* character = GetCharacter())
+    if (Characters::Character* character = GetCharacter())
         character->Bumped.UnsubscribeAll(this);
     if (WorldJobs::ILevelWorldJobs* levelJobs = LevelWorldJobs())
         levelJobs->OpenedNewJob().UnsubscribeAll(this);
     _changeStateOnLongCollision.Release(*this);
     _searchForSpendZoneState.Release();
-    CharacterAI::OnDestroy();
+    Characters::CharacterAI::OnDestroy();
 }
 
 void WorkerAI::SetBrainState(AI::Worker::WorkerBrainStateBase& newState)
@@ -99,18 +99,18 @@ void WorkerAI::SetTargetJobState(WorldJobs::IWorldJobState* newTargetJobState, W
     _targetState = engine::Ref<WorldJobs::IWorldJobState>(newTargetJobState);
 }
 
-void WorkerAI::SetRestPoint(RestPoint* newRestPoint)
+void WorkerAI::SetRestPoint(Characters::RestPoint* newRestPoint)
 {
-    if (RestPoint* held = _targetRestPoint.Get())
+    if (Characters::RestPoint* held = _targetRestPoint.Get())
         held->SetCharacter(nullptr);
     if (newRestPoint)
         newRestPoint->SetCharacter(GetCharacter());
-    _targetRestPoint = engine::Ref<RestPoint>(newRestPoint);
+    _targetRestPoint = engine::Ref<Characters::RestPoint>(newRestPoint);
 }
 
 void WorkerAI::InvokeWorkerReachedTargetPosition(const engine::Vector3& reachedPosition)
 {
-    RestPoint* held = _targetRestPoint.Get();
+    Characters::RestPoint* held = _targetRestPoint.Get();
     if (!held)
     {
         if (_brainState)
@@ -140,7 +140,8 @@ void WorkerAI::AddJobWithSubJobs(WorldJobs::IWorldJob& job)
             AddJobWithSubJobs(*subJob);
 }
 
-void WorkerAI::OnBumped(Character&, const engine::Vector3&, const engine::Vector3&, IPositionProvider*)
+void WorkerAI::OnBumped(Characters::Character&, const engine::Vector3&, const engine::Vector3&,
+                        Characters::IPositionProvider*)
 {
     if (_actionState != &_idleRestState)
         return;
@@ -150,7 +151,7 @@ void WorkerAI::OnBumped(Character&, const engine::Vector3&, const engine::Vector
 
 void WorkerAI::Reflect(engine::FieldVisitor& visitor)
 {
-    CharacterAI::Reflect(visitor);
+    Characters::CharacterAI::Reflect(visitor);
     visitor("_jobBounds", _jobBounds);
     visitor("_allowAutoSpendResources", _allowAutoSpendResources);
     // The states' tuning sits beside the worker's own fields, as the designer sees them on the worker template.
@@ -161,4 +162,4 @@ void WorkerAI::Reflect(engine::FieldVisitor& visitor)
     _searchForSpendZoneState.Reflect(visitor);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Worker

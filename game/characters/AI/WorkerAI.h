@@ -24,9 +24,12 @@ class IWorldJobState;
 
 namespace Quorvane::Characters
 {
-
 class IPositionProvider;
 class RestPoint;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::AI::Worker
+{
 
 // The brain of a settlement worker. It takes the best doable job of the scene whose working point lies in its job
 // bounds, walks to the working point of the job's current state and stands there while the state does the work;
@@ -38,7 +41,7 @@ class RestPoint;
 // has been pressed against another character for a while. Changing a state exits the old one and enters the new
 // one, also when they are the same. Everything ticks in the component's frame work, which stops while it is off;
 // the states persist meanwhile.
-class WorkerAI final : public CharacterAI
+class WorkerAI final : public Characters::CharacterAI
 {
 public:
     WorkerAI();
@@ -57,19 +60,19 @@ public:
     // Releases the held rest point, then stores the job and the state served.
     void SetTargetJobState(WorldJobs::IWorldJobState* newTargetJobState, WorldJobs::IWorldJob* targetJob);
     // Releases the point held before and claims the new one for this worker's character; null only releases.
-    void SetRestPoint(RestPoint* newRestPoint);
+    void SetRestPoint(Characters::RestPoint* newRestPoint);
     // The moving state stood at its target: with a rest point held the worker rests, else the brain hears of it.
     void InvokeWorkerReachedTargetPosition(const engine::Vector3& reachedPosition);
     void FillAllJobs(const std::vector<engine::Ref<WorldJobs::IWorldJob>>& newJobs);
     // The job and, depth first, all its sub-jobs join the known jobs.
     void OnNewJobOpened(WorldJobs::IWorldJob& newJob);
     // A resting worker that is bumped stops resting and frees its point.
-    void OnBumped(Character& character, const engine::Vector3& bumpOrigin, const engine::Vector3& bumpVelocity,
-                  IPositionProvider* bumpSender);
+    void OnBumped(Characters::Character& character, const engine::Vector3& bumpOrigin,
+                  const engine::Vector3& bumpVelocity, Characters::IPositionProvider* bumpSender);
 
     // Every job the worker knows, in the order they became known; the list only grows.
     const std::vector<engine::Ref<WorldJobs::IWorldJob>>& AvailableJobs() const { return _allJobs; }
-    RestPoint* TargetRestPoint() const { return _targetRestPoint.Get(); }
+    Characters::RestPoint* TargetRestPoint() const { return _targetRestPoint.Get(); }
     WorldJobs::IWorldJob* TargetJob() const { return _targetJob.Get(); }
     WorldJobs::IWorldJobState* TargetState() const { return _targetState.Get(); }
     AI::Worker::WorkerBrainStateBase* BrainState() const { return _brainState; }
@@ -114,10 +117,10 @@ private:
     // Each one of the worker's own states above.
     AI::Worker::WorkerBrainStateBase* _brainState = nullptr;
     AI::Worker::WorkerActionStateBase* _actionState = nullptr;
-    engine::Ref<RestPoint> _targetRestPoint;
+    engine::Ref<Characters::RestPoint> _targetRestPoint;
     engine::Ref<WorldJobs::IWorldJob> _targetJob;
     engine::Ref<WorldJobs::IWorldJobState> _targetState;
     std::vector<engine::Ref<WorldJobs::IWorldJob>> _allJobs;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Worker

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI
 {
 
 void ZoneBounds::Start()
@@ -14,7 +14,7 @@ void ZoneBounds::Start()
     _activationsCount = 0;
     for (const auto& step : _activateAfter)
     {
-        Progression::ProgressTarget* target = step.Get();
+        Level::Progression::ProgressTarget* target = step.Get();
         if (!target)
             continue;
         if (target->IsOpened())
@@ -28,11 +28,11 @@ void ZoneBounds::Start()
 void ZoneBounds::OnDestroy()
 {
     for (const auto& step : _activateAfter)
-        if (Progression::ProgressTarget* target = step.Get())
+        if (Level::Progression::ProgressTarget* target = step.Get())
             target->Completed.UnsubscribeAll(this);
 }
 
-void ZoneBounds::OnTargetCompleted(Progression::ProgressTarget& completedTarget)
+void ZoneBounds::OnTargetCompleted(Level::Progression::ProgressTarget& completedTarget)
 {
     // A step that completes again (re-opened from saved data) counts once.
     completedTarget.Completed.UnsubscribeAll(this);
@@ -40,7 +40,7 @@ void ZoneBounds::OnTargetCompleted(Progression::ProgressTarget& completedTarget)
     _active = _activationsCount == static_cast<int>(_activateAfter.size());
 }
 
-void ZoneBounds::SetActivateAfter(std::vector<engine::Ref<Progression::ProgressTarget>> steps)
+void ZoneBounds::SetActivateAfter(std::vector<engine::Ref<Level::Progression::ProgressTarget>> steps)
 {
     _activateAfter = std::move(steps);
 }
@@ -72,4 +72,4 @@ void ZoneBounds::Reflect(engine::FieldVisitor& visitor)
     visitor("_active", _active);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
 
-namespace Quorvane::Characters
+namespace Quorvane::AI
 {
 
 // A box where workers may take jobs, a squad fights or a fighter rests: sized in its node's local space, so the
@@ -32,11 +32,11 @@ public:
     // Full sizes of the box. [Units: wu] [Limit: >= 0]
     void SetWorkBoundsSize(const engine::Vector3& size) { _workBoundsSize = size; }
     const engine::Vector3& WorkBoundsSize() const { return _workBoundsSize; }
-    void SetActivateAfter(std::vector<engine::Ref<Progression::ProgressTarget>> steps);
+    void SetActivateAfter(std::vector<engine::Ref<Level::Progression::ProgressTarget>> steps);
     bool IsActive() const { return _active; }
     int ActivationsCount() const { return _activationsCount; }
 
-    void OnTargetCompleted(Progression::ProgressTarget& completedTarget);
+    void OnTargetCompleted(Level::Progression::ProgressTarget& completedTarget);
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -46,9 +46,9 @@ protected:
 
 private:
     engine::Vector3 _workBoundsSize{1.0f, 1.0f, 1.0f};
-    std::vector<engine::Ref<Progression::ProgressTarget>> _activateAfter;
+    std::vector<engine::Ref<Level::Progression::ProgressTarget>> _activateAfter;
     int _activationsCount = 0;
     bool _active = false;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters::Animations
+namespace Quorvane::Characters
 {
 
 // One replaced state of an override set: where `AnimationToSwitch` would play, `NewAnimation` plays,
@@ -14,4 +14,4 @@ struct AnimationSwitchData
     AnimationSwitchData Opposite() const { return {NewAnimation, AnimationToSwitch, TransitionTime}; }
 };
 
-} // namespace Quorvane::Characters::Animations
+} // namespace Quorvane::Characters

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters::Animations
+namespace Quorvane::Characters
 {
 
 // One running fade of an animator layer's weight.
@@ -20,4 +20,4 @@ struct AnimatorLayerWeightData
     float AnimationTime;     // [Units: s]
 };
 
-} // namespace Quorvane::Characters::Animations
+} // namespace Quorvane::Characters

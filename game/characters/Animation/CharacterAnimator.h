@@ -17,11 +17,15 @@ class CharacterAnimatorEvents;
 class CharacterMultipliersStaticData;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Characters
+{
+struct AnimationSwitchData;
+}
+
 namespace Quorvane::Characters::Animations
 {
 
 class AnimationOverrideData;
-struct AnimationSwitchData;
 
 // Every character's driver of its engine animator. It remembers which state each layer plays, plays job,
 // combat and custom states by hash with fixed cross-fades, fades the upper layers' weights, and replaces

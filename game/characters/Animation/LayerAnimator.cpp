@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace Quorvane::Characters::Animations
+namespace Quorvane::Characters
 {
 
 LayerAnimator::LayerAnimator(engine::Animator& animator) : _animator(animator)
@@ -69,4 +69,4 @@ bool LayerAnimator::HasLayerWithIndex(int layerIndex, int& indexInList) const
     return false;
 }
 
-} // namespace Quorvane::Characters::Animations
+} // namespace Quorvane::Characters

@@ -10,7 +10,7 @@ namespace engine
 class Animator;
 }
 
-namespace Quorvane::Characters::Animations
+namespace Quorvane::Characters
 {
 
 // Fades the weights of an animator's upper layers in and out over time; its owner advances it every frame.
@@ -39,4 +39,4 @@ private:
     std::vector<AnimatorLayerWeightData> _layersToUpdate;
 };
 
-} // namespace Quorvane::Characters::Animations
+} // namespace Quorvane::Characters

@@ -2,7 +2,7 @@
 
 #include "game/core/Helpers/AnimationsCharacter.h"
 
-namespace Quorvane::Characters::Animations
+namespace Quorvane::Characters
 {
 
 // The state one animator layer plays, as the driver last asked for it.
@@ -18,4 +18,4 @@ struct LayerData
     }
 };
 
-} // namespace Quorvane::Characters::Animations
+} // namespace Quorvane::Characters

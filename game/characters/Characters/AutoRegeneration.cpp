@@ -28,7 +28,7 @@ void AutoRegeneration::Initialize()
     _initialized = true;
     _delayTimer->Finished.Subscribe(this, &AutoRegeneration::OnDelayFinished);
     _regenerationTimer->Finished.Subscribe(this, &AutoRegeneration::OnTickFinished);
-    _health->Damaged().Subscribe([this](Combat::IDamageable&, int) { OnDamaged(); });
+    _health->Damaged().Subscribe([this](Combat::Health::IDamageable&, int) { OnDamaged(); });
 }
 
 void AutoRegeneration::Update(float deltaTime)

@@ -106,7 +106,8 @@ std::string_view CharacterDeath::FallSideFrom(std::string_view blowSide) const
     return blowSide;
 }
 
-void CharacterDeath::OnDiedDirectional(Combat::IDamageable&, const engine::Vector3& origin, const Combat::AttackData&)
+void CharacterDeath::OnDiedDirectional(Combat::Health::IDamageable&, const engine::Vector3& origin,
+                                       const Combat::Weapons::AttackData&)
 {
     using Helpers::AnimationsCharacter;
     const std::string_view side = FallSideFrom(DeathSideFor(_character->InverseTransformPoint(origin)));

@@ -5,11 +5,15 @@
 
 #include <string_view>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
-class IDamageable;
-} // namespace Quorvane::Combat
+}
 
 namespace Quorvane::Characters
 {
@@ -42,8 +46,8 @@ public:
     bool FallRoomIsClear(std::string_view side) const;
 
 private:
-    void OnDiedDirectional(Combat::IDamageable& health, const engine::Vector3& origin,
-                           const Combat::AttackData& attackData);
+    void OnDiedDirectional(Combat::Health::IDamageable& health, const engine::Vector3& origin,
+                           const Combat::Weapons::AttackData& attackData);
 
     Helpers::RangeFloat _forwardAngle{-60.0f, 60.0f};
     Helpers::RangeFloat _leftAngle{60.0f, 150.0f};

@@ -35,7 +35,8 @@ float CharacterHealth::HealthNormalized() const
     return std::clamp(static_cast<float>(_currentHealth) / static_cast<float>(_startHealth), 0.0f, 1.0f);
 }
 
-void CharacterHealth::ApplyDamage(int damage, const engine::Vector3& origin, const Combat::AttackData& attackData)
+void CharacterHealth::ApplyDamage(int damage, const engine::Vector3& origin,
+                                  const Combat::Weapons::AttackData& attackData)
 {
     if (_currentHealth < 1)
         return;
@@ -77,7 +78,7 @@ void CharacterHealth::Initialize(Combat::ICombatTarget& owner)
 void CharacterHealth::Kill()
 {
     const engine::Vector3 origin = _ownerCombatTarget ? _ownerCombatTarget->Position() : engine::Vector3{0.0f};
-    ApplyDamage(_currentHealth, origin, Combat::AttackData::Default());
+    ApplyDamage(_currentHealth, origin, Combat::Weapons::AttackData::Default());
 }
 
 void CharacterHealth::Revive()

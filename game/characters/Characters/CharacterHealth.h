@@ -10,7 +10,7 @@ namespace Quorvane::Characters
 
 // A character's integer health pool, through which all damage and healing pass. Damage is scaled by the damage
 // multiplier; a dead pool (health 0) takes neither damage nor healing and raises nothing for them.
-class CharacterHealth final : public Combat::IDamageable
+class CharacterHealth final : public Combat::Health::IDamageable
 {
 public:
     CharacterHealth() = default;
@@ -31,11 +31,11 @@ public:
     bool IsAlive() const override { return _currentHealth > 0; }
     bool HasFullHealth() const override { return _currentHealth >= _startHealth; }
     UI::HealthDisplay* RegisteredHealthDisplay() const override { return _healthDisplay.Get(); }
-    Combat::HealthDisplayData* GetHealthDisplayData() const override { return _healthDisplayData.Get(); }
+    Combat::Health::HealthDisplayData* GetHealthDisplayData() const override { return _healthDisplayData.Get(); }
     Combat::ICombatTarget* OwnerCombatTarget() const override { return _ownerCombatTarget; }
     // Nothing below 1 health. A negative damage counts as 0. Then DamagedDirectional, DamagedByWeapon, Damaged
     // (also for 0), and on reaching 0 Died then DiedDirectional.
-    void ApplyDamage(int damage, const engine::Vector3& origin, const Combat::AttackData& attackData) override;
+    void ApplyDamage(int damage, const engine::Vector3& origin, const Combat::Weapons::AttackData& attackData) override;
     // Nothing for 0 or less or while dead; else up to full health and Healed with the gain (also 0).
     void ApplyHealing(int amount) override;
     void RegisterHealthDisplay(UI::HealthDisplay& display) override;
@@ -57,7 +57,7 @@ public:
 private:
     int _startHealth = 100;
     int _currentHealth = 0;
-    engine::Ref<Combat::HealthDisplayData> _healthDisplayData;
+    engine::Ref<Combat::Health::HealthDisplayData> _healthDisplayData;
     engine::Ref<UI::HealthDisplay> _healthDisplay;
     DynamicMultiplier _damageMultiplier;
     // The owner holds this pool, so it outlives it.

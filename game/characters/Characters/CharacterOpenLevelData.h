@@ -14,7 +14,7 @@ struct CharacterOpenLevelData
 {
     engine::Ref<Combat::CombatTeam> Team;
     std::vector<engine::Ref<WorkType>> AvailableWorkType;
-    std::vector<engine::Ref<ZoneBounds>> JobBounds;
+    std::vector<engine::Ref<AI::ZoneBounds>> JobBounds;
 
     // New override data holding these three, the rest left to the template.
     CharacterOverrideCreationData ToOverrideCreationData() const;

@@ -18,7 +18,7 @@ namespace Quorvane::Combat
 class CombatTeam;
 }
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBenchData;
 }
@@ -28,13 +28,17 @@ namespace Quorvane::Characters::Visual
 class CharacterData;
 } // namespace Quorvane::Characters::Visual
 
+namespace Quorvane::AI
+{
+class ZoneBounds;
+}
+
 namespace Quorvane::Characters
 {
 
 using Visual::CharacterData;
 class Character;
 class WorkType;
-class ZoneBounds;
 
 // The progression step that brings a worker, a craft-bench worker or the dragon into the scene. The character
 // is created from the template at the spawn point on the first variant activation and reused by the later ones,
@@ -78,11 +82,11 @@ private:
     bool _changeAnimatorCullType = false;
     engine::Ref<Combat::CombatTeam> _team;
     std::vector<engine::Ref<WorkType>> _availableWorkType;
-    std::vector<engine::Ref<ZoneBounds>> _jobBounds;
+    std::vector<engine::Ref<AI::ZoneBounds>> _jobBounds;
     // Carried-items capacity of a porter. [Limit: 1 to WorldResourcesHolder::MAX_RESOURCES_COUNT]
     int _maxItemsInHand = 1;
     engine::AnimatorCullingMode _animatorCullType = engine::AnimatorCullingMode::CullUpdateTransforms;
-    engine::Ref<CraftBenches::CraftBenchData> _craftBenchData;
+    engine::Ref<WorldJobs::CraftBenches::CraftBenchData> _craftBenchData;
     std::vector<engine::Ref<CharacterData>> _characterVariants;
     // Editor presentation only.
     bool _showGeneralCharacterData = true;

@@ -68,9 +68,10 @@ void DefaultCharactersCreator::ApplyOverrides(Character& character, const Charac
         character.Health().SetStartHealthAmount(data.StartHealthAmount);
     if (CharacterAI* ai = character.GetCharacterAI())
     {
-        if (auto* worker = dynamic_cast<WorkerAI*>(ai); worker && !data.JobBounds.empty())
+        if (auto* worker = dynamic_cast<AI::Worker::WorkerAI*>(ai); worker && !data.JobBounds.empty())
             worker->SetJobBounds(data.JobBounds);
-        if (auto* benchWorker = dynamic_cast<CraftBenchWorkerAI*>(ai); benchWorker && data.CraftBenchData)
+        if (auto* benchWorker = dynamic_cast<AI::CraftBenchWorker::CraftBenchWorkerAI*>(ai);
+            benchWorker && data.CraftBenchData)
             benchWorker->SetCraftBenchData(data.CraftBenchData);
     }
     if (data.VisualData)

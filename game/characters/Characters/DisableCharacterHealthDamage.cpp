@@ -13,13 +13,13 @@ void DisableCharacterHealthDamage::Initialize()
     _initialized = true;
     CharacterHealth& health = _character->Health();
     health.Damaged().Subscribe(
-        [this, &health](Combat::IDamageable&, int)
+        [this, &health](Combat::Health::IDamageable&, int)
         {
             if (health.Health() <= _disableDamageAfterHealth)
                 health.DamageMultiplier().AddMultiplier(this, 0.0f);
         });
     health.Healed().Subscribe(
-        [this, &health](Combat::IDamageable&, int)
+        [this, &health](Combat::Health::IDamageable&, int)
         {
             if (health.Health() > _disableDamageAfterHealth)
                 health.DamageMultiplier().RemoveMultiplier(this);

@@ -22,7 +22,7 @@ void BossBlockPlayerCollider::Start()
     collider->SetEnabled(true);
 }
 
-void BossBlockPlayerCollider::OnBossDied(Combat::IDamageable&)
+void BossBlockPlayerCollider::OnBossDied(Combat::Health::IDamageable&)
 {
     if (engine::Collider* collider = _collider.Get())
         collider->SetEnabled(false);

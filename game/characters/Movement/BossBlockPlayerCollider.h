@@ -8,7 +8,7 @@ namespace engine
 class Collider;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
 }
@@ -30,7 +30,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnBossDied(Combat::IDamageable& health);
+    void OnBossDied(Combat::Health::IDamageable& health);
 
     engine::Ref<Character> _character;
     engine::Ref<engine::Collider> _collider;

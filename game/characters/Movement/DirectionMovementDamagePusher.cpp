@@ -82,8 +82,9 @@ engine::Vector3 DirectionMovementDamagePusher::Position() const
     return character ? character->Position() : engine::Vector3{0.0f};
 }
 
-void DirectionMovementDamagePusher::OnDamagedDirectional(Combat::IDamageable&, int, const engine::Vector3& origin,
-                                                         const Combat::AttackData& attackData)
+void DirectionMovementDamagePusher::OnDamagedDirectional(Combat::Health::IDamageable&, int,
+                                                         const engine::Vector3& origin,
+                                                         const Combat::Weapons::AttackData& attackData)
 {
     if (!_canBePushed)
         return;
@@ -92,7 +93,7 @@ void DirectionMovementDamagePusher::OnDamagedDirectional(Combat::IDamageable&, i
     Push(engine::Vec::Normalized(direction), attackData.PushPower());
 }
 
-void DirectionMovementDamagePusher::OnDied(Combat::IDamageable&)
+void DirectionMovementDamagePusher::OnDied(Combat::Health::IDamageable&)
 {
     _canBePushed = false;
 }

@@ -10,11 +10,15 @@ namespace engine
 class FieldVisitor;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
-class IDamageable;
-} // namespace Quorvane::Combat
+}
 
 namespace Quorvane::Characters
 {
@@ -52,9 +56,9 @@ public:
     void Reflect(engine::FieldVisitor& visitor);
 
 private:
-    void OnDamagedDirectional(Combat::IDamageable& damageable, int damage, const engine::Vector3& origin,
-                              const Combat::AttackData& attackData);
-    void OnDied(Combat::IDamageable& damageable);
+    void OnDamagedDirectional(Combat::Health::IDamageable& damageable, int damage, const engine::Vector3& origin,
+                              const Combat::Weapons::AttackData& attackData);
+    void OnDied(Combat::Health::IDamageable& damageable);
 
     bool _canBePushed = true;
     float _velocityDampSpeed = 5.0f;

@@ -133,7 +133,7 @@ void MovementSprint::AnimateToward(float target, float time)
     _startMultiplier = _currentMultiplier;
     _targetMultiplier = target;
     // The clock's own shortest time: a time of 0 would divide 0 by 0 on a paused frame.
-    _multiplierAnimation.SetAnimationTime(std::max(time, Core::Animations::CurvedAnimationT::MIN_ANIMATION_TIME));
+    _multiplierAnimation.SetAnimationTime(std::max(time, Helpers::CurvedAnimationT::MIN_ANIMATION_TIME));
     _multiplierAnimation.StartAnimation();
 }
 

@@ -66,7 +66,7 @@ private:
     float _maxAngleDeviationPerFrame = 30.0f;
     float _minMagnitudeToSprint = 0.9f;
     float _timeToStartSprint = 0.0f;
-    Core::Animations::CurvedAnimationT _multiplierAnimation;
+    Helpers::CurvedAnimationT _multiplierAnimation;
     float _currentMultiplier = DEFAULT_MULTIPLIER;
     float _sprintingMultiplier = DEFAULT_MULTIPLIER;
     float _startMultiplier = DEFAULT_MULTIPLIER;

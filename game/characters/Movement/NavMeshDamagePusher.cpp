@@ -126,13 +126,13 @@ void NavMeshDamagePusher::OnDestinationChanged(CharacterNavMeshMovement&, const 
     SetDestinationAndRotation(destination, targetForward);
 }
 
-void NavMeshDamagePusher::OnDamagedDirectional(Combat::IDamageable&, int, const engine::Vector3& origin,
-                                               const Combat::AttackData& attackData)
+void NavMeshDamagePusher::OnDamagedDirectional(Combat::Health::IDamageable&, int, const engine::Vector3& origin,
+                                               const Combat::Weapons::AttackData& attackData)
 {
     Push(FlatNormalized(Position() - origin), attackData.PushPower());
 }
 
-void NavMeshDamagePusher::OnDied(Combat::IDamageable&)
+void NavMeshDamagePusher::OnDied(Combat::Health::IDamageable&)
 {
     StopPushing();
 }

@@ -7,11 +7,15 @@
 #include "game/characters/Characters/Contracts/ICharacterDataUser.h"
 #include "game/characters/Movement/Contracts/IPushable.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
-class IDamageable;
-} // namespace Quorvane::Combat
+}
 
 namespace Quorvane::Characters
 {
@@ -57,9 +61,9 @@ protected:
 private:
     void OnDestinationChanged(CharacterNavMeshMovement& movement, const engine::Vector3& destination,
                               const engine::Vector3& targetForward);
-    void OnDamagedDirectional(Combat::IDamageable& health, int damage, const engine::Vector3& origin,
-                              const Combat::AttackData& attackData);
-    void OnDied(Combat::IDamageable& health);
+    void OnDamagedDirectional(Combat::Health::IDamageable& health, int damage, const engine::Vector3& origin,
+                              const Combat::Weapons::AttackData& attackData);
+    void OnDied(Combat::Health::IDamageable& health);
     void StopPushing();
     void Unsubscribe();
 

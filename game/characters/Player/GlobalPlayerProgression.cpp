@@ -20,7 +20,7 @@ void GlobalPlayerProgression::Initialize()
     _currentPlayerWeaponLevel = _saveLoadSystem ? _saveLoadSystem->GlobalScope().GetInt(PLAYER_WEAPON_LEVEL_KEY, 0) : 0;
 }
 
-Combat::WeaponStaticData* GlobalPlayerProgression::CurrentWeapon() const
+Combat::Weapons::WeaponStaticData* GlobalPlayerProgression::CurrentWeapon() const
 {
     const int count = _weaponProgression ? static_cast<int>(_weaponProgression->DefaultWeapons().size()) : 0;
     if (count == 0)

@@ -13,7 +13,7 @@ namespace Quorvane::Core::SaveLoad
 class ISaveLoadSystem;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class WeaponStaticData;
 }
@@ -34,7 +34,7 @@ public:
 
     // The weapon table's entry for the weapon level. A saved level outside the table takes its nearest end, with a
     // warning naming the key and the value; an empty table (or none) gives null, with an error. Each is told once.
-    Combat::WeaponStaticData* CurrentWeapon() const;
+    Combat::Weapons::WeaponStaticData* CurrentWeapon() const;
     PlayerMainData* CurrentPlayerMainData() const { return _currentPlayerMainData.Get(); }
     int CurrentPlayerWeaponLevel() const { return _currentPlayerWeaponLevel; }
 

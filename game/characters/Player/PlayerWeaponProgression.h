@@ -14,12 +14,12 @@ namespace Quorvane::Characters
 class PlayerWeaponProgression final : public engine::Asset
 {
 public:
-    std::span<const engine::Ref<Combat::WeaponStaticData>> DefaultWeapons() const { return _defaultWeapons; }
+    std::span<const engine::Ref<Combat::Weapons::WeaponStaticData>> DefaultWeapons() const { return _defaultWeapons; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    std::vector<engine::Ref<Combat::WeaponStaticData>> _defaultWeapons;
+    std::vector<engine::Ref<Combat::Weapons::WeaponStaticData>> _defaultWeapons;
 };
 
 } // namespace Quorvane::Characters

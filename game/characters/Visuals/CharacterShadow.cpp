@@ -18,7 +18,7 @@ void CharacterShadow::Start()
     _subscribed = true;
 }
 
-void CharacterShadow::OnDied(Combat::IDamageable&)
+void CharacterShadow::OnDied(Combat::Health::IDamageable&)
 {
     if (!_sprite)
         return;

@@ -16,10 +16,10 @@ class Character;
 class CharacterHealth;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
-} // namespace Quorvane::Combat
+}
 
 namespace Quorvane::Characters::Visual
 {
@@ -36,7 +36,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDied(Combat::IDamageable& health);
+    void OnDied(Combat::Health::IDamageable& health);
     void OnLogicEnabled(engine::Object& sender);
     void Unsubscribe();
 

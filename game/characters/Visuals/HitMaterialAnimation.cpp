@@ -23,7 +23,7 @@ void HitMaterialAnimation::Initialize()
     _subscribed = true;
 }
 
-void HitMaterialAnimation::OnDamaged(Combat::IDamageable&, int)
+void HitMaterialAnimation::OnDamaged(Combat::Health::IDamageable&, int)
 {
     if (CharacterVisual* visual = _character ? _character->Visual() : nullptr)
         visual->SetIsHitMaterial(true);

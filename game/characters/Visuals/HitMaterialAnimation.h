@@ -9,7 +9,7 @@ namespace Quorvane::Characters
 class CharacterHealth;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
 }
@@ -34,7 +34,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDamaged(Combat::IDamageable& health, int damage);
+    void OnDamaged(Combat::Health::IDamageable& health, int damage);
 
     float _glowTime = 0.2f; // [Units: s]
     engine::Ref<Character> _character;

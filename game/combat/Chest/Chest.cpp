@@ -44,10 +44,10 @@ void Chest::Initialize()
         action->Initialize();
     if (Doors::SubDoor* top = _top.Get())
         top->Initialize();
-    if (Core::Animations::GenericTransformAnimation* bump = _openBumpAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* bump = _openBumpAnimation.Get())
         if (bump->NeedInitialization())
             bump->Initialize();
-    if (UI::World::LoopedTransformAnimation* shake = _openingAnimation.Get())
+    if (UI::Details::LoopedTransformAnimation* shake = _openingAnimation.Get())
     {
         shake->Initialize();
         shake->Stop();
@@ -114,7 +114,7 @@ void Chest::OnProgressHitZero()
 
 void Chest::OnStartedOpening()
 {
-    if (UI::World::LoopedTransformAnimation* shake = _openingAnimation.Get())
+    if (UI::Details::LoopedTransformAnimation* shake = _openingAnimation.Get())
         shake->Play();
     if (InteractionZones::InteractionZoneVisual* zone = _interactionZoneVisual.Get())
         zone->AnimateToScaled();
@@ -122,7 +122,7 @@ void Chest::OnStartedOpening()
 
 void Chest::OnStoppedOpening()
 {
-    if (UI::World::LoopedTransformAnimation* shake = _openingAnimation.Get())
+    if (UI::Details::LoopedTransformAnimation* shake = _openingAnimation.Get())
         shake->Stop();
     if (InteractionZones::InteractionZoneVisual* zone = _interactionZoneVisual.Get())
         zone->AnimateToDefaultScale();
@@ -150,13 +150,13 @@ void Chest::OnOpenCompleted()
         audioPlayer->TryPlaySoundIfVisible(_openSound.Get(), GetTransform().Position());
     if (InteractionZones::InteractionZoneVisual* zone = _interactionZoneVisual.Get())
         zone->Hide();
-    if (UI::World::LoopedTransformAnimation* shake = _openingAnimation.Get())
+    if (UI::Details::LoopedTransformAnimation* shake = _openingAnimation.Get())
         shake->Stop();
     if (UI::World::SimpleProgressBar* bar = _progressBar.Get())
         bar->Hide();
     if (Doors::SubDoor* top = _top.Get())
         top->AnimateToOpened();
-    if (Core::Animations::GenericTransformAnimation* bump = _openBumpAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* bump = _openBumpAnimation.Get())
         bump->Play();
     if (engine::ParticleSystem* dust = _dustParticles.Get())
         dust->Stop();

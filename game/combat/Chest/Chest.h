@@ -18,7 +18,7 @@ namespace Quorvane::Audio
 class IGlobalAudioPlayer;
 }
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 class GenericTransformAnimation;
 }
@@ -28,7 +28,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 class SubDoor;
 }
@@ -43,9 +43,13 @@ namespace Quorvane::Triggers
 class PlayerTrigger;
 }
 
-namespace Quorvane::UI::World
+namespace Quorvane::UI::Details
 {
 class LoopedTransformAnimation;
+}
+
+namespace Quorvane::UI::World
+{
 class SimpleProgressBar;
 } // namespace Quorvane::UI::World
 
@@ -99,8 +103,8 @@ private:
     engine::Ref<Core::Sounds::SoundData> _openSound;
     engine::Ref<engine::ParticleSystem> _openParticles;
     engine::Ref<Doors::SubDoor> _top;
-    engine::Ref<UI::World::LoopedTransformAnimation> _openingAnimation;
-    engine::Ref<Core::Animations::GenericTransformAnimation> _openBumpAnimation;
+    engine::Ref<UI::Details::LoopedTransformAnimation> _openingAnimation;
+    engine::Ref<GenericAnimations::GenericTransformAnimation> _openBumpAnimation;
     engine::Ref<Triggers::PlayerTrigger> _playerTrigger;
     engine::Ref<engine::ParticleSystem> _dustParticles;
     engine::Ref<InteractionZones::InteractionZoneVisual> _interactionZoneVisual;

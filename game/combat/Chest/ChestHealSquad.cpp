@@ -28,11 +28,11 @@ namespace
 // Shared by every heal chest: one pass at a time.
 std::array<engine::Collider*, 128> OverlapResults{};
 
-std::vector<Combat::IDamageable*>& HealedInPass()
+std::vector<Combat::Health::IDamageable*>& HealedInPass()
 {
-    static std::vector<Combat::IDamageable*> healed = []
+    static std::vector<Combat::Health::IDamageable*> healed = []
     {
-        std::vector<Combat::IDamageable*> list;
+        std::vector<Combat::Health::IDamageable*> list;
         list.reserve(16);
         return list;
     }();
@@ -47,13 +47,13 @@ void ChestHealSquad::Start()
     if (!_healOrbPrefab)
         Helpers::ThrowMisconfigured(*this, "ChestHealSquad", "has no _healOrbPrefab");
     // Without a particles player the orbs still heal, with no effect shown.
-    if (Core::LevelServices::HasService<Core::VFX::IInstancedParticlesPlayer>())
-        _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
-    _orbsPool = Core::Pools::ComponentStackPool<Combat::Health::HealingOrb>::CreateInitializableFast(
+    if (Core::LevelServices::HasService<VFX::IInstancedParticlesPlayer>())
+        _particlesPlayer.Reset(Core::LevelServices::GetService<VFX::IInstancedParticlesPlayer>());
+    _orbsPool = Quorvane::Pool::ComponentStackPool<Combat::Health::HealingOrb>::CreateInitializableFast(
         _healOrbPrefab.Get(), 0, &GetTransform(), true,
         [player = _particlesPlayer](Combat::Health::HealingOrb& orb)
         {
-            if (Core::VFX::IInstancedParticlesPlayer* particles = player.Get())
+            if (VFX::IInstancedParticlesPlayer* particles = player.Get())
                 orb.Construct(*particles);
         });
     _chest->Opened.Subscribe(this, &ChestHealSquad::OnChestOpened);
@@ -61,17 +61,18 @@ void ChestHealSquad::Start()
 
 void ChestHealSquad::OnChestOpened(Chest&)
 {
-    std::vector<Combat::IDamageable*>& healed = HealedInPass();
+    std::vector<Combat::Health::IDamageable*>& healed = HealedInPass();
     healed.clear();
     const engine::Vector3 origin = GetTransform().Position();
     const int found = engine::Physics::OverlapSphere(origin, _healRadius, OverlapResults, Helpers::Layers::Character());
     for (int i = 0; i < found; ++i)
     {
         engine::Collider* collider = OverlapResults[static_cast<std::size_t>(i)];
-        auto* provider = collider ? collider->GetGameObject().GetComponent<Combat::IDamageableProvider>() : nullptr;
+        auto* provider =
+            collider ? collider->GetGameObject().GetComponent<Combat::Health::IDamageableProvider>() : nullptr;
         if (!provider)
             continue;
-        Combat::IDamageable& damageable = provider->Damageable();
+        Combat::Health::IDamageable& damageable = provider->Damageable();
         if (std::find(healed.begin(), healed.end(), &damageable) != healed.end())
             continue;
         const Combat::ICombatTarget* owner = damageable.OwnerCombatTarget();

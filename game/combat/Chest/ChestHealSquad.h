@@ -16,7 +16,7 @@ namespace Quorvane::Combat::Health
 class HealingOrb;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -49,8 +49,8 @@ private:
     engine::Ref<Combat::Health::HealingOrb> _healOrbPrefab;
     engine::Ref<Chest> _chest;
 
-    std::unique_ptr<Core::Pools::ComponentStackPool<Combat::Health::HealingOrb>> _orbsPool;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<Combat::Health::HealingOrb>> _orbsPool;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
 };
 
 } // namespace Quorvane::Environment::Chests

@@ -42,7 +42,7 @@ void ChestShowItemInHandAction::Start()
 
 void ChestShowItemInHandAction::SelfConstruct()
 {
-    _raidsPlayer.Reset(Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
+    _raidsPlayer.Reset(Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
     _playerInput.Reset(Core::LevelServices::GetService<Characters::IPlayerInput>());
     _cameraController.Reset(Core::LevelServices::GetService<CameraStuff::ICameraController>());
@@ -60,7 +60,7 @@ void ChestShowItemInHandAction::SelfConstruct()
 
 void ChestShowItemInHandAction::Initialize()
 {
-    Combat::Raid::GlobalGameRaidsPlayer* raidsPlayer = _raidsPlayer.Get();
+    Core::Raids::GlobalGameRaidsPlayer* raidsPlayer = _raidsPlayer.Get();
     _raidData.Reset(raidsPlayer ? raidsPlayer->CurrentPlayerPlayingRaid() : nullptr);
     if (ChestFakeItem* fakeItem = _fakeItem.Get())
         fakeItem->Initialize();

@@ -22,7 +22,7 @@ namespace Quorvane::Characters
 class IPlayerInput;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -91,7 +91,7 @@ private:
     engine::Ref<Core::Sounds::SoundData> _soundToPlay;
     engine::Ref<CameraStuff::LocalFOVData> _fovData;
 
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _raidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _raidsPlayer;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<Characters::IPlayerInput> _playerInput;
     engine::Ref<CameraStuff::ICameraController> _cameraController;

@@ -6,10 +6,14 @@
 
 #include <span>
 
+namespace Quorvane::Combat::EnemySearchers
+{
+class AdditionalEnemySearcher;
+}
+
 namespace Quorvane::Combat
 {
 
-class AdditionalEnemySearcher;
 class CharacterCombat;
 class CombatBaseState;
 
@@ -22,7 +26,7 @@ public:
     // Registered as attack states of the base combat.
     virtual std::span<CombatBaseState* const> AllCombatStates() const = 0;
     // Null for an add-on without a search of its own.
-    virtual AdditionalEnemySearcher* CustomEnemySearcher() = 0;
+    virtual EnemySearchers::AdditionalEnemySearcher* CustomEnemySearcher() = 0;
     virtual void Initialize() = 0;
     // While the base combat is not stunned. [Units: s]
     virtual void CustomUpdate(float deltaTime) = 0;

@@ -32,7 +32,7 @@ public:
     // The scene has the combat-stuff creator.
     bool HasAllServicesForWork() const override;
     std::span<CombatBaseState* const> AllCombatStates() const override { return _allStates; }
-    AdditionalEnemySearcher* CustomEnemySearcher() override { return &_bowEnemySearcher; }
+    EnemySearchers::AdditionalEnemySearcher* CustomEnemySearcher() override { return &_bowEnemySearcher; }
     void Initialize() override;
     void CustomUpdate(float deltaTime) override;
 

@@ -21,7 +21,7 @@ CharacterCombatAlchemist::~CharacterCombatAlchemist() = default;
 void CharacterCombatAlchemist::OnStatesInitialized()
 {
     Characters::Character* boss = Character();
-    _combatAI.Reset(boss ? dynamic_cast<Characters::CombatAI*>(boss->GetCharacterAI()) : nullptr);
+    _combatAI.Reset(boss ? dynamic_cast<AI::Combat::CombatAI*>(boss->GetCharacterAI()) : nullptr);
     _hasCombatAi = static_cast<bool>(_combatAI);
     _ownTargets.clear();
     if (boss)
@@ -90,7 +90,7 @@ void CharacterCombatAlchemist::StartSpecialAttack(CombatBaseState& state, Helper
 {
     SetState(state);
     cooldown.SetTimeLeft(cooldownTime);
-    Characters::CombatAI* ai = _combatAI.Get();
+    AI::Combat::CombatAI* ai = _combatAI.Get();
     if (!_hasCombatAi || !ai)
         return;
     ai->SetBrainState(ai->BrainIdle());
@@ -192,7 +192,7 @@ void CharacterCombatAlchemist::OnAlchemistStateEnded(CombatBaseState&)
     if (Characters::Character* boss = Character())
         if (Characters::CharacterMovementBase* movement = boss->Movement())
             movement->MovementSpeedMultiplier().RemoveMultiplier(this);
-    if (Characters::CombatAI* ai = _combatAI.Get())
+    if (AI::Combat::CombatAI* ai = _combatAI.Get())
         ai->SearchForEnemyState().TryFindNewTarget();
 }
 

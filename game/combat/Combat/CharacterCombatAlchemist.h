@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 class CombatAI;
 }
@@ -87,7 +87,7 @@ private:
     Helpers::SimpleTimer _tryThrowFlaskTimer{0.0f};
     engine::EventToken _tryThrowFlaskToken;
     bool _hasCombatAi = false;
-    engine::Ref<Characters::CombatAI> _combatAI;
+    engine::Ref<AI::Combat::CombatAI> _combatAI;
     engine::Ref<ICombatTarget> _attackTarget;
     std::vector<engine::Ref<ICombatTarget>> _ownTargets;
 };

@@ -17,7 +17,7 @@ CloseAttackPerformer::CloseAttackPerformer(EnemySearcher& enemySearcher, Charact
     _validEnemiesToHit.reserve(8);
 }
 
-void CloseAttackPerformer::PerformSingleAttack(float attackRange, const AttackData& attackData)
+void CloseAttackPerformer::PerformSingleAttack(float attackRange, const Weapons::AttackData& attackData)
 {
     _attackRange = attackRange;
     _attackData = &attackData;
@@ -25,7 +25,7 @@ void CloseAttackPerformer::PerformSingleAttack(float attackRange, const AttackDa
     DetectAndHit();
 }
 
-void CloseAttackPerformer::PerformLongAttack(float attackRange, const AttackData& attackData)
+void CloseAttackPerformer::PerformLongAttack(float attackRange, const Weapons::AttackData& attackData)
 {
     _attackRange = attackRange;
     _attackData = &attackData;
@@ -50,7 +50,7 @@ void CloseAttackPerformer::DetectAndHit()
 {
     if (!_attackData)
         return;
-    const AttackData& attackData = *_attackData;
+    const Weapons::AttackData& attackData = *_attackData;
     _validEnemiesToHit.clear();
     _enemySearcher->AddValidClosestEnemies(_validEnemiesToHit, attackData, _attackRange);
     for (std::size_t i = _validEnemiesToHit.size(); i-- > 0;)
@@ -74,7 +74,7 @@ void CloseAttackPerformer::DetectAndHit()
     _validEnemiesToHit.clear();
 }
 
-void CloseAttackPerformer::ApplyAttack(ICombatTarget& combatTarget, const AttackData& attackData,
+void CloseAttackPerformer::ApplyAttack(ICombatTarget& combatTarget, const Weapons::AttackData& attackData,
                                        const engine::Vector3& damageOrigin, Characters::IPositionProvider* bumpSender)
 {
     combatTarget.Damageable().ApplyDamage(attackData.Damage(), damageOrigin, attackData);

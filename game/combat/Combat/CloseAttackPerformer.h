@@ -13,10 +13,14 @@ class Character;
 class IPositionProvider;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Combat::Weapons
+{
+class AttackData;
+}
+
 namespace Quorvane::Combat
 {
 
-class AttackData;
 class EnemySearcher;
 
 // Applies melee hits. A long attack opens a hit window that the owner's frame checks every time more than
@@ -33,19 +37,19 @@ public:
 
     bool IsAttacking() const { return _isAttacking; }
     // One immediate hit check with a fresh hit list, without a window. [Units: wu for the range]
-    void PerformSingleAttack(float attackRange, const AttackData& attackData);
+    void PerformSingleAttack(float attackRange, const Weapons::AttackData& attackData);
     // Opens a hit window with this range and data; the hit list starts empty.
-    void PerformLongAttack(float attackRange, const AttackData& attackData);
+    void PerformLongAttack(float attackRange, const Weapons::AttackData& attackData);
     void StopAttack() { _isAttacking = false; }
     // The window's frame step. [Units: s]
     void UpdateAttack(float deltaTime);
 
     // The one way a hit is applied: the damage to the target's health, then, for a bumpable target, a bump
     // along the horizontal line from the origin (also when the damage killed it).
-    static void ApplyAttack(ICombatTarget& combatTarget, const AttackData& attackData,
+    static void ApplyAttack(ICombatTarget& combatTarget, const Weapons::AttackData& attackData,
                             const engine::Vector3& damageOrigin, Characters::IPositionProvider* bumpSender);
 
-    engine::Event<ICombatTarget&, const AttackData&> AttackedTarget;
+    engine::Event<ICombatTarget&, const Weapons::AttackData&> AttackedTarget;
 
 private:
     void DetectAndHit();
@@ -56,7 +60,7 @@ private:
     Characters::Character* _origin;
     EnemySearcher* _enemySearcher;
     // Lives in a weapon or projectile asset, which stays loaded for the whole run.
-    const AttackData* _attackData = nullptr;
+    const Weapons::AttackData* _attackData = nullptr;
     float _attackRange = 0.0f;
     std::vector<engine::Ref<ICombatTarget>> _lastAttackHitedTargets;
     std::vector<engine::Ref<ICombatTarget>> _validEnemiesToHit;

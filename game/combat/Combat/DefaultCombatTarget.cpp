@@ -69,7 +69,7 @@ void DefaultCombatTarget::OnDestroy()
     _health.Died().UnsubscribeAll(this);
 }
 
-void DefaultCombatTarget::OnDied(IDamageable&)
+void DefaultCombatTarget::OnDied(Health::IDamageable&)
 {
     GetGameObject().SetActive(false);
 }

@@ -35,7 +35,7 @@ public:
     // Once: the bender, then the health with this target as owner.
     void Initialize();
     engine::Vector3 Position() const override;
-    IDamageable& Damageable() override { return _health; }
+    Health::IDamageable& Damageable() override { return _health; }
     CombatAttackers& Attackers() override { return _combatAttackers; }
     engine::Transform& Transform() const override { return GetTransform(); }
     // Starts the tilt.
@@ -55,7 +55,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnDied(IDamageable& damageable);
+    void OnDied(Health::IDamageable& damageable);
 
     engine::Ref<CombatTeam> _team;
     Characters::CharacterHealth _health;

@@ -93,14 +93,14 @@ void EnemySearcher::SetDetectorsActive(bool isActive)
         detector->DisableLogic();
 }
 
-void EnemySearcher::AddAdditionalEnemySearcher(AdditionalEnemySearcher* searcher)
+void EnemySearcher::AddAdditionalEnemySearcher(EnemySearchers::AdditionalEnemySearcher* searcher)
 {
     if (searcher)
         _additionalEnemySearchers.push_back(searcher);
 }
 
 void EnemySearcher::AddValidClosestEnemies(std::vector<engine::Ref<ICombatTarget>>& resultCombatTargets,
-                                           const AttackData& attackData, float defaultAttackRange) const
+                                           const Weapons::AttackData& attackData, float defaultAttackRange) const
 {
     const Characters::Character* character = _characterCombat ? _characterCombat->Character() : nullptr;
     if (!character)
@@ -152,7 +152,7 @@ bool EnemySearcher::TryFindBestEnemy(ICombatTarget*& bestTarget, AdditionalComba
 {
     bestTarget = nullptr;
     combatBehavior = nullptr;
-    for (AdditionalEnemySearcher* searcher : _additionalEnemySearchers)
+    for (EnemySearchers::AdditionalEnemySearcher* searcher : _additionalEnemySearchers)
     {
         ICombatTarget* result = nullptr;
         if (searcher->TryFindBestEnemy(_nearEnemies, result) && result)
@@ -162,7 +162,7 @@ bool EnemySearcher::TryFindBestEnemy(ICombatTarget*& bestTarget, AdditionalComba
             return true;
         }
     }
-    const WeaponStaticData* weapon = _characterCombat ? _characterCombat->WeaponData() : nullptr;
+    const Weapons::WeaponStaticData* weapon = _characterCombat ? _characterCombat->WeaponData() : nullptr;
     if (!weapon)
         return false;
     _validEnemiesToAttack.clear();

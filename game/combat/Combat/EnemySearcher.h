@@ -8,12 +8,20 @@
 
 #include <vector>
 
+namespace Quorvane::Combat::EnemySearchers
+{
+class AdditionalEnemySearcher;
+}
+
+namespace Quorvane::Combat::Weapons
+{
+class AttackData;
+}
+
 namespace Quorvane::Combat
 {
 
 class AdditionalCombatBehavior;
-class AdditionalEnemySearcher;
-class AttackData;
 class CharacterCombat;
 
 // A fighter's near enemies and its best one. The detector sphere reports targets entering and leaving; of those,
@@ -45,12 +53,12 @@ public:
     // Switches the detector's logic; off lets every stored target leave it.
     void SetDetectorsActive(bool isActive);
     // Null is ignored.
-    void AddAdditionalEnemySearcher(AdditionalEnemySearcher* searcher);
+    void AddAdditionalEnemySearcher(EnemySearchers::AdditionalEnemySearcher* searcher);
     // Appends, in near-enemy order, every near enemy inside the attack cone: within the attack's additional range
     // + `defaultAttackRange` + the target's radius (height counts, the limit is inside) and within half the cone
     // angle either side of the facing. A target straight above or below counts as 90 degrees to the right.
     void AddValidClosestEnemies(std::vector<engine::Ref<ICombatTarget>>& resultCombatTargets,
-                                const AttackData& attackData, float defaultAttackRange) const;
+                                const Weapons::AttackData& attackData, float defaultAttackRange) const;
     // Rebuilds the near enemies from the detector with the owner's current team, without exit events.
     void ResetAndFindEnemies();
     bool TryFindBestEnemy(ICombatTarget*& bestTarget, AdditionalCombatBehavior*& combatBehavior);
@@ -85,7 +93,7 @@ private:
     Helpers::RangeFloat _timeBetweenSearchRange{0.08f, 0.15f};
     float _timeBetweenSearch = 0.1f;
     // Owned by the add-ons, which live on the same character as the owner.
-    std::vector<AdditionalEnemySearcher*> _additionalEnemySearchers;
+    std::vector<EnemySearchers::AdditionalEnemySearcher*> _additionalEnemySearchers;
     // The owner embeds this searcher.
     CharacterCombat* _characterCombat = nullptr;
     std::vector<engine::Ref<ICombatTarget>> _nearEnemies;

@@ -17,7 +17,7 @@ namespace Quorvane::Combat::Health
 
 HealingOrb::HealingOrb() = default;
 
-void HealingOrb::Construct(Core::VFX::IInstancedParticlesPlayer& instancedParticlesPlayer)
+void HealingOrb::Construct(Quorvane::VFX::IInstancedParticlesPlayer& instancedParticlesPlayer)
 {
     _instancedParticlesPlayer.Reset(&instancedParticlesPlayer);
 }
@@ -68,7 +68,7 @@ void HealingOrb::Heal()
     if (ICombatTarget* target = _targetToHeal.Get())
     {
         target->Damageable().ApplyHealing(_healHealthAmount);
-        if (Core::VFX::IInstancedParticlesPlayer* player = _instancedParticlesPlayer.Get())
+        if (Quorvane::VFX::IInstancedParticlesPlayer* player = _instancedParticlesPlayer.Get())
             player->PlayParticles(_healParticlesType, _healParticlesLocalPositionData.ToWorldData(target->Transform()));
     }
     Release();

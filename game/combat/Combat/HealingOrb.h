@@ -15,15 +15,19 @@ namespace engine
 class ParticleSystem;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
+}
+
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
 }
 
 namespace Quorvane::Combat
 {
 class ICombatTarget;
-class IDamageable;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::Health
@@ -33,19 +37,19 @@ namespace Quorvane::Combat::Health
 // it on arrival exactly when its flight time is up. A dead character is not healed but still gets the effect; a
 // character that is gone meanwhile gets neither: the orb flies on to where it last aimed and goes back.
 class HealingOrb final : public engine::Component,
-                         public Core::Pools::IInitializable,
-                         public Core::Pools::IResetable,
-                         public Core::Pools::IReleaseable<HealingOrb>
+                         public Quorvane::Pool::IInitializable,
+                         public Quorvane::Pool::IResetable,
+                         public Quorvane::Pool::IReleaseable<HealingOrb>
 {
 public:
     HealingOrb();
 
-    void Construct(Core::VFX::IInstancedParticlesPlayer& instancedParticlesPlayer);
+    void Construct(Quorvane::VFX::IInstancedParticlesPlayer& instancedParticlesPlayer);
     // No per-frame work until sent.
     void Initialize() override;
     // Forgets the target.
     void ResetData() override;
-    Core::Pools::ReleasedEvent<HealingOrb>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<HealingOrb>& Released() override { return _released; }
     // Stops the flight and raises Released (the pool deactivates the orb and takes it back).
     void Release() override;
 
@@ -79,10 +83,10 @@ private:
     // Added to the target's position (the chest, not the feet). [Units: wu]
     engine::Vector3 _additionalTargetOffset{0.0f, 1.0f, 0.0f};
     engine::Ref<engine::ParticleSystem> _particles;
-    Core::VFX::ParticlesType _healParticlesType = Core::VFX::ParticlesType::HealBig;
+    Quorvane::VFX::ParticlesType _healParticlesType = Quorvane::VFX::ParticlesType::HealBig;
     // Relative to the healed character's transform.
     LocalTransformData _healParticlesLocalPositionData = LocalTransformData::Default();
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
+    engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
 
     engine::Vector3 _startPosition{0.0f};
     // The health's owner: its health is reached through it, and it reads as gone once destroyed.
@@ -90,7 +94,7 @@ private:
     engine::Vector3 _lastAim{0.0f};
     float _moveTime = 0.0f;
     float _passedTime = 0.0f;
-    Core::Pools::ReleasedEvent<HealingOrb> _released;
+    Quorvane::Pool::ReleasedEvent<HealingOrb> _released;
 };
 
 } // namespace Quorvane::Combat::Health

@@ -24,10 +24,10 @@ class Projectile;
 class AllGameCombatStuffContainer final : public engine::Asset
 {
 public:
-    using ProjectilePoolData = Core::Pools::PoolData<ProjectileType, Projectile>;
-    using DamageZonePoolData = Core::Pools::PoolData<DamageZoneType, DamageZone>;
+    using ProjectilePoolData = Quorvane::Pool::PoolData<ProjectileType, Projectile>;
+    using DamageZonePoolData = Quorvane::Pool::PoolData<DamageZoneType, DamageZone>;
     using IndicationZonePoolData =
-        Core::Pools::PoolData<IndicationZones::IndicationZoneType, IndicationZones::IndicationZone>;
+        Quorvane::Pool::PoolData<IndicationZones::IndicationZoneType, IndicationZones::IndicationZone>;
 
     // In the asset's order.
     const std::vector<ProjectilePoolData>& ProjectilePrefabs() const { return _projectilePrefabs; }

@@ -23,7 +23,7 @@ void Catapult::Start()
     // error here.
     if (Core::LevelServices::HasService<Projectiles::ICombatStuffCreator>())
         _combatStuffCreator.Reset(Core::LevelServices::GetService<Projectiles::ICombatStuffCreator>());
-    _shootAnimation.SetOnAnimationEndedAction([](Core::Animations::UberTransformLocalAnimation&) {});
+    _shootAnimation.SetOnAnimationEndedAction([](Helpers::UberTransformLocalAnimation&) {});
 }
 
 void Catapult::Launch()

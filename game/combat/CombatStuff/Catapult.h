@@ -20,7 +20,7 @@ class Catapult final : public engine::Component
 public:
     void Launch();
     bool HasCombatStuffCreator() const { return static_cast<bool>(_combatStuffCreator); }
-    const Core::Animations::UberTransformLocalAnimation& ShootAnimation() const { return _shootAnimation; }
+    const Helpers::UberTransformLocalAnimation& ShootAnimation() const { return _shootAnimation; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -32,7 +32,7 @@ protected:
 private:
     engine::Ref<engine::Transform> _hitTarget;
     engine::Ref<engine::Transform> _shootOrigin;
-    Core::Animations::UberTransformLocalAnimation _shootAnimation;
+    Helpers::UberTransformLocalAnimation _shootAnimation;
     engine::Ref<Projectiles::ICombatStuffCreator> _combatStuffCreator;
     bool _animationStarted = false;
 };

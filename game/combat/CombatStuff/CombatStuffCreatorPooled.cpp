@@ -29,7 +29,7 @@ template <class TKey> std::string KindName(TKey kind)
 } // namespace
 
 void CombatStuffCreatorPooled::Construct(engine::Ref<Audio::IGlobalAudioPlayer> globalAudioPlayer,
-                                         engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
+                                         engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
                                          engine::Ref<CameraStuff::ICameraController> cameraController)
 {
     _globalAudioPlayer = std::move(globalAudioPlayer);
@@ -99,7 +99,7 @@ void CombatStuffCreatorPooled::CreatePools(const std::vector<TData>& entries, Po
     {
         T* itemTemplate = entry.Template.Get();
         auto pool = std::make_unique<Pool<T>>(itemTemplate, entry.StartCount, &GetTransform(), true);
-        pool->Initialize(std::make_unique<Core::Pools::ComponentInitializableFactory<T>>(itemTemplate, construct));
+        pool->Initialize(std::make_unique<Quorvane::Pool::ComponentInitializableFactory<T>>(itemTemplate, construct));
         pools.emplace(entry.Type, std::move(pool));
     }
 }

@@ -23,7 +23,7 @@ namespace Quorvane::CameraStuff
 class ICameraController;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -44,7 +44,7 @@ public:
 
     // The services every projectile gets; any may be missing, which skips its effects.
     void Construct(engine::Ref<Audio::IGlobalAudioPlayer> globalAudioPlayer,
-                   engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
+                   engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
                    engine::Ref<CameraStuff::ICameraController> cameraController);
     // Once, after Construct: projectile pools, then damage-zone pools, then indication-zone pools, each in the
     // container's order, with their first items made. A missing container, an empty template or a kind listed
@@ -72,7 +72,7 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    template <class T> using Pool = Core::Pools::ComponentStackPool<T>;
+    template <class T> using Pool = Quorvane::Pool::ComponentStackPool<T>;
     template <class TKey, class T> using Pools = std::map<TKey, std::unique_ptr<Pool<T>>>;
 
     template <class TKey, class T, class TData>
@@ -83,7 +83,7 @@ private:
 
     engine::Ref<AllGameCombatStuffContainer> _allGameCombatStuffContainer;
     engine::Ref<Audio::IGlobalAudioPlayer> _globalAudioPlayer;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     std::function<void(Projectile&)> _constructProjectile;
     std::function<void(DamageZone&)> _constructDamageZone;

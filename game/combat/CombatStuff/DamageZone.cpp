@@ -114,14 +114,15 @@ void DamageZone::OnFadeTimerFinished(Helpers::SimpleTimer&)
     Release();
 }
 
-void DamageZone::HitAround(const Combat::AttackData& attackData)
+void DamageZone::HitAround(const Combat::Weapons::AttackData& attackData)
 {
     const Combat::ICombatTargetsList* list = _ignoreTargets.Get();
     DetectAndApplyDamage(Position(), attackData, _damageRadius, this, list ? &list->CombatTargets() : nullptr);
 }
 
-void DamageZone::DetectAndApplyDamage(const engine::Vector3& damageOrigin, const Combat::AttackData& attackData,
-                                      float damageRadius, Characters::IPositionProvider* bumpSender,
+void DamageZone::DetectAndApplyDamage(const engine::Vector3& damageOrigin,
+                                      const Combat::Weapons::AttackData& attackData, float damageRadius,
+                                      Characters::IPositionProvider* bumpSender,
                                       const std::vector<engine::Ref<Combat::ICombatTarget>>* ignoreTargets)
 {
     _damagedTargets.clear();

@@ -30,9 +30,9 @@ namespace Quorvane::Environment::Projectiles
 // it starts and then each time its attack interval runs out, for its work time; then it fades and goes back to its
 // pool. It hits friend and foe alike, except the targets of the caller's list, read at every tick.
 class DamageZone final : public engine::Component,
-                         public Core::Pools::IInitializable,
-                         public Core::Pools::IResetable,
-                         public Core::Pools::IReleaseable<DamageZone>,
+                         public Quorvane::Pool::IInitializable,
+                         public Quorvane::Pool::IResetable,
+                         public Quorvane::Pool::IReleaseable<DamageZone>,
                          public Characters::IPositionProvider
 {
 public:
@@ -43,7 +43,7 @@ public:
     void Initialize() override;
     // Does nothing.
     void ResetData() override {}
-    Core::Pools::ReleasedEvent<DamageZone>& Released() override { return _releasedEvent; }
+    Quorvane::Pool::ReleasedEvent<DamageZone>& Released() override { return _releasedEvent; }
     // Deactivates the object and raises Released.
     void Release() override;
     engine::Vector3 Position() const override;
@@ -56,7 +56,7 @@ public:
     // One area hit: every combat target with a collider on the Character layer within the radius (at most the
     // first 32 colliders) takes the attack once, damage then bump away from the origin, except those listed
     // (null: nobody is spared). No team filter. [Units: wu]
-    static void DetectAndApplyDamage(const engine::Vector3& damageOrigin, const Combat::AttackData& attackData,
+    static void DetectAndApplyDamage(const engine::Vector3& damageOrigin, const Combat::Weapons::AttackData& attackData,
                                      float damageRadius, Characters::IPositionProvider* bumpSender,
                                      const std::vector<engine::Ref<Combat::ICombatTarget>>* ignoreTargets);
 
@@ -79,7 +79,7 @@ private:
     void OnWorkTimerFinished(Helpers::SimpleTimer& timer);
     void OnAttackTimerFinished(Helpers::SimpleTimer& timer);
     void OnFadeTimerFinished(Helpers::SimpleTimer& timer);
-    void HitAround(const Combat::AttackData& attackData);
+    void HitAround(const Combat::Weapons::AttackData& attackData);
 
     // The radius the visuals cover at scale 1. [Units: wu] [Limit: > 0]
     float _defaultDamageRadius = 1.0f;
@@ -89,8 +89,8 @@ private:
     float _workingTime = 5.0f;
     // Between the end of damaging and the return to the pool. [Units: s]
     float _fadeTime = 1.0f;
-    Combat::AttackData _attackData;
-    Combat::AttackData _initialHitAttackData;
+    Combat::Weapons::AttackData _attackData;
+    Combat::Weapons::AttackData _initialHitAttackData;
     engine::Ref<engine::ParticleSystem> _particles;
 
     Helpers::SimpleTimer _workTimer{5.0f};
@@ -101,7 +101,7 @@ private:
     // Between StartDamage and the release: the timers run only then.
     bool _isWorking = false;
     engine::Ref<Combat::ICombatTargetsList> _ignoreTargets;
-    Core::Pools::ReleasedEvent<DamageZone> _releasedEvent;
+    Quorvane::Pool::ReleasedEvent<DamageZone> _releasedEvent;
 };
 
 } // namespace Quorvane::Environment::Projectiles

@@ -27,9 +27,9 @@ namespace Quorvane::Environment::IndicationZones
 // release: a pooled zone goes back to its pool, a zone placed on a character is deactivated, and its next Show
 // activates it again, which is why the displayer must be a component of the zone's own object.
 class IndicationZone final : public engine::Component,
-                             public Core::Pools::IInitializable,
-                             public Core::Pools::IResetable,
-                             public Core::Pools::IReleaseable<IndicationZone>,
+                             public Quorvane::Pool::IInitializable,
+                             public Quorvane::Pool::IResetable,
+                             public Quorvane::Pool::IReleaseable<IndicationZone>,
                              public Characters::IPositionProvider,
                              public IIndicationZone
 {
@@ -39,7 +39,7 @@ public:
     void Initialize() override;
     // Does nothing.
     void ResetData() override {}
-    Core::Pools::ReleasedEvent<IndicationZone>& Released() override { return _releasedEvent; }
+    Quorvane::Pool::ReleasedEvent<IndicationZone>& Released() override { return _releasedEvent; }
     // Deactivates the zone's object and raises Released.
     void Release() override;
 
@@ -84,7 +84,7 @@ private:
     engine::Vector3 _defaultScale{1.0f};
     float _passedTime = 0.0f;
     bool _initialized = false;
-    Core::Pools::ReleasedEvent<IndicationZone> _releasedEvent;
+    Quorvane::Pool::ReleasedEvent<IndicationZone> _releasedEvent;
 };
 
 } // namespace Quorvane::Environment::IndicationZones

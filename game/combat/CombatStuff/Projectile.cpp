@@ -34,13 +34,13 @@ namespace
 {
 // Shared by every projectile and reset at the start of each hit test; nothing outlives one test.
 std::array<engine::RaycastHit, Projectile::MaxSweepHits> _cachedRaycastHits;
-std::vector<Combat::IDamageable*> _hitedTargets;
+std::vector<Combat::Health::IDamageable*> _hitedTargets;
 // A move shorter than this sweeps nothing but what the sphere overlaps where it stands. [Units: wu]
 constexpr float MinSweepLength = 0.00001f;
 } // namespace
 
 void Projectile::Construct(engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
-                           engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
+                           engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
                            engine::Ref<CameraStuff::ICameraController> cameraController)
 {
     _audioPlayer = std::move(audioPlayer);
@@ -114,7 +114,7 @@ void Projectile::Launch(const engine::Vector3& startPosition, const engine::Quat
     SetEnabled(true);
 }
 
-void Projectile::AddIgnoreTarget(Combat::IDamageable& damageable)
+void Projectile::AddIgnoreTarget(Combat::Health::IDamageable& damageable)
 {
     _ignoreDamageable.push_back(&damageable);
 }
@@ -125,7 +125,7 @@ void Projectile::AddIgnoreTeam(Combat::CombatTeam* team)
         _ignoreTeams.emplace_back(team);
 }
 
-void Projectile::SetCustomAttackData(const Combat::AttackData& attackData)
+void Projectile::SetCustomAttackData(const Combat::Weapons::AttackData& attackData)
 {
     _customAttackData = attackData;
     _hasCustomAttackData = true;
@@ -156,12 +156,12 @@ void Projectile::Update()
         TryPerformAttack(oldPosition, newPosition);
 }
 
-Combat::IDamageable* Projectile::DamageableOf(const engine::RaycastHit& hit)
+Combat::Health::IDamageable* Projectile::DamageableOf(const engine::RaycastHit& hit)
 {
     if (!hit.collider)
         return nullptr;
     engine::GameObject& object = hit.collider->GetGameObject();
-    if (auto* provider = object.GetComponent<Combat::IDamageableProvider>())
+    if (auto* provider = object.GetComponent<Combat::Health::IDamageableProvider>())
         return &provider->Damageable();
     // Every combat target provides its health, placed things as well as characters.
     if (auto* target = object.GetComponent<Combat::ICombatTarget>())
@@ -171,7 +171,7 @@ Combat::IDamageable* Projectile::DamageableOf(const engine::RaycastHit& hit)
 
 bool Projectile::TryPerformAttack(const engine::Vector3& oldPosition, const engine::Vector3& newPosition)
 {
-    const Combat::AttackData& attackData = _hasCustomAttackData ? _customAttackData : _defaultAttackData;
+    const Combat::Weapons::AttackData& attackData = _hasCustomAttackData ? _customAttackData : _defaultAttackData;
     _hitedTargets.clear();
 
     const engine::Vector3 move = newPosition - oldPosition;
@@ -181,7 +181,7 @@ bool Projectile::TryPerformAttack(const engine::Vector3& oldPosition, const engi
                                                      Helpers::Layers::Character());
     for (int i = 0; i < count; ++i)
     {
-        Combat::IDamageable* damageable = DamageableOf(_cachedRaycastHits[static_cast<std::size_t>(i)]);
+        Combat::Health::IDamageable* damageable = DamageableOf(_cachedRaycastHits[static_cast<std::size_t>(i)]);
         if (!damageable)
             continue;
         if (std::find(_hitedTargets.begin(), _hitedTargets.end(), damageable) != _hitedTargets.end())
@@ -231,7 +231,7 @@ void Projectile::LandAndRelease()
     if (CameraStuff::ICameraController* camera = _cameraController.Get())
         camera->Shake().StartShake(camera->MainCameraProvider().PointInCameraView(position) ? _inCameraShake
                                                                                             : _outOfCameraShake);
-    if (Core::VFX::IInstancedParticlesPlayer* particles = _instancedParticlesPlayer.Get())
+    if (VFX::IInstancedParticlesPlayer* particles = _instancedParticlesPlayer.Get())
         particles->PlayParticles(_hitParticles, position, _particlesData.Rotation, _particlesData.Scale);
     // The launch target, not where it came down: callers place what follows where they aimed.
     if (_onProjectileLanded)

@@ -39,15 +39,19 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
+}
+
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
 }
 
 namespace Quorvane::Combat
 {
 class CombatTeam;
-class IDamageable;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Environment::Projectiles
@@ -59,9 +63,9 @@ namespace Quorvane::Environment::Projectiles
 // first hit; otherwise it lands at the target. Either way it lands once: effects, the landed callback with the
 // launch target, and back to its pool.
 class Projectile final : public engine::Component,
-                         public Core::Pools::IInitializable,
-                         public Core::Pools::IResetable,
-                         public Core::Pools::IReleaseable<Projectile>,
+                         public Quorvane::Pool::IInitializable,
+                         public Quorvane::Pool::IResetable,
+                         public Quorvane::Pool::IReleaseable<Projectile>,
                          public IProjectile
 {
 public:
@@ -70,13 +74,13 @@ public:
 
     // Any service may be missing: its effect (sounds, particles, the shake) is then skipped.
     void Construct(engine::Ref<Audio::IGlobalAudioPlayer> audioPlayer,
-                   engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
+                   engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer,
                    engine::Ref<CameraStuff::ICameraController> cameraController);
     // Once, after creation: builds the flight tween and switches the per-frame work off until a launch.
     void Initialize() override;
     // Forgets the landed callback.
     void ResetData() override;
-    Core::Pools::ReleasedEvent<Projectile>& Released() override { return _releasedEvent; }
+    Quorvane::Pool::ReleasedEvent<Projectile>& Released() override { return _releasedEvent; }
     // Ignored when already released: deactivates the object, then raises Released.
     void Release() override;
 
@@ -86,12 +90,12 @@ public:
                 const engine::Vector3& targetPosition, const engine::Quaternion& targetRotation,
                 const engine::Vector3& scale, ICombatStuffCreator::LandedCallback onProjectileLanded);
     // Per-flight settings; apply them after the launch.
-    void AddIgnoreTarget(Combat::IDamageable& damageable) override;
+    void AddIgnoreTarget(Combat::Health::IDamageable& damageable) override;
     // A null team is ignored.
     void AddIgnoreTeam(Combat::CombatTeam* team);
     void AddIgnoreTeam(Combat::CombatTeam& team) override { AddIgnoreTeam(&team); }
     void ForgetLandedCallback() override { _onProjectileLanded = nullptr; }
-    void SetCustomAttackData(const Combat::AttackData& attackData);
+    void SetCustomAttackData(const Combat::Weapons::AttackData& attackData);
 
     bool IsFlying() const { return !_released; }
     bool DamageEnabled() const { return _damageEnabled; }
@@ -118,7 +122,7 @@ private:
     // True when something was hit (and the projectile landed).
     bool TryPerformAttack(const engine::Vector3& oldPosition, const engine::Vector3& newPosition);
     void LandAndRelease();
-    static Combat::IDamageable* DamageableOf(const engine::RaycastHit& hit);
+    static Combat::Health::IDamageable* DamageableOf(const engine::RaycastHit& hit);
 
     // Arc height per metre of straight-line flight. [Units: wu/wu]
     float _addToYPerFlyMeter = 2.0f;
@@ -142,7 +146,7 @@ private:
     engine::Ref<Core::Sounds::SoundData> _launchSound;
     engine::Ref<Core::Sounds::SoundData> _landSound;
     engine::Ref<Core::Sounds::SoundData> _hitSound;
-    Core::VFX::ParticlesType _hitParticles = Core::VFX::ParticlesType::FireBallExplosion;
+    VFX::ParticlesType _hitParticles = VFX::ParticlesType::FireBallExplosion;
     // Only the rotation and the scale are used.
     LocalTransformData _particlesData = LocalTransformData::Default();
     CameraStuff::ShakeData _inCameraShake{3.0f, 0.3f};
@@ -151,20 +155,20 @@ private:
     engine::Ref<engine::TrailRenderer> _trail;
     // Of the swept sphere. [Units: wu]
     float _damageRadius = 0.1f;
-    Combat::AttackData _defaultAttackData;
+    Combat::Weapons::AttackData _defaultAttackData;
 
     // A copy: the caller's data may go before the flight ends.
-    Combat::AttackData _customAttackData;
+    Combat::Weapons::AttackData _customAttackData;
     bool _hasCustomAttackData = false;
     // Compared by identity only, never read through: health pools are parts of their targets, not engine
     // objects, and the list is emptied by every launch.
-    std::vector<Combat::IDamageable*> _ignoreDamageable;
+    std::vector<Combat::Health::IDamageable*> _ignoreDamageable;
     std::vector<engine::Ref<Combat::CombatTeam>> _ignoreTeams;
     ICombatStuffCreator::LandedCallback _onProjectileLanded;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
-    Core::Pools::ReleasedEvent<Projectile> _releasedEvent;
+    Quorvane::Pool::ReleasedEvent<Projectile> _releasedEvent;
 };
 
 } // namespace Quorvane::Environment::Projectiles

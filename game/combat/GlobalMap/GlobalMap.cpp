@@ -24,16 +24,16 @@
 
 #include <cstddef>
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 void GlobalMap::Construct(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem, Core::ISceneChanger& sceneChanger,
-                          Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+                          Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                           Audio::IGlobalAudioPlayer& globalAudioPlayer)
 {
     _saveLoadSystem = engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoadSystem);
     _sceneChanger = engine::Ref<Core::ISceneChanger>(sceneChanger);
-    _globalGameRaidsPlayer = engine::Ref<Raid::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
+    _globalGameRaidsPlayer = engine::Ref<Core::Raids::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
     _audioPlayer = engine::Ref<Audio::IGlobalAudioPlayer>(globalAudioPlayer);
     _hitedInteractablePoints.reserve(_cachedHits.size());
     if (GlobalMapVisual* visual = _mapVisual.Get())
@@ -238,4 +238,4 @@ void GlobalMap::Reflect(engine::FieldVisitor& visitor)
     visitor("_mapCamera", _mapCamera);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -33,12 +33,12 @@ class SoundData;
 }
 } // namespace Quorvane::Core
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class GlobalMapInput;
@@ -55,7 +55,8 @@ public:
     static constexpr float Ray_LENGHT = 100.0f;
 
     void Construct(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem, Core::ISceneChanger& sceneChanger,
-                   Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Audio::IGlobalAudioPlayer& globalAudioPlayer);
+                   Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+                   Audio::IGlobalAudioPlayer& globalAudioPlayer);
     // Reads the availability, starts the visual, hides it and the input, and follows the scene changer.
     void Initialize();
 
@@ -119,7 +120,7 @@ private:
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
-    engine::Ref<Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
 
     std::array<engine::RaycastHit, 32> _cachedHits{};
     std::vector<MapInteractablePoint*> _hitedInteractablePoints;
@@ -133,4 +134,4 @@ private:
     MapEvent _closed;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 namespace
@@ -245,4 +245,4 @@ void GlobalMapInput::Reflect(engine::FieldVisitor& visitor)
     visitor("_useBounds", _useBounds);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

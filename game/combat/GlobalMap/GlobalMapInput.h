@@ -26,7 +26,7 @@ namespace Quorvane::UI
 class InputCanvas;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 // The world map's camera control while the map is open (the component is enabled only then): one finger drags
@@ -128,4 +128,4 @@ private:
     PinchEvent _onPinch;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -12,14 +12,14 @@
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
-void GlobalMapVisual::Construct(IGlobalMap& map, Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+void GlobalMapVisual::Construct(IGlobalMap& map, Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                                 Audio::IGlobalAudioPlayer& audioPlayer)
 {
     _globalMap = engine::Ref<IGlobalMap>(map);
-    _globalGameRaidsPlayer = engine::Ref<Raid::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
+    _globalGameRaidsPlayer = engine::Ref<Core::Raids::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
     _audioPlayer = engine::Ref<Audio::IGlobalAudioPlayer>(audioPlayer);
     for (const auto& point : _staticInteractablePoints)
     {
@@ -39,7 +39,7 @@ void GlobalMapVisual::Initialize()
     if (_initialized)
         return;
     _initialized = true;
-    Raid::GlobalGameRaidsPlayer& raids = *_globalGameRaidsPlayer;
+    Core::Raids::GlobalGameRaidsPlayer& raids = *_globalGameRaidsPlayer;
 
     _raidPoints.clear();
     for (const auto& point : _staticInteractablePoints)
@@ -62,7 +62,7 @@ void GlobalMapVisual::Initialize()
 
 void GlobalMapVisual::OnDestroy()
 {
-    if (Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
+    if (Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
     {
         raids->RaidCompleted().UnsubscribeAll(this);
         raids->CurrentMissionRaidChanged().UnsubscribeAll(this);
@@ -71,7 +71,7 @@ void GlobalMapVisual::OnDestroy()
 
 void GlobalMapVisual::Show()
 {
-    if (Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
+    if (Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
         for (const auto& point : _raidPoints)
             if (point)
                 point->UpdateCompletedCount(*raids);
@@ -93,7 +93,7 @@ void GlobalMapVisual::Update()
 
 Core::Raids::StaticRaidData* GlobalMapVisual::PendingMissionRaid() const
 {
-    const Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
+    const Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
     if (!raids)
         return nullptr;
     Core::Raids::StaticRaidData* mission = raids->CurrentMissionRaid();
@@ -139,7 +139,7 @@ GlobalMapVisual::TryFindRaidPointWithRaidGroup(const Core::Raids::StaticRaidGrou
     return nullptr;
 }
 
-Map::GlobalMapSquadIcon* GlobalMapVisual::TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const
+Map::GlobalMapSquadIcon* GlobalMapVisual::TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const
 {
     const IGlobalMapRoads* roads = _roads.Get();
     return roads ? roads->TryGetSquadIconWithRaid(raidData) : nullptr;
@@ -173,4 +173,4 @@ void GlobalMapVisual::Reflect(engine::FieldVisitor& visitor)
     visitor("_staticInteractablePoints", _staticInteractablePoints);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -21,10 +21,14 @@ class StaticRaidGroupData;
 } // namespace Raids
 } // namespace Quorvane::Core
 
+namespace Quorvane::Core::Raids
+{
+class GlobalGameRaidsPlayer;
+}
+
 namespace Quorvane::Combat::Raid
 {
 class ActiveRaidData;
-class GlobalGameRaidsPlayer;
 } // namespace Quorvane::Combat::Raid
 
 namespace Quorvane::Map
@@ -32,7 +36,7 @@ namespace Quorvane::Map
 class GlobalMapSquadIcon;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class IGlobalMap;
@@ -44,7 +48,7 @@ class MapStartRaidPoint;
 class GlobalMapVisual final : public engine::Component
 {
 public:
-    void Construct(IGlobalMap& map, Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+    void Construct(IGlobalMap& map, Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                    Audio::IGlobalAudioPlayer& audioPlayer);
     // Initialises the points, enables the raid points with completed raids, shows the points of the mission
     // raid, starts the roads and follows the raids service.
@@ -63,13 +67,13 @@ public:
     // The first static point that loads that scene or holds a raid played in it.
     MapInteractablePoint* TryFindMapPointWithScene(const Core::SceneData& sceneData) const;
     // The shown icon of that running raid, searched from the last to the first; null without roads or icon.
-    Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const;
+    Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const;
 
     engine::Vector2 Min() const { return _min; }
     engine::Vector2 Max() const { return _max; }
     MapInteractablePoint* MainCityPoint() const { return _mainCityPoint.Get(); }
     const std::vector<engine::Ref<MapStartRaidPoint>>& RaidPoints() const { return _raidPoints; }
-    Raid::GlobalGameRaidsPlayer* RaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
+    Core::Raids::GlobalGameRaidsPlayer* RaidsPlayer() const { return _globalGameRaidsPlayer.Get(); }
     IGlobalMap* Map() const { return _globalMap.Get(); }
     Audio::IGlobalAudioPlayer* AudioPlayer() const { return _audioPlayer.Get(); }
 
@@ -93,7 +97,7 @@ private:
     engine::Ref<MapInteractablePoint> _mainCityPoint;
     std::vector<engine::Ref<MapInteractablePoint>> _staticInteractablePoints;
 
-    engine::Ref<Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
     engine::Ref<IGlobalMap> _globalMap;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
 
@@ -102,4 +106,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -10,7 +10,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 void OpenGlobalMapAction::Start()
@@ -48,4 +48,4 @@ void OpenGlobalMapAction::Reflect(engine::FieldVisitor& visitor)
     visitor("_trigger", _trigger);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

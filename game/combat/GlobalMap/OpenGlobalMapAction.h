@@ -18,7 +18,7 @@ namespace Quorvane::Triggers
 class PlayerTrigger;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class IGlobalMap;
@@ -42,4 +42,4 @@ private:
     engine::Ref<IGlobalMap> _globalMap;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -63,14 +63,14 @@ void AllGameRaidsContainer::OnLoaded()
     }
 }
 
-void AllGameRaidsContainer::InitializeRaidsData(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+void AllGameRaidsContainer::InitializeRaidsData(GlobalGameRaidsPlayer& raidsService)
 {
     GetAllRaidsAndConstruct(raidsService);
     for (const engine::Ref<StaticRaidData>& raid : _allRaids)
         raid->SetDifficultyData(GetDiffictyDataByDifficulty(raid->Difficulty()));
 }
 
-void AllGameRaidsContainer::GetAllRaidsAndConstruct(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+void AllGameRaidsContainer::GetAllRaidsAndConstruct(GlobalGameRaidsPlayer& raidsService)
 {
     _allRaids.clear();
     for (const engine::Ref<StaticRaidGroupData>& group : _allRaidGroups)

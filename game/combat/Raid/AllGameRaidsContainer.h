@@ -13,7 +13,7 @@ namespace Quorvane::Core
 class SceneData;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -30,7 +30,7 @@ class AllGameRaidsContainer final : public engine::Asset
 public:
     // Lays out every raid, groups in order and raids in group order, tells each raid its group and the service
     // and copies in its difficulty's looks. A difficulty without looks is a configuration error.
-    void InitializeRaidsData(Combat::Raid::GlobalGameRaidsPlayer& raidsService);
+    void InitializeRaidsData(GlobalGameRaidsPlayer& raidsService);
 
     std::span<const engine::Ref<StaticRaidData>> AllRaids() const { return _allRaids; }
     std::span<const engine::Ref<StaticRaidGroupData>> AllRaidGroups() const { return _allRaidGroups; }
@@ -45,7 +45,7 @@ public:
     void OnLoaded() override;
 
 private:
-    void GetAllRaidsAndConstruct(Combat::Raid::GlobalGameRaidsPlayer& raidsService);
+    void GetAllRaidsAndConstruct(GlobalGameRaidsPlayer& raidsService);
 
     std::vector<engine::Ref<StaticRaidGroupData>> _allRaidGroups;
     std::vector<DifficultyData> _difficulties;

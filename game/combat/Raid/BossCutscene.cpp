@@ -20,7 +20,7 @@
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void BossCutscene::Construct(Characters::Character& boss, UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
@@ -93,7 +93,7 @@ void BossCutscene::OnFakeBossAnimationEnded(FakeBoss& fakeBoss)
     _boss->EnableLogic();
 }
 
-void BossCutscene::OnBossDied(Combat::IDamageable&)
+void BossCutscene::OnBossDied(Combat::Health::IDamageable&)
 {
     AnimateToDefaultFov();
 }
@@ -129,4 +129,4 @@ void BossCutscene::Reflect(engine::FieldVisitor& visitor)
     visitor("_landSound", _landSound);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -23,7 +23,7 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
 }
@@ -43,7 +43,7 @@ namespace Quorvane::UI::SpeechBubbles
 class ISpeechBubbleCreator;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 class FakeBoss;
@@ -70,7 +70,7 @@ protected:
 
 private:
     void OnFakeBossAnimationEnded(FakeBoss& fakeBoss);
-    void OnBossDied(Combat::IDamageable& damageable);
+    void OnBossDied(Combat::Health::IDamageable& damageable);
     void AnimateToDefaultFov();
 
     engine::Ref<FakeBoss> _fakeBoss;
@@ -92,4 +92,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

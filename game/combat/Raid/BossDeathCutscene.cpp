@@ -16,7 +16,7 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void BossDeathCutscene::DeathImpact::Reflect(engine::FieldVisitor& visitor)
@@ -59,7 +59,7 @@ void BossDeathCutscene::Initialize()
     _boss->Health().Died().Subscribe(this, &BossDeathCutscene::OnBossDied);
 }
 
-void BossDeathCutscene::OnBossDied(Combat::IDamageable&)
+void BossDeathCutscene::OnBossDied(Combat::Health::IDamageable&)
 {
     CoroutineTemplate::WaitAndDoCoroutine(*this, _firstDeathImpact.DelayBeforePlay,
                                           [this] { PlayImpact(_firstDeathImpact); });
@@ -112,4 +112,4 @@ void BossDeathCutscene::Reflect(engine::FieldVisitor& visitor)
     visitor("_lastDeathImpact", _lastDeathImpact);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -21,7 +21,7 @@ namespace Quorvane::CameraStuff
 class ICameraController;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
 }
@@ -31,7 +31,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 class PushCharactersAwayZone;
@@ -69,7 +69,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnBossDied(Combat::IDamageable& damageable);
+    void OnBossDied(Combat::Health::IDamageable& damageable);
     void PlayImpact(const DeathImpact& impact);
     void PlaceCollider();
 
@@ -87,4 +87,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -23,7 +23,7 @@
 
 #include <string>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void BossFight::RequireField(bool present, const char* field) const
@@ -32,8 +32,8 @@ void BossFight::RequireField(bool present, const char* field) const
         Helpers::ThrowMisconfigured(*this, "BossFight", std::string("has no ") + field);
 }
 
-void BossFight::Construct(Characters::Player& player, CombatSquad* playerSquad, Core::ISceneChanger& sceneChanger,
-                          Audio::IGlobalAudioPlayer* globalAudioPlayer,
+void BossFight::Construct(Characters::Player& player, Combat::CombatSquad* playerSquad,
+                          Core::ISceneChanger& sceneChanger, Audio::IGlobalAudioPlayer* globalAudioPlayer,
                           CameraStuff::ICameraController* cameraController,
                           UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
                           engine::Ref<Core::SceneData> returnScene)
@@ -127,7 +127,7 @@ void BossFight::TeleportFarSoldiers()
     }
 }
 
-void BossFight::OnBossDied(Combat::IDamageable&)
+void BossFight::OnBossDied(Combat::Health::IDamageable&)
 {
     _finalChest->SetCanBeOpened(true);
     if (Characters::CharacterMovementBase* movement = _player->Movement())
@@ -168,4 +168,4 @@ void BossFight::Reflect(engine::FieldVisitor& visitor)
     visitor("_teleportPoint", _teleportPoint);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

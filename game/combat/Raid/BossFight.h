@@ -46,13 +46,17 @@ namespace Quorvane::UI::SpeechBubbles
 class ISpeechBubbleCreator;
 }
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
 namespace Quorvane::Combat
 {
 class CombatSquad;
-class IDamageable;
 } // namespace Quorvane::Combat
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 class BossCutscene;
@@ -66,7 +70,7 @@ class BossFight final : public engine::Component
 {
 public:
     // The squad may be null (a hero alone); the services other than the scene changer may be null.
-    void Construct(Characters::Player& player, CombatSquad* playerSquad, Core::ISceneChanger& sceneChanger,
+    void Construct(Characters::Player& player, Combat::CombatSquad* playerSquad, Core::ISceneChanger& sceneChanger,
                    Audio::IGlobalAudioPlayer* globalAudioPlayer, CameraStuff::ICameraController* cameraController,
                    UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
                    engine::Ref<Core::SceneData> returnScene);
@@ -92,7 +96,7 @@ protected:
 private:
     void RequireField(bool present, const char* field) const;
     void OnStartTriggerEntered(Characters::Player& player);
-    void OnBossDied(Combat::IDamageable& damageable);
+    void OnBossDied(Combat::Health::IDamageable& damageable);
     void OnPlayerStartedReturning();
     void TeleportFarSoldiers();
 
@@ -109,7 +113,7 @@ private:
     engine::Ref<engine::Transform> _teleportPoint;
 
     engine::Ref<Characters::Player> _player;
-    engine::Ref<CombatSquad> _playerSquad;
+    engine::Ref<Combat::CombatSquad> _playerSquad;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SceneData> _returnScene;
     bool _fightStarted = false;
@@ -119,4 +123,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

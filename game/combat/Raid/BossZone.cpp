@@ -5,10 +5,10 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Triggers/WholeSquadTrigger.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
-void BossZone::Construct(CombatSquad& squad)
+void BossZone::Construct(Combat::CombatSquad& squad)
 {
     if (!_squadTrigger)
         Helpers::ThrowMisconfigured(*this, "BossZone", "has no _squadTrigger");
@@ -32,7 +32,7 @@ void BossZone::Initialize()
     _squadTrigger->AllSquadEntered().Subscribe(this, &BossZone::OnAllSquadEntered);
 }
 
-void BossZone::OnAllSquadEntered(CombatSquad&)
+void BossZone::OnAllSquadEntered(Combat::CombatSquad&)
 {
     for (const auto& object : _objectsToDisable)
         if (object)
@@ -65,4 +65,4 @@ void BossZone::Reflect(engine::FieldVisitor& visitor)
     visitor("_objectsToDisable", _objectsToDisable);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -21,14 +21,14 @@ namespace Quorvane::Combat
 class CombatSquad;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // The boss arena: once the whole squad is inside, its doors switch and its objects swap.
 class BossZone final : public engine::Component
 {
 public:
-    void Construct(CombatSquad& squad);
+    void Construct(Combat::CombatSquad& squad);
     void Initialize();
 
     void Reflect(engine::FieldVisitor& visitor) override;
@@ -37,7 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAllSquadEntered(CombatSquad& squad);
+    void OnAllSquadEntered(Combat::CombatSquad& squad);
 
     engine::Ref<Triggers::WholeSquadTrigger> _squadTrigger;
     Doors::Door::OpenDirection _openDirection = Doors::Door::OpenDirection::Normal;
@@ -49,4 +49,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void CreateAdditionalEnemiesOnNewRaids::Construct(Characters::ICharactersCreator& charactersCreator,
@@ -64,4 +64,4 @@ void CreateAdditionalEnemiesOnNewRaids::Reflect(engine::FieldVisitor& visitor)
     visitor("_maxOffsetFromSpawnPoint", _maxOffsetFromSpawnPoint);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

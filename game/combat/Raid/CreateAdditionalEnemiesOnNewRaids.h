@@ -9,7 +9,7 @@ class Character;
 class ICharactersCreator;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // More enemies each time a raid is played again, placed around the component's child transforms.
@@ -40,4 +40,4 @@ private:
     int _additionalEnemiesCount = 0;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

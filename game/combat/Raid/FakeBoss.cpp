@@ -16,7 +16,7 @@
 
 #include <deque>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 namespace
 {
@@ -67,7 +67,7 @@ void FakeBoss::Initialize()
     _jumpAnimation.SetPositionCurveXZ(_moveCurve);
     _jumpAnimation.SetPositionCurveY(_moveCurveY);
     _jumpAnimation.SetAnimationTimeRange(engine::Vector2{_moveTime, _moveTime});
-    _jumpAnimation.SetOnAnimationEndedAction([this](Core::Animations::UberTransformLocalAnimation&) { OnLanded(); });
+    _jumpAnimation.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation&) { OnLanded(); });
 
     if (_animator)
         _animator->PlayCustomAnimation(Helpers::AnimationsCharacter::BossIdleSit,
@@ -138,4 +138,4 @@ void FakeBoss::Reflect(engine::FieldVisitor& visitor)
     visitor("_animator", _animator);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -25,7 +25,7 @@ namespace Quorvane::Characters::Visual
 class CharacterBossVisual;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // The boss's stand-in before the fight: it sits dressed as the boss, speaks, and jumps onto the real boss's
@@ -62,10 +62,10 @@ private:
     engine::Ref<Characters::Animations::CharacterAnimator> _animator;
 
     engine::Ref<Characters::Character> _realBoss;
-    Core::Animations::UberTransformLocalAnimation _jumpAnimation;
+    Helpers::UberTransformLocalAnimation _jumpAnimation;
     std::unique_ptr<UI::SpeechBubbles::DialogPlayer> _dialogPlayer;
     bool _jumping = false;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

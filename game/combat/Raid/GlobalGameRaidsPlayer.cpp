@@ -23,7 +23,7 @@
 #include <optional>
 #include <unordered_map>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 
 namespace
@@ -40,11 +40,11 @@ struct TakenBySavedRaids
 // Mends a saved record against those before it, each mend warned of: an impossible passed time starts from 0; the
 // hero and a soldier already in an earlier raid (or listed twice) stay there. False for a record left with no one
 // of its own, which is dropped.
-bool RepairSavedRecord(std::span<ActiveRaidSavedData> records, std::size_t index, TakenBySavedRaids& taken,
-                       GlobalRaidsSaving& saving)
+bool RepairSavedRecord(std::span<Combat::Raid::ActiveRaidSavedData> records, std::size_t index,
+                       TakenBySavedRaids& taken, Combat::Raid::GlobalRaidsSaving& saving)
 {
-    ActiveRaidSavedData& record = records[index];
-    const std::string prefix = GlobalRaidsSaving::WarningPrefix() + ": ";
+    Combat::Raid::ActiveRaidSavedData& record = records[index];
+    const std::string prefix = Combat::Raid::GlobalRaidsSaving::WarningPrefix() + ": ";
     const std::string raid = "raid '" + record.RaidDataName + "'";
     // Each repair keeps the text as read once, before its own warning.
     const auto warn = [&](const std::string& message)
@@ -103,16 +103,17 @@ GlobalGameRaidsPlayer::~GlobalGameRaidsPlayer() = default;
 
 void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
                                       Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                                      PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData)
+                                      Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData)
 {
     _sceneChanger = engine::Ref<Core::ISceneChanger>(sceneChanger);
     _saveLoadSystem = engine::Ref<Core::SaveLoad::ISaveLoadSystem>(saveLoadSystem);
-    _globalPlayerSquadData = engine::Ref<PlayerSquad::GlobalPlayerSquadData>(globalPlayerSquadData);
-    _raidSaving = std::make_unique<GlobalRaidsSaving>(saveLoadSystem, _activeRaids, _delayBetweenSavingRaidData);
+    _globalPlayerSquadData = engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData>(globalPlayerSquadData);
+    _raidSaving =
+        std::make_unique<Combat::Raid::GlobalRaidsSaving>(saveLoadSystem, _activeRaids, _delayBetweenSavingRaidData);
     // One set of callbacks for every entry.
-    _movedToRaidTarget = [this](ActiveRaidData& raid) { OnMovedToRaidTarget(raid); };
-    _raidingCompleted = [this](ActiveRaidData& raid) { OnRaidingCompleted(raid); };
-    _returnedToCity = [this](ActiveRaidData& raid) { OnReturnedToCity(raid); };
+    _movedToRaidTarget = [this](Combat::Raid::ActiveRaidData& raid) { OnMovedToRaidTarget(raid); };
+    _raidingCompleted = [this](Combat::Raid::ActiveRaidData& raid) { OnRaidingCompleted(raid); };
+    _returnedToCity = [this](Combat::Raid::ActiveRaidData& raid) { OnReturnedToCity(raid); };
     _activeRaids.reserve(8);
     _retiredRaids.reserve(8);
 }
@@ -137,8 +138,8 @@ void GlobalGameRaidsPlayer::Initialize()
         else
         {
             // Gone from the catalogue, as an unknown raid's record is: forgotten at the next save.
-            engine::Log::Warning(GlobalRaidsSaving::WarningPrefix() + ": the mission raid '" + missionKey +
-                                 "' names no raid of AllGameRaidsContainer; there is no mission raid");
+            engine::Log::Warning(Combat::Raid::GlobalRaidsSaving::WarningPrefix() + ": the mission raid '" +
+                                 missionKey + "' names no raid of AllGameRaidsContainer; there is no mission raid");
             _raidSaving->SetCurrentMissionRaid({});
         }
     }
@@ -146,12 +147,12 @@ void GlobalGameRaidsPlayer::Initialize()
 
 void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
 {
-    std::vector<ActiveRaidSavedData> records = _raidSaving->LoadSavedData();
+    std::vector<Combat::Raid::ActiveRaidSavedData> records = _raidSaving->LoadSavedData();
     const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
     TakenBySavedRaids taken;
     for (std::size_t index = 0; index < records.size(); ++index)
     {
-        ActiveRaidSavedData& record = records[index];
+        Combat::Raid::ActiveRaidSavedData& record = records[index];
         Core::Raids::StaticRaidData* raid = nullptr;
         if (!_allGameRaidsContainer->TryGetRaidByKey(record.RaidDataName, raid))
         {
@@ -170,8 +171,8 @@ void GlobalGameRaidsPlayer::LoadAndInitializeSavedRaids()
         // The hero's raid waits in its raid scene, which it reaches 1 s into raiding.
         if (record.HasPlayer && static_cast<double>(caughtUp) > static_cast<double>(raid->TimeToMoveToRaid()))
             passedTime = raid->TimeToMoveToRaid() + 1.0f;
-        RegisterActiveRaid(std::make_unique<ActiveRaidData>(*raid, passedTime, record.HasPlayer,
-                                                            ResolveMembers(record.SoldiersInRaid), record));
+        RegisterActiveRaid(std::make_unique<Combat::Raid::ActiveRaidData>(
+            *raid, passedTime, record.HasPlayer, ResolveMembers(record.SoldiersInRaid), record));
     }
 }
 
@@ -182,8 +183,8 @@ GlobalGameRaidsPlayer::ResolveMembers(std::span<const int> uniqueIds) const
     return _globalPlayerSquadData->GetSoldiersByUId(uniqueIds);
 }
 
-ActiveRaidData& GlobalGameRaidsPlayer::StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
-                                                    std::span<const MemberPtr> raidSoldiers)
+Combat::Raid::ActiveRaidData& GlobalGameRaidsPlayer::StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
+                                                                  std::span<const MemberPtr> raidSoldiers)
 {
     std::vector<int> ids;
     ids.reserve(raidSoldiers.size());
@@ -191,19 +192,20 @@ ActiveRaidData& GlobalGameRaidsPlayer::StartNewRaid(Core::Raids::StaticRaidData&
         if (soldier)
             ids.push_back(soldier->UniqueID());
     std::vector<MemberPtr> members(raidSoldiers.begin(), raidSoldiers.end());
-    ActiveRaidData& raid = RegisterActiveRaid(std::make_unique<ActiveRaidData>(
+    Combat::Raid::ActiveRaidData& raid = RegisterActiveRaid(std::make_unique<Combat::Raid::ActiveRaidData>(
         raidData, 0.0f, hasPlayer, std::move(members),
-        GlobalRaidsSaving::GenerateSaveData(raidData.UniqueRaidKey(), hasPlayer, std::move(ids))));
+        Combat::Raid::GlobalRaidsSaving::GenerateSaveData(raidData.UniqueRaidKey(), hasPlayer, std::move(ids))));
     SaveActiveRaids();
     return raid;
 }
 
-ActiveRaidData& GlobalGameRaidsPlayer::RegisterActiveRaid(std::unique_ptr<ActiveRaidData> raid)
+Combat::Raid::ActiveRaidData&
+GlobalGameRaidsPlayer::RegisterActiveRaid(std::unique_ptr<Combat::Raid::ActiveRaidData> raid)
 {
     raid->MovedToRaidTarget = _movedToRaidTarget;
     raid->RaidingCompleted = _raidingCompleted;
     raid->ReturnedToCity = _returnedToCity;
-    ActiveRaidData& registered = *_activeRaids.emplace_back(std::move(raid));
+    Combat::Raid::ActiveRaidData& registered = *_activeRaids.emplace_back(std::move(raid));
     _activeRaidStarted.Raise(registered);
     return registered;
 }
@@ -230,7 +232,7 @@ void GlobalGameRaidsPlayer::AfterAnimationUpdate()
         _raidSaving->FlushFrame();
 }
 
-void GlobalGameRaidsPlayer::OnMovedToRaidTarget(ActiveRaidData& raid)
+void GlobalGameRaidsPlayer::OnMovedToRaidTarget(Combat::Raid::ActiveRaidData& raid)
 {
     SaveActiveRaids();
     if (raid.HasPlayer())
@@ -238,20 +240,21 @@ void GlobalGameRaidsPlayer::OnMovedToRaidTarget(ActiveRaidData& raid)
     _activeRaidReachedToPoint.Raise(raid);
 }
 
-void GlobalGameRaidsPlayer::OnRaidingCompleted(ActiveRaidData& raid)
+void GlobalGameRaidsPlayer::OnRaidingCompleted(Combat::Raid::ActiveRaidData& raid)
 {
     SaveActiveRaids();
     _activeRaidRaidingFinished.Raise(raid);
 }
 
-void GlobalGameRaidsPlayer::OnReturnedToCity(ActiveRaidData& raid)
+void GlobalGameRaidsPlayer::OnReturnedToCity(Combat::Raid::ActiveRaidData& raid)
 {
     // Where the scene keeps no inventory (the boot scene) the raid waits, complete, for the first scene that
     // does: it is retried every frame, and saved as it stands meanwhile.
     if (!raid.HasPlayer() && !Core::LevelServices::HasService<MetaStorages::IMainMetaStorage>())
         return;
-    const auto it = std::find_if(_activeRaids.begin(), _activeRaids.end(),
-                                 [&](const std::unique_ptr<ActiveRaidData>& entry) { return entry.get() == &raid; });
+    const auto it =
+        std::find_if(_activeRaids.begin(), _activeRaids.end(),
+                     [&](const std::unique_ptr<Combat::Raid::ActiveRaidData>& entry) { return entry.get() == &raid; });
     if (it == _activeRaids.end())
         return;
     _retiredRaids.push_back(std::move(*it));
@@ -282,7 +285,8 @@ void GlobalGameRaidsPlayer::PayReward(const Core::Raids::StaticRaidData& raid)
     }
 }
 
-bool GlobalGameRaidsPlayer::HasActiveRaid(const Core::Raids::StaticRaidData& raid, ActiveRaidData*& activeRaid) const
+bool GlobalGameRaidsPlayer::HasActiveRaid(const Core::Raids::StaticRaidData& raid,
+                                          Combat::Raid::ActiveRaidData*& activeRaid) const
 {
     for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
         if (&(*it)->RaidToPlay() == &raid)
@@ -295,7 +299,7 @@ bool GlobalGameRaidsPlayer::HasActiveRaid(const Core::Raids::StaticRaidData& rai
 }
 
 bool GlobalGameRaidsPlayer::HasActiveRaid(std::span<const engine::Ref<Core::Raids::StaticRaidData>> raids,
-                                          ActiveRaidData*& activeRaid) const
+                                          Combat::Raid::ActiveRaidData*& activeRaid) const
 {
     for (const engine::Ref<Core::Raids::StaticRaidData>& raid : raids)
         if (raid && HasActiveRaid(*raid, activeRaid))
@@ -304,10 +308,10 @@ bool GlobalGameRaidsPlayer::HasActiveRaid(std::span<const engine::Ref<Core::Raid
     return false;
 }
 
-bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
+bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(Combat::Raid::ActiveRaidData*& raid)
 {
-    for (const std::unique_ptr<ActiveRaidData>& candidate : _activeRaids)
-        if (candidate->HasPlayer() && candidate->CurrentState() != RaidState::GoingToTarget)
+    for (const std::unique_ptr<Combat::Raid::ActiveRaidData>& candidate : _activeRaids)
+        if (candidate->HasPlayer() && candidate->CurrentState() != Combat::Raid::RaidState::GoingToTarget)
         {
             raid = candidate.get();
             return true;
@@ -316,7 +320,7 @@ bool GlobalGameRaidsPlayer::HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid)
     return false;
 }
 
-void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
+void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(Combat::Raid::ActiveRaidData& raid)
 {
     _currentPlayerPlayingRaid.Reset(&raid.RaidToPlay());
     // The raid scene spawns exactly these soldiers.
@@ -334,16 +338,17 @@ void GlobalGameRaidsPlayer::ActivatePlayerActiveRaid(ActiveRaidData& raid)
     _sceneChanger->LoadScene(*raidScene);
 }
 
-bool GlobalGameRaidsPlayer::HasSoldierInActiveRaid(const PlayerSquad::SquadMemberData& member) const
+bool GlobalGameRaidsPlayer::HasSoldierInActiveRaid(const Combat::PlayerSquad::SquadMemberData& member) const
 {
     return std::any_of(_activeRaids.begin(), _activeRaids.end(),
-                       [&](const std::unique_ptr<ActiveRaidData>& raid) { return raid->HasSoldier(member); });
+                       [&](const std::unique_ptr<Combat::Raid::ActiveRaidData>& raid)
+                       { return raid->HasSoldier(member); });
 }
 
 bool GlobalGameRaidsPlayer::HasPlayerInActiveRaid() const
 {
     return std::any_of(_activeRaids.begin(), _activeRaids.end(),
-                       [](const std::unique_ptr<ActiveRaidData>& raid) { return raid->HasPlayer(); });
+                       [](const std::unique_ptr<Combat::Raid::ActiveRaidData>& raid) { return raid->HasPlayer(); });
 }
 
 engine::Ref<Core::SceneData> GlobalGameRaidsPlayer::PreviousScene() const
@@ -374,7 +379,7 @@ int GlobalGameRaidsPlayer::GetCompletedRaidsCount(const Core::Raids::StaticRaidD
 void GlobalGameRaidsPlayer::MarkRaidAsCompleted(Core::Raids::StaticRaidData& raidData)
 {
     _saveLoadSystem->GlobalScope().SaveInt(CompletedKey(raidData), GetCompletedRaidsCount(&raidData) + 1);
-    if (ActiveRaidData* raid = nullptr; HasActiveRaid(raidData, raid))
+    if (Combat::Raid::ActiveRaidData* raid = nullptr; HasActiveRaid(raidData, raid))
         OnReturnedToCity(*raid);
     _raidCompleted.Raise(raidData);
 }
@@ -428,4 +433,4 @@ void GlobalGameRaidsPlayer::OnDestroy()
     }
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Core::Raids

@@ -34,8 +34,11 @@ class GlobalPlayerSquadData;
 
 namespace Quorvane::Combat::Raid
 {
-
 class GlobalRaidsSaving;
+}
+
+namespace Quorvane::Core::Raids
+{
 
 // The raids service, a project service: every running raid for the whole run. Advances them each frame (from
 // the last to the first, paused from a scene-load request until that scene has loaded), starts raids for the
@@ -47,9 +50,9 @@ class GlobalGameRaidsPlayer final : public engine::Component, public IProjectSer
 {
 public:
     using RaidEvent = engine::Event<Core::Raids::StaticRaidData&>;
-    using ActiveRaidEvent = engine::Event<ActiveRaidData&>;
+    using ActiveRaidEvent = engine::Event<Combat::Raid::ActiveRaidData&>;
     using MissionRaidEvent = engine::Event<Core::Raids::StaticRaidData*>;
-    using MemberPtr = ActiveRaidData::MemberPtr;
+    using MemberPtr = Combat::Raid::ActiveRaidData::MemberPtr;
 
     static constexpr std::string_view RAID_COMPLETED_KEY = "_completed";
 
@@ -57,7 +60,7 @@ public:
     ~GlobalGameRaidsPlayer() override;
 
     void Construct(Core::ISceneChanger& sceneChanger, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                   PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData);
+                   Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData);
     // After the save system and the roster: prepares the catalogue (a missing catalogue or difficulty is a
     // configuration error), follows the scene changes, loads the saved raids caught up by the wall clock and the
     // mission raid; once.
@@ -65,22 +68,22 @@ public:
 
     // A new raid at passed time 0, going to its target; saved at once. `raidSoldiers` in slot order, the hero
     // left out.
-    ActiveRaidData& StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
-                                 std::span<const MemberPtr> raidSoldiers);
-    const std::vector<std::unique_ptr<ActiveRaidData>>& ActiveRaids() const { return _activeRaids; }
+    Combat::Raid::ActiveRaidData& StartNewRaid(Core::Raids::StaticRaidData& raidData, bool hasPlayer,
+                                               std::span<const MemberPtr> raidSoldiers);
+    const std::vector<std::unique_ptr<Combat::Raid::ActiveRaidData>>& ActiveRaids() const { return _activeRaids; }
 
     // The latest running raid of that data; false and null when there is none.
-    bool HasActiveRaid(const Core::Raids::StaticRaidData& raid, ActiveRaidData*& activeRaid) const;
+    bool HasActiveRaid(const Core::Raids::StaticRaidData& raid, Combat::Raid::ActiveRaidData*& activeRaid) const;
     // The first of those raids that is running.
     bool HasActiveRaid(std::span<const engine::Ref<Core::Raids::StaticRaidData>> raids,
-                       ActiveRaidData*& activeRaid) const;
+                       Combat::Raid::ActiveRaidData*& activeRaid) const;
     // The first running raid, in list order, with the hero and past its travel to the target; false and null
     // when there is none.
-    bool HasActiveAndReadyPlayerRaid(ActiveRaidData*& raid);
+    bool HasActiveAndReadyPlayerRaid(Combat::Raid::ActiveRaidData*& raid);
     // Makes the raid the one the hero plays, selects its soldiers, remembers the way back (the current scene when
     // it is a Default scene, else none) and loads the raid's scene.
-    void ActivatePlayerActiveRaid(ActiveRaidData& raid);
-    bool HasSoldierInActiveRaid(const PlayerSquad::SquadMemberData& member) const;
+    void ActivatePlayerActiveRaid(Combat::Raid::ActiveRaidData& raid);
+    bool HasSoldierInActiveRaid(const Combat::PlayerSquad::SquadMemberData& member) const;
     bool HasPlayerInActiveRaid() const;
     // The remembered way back, or the catalogue's main city when there is none.
     engine::Ref<Core::SceneData> PreviousScene() const;
@@ -124,11 +127,11 @@ protected:
 
 private:
     void LoadAndInitializeSavedRaids();
-    ActiveRaidData& RegisterActiveRaid(std::unique_ptr<ActiveRaidData> raid);
+    Combat::Raid::ActiveRaidData& RegisterActiveRaid(std::unique_ptr<Combat::Raid::ActiveRaidData> raid);
     std::vector<MemberPtr> ResolveMembers(std::span<const int> uniqueIds) const;
-    void OnMovedToRaidTarget(ActiveRaidData& raid);
-    void OnRaidingCompleted(ActiveRaidData& raid);
-    void OnReturnedToCity(ActiveRaidData& raid);
+    void OnMovedToRaidTarget(Combat::Raid::ActiveRaidData& raid);
+    void OnRaidingCompleted(Combat::Raid::ActiveRaidData& raid);
+    void OnReturnedToCity(Combat::Raid::ActiveRaidData& raid);
     void PayReward(const Core::Raids::StaticRaidData& raid);
     const std::string& CompletedKey(const Core::Raids::StaticRaidData& raid) const;
     void OnRequestedToLoadNewScene(const Core::SceneData& scene);
@@ -137,23 +140,23 @@ private:
     engine::Ref<Core::Raids::AllGameRaidsContainer> _allGameRaidsContainer;
     float _delayBetweenSavingRaidData = 20.0f;
 
-    std::vector<std::unique_ptr<ActiveRaidData>> _activeRaids;
+    std::vector<std::unique_ptr<Combat::Raid::ActiveRaidData>> _activeRaids;
     // Raids removed during this frame, kept until its end: one of them may still be in its own Update.
-    std::vector<std::unique_ptr<ActiveRaidData>> _retiredRaids;
-    std::unique_ptr<GlobalRaidsSaving> _raidSaving;
+    std::vector<std::unique_ptr<Combat::Raid::ActiveRaidData>> _retiredRaids;
+    std::unique_ptr<Combat::Raid::GlobalRaidsSaving> _raidSaving;
     bool _isLoadingScene = false;
     bool _initialized = false;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
+    engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<Core::SceneData> _previousScene;
     engine::Ref<Core::Raids::StaticRaidData> _currentPlayerPlayingRaid;
     engine::Ref<Core::Raids::StaticRaidData> _currentMissionRaid;
     mutable std::map<std::string, std::string, std::less<>> _raidKeys;
 
-    ActiveRaidData::StateCallback _movedToRaidTarget;
-    ActiveRaidData::StateCallback _raidingCompleted;
-    ActiveRaidData::StateCallback _returnedToCity;
+    Combat::Raid::ActiveRaidData::StateCallback _movedToRaidTarget;
+    Combat::Raid::ActiveRaidData::StateCallback _raidingCompleted;
+    Combat::Raid::ActiveRaidData::StateCallback _returnedToCity;
 
     ActiveRaidEvent _activeRaidStarted;
     ActiveRaidEvent _activeRaidReachedToPoint;
@@ -163,4 +166,4 @@ private:
     MissionRaidEvent _currentMissionRaidChanged;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Core::Raids

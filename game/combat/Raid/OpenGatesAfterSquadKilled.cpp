@@ -7,25 +7,26 @@
 
 #include <algorithm>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void OpenGatesAfterSquadKilled::Start()
 {
     if (!_gates)
         Helpers::ThrowMisconfigured(*this, "OpenGatesAfterSquadKilled", "has no _gates");
-    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
+    for (const engine::Ref<Combat::CombatSquad>& squad : _squadsToKill)
         if (!squad)
             Helpers::ThrowMisconfigured(*this, "OpenGatesAfterSquadKilled", "has an empty slot in _squadsToKill");
-    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
+    for (const engine::Ref<Combat::CombatSquad>& squad : _squadsToKill)
         squad->WholeSquadDied().Subscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
 }
 
-void OpenGatesAfterSquadKilled::OnWholeSquadDied(CombatSquad& squad)
+void OpenGatesAfterSquadKilled::OnWholeSquadDied(Combat::CombatSquad& squad)
 {
     squad.WholeSquadDied().Unsubscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
-    const auto listed = std::find_if(_squadsToKill.begin(), _squadsToKill.end(),
-                                     [&squad](const engine::Ref<CombatSquad>& entry) { return entry.Get() == &squad; });
+    const auto listed =
+        std::find_if(_squadsToKill.begin(), _squadsToKill.end(),
+                     [&squad](const engine::Ref<Combat::CombatSquad>& entry) { return entry.Get() == &squad; });
     if (listed == _squadsToKill.end())
         return;
     _squadsToKill.erase(listed);
@@ -37,8 +38,8 @@ void OpenGatesAfterSquadKilled::OnWholeSquadDied(CombatSquad& squad)
 
 void OpenGatesAfterSquadKilled::OnDestroy()
 {
-    for (const engine::Ref<CombatSquad>& squad : _squadsToKill)
-        if (CombatSquad* alive = squad.Get())
+    for (const engine::Ref<Combat::CombatSquad>& squad : _squadsToKill)
+        if (Combat::CombatSquad* alive = squad.Get())
             alive->WholeSquadDied().Unsubscribe(this, &OpenGatesAfterSquadKilled::OnWholeSquadDied);
 }
 
@@ -49,4 +50,4 @@ void OpenGatesAfterSquadKilled::Reflect(engine::FieldVisitor& visitor)
     visitor("_squadsToKill", _squadsToKill);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

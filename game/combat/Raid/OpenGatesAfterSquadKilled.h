@@ -10,7 +10,7 @@ namespace Quorvane::Combat
 class CombatSquad;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 class RaidGates;
@@ -28,10 +28,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnWholeSquadDied(CombatSquad& squad);
+    void OnWholeSquadDied(Combat::CombatSquad& squad);
 
     engine::Ref<RaidGates> _gates;
-    std::vector<engine::Ref<CombatSquad>> _squadsToKill;
+    std::vector<engine::Ref<Combat::CombatSquad>> _squadsToKill;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -11,10 +11,10 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Maker/CoroutineTemplate.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
-void PlayerSquadCheeringAfterClaim::Construct(CombatSquad* playerSquad)
+void PlayerSquadCheeringAfterClaim::Construct(Combat::CombatSquad* playerSquad)
 {
     _playerSquad.Reset(playerSquad);
 }
@@ -72,4 +72,4 @@ void PlayerSquadCheeringAfterClaim::Reflect(engine::FieldVisitor& visitor)
     visitor("_delayBeforeStopCheering", _delayBeforeStopCheering);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

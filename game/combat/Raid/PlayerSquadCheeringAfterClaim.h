@@ -13,14 +13,14 @@ namespace Quorvane::Environment::Chests
 class Chest;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // The squad cheers for a while when the raid's chest opens.
 class PlayerSquadCheeringAfterClaim final : public engine::Component
 {
 public:
-    void Construct(CombatSquad* playerSquad);
+    void Construct(Combat::CombatSquad* playerSquad);
     void Initialize();
     // Each soldier raises his arms (upper body); the hero does not.
     void StartCheering();
@@ -39,8 +39,8 @@ private:
     // [Units: s] [Limit: >= 0]
     float _delayBeforeStopCheering = 4.0f;
 
-    engine::Ref<CombatSquad> _playerSquad;
+    engine::Ref<Combat::CombatSquad> _playerSquad;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -10,7 +10,7 @@
 #include "game/characters/Movement/Contracts/IPushable.h"
 #include "game/core/Helpers/Layers.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void PushCharactersAwayZone::PushAllCharacters()
@@ -70,4 +70,4 @@ void PushCharactersAwayZone::Reflect(engine::FieldVisitor& visitor)
     visitor("_excludeCharacters", _excludeCharacters);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

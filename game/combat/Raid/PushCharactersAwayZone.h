@@ -18,7 +18,7 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // Knocks every pushable character around the zone away from a point: the boss's landing and his fall.
@@ -50,4 +50,4 @@ private:
     std::array<engine::Collider*, MaxColliders> _colliders{};
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -4,7 +4,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/Misconfigured.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void RaidGates::Open()
@@ -33,4 +33,4 @@ void RaidGates::Reflect(engine::FieldVisitor& visitor)
     visitor("_collider", _collider);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -9,7 +9,7 @@ namespace engine
 class GameObject;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // A gate of the raid levels: a door, and an object that blocks the passage while the door is closed.
@@ -31,4 +31,4 @@ private:
     engine::Ref<engine::GameObject> _collider;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

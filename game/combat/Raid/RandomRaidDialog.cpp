@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void RandomRaidDialog::Start()
@@ -24,7 +24,7 @@ void RandomRaidDialog::Start()
         engine::Log::Error("RandomRaidDialog '" + GetGameObject().Name() + "' has no _dialogVariants", this);
         return;
     }
-    auto* raids = Core::ProjectServices::GetService<GlobalGameRaidsPlayer>();
+    auto* raids = Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>();
     const int completed = raids ? raids->GetCompletedRaidsCount(raids->CurrentPlayerPlayingRaid()) : 0;
     const int count = static_cast<int>(_dialogVariants.size());
     const int index = ((completed % count) + count) % count;
@@ -38,4 +38,4 @@ void RandomRaidDialog::Reflect(engine::FieldVisitor& visitor)
     visitor("_dialogVariants", _dialogVariants);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -5,13 +5,17 @@
 
 #include <vector>
 
+namespace Quorvane::Environment
+{
+class DialogOnceOnEnter;
+}
+
 namespace Quorvane::Dialogs
 {
 class DialogData;
-class DialogOnceOnEnter;
 } // namespace Quorvane::Dialogs
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // A raid's dialog prop says another variant each time the raid is played again.
@@ -25,8 +29,8 @@ protected:
     void Start() override;
 
 private:
-    engine::Ref<Dialogs::DialogOnceOnEnter> _dialogPlayer;
+    engine::Ref<DialogOnceOnEnter> _dialogPlayer;
     std::vector<engine::Ref<Dialogs::DialogData>> _dialogVariants;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -11,7 +11,7 @@
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void ReturnToMainCityAfterClaim::Construct(UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
@@ -70,4 +70,4 @@ void ReturnToMainCityAfterClaim::Reflect(engine::FieldVisitor& visitor)
     visitor("_delayBeforeChangeScene", _delayBeforeChangeScene);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -35,7 +35,7 @@ namespace Quorvane::UI::SpeechBubbles
 class ISpeechBubbleCreator;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // The way out of a raid: once the hero claims the final reward he says his line, the raid counts as done at once
@@ -73,4 +73,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

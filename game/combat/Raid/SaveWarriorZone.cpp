@@ -23,7 +23,7 @@
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 void SaveWarriorZone::Start()
@@ -37,9 +37,9 @@ void SaveWarriorZone::Start()
     SetEnabled(false);
 
     _speechBubbleCreator.Reset(Core::LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>());
-    _playerSquadCreator.Reset(Core::LevelServices::GetService<PlayerSquad::PlayerSquadCreator>());
+    _playerSquadCreator.Reset(Core::LevelServices::GetService<Combat::PlayerSquad::PlayerSquadCreator>());
     _characterProvider->SetOptionalUniqueSoldierKey(_uniqueSoldierKey.Get());
-    for (const engine::Ref<Core::Animations::GenericAnimation>& animation : _animationsOnOpened)
+    for (const engine::Ref<GenericAnimations::GenericAnimation>& animation : _animationsOnOpened)
         if (animation && animation->NeedInitialization())
             animation->Initialize();
     _closerDialogTrigger->DisableLogic();
@@ -53,12 +53,12 @@ void SaveWarriorZone::Start()
         CallOut();
     else
         _activateAfter->BecameActiveTarget.Subscribe(this, &SaveWarriorZone::OnBecameActiveTarget);
-    PlayerSquad::SoldierUpgradeZone& zone = _characterProvider->GetUpgradeZone();
+    Combat::PlayerSquad::SoldierUpgradeZone& zone = _characterProvider->GetUpgradeZone();
     _upgradeZone.Reset(&zone);
     zone.SoldierHiredOrUpgraded.Subscribe(this, &SaveWarriorZone::OnHired);
 }
 
-void SaveWarriorZone::OnBecameActiveTarget(Progression::ProgressTarget& target)
+void SaveWarriorZone::OnBecameActiveTarget(Level::Progression::ProgressTarget& target)
 {
     target.BecameActiveTarget.Unsubscribe(this, &SaveWarriorZone::OnBecameActiveTarget);
     CallOut();
@@ -71,7 +71,7 @@ void SaveWarriorZone::CallOut()
     Say(_startDialog);
 }
 
-void SaveWarriorZone::OnFreed(Progression::ProgressTarget& target)
+void SaveWarriorZone::OnFreed(Level::Progression::ProgressTarget& target)
 {
     target.Completed.Unsubscribe(this, &SaveWarriorZone::OnFreed);
     if (Triggers::PlayerTrigger* trigger = _closerDialogTrigger.Get())
@@ -83,7 +83,7 @@ void SaveWarriorZone::OnFreed(Progression::ProgressTarget& target)
     for (const engine::Ref<engine::GameObject>& object : _objectsToDisable)
         if (engine::GameObject* alive = object.Get())
             alive->SetActive(false);
-    for (const engine::Ref<Core::Animations::GenericAnimation>& animation : _animationsOnOpened)
+    for (const engine::Ref<GenericAnimations::GenericAnimation>& animation : _animationsOnOpened)
         if (animation && !animation->NeedInitialization())
             animation->Play();
 }
@@ -99,7 +99,7 @@ void SaveWarriorZone::OnPlayerCameClose(Characters::Player&)
         _timeLeftBeforeShowHire = _addtitionalDelayBeforeShowHireDisplay + dialog->WaitTimeBeforeHide();
         SetEnabled(true);
     }
-    else if (PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
+    else if (Combat::PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
         zone->EnableZone();
 }
 
@@ -109,19 +109,19 @@ void SaveWarriorZone::Update()
     if (_timeLeftBeforeShowHire > 0.0f)
         return;
     SetEnabled(false);
-    if (PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
+    if (Combat::PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
         zone->EnableZone();
 }
 
-void SaveWarriorZone::OnHired(PlayerSquad::SoldierUpgradeZone& zone)
+void SaveWarriorZone::OnHired(Combat::PlayerSquad::SoldierUpgradeZone& zone)
 {
     zone.SoldierHiredOrUpgraded.Unsubscribe(this, &SaveWarriorZone::OnHired);
     zone.DisableZone();
     if (Characters::Character* warrior = _warrior.Get())
     {
-        auto* soldier = dynamic_cast<Characters::CombatAI*>(warrior->GetCharacterAI());
-        PlayerSquad::PlayerSquadCreator* squadCreator = _playerSquadCreator.Get();
-        CombatSquad* squad = squadCreator ? squadCreator->MainPlayerSquad() : nullptr;
+        auto* soldier = dynamic_cast<AI::Combat::CombatAI*>(warrior->GetCharacterAI());
+        Combat::PlayerSquad::PlayerSquadCreator* squadCreator = _playerSquadCreator.Get();
+        Combat::CombatSquad* squad = squadCreator ? squadCreator->MainPlayerSquad() : nullptr;
         if (_addToPlayerSquad && soldier && squad)
         {
             squad->AddNewSoldier(*soldier);
@@ -159,14 +159,14 @@ void SaveWarriorZone::StopCustomAnimationAtItsEnd()
 
 void SaveWarriorZone::OnDestroy()
 {
-    if (Progression::ProgressTarget* target = _activateAfter.Get())
+    if (Level::Progression::ProgressTarget* target = _activateAfter.Get())
     {
         target->Completed.UnsubscribeAll(this);
         target->BecameActiveTarget.UnsubscribeAll(this);
     }
     if (Triggers::PlayerTrigger* trigger = _closerDialogTrigger.Get())
         trigger->FirstItemEntered().UnsubscribeAll(this);
-    if (PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
+    if (Combat::PlayerSquad::SoldierUpgradeZone* zone = _upgradeZone.Get())
         zone->SoldierHiredOrUpgraded.UnsubscribeAll(this);
 }
 
@@ -187,4 +187,4 @@ void SaveWarriorZone::Reflect(engine::FieldVisitor& visitor)
     visitor("_hiredDialog", _hiredDialog);
 }
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

@@ -17,7 +17,7 @@ class Character;
 class Player;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 class GenericAnimation;
 }
@@ -32,7 +32,7 @@ namespace Quorvane::Level::Cutscenes
 class CharacterProviderSquadMemberUpgradeZone;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -54,7 +54,7 @@ class SoldierUpgradeZone;
 class UniqueSquadMemberKey;
 } // namespace Quorvane::Combat::PlayerSquad
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 
 // A caged warrior along a raid: he calls out while his step is the active one, is freed when it completes, waits
@@ -62,11 +62,11 @@ namespace Quorvane::Combat::Raid
 class SaveWarriorZone final : public engine::Component
 {
 public:
-    PlayerSquad::UniqueSquadMemberKey* UniqueSoldierKey() const { return _uniqueSoldierKey.Get(); }
+    Combat::PlayerSquad::UniqueSquadMemberKey* UniqueSoldierKey() const { return _uniqueSoldierKey.Get(); }
     Characters::Character* Warrior() const { return _warrior.Get(); }
 
     // With the hired warrior's zone.
-    engine::Event<PlayerSquad::SoldierUpgradeZone&> WarriorHired;
+    engine::Event<Combat::PlayerSquad::SoldierUpgradeZone&> WarriorHired;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -78,21 +78,21 @@ protected:
 
 private:
     void CallOut();
-    void OnBecameActiveTarget(Progression::ProgressTarget& target);
-    void OnFreed(Progression::ProgressTarget& target);
+    void OnBecameActiveTarget(Level::Progression::ProgressTarget& target);
+    void OnFreed(Level::Progression::ProgressTarget& target);
     void OnPlayerCameClose(Characters::Player& player);
-    void OnHired(PlayerSquad::SoldierUpgradeZone& zone);
+    void OnHired(Combat::PlayerSquad::SoldierUpgradeZone& zone);
     void Say(const engine::Ref<Dialogs::DialogData>& dialog);
     void PlayWaving();
     void StopCustomAnimationAtItsEnd();
 
-    engine::Ref<PlayerSquad::UniqueSquadMemberKey> _uniqueSoldierKey;
+    engine::Ref<Combat::PlayerSquad::UniqueSquadMemberKey> _uniqueSoldierKey;
     engine::Ref<Level::Cutscenes::CharacterProviderSquadMemberUpgradeZone> _characterProvider;
-    engine::Ref<Progression::ProgressTarget> _activateAfter;
+    engine::Ref<Level::Progression::ProgressTarget> _activateAfter;
     bool _addToPlayerSquad = true;
     engine::Ref<Dialogs::DialogData> _startDialog;
     engine::Ref<Dialogs::DialogData> _rescuedDialog;
-    std::vector<engine::Ref<Core::Animations::GenericAnimation>> _animationsOnOpened;
+    std::vector<engine::Ref<GenericAnimations::GenericAnimation>> _animationsOnOpened;
     std::vector<engine::Ref<engine::GameObject>> _objectsToDisable;
     // [Limit: >= 0]
     float _addtitionalDelayBeforeShowHireDisplay = 2.0f;
@@ -101,10 +101,10 @@ private:
     engine::Ref<Dialogs::DialogData> _hiredDialog;
 
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubbleCreator;
-    engine::Ref<PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
+    engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
     engine::Ref<Characters::Character> _warrior;
-    engine::Ref<PlayerSquad::SoldierUpgradeZone> _upgradeZone;
+    engine::Ref<Combat::PlayerSquad::SoldierUpgradeZone> _upgradeZone;
     float _timeLeftBeforeShowHire = 0.0f;
 };
 
-} // namespace Quorvane::Combat::Raid
+} // namespace Quorvane::Environment::Raid

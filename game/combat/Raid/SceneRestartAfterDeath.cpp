@@ -16,7 +16,7 @@ namespace Quorvane::Raid
 {
 
 void SceneRestartAfterDeath::Construct(Characters::Player& player, Core::ISceneChanger& sceneChanger,
-                                       UI::ReviveUI* reviveUI, Core::VFX::IInstancedParticlesPlayer* particlesPlayer,
+                                       UI::ReviveUI* reviveUI, VFX::IInstancedParticlesPlayer* particlesPlayer,
                                        CameraStuff::ICameraController* cameraController)
 {
     _player.Reset(&player);
@@ -39,7 +39,7 @@ void SceneRestartAfterDeath::Initialize()
     _player->Health().Died().Subscribe(this, &SceneRestartAfterDeath::OnPlayerDied);
 }
 
-void SceneRestartAfterDeath::OnPlayerDied(Combat::IDamageable&)
+void SceneRestartAfterDeath::OnPlayerDied(Combat::Health::IDamageable&)
 {
     RestartScene();
 }
@@ -83,8 +83,8 @@ void SceneRestartAfterDeath::DenyRevive()
 void SceneRestartAfterDeath::RevivePlayer()
 {
     Characters::Player& player = *_player;
-    if (Core::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get())
-        for (const Core::VFX::ParticlesTypeWithSize& effect : _particlesToPlay)
+    if (VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get())
+        for (const VFX::ParticlesTypeWithSize& effect : _particlesToPlay)
             particles->PlayParticles(effect.ParticlesType, effect.TransformData.ToWorldData(player.GetTransform()));
     if (CameraStuff::ICameraController* camera = _cameraController.Get())
         camera->Shake().StartShake(_shakeData);

@@ -17,18 +17,19 @@ namespace Quorvane::Characters
 class Player;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
+}
+
+namespace Quorvane::VFX
+{
+class IInstancedParticlesPlayer;
 }
 
 namespace Quorvane::Core
 {
 class ISceneChanger;
-namespace VFX
-{
-class IInstancedParticlesPlayer;
-}
 } // namespace Quorvane::Core
 
 namespace Quorvane::UI
@@ -48,8 +49,7 @@ class SceneRestartAfterDeath final : public engine::Component
 public:
     // `reviveUI` may be null only where the scene offers no revive.
     void Construct(Characters::Player& player, Core::ISceneChanger& sceneChanger, UI::ReviveUI* reviveUI,
-                   Core::VFX::IInstancedParticlesPlayer* particlesPlayer,
-                   CameraStuff::ICameraController* cameraController);
+                   VFX::IInstancedParticlesPlayer* particlesPlayer, CameraStuff::ICameraController* cameraController);
     // Follows the hero's death; once. A revive without a revive screen is a configuration error.
     void Initialize();
 
@@ -62,7 +62,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPlayerDied(Combat::IDamageable& health);
+    void OnPlayerDied(Combat::Health::IDamageable& health);
     void RestartScene();
     void RestartSceneDelayed();
     void ShowReviveUI();
@@ -77,12 +77,12 @@ private:
     float _delayBeforeRevive = 2.0f;
     float _delayBeforeRestart = 3.0f;
     CameraStuff::ShakeData _shakeData;
-    std::vector<Core::VFX::ParticlesTypeWithSize> _particlesToPlay;
+    std::vector<VFX::ParticlesTypeWithSize> _particlesToPlay;
 
     engine::Ref<Characters::Player> _player;
     engine::Ref<Core::ISceneChanger> _sceneChanger;
     engine::Ref<UI::ReviveUI> _reviveUI;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     bool _initialized = false;
 };

@@ -36,7 +36,7 @@ void SoldierPreview::Reflect(engine::FieldVisitor& visitor)
     visitor("_upgradeParticles", _upgradeParticles);
 }
 
-void SoldierPreview::Construct(IGameHandWeapons& handWeapons)
+void SoldierPreview::Construct(Weapons::IGameHandWeapons& handWeapons)
 {
     _gameWeapons.Reset(&handWeapons);
 }
@@ -129,7 +129,7 @@ void SoldierPreview::MoveToLayer(engine::GameObject& weapon, int layer)
 
 void SoldierPreview::ReturnCurrentWeapon()
 {
-    WeaponInstrument* weapon = _currentWeapon.Get();
+    Weapons::WeaponInstrument* weapon = _currentWeapon.Get();
     if (!weapon || !_gameWeapons)
         return;
     MoveToLayer(weapon->GetGameObject(), engine::LayerMask::NameToLayer(DEFAULT_LAYER));
@@ -139,12 +139,12 @@ void SoldierPreview::ReturnCurrentWeapon()
     weapon->Release();
 }
 
-void SoldierPreview::EquipWeapon(const WeaponStaticData& weaponData)
+void SoldierPreview::EquipWeapon(const Weapons::WeaponStaticData& weaponData)
 {
-    IGameHandWeapons* weapons = _gameWeapons.Get();
+    Weapons::IGameHandWeapons* weapons = _gameWeapons.Get();
     if (!weapons)
         return;
-    WeaponInstrument* weapon = weapons->GetWeapon(weaponData);
+    Weapons::WeaponInstrument* weapon = weapons->GetWeapon(weaponData);
     if (!weapon)
         return;
     _currentWeapon.Reset(weapon);

@@ -24,12 +24,12 @@ class CharacterAnimator;
 }
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class IGameHandWeapons;
 class WeaponInstrument;
 class WeaponStaticData;
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons
 
 namespace Quorvane::Combat::PlayerSquad
 {
@@ -53,7 +53,7 @@ public:
     SoldierPreview();
     ~SoldierPreview() override;
 
-    void Construct(IGameHandWeapons& handWeapons);
+    void Construct(Weapons::IGameHandWeapons& handWeapons);
     // Once: makes the texture and the camera's target, starts the animator and the right hold point. The camera,
     // the animator and the hold point must be set (a configuration error otherwise).
     void Initialize();
@@ -73,7 +73,7 @@ public:
                                            std::function<void()> onCutsceneEnded);
     void PlayUpgradeParticles();
 
-    WeaponInstrument* CurrentWeapon() const { return _currentWeapon.Get(); }
+    Weapons::WeaponInstrument* CurrentWeapon() const { return _currentWeapon.Get(); }
     // [Units: s] [Limit: >= 0]
     float DelayBeforeUpgrade() const { return _delayBeforeUpgrade; }
     float DelayAfterUpgrade() const { return _delayAfterUpgrade; }
@@ -86,7 +86,7 @@ protected:
     // Returns the current weapon to its pool, its object and direct children on "Default" again.
     void ReturnCurrentWeapon();
     // Takes a weapon of that kind into the right hand, its object and direct children on "PreviewCamera".
-    void EquipWeapon(const WeaponStaticData& weaponData);
+    void EquipWeapon(const Weapons::WeaponStaticData& weaponData);
 
     engine::Ref<engine::Camera> _renderCamera;
     engine::Ref<Characters::Animations::CharacterAnimator> _characterAnimator;
@@ -94,8 +94,8 @@ protected:
     float _delayBeforeUpgrade = 1.0f;
     float _delayAfterUpgrade = 1.3f;
     engine::Ref<engine::ParticleSystem> _upgradeParticles;
-    engine::Ref<WeaponInstrument> _currentWeapon;
-    engine::Ref<IGameHandWeapons> _gameWeapons;
+    engine::Ref<Weapons::WeaponInstrument> _currentWeapon;
+    engine::Ref<Weapons::IGameHandWeapons> _gameWeapons;
 
 private:
     void RequireField(bool present, const char* field) const;

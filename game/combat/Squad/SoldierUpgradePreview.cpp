@@ -17,7 +17,7 @@ void SoldierUpgradePreview::Reflect(engine::FieldVisitor& visitor)
 
 void SoldierUpgradePreview::SetCharacterVisual(const Characters::Visual::CharacterData& body,
                                                const Characters::Visual::CharacterData& head,
-                                               const WeaponStaticData* weaponData)
+                                               const Weapons::WeaponStaticData* weaponData)
 {
     Characters::Visual::SetMeshData(_bodyRenderer.Get(), body.BodyMeshData());
     Characters::Visual::SetMeshData(_headRenderer.Get(), head.HeadMeshData());

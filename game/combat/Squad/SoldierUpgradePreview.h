@@ -24,7 +24,7 @@ public:
     // The body look's body, the head look's head; the previous weapon goes back to its pool first, and a new one
     // is taken only for a given weapon (null: empty-handed).
     void SetCharacterVisual(const Characters::Visual::CharacterData& body,
-                            const Characters::Visual::CharacterData& head, const WeaponStaticData* weaponData);
+                            const Characters::Visual::CharacterData& head, const Weapons::WeaponStaticData* weaponData);
 
     engine::MeshRenderer* HeadRenderer() const { return _headRenderer.Get(); }
     engine::MeshRenderer* BodyRenderer() const { return _bodyRenderer.Get(); }

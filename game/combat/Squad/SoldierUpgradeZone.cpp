@@ -25,7 +25,7 @@ void SoldierUpgradeZone::Reflect(engine::FieldVisitor& visitor)
 }
 
 void SoldierUpgradeZone::Construct(PlayerSquadCharacterMemberDataHolder& playerSquadMember,
-                                   UI::FloatingWindowsCanvas& floatingWindows)
+                                   UI::FloatingWindows::FloatingWindowsCanvas& floatingWindows)
 {
     _playerSquadCharacterMember.Reset(&playerSquadMember);
     _floatingWindows.Reset(&floatingWindows);
@@ -35,7 +35,7 @@ void SoldierUpgradeZone::Construct(PlayerSquadCharacterMemberDataHolder& playerS
         if (SoldierUpgradeZone* zone = self.Get())
             zone->OnUpgradeButtonClicked();
     };
-    _onHireButtonClicked = [self](UI::HireWarriorDisplay& display)
+    _onHireButtonClicked = [self](UI::FloatingWindows::HireWarriorDisplay& display)
     {
         if (SoldierUpgradeZone* zone = self.Get())
             zone->OnHireButtonClicked(display);
@@ -76,7 +76,7 @@ bool SoldierUpgradeZone::MemberIsCandidate() const
 void SoldierUpgradeZone::OnPlayerEntered(Characters::Player&)
 {
     PlayerSquadCharacterMemberDataHolder* member = _playerSquadCharacterMember.Get();
-    UI::FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get();
     if (!member || !windows || !member->MemberData() || !member->ProgressData())
         return;
     const SquadMemberData& record = *member->MemberData();
@@ -106,7 +106,7 @@ void SoldierUpgradeZone::OnPlayerEntered(Characters::Player&)
 
 void SoldierUpgradeZone::OnPlayerExited(Characters::Player&)
 {
-    UI::FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get();
     if (!windows)
         return;
     if (MemberIsCandidate())
@@ -117,15 +117,15 @@ void SoldierUpgradeZone::OnPlayerExited(Characters::Player&)
 
 void SoldierUpgradeZone::OnUpgradeButtonClicked()
 {
-    if (UI::FloatingWindowsCanvas* windows = _floatingWindows.Get())
+    if (UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get())
         windows->HideWarriorStatsDisplay();
     SoldierUpgraded.Raise(*this);
     SoldierHiredOrUpgraded.Raise(*this);
 }
 
-void SoldierUpgradeZone::OnHireButtonClicked(UI::HireWarriorDisplay&)
+void SoldierUpgradeZone::OnHireButtonClicked(UI::FloatingWindows::HireWarriorDisplay&)
 {
-    if (UI::FloatingWindowsCanvas* windows = _floatingWindows.Get())
+    if (UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get())
         windows->HideHireDisplay();
     SoldierHired.Raise(*this, _hideWeaponAfterHire);
     SoldierHiredOrUpgraded.Raise(*this);

@@ -16,11 +16,11 @@ namespace Quorvane::Triggers
 class PlayerTrigger;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 class FloatingWindowsCanvas;
 class HireWarriorDisplay;
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows
 
 namespace Quorvane::Combat::PlayerSquad
 {
@@ -38,7 +38,8 @@ public:
     // (zone, put the weapon away after the hire)
     using HiredEvent = engine::Event<SoldierUpgradeZone&, bool>;
 
-    void Construct(PlayerSquadCharacterMemberDataHolder& playerSquadMember, UI::FloatingWindowsCanvas& floatingWindows);
+    void Construct(PlayerSquadCharacterMemberDataHolder& playerSquadMember,
+                   UI::FloatingWindows::FloatingWindowsCanvas& floatingWindows);
     // Moves the zone to its soldier and listens to the hero; once. The trigger must be set (a configuration error
     // otherwise).
     void Initialize();
@@ -66,16 +67,16 @@ private:
     void OnPlayerEntered(Characters::Player& player);
     void OnPlayerExited(Characters::Player& player);
     void OnUpgradeButtonClicked();
-    void OnHireButtonClicked(UI::HireWarriorDisplay& display);
+    void OnHireButtonClicked(UI::FloatingWindows::HireWarriorDisplay& display);
     bool MemberIsCandidate() const;
 
     engine::Ref<Triggers::PlayerTrigger> _playerTrigger;
     bool _hideWeaponAfterHire = true;
 
     engine::Ref<PlayerSquadCharacterMemberDataHolder> _playerSquadCharacterMember;
-    engine::Ref<UI::FloatingWindowsCanvas> _floatingWindows;
+    engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> _floatingWindows;
     std::function<void()> _onUpgradeButtonClicked;
-    std::function<void(UI::HireWarriorDisplay&)> _onHireButtonClicked;
+    std::function<void(UI::FloatingWindows::HireWarriorDisplay&)> _onHireButtonClicked;
     bool _initialized = false;
 };
 

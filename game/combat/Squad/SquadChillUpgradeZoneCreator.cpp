@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <string>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::PlayerSquad
 {
 
 using PlayerSquad::PlayerSquadCharacterMemberDataHolder;
@@ -60,7 +60,7 @@ void SquadChillUpgradeZoneCreator::Reflect(engine::FieldVisitor& visitor)
 
 void SquadChillUpgradeZoneCreator::Construct(PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
                                              PlayerSquad::PlayerSquadCreator& playerSquadCreator,
-                                             IGameHandWeapons& gameHandWeapons, UI::MainCanvas& mainCanvas)
+                                             Weapons::IGameHandWeapons& gameHandWeapons, UI::MainCanvas& mainCanvas)
 {
     _globalPlayerSquadData.Reset(&globalPlayerSquadData);
     _playerSquadCreator.Reset(&playerSquadCreator);
@@ -72,7 +72,7 @@ void SquadChillUpgradeZoneCreator::Construct(PlayerSquad::GlobalPlayerSquadData&
     if (camera && input)
         _upgradeWarriorCutscene.Construct(
             Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>(), *camera, *input,
-            Core::LevelServices::GetServiceOrDefault<Core::VFX::IInstancedParticlesPlayer>());
+            Core::LevelServices::GetServiceOrDefault<Quorvane::VFX::IInstancedParticlesPlayer>());
 }
 
 void SquadChillUpgradeZoneCreator::Start()
@@ -88,7 +88,7 @@ void SquadChillUpgradeZoneCreator::Initialize()
     {
         auto* roster = Core::ProjectServices::GetService<PlayerSquad::GlobalPlayerSquadData>();
         auto* squadCreator = Core::LevelServices::GetService<PlayerSquad::PlayerSquadCreator>();
-        auto* weapons = Core::LevelServices::GetService<IGameHandWeapons>();
+        auto* weapons = Core::LevelServices::GetService<Weapons::IGameHandWeapons>();
         auto* canvas = Core::LevelServices::GetService<UI::MainCanvas>();
         if (!roster || !squadCreator || !weapons || !canvas)
             Helpers::ThrowMisconfigured(*this, Self,
@@ -105,7 +105,7 @@ void SquadChillUpgradeZoneCreator::Initialize()
     if (PlayerSquad::SoldierUpgradePreview* prefab = _upgradePreviewPrefab.Get())
     {
         PlayerSquad::SoldierUpgradePreview& preview = engine::Instantiate(*prefab, &GetTransform());
-        if (IGameHandWeapons* weapons = _gameHandWeapons.Get())
+        if (Weapons::IGameHandWeapons* weapons = _gameHandWeapons.Get())
             preview.Construct(*weapons);
         preview.Initialize();
         preview.Hide();
@@ -350,12 +350,12 @@ void SquadChillUpgradeZoneCreator::UpgradeSoldier(PlayerSquadCharacterMemberData
             visual->SetVisualMeshData(*newLook, head ? *head : *newLook);
         CharacterCombat* combat = character->Combat();
         if (combat && newNode.WeaponData() && _gameHandWeapons)
-            if (WeaponInstrument* weapon = _gameHandWeapons->GetWeapon(*newNode.WeaponData()))
+            if (Weapons::WeaponInstrument* weapon = _gameHandWeapons->GetWeapon(*newNode.WeaponData()))
             {
                 combat->ChangeWeapon(weapon);
                 character->EquipInstrumentInHandImmediate(*weapon, Characters::HandType::Right);
             }
-        if (auto* ai = dynamic_cast<Characters::CombatAI*>(character->GetCharacterAI()))
+        if (auto* ai = dynamic_cast<AI::Combat::CombatAI*>(character->GetCharacterAI()))
             ai->UpdateDefaultMovementData();
     }
     soldier.UpdateCurrentProgressData(newNode);
@@ -373,4 +373,4 @@ void SquadChillUpgradeZoneCreator::OnDestroy()
         }
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::PlayerSquad

@@ -27,11 +27,7 @@ class MainCanvas;
 class SoldierUpgradeSelectionUI;
 } // namespace Quorvane::UI
 
-namespace Quorvane::Combat
-{
-
-class IGameHandWeapons;
-namespace PlayerSquad
+namespace Quorvane::Combat::PlayerSquad
 {
 class GlobalPlayerSquadData;
 class PlayerSquadCharacterMemberDataHolder;
@@ -40,7 +36,15 @@ class SoldierUpgradePreview;
 class SoldierUpgradeZone;
 class SquadMemberData;
 class SquadSoldierProgressData;
-} // namespace PlayerSquad
+} // namespace Quorvane::Combat::PlayerSquad
+
+namespace Quorvane::Combat::Weapons
+{
+class IGameHandWeapons;
+}
+
+namespace Quorvane::Combat::PlayerSquad
+{
 
 // The scene's hire and upgrade zones of squad soldiers, a level service. Soldiers stand at fixed spots, each with
 // a zone: a paid hire plays the hire cut-scene on the soldier, an accepted upgrade opens the upgrade screen with
@@ -54,7 +58,7 @@ public:
     using MemberPtr = std::shared_ptr<PlayerSquad::SquadMemberData>;
 
     void Construct(PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                   PlayerSquad::PlayerSquadCreator& playerSquadCreator, IGameHandWeapons& gameHandWeapons,
+                   PlayerSquad::PlayerSquadCreator& playerSquadCreator, Weapons::IGameHandWeapons& gameHandWeapons,
                    UI::MainCanvas& mainCanvas);
     // Once: looks up what Construct was not given, listens to the upgrade screen, makes the preview and, with
     // `_autoSpawnSoldiersOnStart`, places the roster at the spawn points.
@@ -125,7 +129,7 @@ private:
 
     engine::Ref<PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
-    engine::Ref<IGameHandWeapons> _gameHandWeapons;
+    engine::Ref<Weapons::IGameHandWeapons> _gameHandWeapons;
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<PlayerSquad::PlayerSquadCharacterMemberDataHolder> _currentSoldierToUpgrade;
     engine::Ref<PlayerSquad::SoldierUpgradePreview> _upgradePreview;
@@ -134,4 +138,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::PlayerSquad

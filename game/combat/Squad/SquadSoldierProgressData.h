@@ -15,7 +15,7 @@ namespace Quorvane::Characters::Visual
 class CharacterData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class WeaponStaticData;
 }
@@ -39,7 +39,7 @@ public:
     // Null only in a broken tree (BuildMaps refuses it).
     Characters::Visual::CharacterData* CharacterData() const { return _characterData.Get(); }
     // Null for a soldier without a weapon of his own.
-    Combat::WeaponStaticData* WeaponData() const { return _weaponData.Get(); }
+    Weapons::WeaponStaticData* WeaponData() const { return _weaponData.Get(); }
     int Power() const { return _power; }
     int MaxHealth() const { return _maxHealth; }
     // The experience cap of this level.
@@ -63,7 +63,7 @@ private:
     std::string _uniqueName = "new_squad_soldier_data";
     PlayerSquad::SoldierType _soldierType = PlayerSquad::SoldierType::Warrior;
     engine::Ref<Characters::Visual::CharacterData> _characterData;
-    engine::Ref<Combat::WeaponStaticData> _weaponData;
+    engine::Ref<Weapons::WeaponStaticData> _weaponData;
     int _power = 20;
     int _maxHealth = 100;
     int _targetXpToProgress = 1000;

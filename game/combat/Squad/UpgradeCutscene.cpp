@@ -40,7 +40,7 @@ void UpgradeCutscene::Reflect(engine::FieldVisitor& visitor)
 
 void UpgradeCutscene::Construct(Audio::IGlobalAudioPlayer* globalAudioPlayer,
                                 CameraStuff::ICameraController& cameraController, Characters::IPlayerInput& playerInput,
-                                Core::VFX::IInstancedParticlesPlayer* particlesPlayer)
+                                Quorvane::VFX::IInstancedParticlesPlayer* particlesPlayer)
 {
     _globalAudioPlayer.Reset(globalAudioPlayer);
     _cameraController.Reset(&cameraController);
@@ -109,7 +109,7 @@ void UpgradeCutscene::Upgrade(Characters::Character& soldier)
         animator->SetStopCurrentCustomAnimationOnEnd(true);
     }
     if (CharacterCombat* combat = soldier.Combat())
-        if (WeaponInstrument* weapon = combat->HandWeapon())
+        if (Weapons::WeaponInstrument* weapon = combat->HandWeapon())
             soldier.EquipInstrumentInHandImmediate(*weapon, Characters::HandType::Right);
     if (CameraStuff::ICameraController* camera = _cameraController.Get())
         camera->Shake().StartShake(_shakeData);

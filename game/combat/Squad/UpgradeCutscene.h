@@ -37,7 +37,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -56,7 +56,7 @@ public:
     UpgradeCutscene();
 
     void Construct(Audio::IGlobalAudioPlayer* globalAudioPlayer, CameraStuff::ICameraController& cameraController,
-                   Characters::IPlayerInput& playerInput, Core::VFX::IInstancedParticlesPlayer* particlesPlayer);
+                   Characters::IPlayerInput& playerInput, Quorvane::VFX::IInstancedParticlesPlayer* particlesPlayer);
     bool IsConstructed() const { return static_cast<bool>(_cameraController); }
 
     // A routine for a host component; either action may be empty. A soldier gone meanwhile skips what is his.
@@ -78,7 +78,7 @@ private:
     float _delayBeforeUpgrade = 1.0f;
     float _delayAfterUpgrade = 1.3f;
     CameraStuff::ShakeData _shakeData{1.0f, 0.3f};
-    Core::VFX::ParticlesType _spawnParticlesType = Core::VFX::ParticlesType::None;
+    Quorvane::VFX::ParticlesType _spawnParticlesType = Quorvane::VFX::ParticlesType::None;
     LocalTransformData _particlesTransformData;
     engine::Ref<Core::Sounds::SoundData> _upgradeSound;
 
@@ -86,7 +86,7 @@ private:
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     engine::Ref<Characters::IPlayerInput> _playerInput;
     engine::Ref<CameraStuff::GlobalFieldOfViewData> _globalFovData;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
+    engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
 };
 
 } // namespace Quorvane::Combat::PlayerSquad

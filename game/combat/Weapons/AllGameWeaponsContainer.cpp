@@ -3,7 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/combat/Weapons/WeaponInstrument.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 void AllGameWeaponsContainer::Reflect(engine::FieldVisitor& visitor)
@@ -12,4 +12,4 @@ void AllGameWeaponsContainer::Reflect(engine::FieldVisitor& visitor)
     visitor("_allWeaponPrefabs", _allWeaponPrefabs);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

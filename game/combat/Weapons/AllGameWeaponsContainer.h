@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 class WeaponInstrument;
@@ -22,4 +22,4 @@ private:
     std::vector<engine::Ref<WeaponInstrument>> _allWeaponPrefabs;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

@@ -7,7 +7,7 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Pools/ComponentInitializableFactory.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 void GameHandWeapons::Initialize()
@@ -33,7 +33,7 @@ void GameHandWeapons::Initialize()
                                         "lists two weapon templates of the unique name '" + data->UniqueName() + "'");
         auto pool = std::make_unique<Pool>(weaponTemplate, 0, &GetTransform(), true);
         pool->Initialize(
-            std::make_unique<Core::Pools::ComponentInitializableFactory<WeaponInstrument>>(weaponTemplate, nullptr));
+            std::make_unique<Quorvane::Pool::ComponentInitializableFactory<WeaponInstrument>>(weaponTemplate, nullptr));
         _weaponPools.emplace(data->UniqueName(), std::move(pool));
     }
 }
@@ -57,4 +57,4 @@ void GameHandWeapons::Reflect(engine::FieldVisitor& visitor)
     visitor("_allGameWeapons", _allGameWeapons);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 class AllGameWeaponsContainer;
@@ -28,10 +28,10 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    using Pool = Core::Pools::ComponentStackPool<WeaponInstrument>;
+    using Pool = Quorvane::Pool::ComponentStackPool<WeaponInstrument>;
 
     engine::Ref<AllGameWeaponsContainer> _allGameWeapons;
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> _weaponPools;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

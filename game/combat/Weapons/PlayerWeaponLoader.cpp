@@ -5,11 +5,11 @@
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
 #include "game/combat/Weapons/Contracts/IGameHandWeapons.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Environment::Raid
 {
 
 void PlayerWeaponLoader::Construct(Characters::GlobalPlayerProgression* playerProgression,
-                                   IGameHandWeapons& gameHandWeapons, Characters::Player& player)
+                                   Combat::Weapons::IGameHandWeapons& gameHandWeapons, Characters::Player& player)
 {
     _playerProgression.Reset(playerProgression);
     _gameHandWeapons.Reset(&gameHandWeapons);
@@ -25,14 +25,14 @@ void PlayerWeaponLoader::Initialize()
 void PlayerWeaponLoader::ChangePlayerWeaponToCurrent()
 {
     Characters::Player* player = _player.Get();
-    CharacterCombat* combat = player ? player->Combat() : nullptr;
+    Combat::CharacterCombat* combat = player ? player->Combat() : nullptr;
     Characters::GlobalPlayerProgression* progression = _playerProgression.Get();
-    IGameHandWeapons* handWeapons = _gameHandWeapons.Get();
+    Combat::Weapons::IGameHandWeapons* handWeapons = _gameHandWeapons.Get();
     if (!combat || !progression || !handWeapons)
         return;
     // The progression tells of a missing weapon itself.
-    if (WeaponStaticData* weapon = progression->CurrentWeapon())
+    if (Combat::Weapons::WeaponStaticData* weapon = progression->CurrentWeapon())
         combat->ChangeWeapon(handWeapons->GetWeapon(*weapon));
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Environment::Raid

@@ -5,7 +5,7 @@
 #include "game/characters/Characters/HandInstrumentData.h"
 #include "game/combat/Weapons/Contracts/WeaponStaticData.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 void WeaponInstrument::Initialize()
@@ -45,4 +45,4 @@ void WeaponInstrument::Reflect(engine::FieldVisitor& visitor)
     visitor("_weaponData", _weaponData);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

@@ -12,7 +12,7 @@ namespace Quorvane::Characters
 class HandInstrumentData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 class WeaponStaticData;
@@ -21,9 +21,9 @@ class WeaponStaticData;
 // character (sheathed at the sword hold point with its inventory pose, or in the hand with its hand pose). The
 // four hooks are empty here; weapons with effects of their own (the bow) override them.
 class WeaponInstrument : public Characters::HandInstrument,
-                         public Core::Pools::IInitializable,
-                         public Core::Pools::IResetable,
-                         public Core::Pools::IReleaseable<WeaponInstrument>
+                         public Quorvane::Pool::IInitializable,
+                         public Quorvane::Pool::IResetable,
+                         public Quorvane::Pool::IReleaseable<WeaponInstrument>
 {
 public:
     // The first call marks it initialised and runs OnInitialized; later calls do nothing.
@@ -31,7 +31,7 @@ public:
     bool IsInitialized() const { return _initialized; }
     // Runs OnReseted; the pool calls it when it hands the object out again.
     void ResetData() override;
-    Core::Pools::ReleasedEvent<WeaponInstrument>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<WeaponInstrument>& Released() override { return _released; }
     // Deactivates the object and raises Released, which takes it back to its pool.
     void Release() override;
     void ShowWeapon() { OnShowed(); }
@@ -56,7 +56,7 @@ private:
     engine::Ref<Characters::HandInstrumentData> _holdDataInventory;
     engine::Ref<WeaponStaticData> _weaponData;
     bool _initialized = false;
-    Core::Pools::ReleasedEvent<WeaponInstrument> _released;
+    Quorvane::Pool::ReleasedEvent<WeaponInstrument> _released;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

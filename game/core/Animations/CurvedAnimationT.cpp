@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::Helpers
 {
 
 CurvedAnimationT::CurvedAnimationT() : _animationCurve(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f)) {}
@@ -58,4 +58,4 @@ void CurvedAnimationT::Reflect(engine::FieldVisitor& visitor)
     visitor("_animationCurve", _animationCurve);
 }
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::Helpers

@@ -9,7 +9,7 @@ namespace engine
 class FieldVisitor;
 }
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::Helpers
 {
 
 // A clock with a delay, a duration and a shaping curve. The owner advances it from its own per-frame work
@@ -54,4 +54,4 @@ private:
     float _delayPassedTime = 0.0f;
 };
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::Helpers

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 
 void GenericAnimation::Initialize()
@@ -41,4 +41,4 @@ bool GenericAnimation::CheckInitialized()
     return false;
 }
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::GenericAnimations

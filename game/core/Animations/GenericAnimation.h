@@ -4,12 +4,12 @@
 #include "engine/core/Event.h"
 #include "game/core/Pools/Contracts/IInitializable.h"
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 
 // A designer-placed animation: its owner initialises it once, then plays and stops it. Subclasses raise
 // AnimationEnded when a play has finished.
-class GenericAnimation : public engine::Component, public Pools::IInitializable
+class GenericAnimation : public engine::Component, public Quorvane::Pool::IInitializable
 {
 public:
     // Runs the set-up on the first call only.
@@ -36,4 +36,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::GenericAnimations

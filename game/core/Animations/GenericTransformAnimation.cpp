@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <functional>
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 
-UberTransformLocalAnimation* GenericTransformAnimation::Animation()
+Helpers::UberTransformLocalAnimation* GenericTransformAnimation::Animation()
 {
     return _transformAnimations.empty() ? nullptr : &_transformAnimations.front();
 }
@@ -17,7 +17,8 @@ UberTransformLocalAnimation* GenericTransformAnimation::Animation()
 void GenericTransformAnimation::InitializeInternal()
 {
     for (auto& animation : _transformAnimations)
-        animation.SetOnAnimationEndedAction([this](UberTransformLocalAnimation& ended) { OnAnimationEnded(ended); });
+        animation.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation& ended)
+                                            { OnAnimationEnded(ended); });
     // Playing never allocates: the active list has room for every tween.
     _activeAnimations.reserve(_transformAnimations.size());
     SetEnabled(false);
@@ -69,11 +70,11 @@ void GenericTransformAnimation::Update()
     }
 }
 
-void GenericTransformAnimation::OnAnimationEnded(UberTransformLocalAnimation& animation)
+void GenericTransformAnimation::OnAnimationEnded(Helpers::UberTransformLocalAnimation& animation)
 {
     // Copies of a tween carry its end callback along; only our own tweens count.
-    const UberTransformLocalAnimation* first = _transformAnimations.data();
-    const std::less<const UberTransformLocalAnimation*> before;
+    const Helpers::UberTransformLocalAnimation* first = _transformAnimations.data();
+    const std::less<const Helpers::UberTransformLocalAnimation*> before;
     if (before(&animation, first) || !before(&animation, first + _transformAnimations.size()))
         return;
     const int index = static_cast<int>(&animation - first);
@@ -96,4 +97,4 @@ void GenericTransformAnimation::Reflect(engine::FieldVisitor& visitor)
     visitor("_transformAnimations", _transformAnimations);
 }
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::GenericAnimations

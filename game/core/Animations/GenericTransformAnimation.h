@@ -6,19 +6,22 @@
 
 #include <vector>
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 
 // Plays a set of transform tweens together and raises AnimationEnded once the last of them has finished.
 // Its per-frame work runs only while it plays.
-class GenericTransformAnimation : public GenericAnimation, public IUberTransformLocalAnimationProvider
+class GenericTransformAnimation : public GenericAnimation, public Core::Animations::IUberTransformLocalAnimationProvider
 {
 public:
     // The first tween, or null when there is none.
-    UberTransformLocalAnimation* Animation() override;
+    Helpers::UberTransformLocalAnimation* Animation() override;
 
-    const std::vector<UberTransformLocalAnimation>& TransformAnimations() const { return _transformAnimations; }
-    std::vector<UberTransformLocalAnimation>& TransformAnimations() { return _transformAnimations; }
+    const std::vector<Helpers::UberTransformLocalAnimation>& TransformAnimations() const
+    {
+        return _transformAnimations;
+    }
+    std::vector<Helpers::UberTransformLocalAnimation>& TransformAnimations() { return _transformAnimations; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -31,12 +34,12 @@ protected:
     void Update() override;
 
 private:
-    void OnAnimationEnded(UberTransformLocalAnimation& animation);
+    void OnAnimationEnded(Helpers::UberTransformLocalAnimation& animation);
 
-    std::vector<UberTransformLocalAnimation> _transformAnimations;
+    std::vector<Helpers::UberTransformLocalAnimation> _transformAnimations;
     // Indexes into _transformAnimations of the tweens still running.
     std::vector<int> _activeAnimations;
     int _finishedAnimationsCount = 0;
 };
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::GenericAnimations

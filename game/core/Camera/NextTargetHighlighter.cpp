@@ -148,7 +148,7 @@ void NextTargetHighlighter::ReleaseHeroWhenFree()
         ReleaseHero();
 }
 
-void NextTargetHighlighter::OnShowedNewTarget(Progression::ProgressTarget& step)
+void NextTargetHighlighter::OnShowedNewTarget(Level::Progression::ProgressTarget& step)
 {
     if (!step.CameraShowTarget() || _cameraController->IsCustomCamera())
         return;
@@ -159,7 +159,7 @@ void NextTargetHighlighter::OnSelectionsStarted(WorldJobs::Openers::WorldOpener&
                                                 const IWorldOpenerSelection::VisualsList&)
 {
     IWorldOpenerSelection& selection = IWorldOpenerSelection::Of(opener);
-    Progression::ProgressTarget& step = selection.SelectionStep();
+    Level::Progression::ProgressTarget& step = selection.SelectionStep();
     // One listener per pending opener: a second start before the choice is made must not release twice.
     if (std::find(_pendingSelections.begin(), _pendingSelections.end(), &step) == _pendingSelections.end())
     {
@@ -172,10 +172,10 @@ void NextTargetHighlighter::OnSelectionsStarted(WorldJobs::Openers::WorldOpener&
     StartRoutine(FlyTo(look.Position, _moveToTargetFastSpeed));
 }
 
-void NextTargetHighlighter::OnSelectionStepCompleted(Progression::ProgressTarget& step)
+void NextTargetHighlighter::OnSelectionStepCompleted(Level::Progression::ProgressTarget& step)
 {
     step.Completed.Unsubscribe(this, &NextTargetHighlighter::OnSelectionStepCompleted);
-    std::erase_if(_pendingSelections, [&step](const engine::Ref<Progression::ProgressTarget>& pending)
+    std::erase_if(_pendingSelections, [&step](const engine::Ref<Level::Progression::ProgressTarget>& pending)
                   { return !pending || pending.Get() == &step; });
     ReleaseHeroWhenFree();
 }
@@ -187,8 +187,8 @@ void NextTargetHighlighter::OnDestroy()
     for (const engine::Ref<IWorldOpenerSelection>& opener : _registeredOpeners)
         if (IWorldOpenerSelection* selection = opener.Get())
             selection->SelectionsStarted.UnsubscribeAll(this);
-    for (const engine::Ref<Progression::ProgressTarget>& step : _pendingSelections)
-        if (Progression::ProgressTarget* pending = step.Get())
+    for (const engine::Ref<Level::Progression::ProgressTarget>& step : _pendingSelections)
+        if (Level::Progression::ProgressTarget* pending = step.Get())
             pending->Completed.UnsubscribeAll(this);
 }
 

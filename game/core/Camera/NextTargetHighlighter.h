@@ -21,10 +21,14 @@ namespace Quorvane::Characters
 class Player;
 }
 
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
+}
+
 namespace Quorvane::Progression
 {
 class LevelProgression;
-class ProgressTarget;
 } // namespace Quorvane::Progression
 
 namespace Quorvane::CameraStuff
@@ -84,10 +88,10 @@ private:
     void ReleaseHero();
     // The queue's end, a skip or a completed selection: only when nothing keeps the camera away any longer.
     void ReleaseHeroWhenFree();
-    void OnShowedNewTarget(Progression::ProgressTarget& step);
+    void OnShowedNewTarget(Level::Progression::ProgressTarget& step);
     void OnSelectionsStarted(WorldJobs::Openers::WorldOpener& opener,
                              const WorldJobs::Openers::IWorldOpenerSelection::VisualsList& visuals);
-    void OnSelectionStepCompleted(Progression::ProgressTarget& step);
+    void OnSelectionStepCompleted(Level::Progression::ProgressTarget& step);
 
     // Speed of a queued fly-to, before the request's multiplier. [Units: wu/s] [Limit: > 0]
     float _moveToTargetSpeed = 10.0f;
@@ -105,7 +109,7 @@ private:
     engine::Ref<Characters::Player> _mainPlayer;
     std::deque<ShowRequest> _targetsToShow;
     bool _isShowingTarget = false;
-    std::vector<engine::Ref<Progression::ProgressTarget>> _pendingSelections;
+    std::vector<engine::Ref<Level::Progression::ProgressTarget>> _pendingSelections;
     std::vector<engine::Ref<WorldJobs::Openers::IWorldOpenerSelection>> _registeredOpeners;
     bool _initialized = false;
 };

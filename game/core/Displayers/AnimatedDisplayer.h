@@ -32,7 +32,7 @@ public:
     void Initialize() override
     {
         CheckConfiguration();
-        _animation = Core::Animations::CurvedAnimationT();
+        _animation = Helpers::CurvedAnimationT();
         if (_hideOnInit)
             HideImmediate();
         SetEnabled(false);
@@ -136,7 +136,7 @@ protected:
     bool _dontDisableOnHide = false;
     bool _hideOnInit = false;
     // Used as the clock only: the show and hide curves are evaluated in place, so starting copies no curve.
-    Core::Animations::CurvedAnimationT _animation;
+    Helpers::CurvedAnimationT _animation;
     TValue _startValue{};
     TValue _targetValue{};
     bool _showing = false;
@@ -161,7 +161,7 @@ private:
             return;
         }
         _animation.SetDelay(delay);
-        _animation.SetAnimationTime(std::max(duration, Core::Animations::CurvedAnimationT::MIN_ANIMATION_TIME));
+        _animation.SetAnimationTime(std::max(duration, Helpers::CurvedAnimationT::MIN_ANIMATION_TIME));
         _animation.StartAnimation();
         SetEnabled(true);
     }

@@ -9,7 +9,7 @@ namespace Quorvane::Displayer
 void SpriteDisplayer::Initialize()
 {
     CheckConfiguration();
-    _animation = Core::Animations::CurvedAnimationT();
+    _animation = Helpers::CurvedAnimationT();
     _maxSpriteAlphas.clear();
     _maxSpriteAlphas.reserve(_allSprites.size());
     for (const auto& sprite : _allSprites)

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Quorvane::Helpers
+namespace Quorvane::UI::Details
 {
 
 // Zero padding of the fields of a time text below 10.
@@ -15,9 +15,9 @@ enum class AddZeros
     ForceRemove = 2,
 };
 
-} // namespace Quorvane::Helpers
+} // namespace Quorvane::UI::Details
 
-template <> struct engine::EnumNames<Quorvane::Helpers::AddZeros>
+template <> struct engine::EnumNames<Quorvane::UI::Details::AddZeros>
 {
     static constexpr std::array values{
         engine::EnumValue{"Auto", 0},

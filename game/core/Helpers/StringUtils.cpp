@@ -24,18 +24,18 @@ struct TimeFields
     int first;     // index of the first field shown
 };
 
-TimeFields Split(int totalSeconds, TimeViewFormat format)
+TimeFields Split(int totalSeconds, UI::Details::TimeViewFormat format)
 {
     TimeFields f{};
     f.values[0] = totalSeconds / 86400;
     f.values[1] = totalSeconds / 3600 % 24;
     f.values[2] = totalSeconds / 60 % 60;
     f.values[3] = totalSeconds % 60;
-    if (f.values[0] > 0 || format == TimeViewFormat::DD_HH_MM_SS)
+    if (f.values[0] > 0 || format == UI::Details::TimeViewFormat::DD_HH_MM_SS)
         f.first = 0;
-    else if (f.values[1] > 0 || format == TimeViewFormat::HH_MM_SS)
+    else if (f.values[1] > 0 || format == UI::Details::TimeViewFormat::HH_MM_SS)
         f.first = 1;
-    else if (f.values[2] > 0 || format == TimeViewFormat::MM_SS)
+    else if (f.values[2] > 0 || format == UI::Details::TimeViewFormat::MM_SS)
         f.first = 2;
     else
         f.first = 3;
@@ -52,11 +52,12 @@ void AppendField(std::string& out, int value, bool pad)
 }
 } // namespace
 
-void StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::string& stringBuilder, AddZeros addZeros,
-                                                      TimeViewFormat viewFormat)
+void StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::string& stringBuilder,
+                                                      UI::Details::AddZeros addZeros,
+                                                      UI::Details::TimeViewFormat viewFormat)
 {
     const TimeFields f = Split(totalSeconds, viewFormat);
-    const bool pad = addZeros != AddZeros::ForceRemove;
+    const bool pad = addZeros != UI::Details::AddZeros::ForceRemove;
     for (int i = f.first; i < 4; ++i)
     {
         AppendField(stringBuilder, f.values[i], pad);
@@ -65,12 +66,13 @@ void StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::str
     }
 }
 
-void StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::string& stringBuilder, AddZeros addZeros,
-                                                      TimeViewFormat viewFormat)
+void StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::string& stringBuilder,
+                                                      UI::Details::AddZeros addZeros,
+                                                      UI::Details::TimeViewFormat viewFormat)
 {
     static constexpr char Units[] = {'d', 'h', 'm', 's'};
     const TimeFields f = Split(totalSeconds, viewFormat);
-    const bool pad = addZeros == AddZeros::ForceAdd;
+    const bool pad = addZeros == UI::Details::AddZeros::ForceAdd;
     for (int i = f.first; i < 4; ++i)
     {
         AppendField(stringBuilder, f.values[i], pad);
@@ -80,8 +82,8 @@ void StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::str
     }
 }
 
-std::string StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSecondsAmount, AddZeros addZeros,
-                                                             TimeViewFormat viewFormat)
+std::string StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSecondsAmount, UI::Details::AddZeros addZeros,
+                                                             UI::Details::TimeViewFormat viewFormat)
 {
     std::string& builder = SharedBuilder();
     builder.clear();
@@ -89,8 +91,8 @@ std::string StringUtils::SecondsToFancyTimeWithDotsSeparator(int totalSecondsAmo
     return builder;
 }
 
-std::string StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSecondsAmount, AddZeros addZeros,
-                                                             TimeViewFormat viewFormat)
+std::string StringUtils::SecondsToFancyTimeWithTextSeparator(int totalSecondsAmount, UI::Details::AddZeros addZeros,
+                                                             UI::Details::TimeViewFormat viewFormat)
 {
     std::string& builder = SharedBuilder();
     builder.clear();

@@ -14,16 +14,22 @@ namespace Quorvane::Helpers
 class StringUtils
 {
 public:
-    static std::string SecondsToFancyTimeWithDotsSeparator(int totalSecondsAmount, AddZeros addZeros = AddZeros::Auto,
-                                                           TimeViewFormat viewFormat = TimeViewFormat::Auto);
-    static void SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::string& stringBuilder,
-                                                    AddZeros addZeros = AddZeros::Auto,
-                                                    TimeViewFormat viewFormat = TimeViewFormat::Auto);
-    static std::string SecondsToFancyTimeWithTextSeparator(int totalSecondsAmount, AddZeros addZeros = AddZeros::Auto,
-                                                           TimeViewFormat viewFormat = TimeViewFormat::Auto);
-    static void SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::string& stringBuilder,
-                                                    AddZeros addZeros = AddZeros::Auto,
-                                                    TimeViewFormat viewFormat = TimeViewFormat::Auto);
+    static std::string
+    SecondsToFancyTimeWithDotsSeparator(int totalSecondsAmount,
+                                        UI::Details::AddZeros addZeros = UI::Details::AddZeros::Auto,
+                                        UI::Details::TimeViewFormat viewFormat = UI::Details::TimeViewFormat::Auto);
+    static void
+    SecondsToFancyTimeWithDotsSeparator(int totalSeconds, std::string& stringBuilder,
+                                        UI::Details::AddZeros addZeros = UI::Details::AddZeros::Auto,
+                                        UI::Details::TimeViewFormat viewFormat = UI::Details::TimeViewFormat::Auto);
+    static std::string
+    SecondsToFancyTimeWithTextSeparator(int totalSecondsAmount,
+                                        UI::Details::AddZeros addZeros = UI::Details::AddZeros::Auto,
+                                        UI::Details::TimeViewFormat viewFormat = UI::Details::TimeViewFormat::Auto);
+    static void
+    SecondsToFancyTimeWithTextSeparator(int totalSeconds, std::string& stringBuilder,
+                                        UI::Details::AddZeros addZeros = UI::Details::AddZeros::Auto,
+                                        UI::Details::TimeViewFormat viewFormat = UI::Details::TimeViewFormat::Auto);
 };
 
 } // namespace Quorvane::Helpers

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Quorvane::Helpers
+namespace Quorvane::UI::Details
 {
 
 // The fields a time text shows at least; larger non-zero units are always shown.
@@ -17,9 +17,9 @@ enum class TimeViewFormat
     SS = 4,
 };
 
-} // namespace Quorvane::Helpers
+} // namespace Quorvane::UI::Details
 
-template <> struct engine::EnumNames<Quorvane::Helpers::TimeViewFormat>
+template <> struct engine::EnumNames<Quorvane::UI::Details::TimeViewFormat>
 {
     static constexpr std::array values{
         engine::EnumValue{"Auto", 0},  engine::EnumValue{"DD_HH_MM_SS", 1}, engine::EnumValue{"HH_MM_SS", 2},

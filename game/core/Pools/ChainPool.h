@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // A ring of items that it makes itself, all at once in Initialize, and hands out in turn for the rest of the
@@ -45,4 +45,4 @@ private:
     ChainPoolCached<T> _createdItems;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // A ring over a fixed set of items handed in: it hands them out in turn and never takes one back, so an
@@ -46,4 +46,4 @@ private:
     std::size_t _currentIndex = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

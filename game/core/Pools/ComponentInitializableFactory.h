@@ -12,7 +12,7 @@
 #include <functional>
 #include <utility>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Copies a template component and sets the copy up: first the owner's construct callback (where it injects
@@ -48,4 +48,4 @@ private:
     ConstructAction _constructAction;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // A pool that owns its free items only, as a stack: it hands out the most recently freed item, and an item
@@ -139,4 +139,4 @@ private:
     std::shared_ptr<ComponentStackPool*> _self;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 void ThrowMissingTemplate(std::string_view itemKind)
@@ -16,4 +16,4 @@ void ThrowMissingTemplate(std::string_view itemKind)
     throw engine::ConfigurationError(message);
 }
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

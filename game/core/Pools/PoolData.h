@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Configures one pool of a pooled creator, set in a data asset: the key it is found under, its template
@@ -30,4 +30,4 @@ template <class TKey, class TValue> struct PoolData
     }
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

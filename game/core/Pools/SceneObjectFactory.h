@@ -9,7 +9,7 @@
 
 #include <concepts>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Copies a template component under a parent, with no other set-up.
@@ -32,4 +32,4 @@ private:
     engine::Ref<engine::Transform> _parent;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

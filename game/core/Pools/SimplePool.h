@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // A first-in, first-out pool of new empty objects, each carrying a fresh T under the holder; it switches
@@ -65,4 +65,4 @@ private:
     std::vector<engine::Ref<T>> _components;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

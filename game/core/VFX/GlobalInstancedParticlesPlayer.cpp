@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 void GlobalInstancedParticlesPlayer::Reflect(engine::FieldVisitor& visitor)
@@ -66,7 +66,8 @@ void GlobalInstancedParticlesPlayer::Initialize()
             particle.Initialize();
             copies.emplace_back(&particle);
         }
-        _particlesPool.emplace(entry.ParticlesType, Pools::ChainPoolCached<InstancedParticle>(std::move(copies)));
+        _particlesPool.emplace(entry.ParticlesType,
+                               Quorvane::Pool::ChainPoolCached<InstancedParticle>(std::move(copies)));
     }
 }
 
@@ -128,4 +129,4 @@ void GlobalInstancedParticlesPlayer::PlayParticlesColored(ParticlesType particle
     PlayParticlesColored(particlesType, positionData.Position, positionData.Rotation, positionData.Scale, color);
 }
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

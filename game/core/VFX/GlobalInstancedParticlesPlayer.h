@@ -10,7 +10,7 @@
 
 #include <map>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // The scene's player of pooled effects: at Initialize it makes the listed number of copies of every effect of
@@ -43,7 +43,7 @@ private:
     static bool IsDefaultColor(const engine::Color& color);
 
     engine::Ref<StaticGameParticlesData> _allGameParticles;
-    std::map<ParticlesType, Pools::ChainPoolCached<InstancedParticle>> _particlesPool;
+    std::map<ParticlesType, Quorvane::Pool::ChainPoolCached<InstancedParticle>> _particlesPool;
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 void InstancedParticle::Construct(engine::ParticleSystem& particles, std::shared_ptr<const DefaultColors> defaultColors)
@@ -76,4 +76,4 @@ void InstancedParticle::PlaceAndPlay(const engine::Vector3& position, const engi
         particles->Play(true);
 }
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // One pooled copy of an effect. Every play starts from the template's own start colours, recorded once for all
@@ -42,4 +42,4 @@ private:
     DefaultColors _tintedColors;
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -5,7 +5,7 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 void InstancedParticleSystem::Reflect(engine::FieldVisitor& visitor)
@@ -17,7 +17,7 @@ void InstancedParticleSystem::Reflect(engine::FieldVisitor& visitor)
 
 void InstancedParticleSystem::Play()
 {
-    IInstancedParticlesPlayer* player = LevelServices::GetService<IInstancedParticlesPlayer>();
+    IInstancedParticlesPlayer* player = Core::LevelServices::GetService<IInstancedParticlesPlayer>();
     if (!player)
         return;
     const engine::Transform& transform = GetTransform();
@@ -32,4 +32,4 @@ void InstancedParticleSystem::PlayMultiple(const std::vector<engine::Ref<Instanc
             system->Play();
 }
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

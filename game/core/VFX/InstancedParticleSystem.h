@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // A place where a designer wants a pooled effect played: at its own world pose, tinted by its colour.
@@ -25,4 +25,4 @@ private:
     ParticlesType _particlesType = ParticlesType::None;
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -5,7 +5,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/core/VFX/Contracts/ParticlesType.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // One pooled effect of the data asset: its type, its template and how many copies the scene keeps.
@@ -23,4 +23,4 @@ struct ParticlesTemplateData
     }
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -5,7 +5,7 @@
 #include "game/core/Helpers/Contracts/LocalTransformData.h"
 #include "game/core/VFX/Contracts/ParticlesType.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // One pooled effect as another component describes it: its type, its tint and its pose relative to an owner.
@@ -29,4 +29,4 @@ struct ParticlesTypeWithSize
     }
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -1,6 +1,6 @@
 #include "game/core/VFX/StaticGameParticlesData.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 void StaticGameParticlesData::Reflect(engine::FieldVisitor& visitor)
@@ -9,4 +9,4 @@ void StaticGameParticlesData::Reflect(engine::FieldVisitor& visitor)
     visitor("_allGameParticles", _allGameParticles);
 }
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

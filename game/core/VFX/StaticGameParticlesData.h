@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // Every pooled effect of the game, with its copy count.
@@ -21,4 +21,4 @@ private:
     std::vector<ParticlesTemplateData> _allGameParticles;
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -35,7 +35,7 @@ void BuildingDetail::OnVisualizedVariant(WorldJobs::Openers::WorldOpener&, int)
     PlayAndBlock();
 }
 
-void BuildingDetail::OnOpenerCompleted(Progression::ProgressTarget&)
+void BuildingDetail::OnOpenerCompleted(Level::Progression::ProgressTarget&)
 {
     PlayAndBlock();
 }

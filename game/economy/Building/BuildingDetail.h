@@ -8,7 +8,7 @@ namespace engine
 class GameObject;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -37,7 +37,7 @@ protected:
 
 private:
     void OnVisualizedVariant(WorldJobs::Openers::WorldOpener& opener, int variant);
-    void OnOpenerCompleted(Progression::ProgressTarget& target);
+    void OnOpenerCompleted(Level::Progression::ProgressTarget& target);
     void PlayAndBlock();
     void SetBlockColliderActive(bool value);
 

@@ -11,7 +11,7 @@ namespace Quorvane::Buildings
 
 void BuildingVisual::Initialize()
 {
-    if (Doors::DoorAutoOpening* door = _mainDoor.Get())
+    if (Environment::Doors::DoorAutoOpening* door = _mainDoor.Get())
         door->Initialize();
 }
 
@@ -27,11 +27,11 @@ void BuildingVisual::Hide()
 
 void BuildingVisual::OpenDoorAfterBuildingFinished()
 {
-    Doors::DoorAutoOpening* autoOpening = _mainDoor.Get();
+    Environment::Doors::DoorAutoOpening* autoOpening = _mainDoor.Get();
     if (!autoOpening)
         return;
     autoOpening->DisableLogic();
-    if (Doors::Door* door = autoOpening->Door())
+    if (Environment::Doors::Door* door = autoOpening->Door())
     {
         door->CloseImmediate();
         door->Open(_openDirection);

@@ -10,7 +10,7 @@ class ParticleSystem;
 class Transform;
 } // namespace engine
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 class DoorAutoOpening;
 }
@@ -31,14 +31,14 @@ public:
     void OpenDoorAfterBuildingFinished();
 
     engine::Transform* Mesh() const { return _mesh.Get(); }
-    Doors::DoorAutoOpening* MainDoor() const { return _mainDoor.Get(); }
+    Environment::Doors::DoorAutoOpening* MainDoor() const { return _mainDoor.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
     engine::Ref<engine::Transform> _mesh;
-    Doors::Door::OpenDirection _openDirection = Doors::Door::OpenDirection::Normal;
-    engine::Ref<Doors::DoorAutoOpening> _mainDoor;
+    Environment::Doors::Door::OpenDirection _openDirection = Environment::Doors::Door::OpenDirection::Normal;
+    engine::Ref<Environment::Doors::DoorAutoOpening> _mainDoor;
     engine::Ref<engine::ParticleSystem> _firstEnterParticles;
 };
 

@@ -86,7 +86,7 @@ private:
     std::vector<DelayedPopUp> _delayedPopUps;
     std::size_t _delayedPopUpsHead = 0;
     Helpers::SimpleTimer _delayPopUpTimer{0.0f};
-    Core::Animations::UberTransformLocalAnimation _animation;
+    Helpers::UberTransformLocalAnimation _animation;
     bool _isSubscribed = false;
     bool _constructed = false;
 

@@ -24,10 +24,10 @@
 #include <cmath>
 #include <utility>
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
-void CraftBench::Construct(engine::Ref<UI::FloatingWindowsCanvas> floatingWindows,
+void CraftBench::Construct(engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> floatingWindows,
                            engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                            engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem)
 {
@@ -132,7 +132,7 @@ bool CraftBench::ProduceItems(int produceCount)
     _isProducing = true;
     _itemsToProduceLeft = produceCount;
     SaveItemsLeft(_itemsToProduceLeft);
-    if (UI::CraftBenchOrderDisplay* display = _craftDisplay.Get())
+    if (UI::FloatingWindows::CraftBenchOrderDisplay* display = _craftDisplay.Get())
     {
         display->ShowCraftingWindow(ItemToCraftData()->ProducedResources().ResourceType.Get(), _itemsToProduceLeft);
         display->SetCraftingTiming(TotalTimeLeft(), CurrentItemProgress());
@@ -156,7 +156,7 @@ void CraftBench::OnItemFinished(WorldJobs::WorldJob&)
         _isProducing = false;
         _itemsToProduceLeft = 0;
         _saveLoadSystem->GlobalScope().RemoveInt(ItemsLeftKey());
-        if (UI::CraftBenchOrderDisplay* display = _craftDisplay.Get())
+        if (UI::FloatingWindows::CraftBenchOrderDisplay* display = _craftDisplay.Get())
             display->ShowOpenCraftMenu(*this);
         SetEnabled(false);
         _finishedProducing.Raise(*this);
@@ -164,7 +164,7 @@ void CraftBench::OnItemFinished(WorldJobs::WorldJob&)
     }
     SaveItemsLeft(_itemsToProduceLeft);
     _requestToStartState->CompleteRequestState();
-    if (UI::CraftBenchOrderDisplay* display = _craftDisplay.Get())
+    if (UI::FloatingWindows::CraftBenchOrderDisplay* display = _craftDisplay.Get())
         display->ShowCraftingWindow(output, _itemsToProduceLeft);
 }
 
@@ -212,13 +212,13 @@ bool CraftBench::CanWorkByWorker() const
 {
     if (!_needWorkerToWork)
         return true;
-    const Characters::CraftBenchWorkerAI* worker = _workerAi.Get();
+    const AI::CraftBenchWorker::CraftBenchWorkerAI* worker = _workerAi.Get();
     return worker && worker->Enabled();
 }
 
-void CraftBench::SetWorker(Characters::CraftBenchWorkerAI* workerAi)
+void CraftBench::SetWorker(AI::CraftBenchWorker::CraftBenchWorkerAI* workerAi)
 {
-    _workerAi = engine::Ref<Characters::CraftBenchWorkerAI>(workerAi);
+    _workerAi = engine::Ref<AI::CraftBenchWorker::CraftBenchWorkerAI>(workerAi);
 }
 
 void CraftBench::OnPlayerArrived(Characters::Player&)
@@ -230,7 +230,7 @@ void CraftBench::ShowWindowToPlayer()
 {
     if (!CanWorkByWorker())
         return;
-    UI::FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get();
     if (!windows)
     {
         if (!_warnedNoWindows)
@@ -243,8 +243,8 @@ void CraftBench::ShowWindowToPlayer()
         }
         return;
     }
-    UI::CraftBenchOrderDisplay& display = windows->ShowCraftBenchDisplay(GetTransform());
-    _craftDisplay = engine::Ref<UI::CraftBenchOrderDisplay>(display);
+    UI::FloatingWindows::CraftBenchOrderDisplay& display = windows->ShowCraftBenchDisplay(GetTransform());
+    _craftDisplay = engine::Ref<UI::FloatingWindows::CraftBenchOrderDisplay>(display);
     if (!_isProducing)
     {
         display.ShowOpenCraftMenu(*this);
@@ -258,7 +258,7 @@ void CraftBench::ShowWindowToPlayer()
 void CraftBench::OnPlayerLeft(Characters::Player&)
 {
     SetEnabled(false);
-    if (UI::CraftBenchOrderDisplay* display = _craftDisplay.Get())
+    if (UI::FloatingWindows::CraftBenchOrderDisplay* display = _craftDisplay.Get())
         display->Hide();
 }
 
@@ -270,7 +270,7 @@ void CraftBench::RestartPlayerTrigger()
 
 void CraftBench::UpdateTiming()
 {
-    UI::CraftBenchOrderDisplay* display = _craftDisplay.Get();
+    UI::FloatingWindows::CraftBenchOrderDisplay* display = _craftDisplay.Get();
     if (display && display->InCraftingMode())
         display->SetCraftingTiming(TotalTimeLeft(), CurrentItemProgress());
 }
@@ -293,4 +293,4 @@ void CraftBench::Reflect(engine::FieldVisitor& visitor)
     visitor("_workerStandPoint", _workerStandPoint);
 }
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

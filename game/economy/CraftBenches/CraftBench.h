@@ -15,9 +15,13 @@ namespace engine
 class Transform;
 }
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::CraftBenchWorker
 {
 class CraftBenchWorkerAI;
+}
+
+namespace Quorvane::Characters
+{
 class Player;
 } // namespace Quorvane::Characters
 
@@ -36,11 +40,11 @@ namespace Quorvane::Triggers
 class PlayerTrigger;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 class CraftBenchOrderDisplay;
 class FloatingWindowsCanvas;
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows
 
 namespace Quorvane::WorldJobs
 {
@@ -53,7 +57,7 @@ class WaitForCustomRequestState;
 class WaitTimeState;
 } // namespace Quorvane::WorldJobs::JobStates
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 class CraftBenchData;
@@ -73,7 +77,7 @@ public:
     static constexpr const char* ITEMS_LEFT_END_KEY = "_left";
 
     // The floating windows may be null (a scene without a main canvas): the bench then shows no window.
-    void Construct(engine::Ref<UI::FloatingWindowsCanvas> floatingWindows,
+    void Construct(engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> floatingWindows,
                    engine::Ref<MetaStorages::IMetaStorage> metaStorage,
                    engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
     // Once; later calls do nothing.
@@ -84,7 +88,7 @@ public:
     // is above 0 and no order runs.
     bool ProduceItems(int produceCount);
 
-    void SetWorker(Characters::CraftBenchWorkerAI* workerAi) override;
+    void SetWorker(AI::CraftBenchWorker::CraftBenchWorkerAI* workerAi) override;
     // Shows the window again to a hero already inside (the bench worker calls it once it is active).
     void RestartPlayerTrigger() override;
 
@@ -98,7 +102,7 @@ public:
     const Characters::CharacterCustomAnimation& JobAnimation() const override { return _jobAnimation; }
     engine::Transform* WorkerStandPoint() const override { return _workerStandPoint.Get(); }
     WorldJobs::WorldJob* ProductionJob() const { return _productionJob.Get(); }
-    UI::FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
+    UI::FloatingWindows::FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
     // Whole seconds left of the order, ties to even. [Units: s]
     int TotalTimeLeft() const;
     // The current item's progress. [Limit: 0..1]
@@ -135,12 +139,12 @@ private:
     bool _needWorkerToWork = false;
     Characters::CharacterCustomAnimation _jobAnimation;
     engine::Ref<engine::Transform> _workerStandPoint;
-    engine::Ref<UI::FloatingWindowsCanvas> _floatingWindows;
+    engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<MetaStorages::IMetaStorage> _mainMetaStorage;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<UI::CraftBenchOrderDisplay> _craftDisplay;
+    engine::Ref<UI::FloatingWindows::CraftBenchOrderDisplay> _craftDisplay;
     int _itemsToProduceLeft = 0;
-    engine::Ref<Characters::CraftBenchWorkerAI> _workerAi;
+    engine::Ref<AI::CraftBenchWorker::CraftBenchWorkerAI> _workerAi;
     bool _isProducing = false;
     bool _isOpened = false;
     Helpers::CompositeKeyDictionary<const CraftingItemData*> _producingItemsLeftKeys{
@@ -156,4 +160,4 @@ private:
     BenchEvent _finishedProducing;
 };
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

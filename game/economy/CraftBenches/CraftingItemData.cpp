@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 int CraftingItemData::TimeToProduce() const
@@ -53,4 +53,4 @@ void CraftingItemData::Reflect(engine::FieldVisitor& visitor)
     visitor("_timeToProduce", _timeToProduce);
 }
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

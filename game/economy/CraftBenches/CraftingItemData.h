@@ -12,7 +12,7 @@ namespace Quorvane::MetaStorages
 class IMetaStorage;
 }
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 // An item a craft bench makes: what one item takes from the inventory, what it gives and how long it takes.
@@ -47,4 +47,4 @@ private:
     mutable bool _warnedAmount = false;
 };
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

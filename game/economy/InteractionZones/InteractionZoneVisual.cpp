@@ -8,7 +8,7 @@
 namespace Quorvane::InteractionZones
 {
 
-using Core::Animations::UberTransformLocalAnimation;
+using Helpers::UberTransformLocalAnimation;
 
 void InteractionZoneVisual::Initialize()
 {

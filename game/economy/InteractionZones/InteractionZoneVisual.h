@@ -57,10 +57,10 @@ private:
     float _animationTime = 1.0f;
     float _targetScaleMultiplier = 1.2f;
     engine::AnimationCurve _animationCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    Core::Animations::UberTransformLocalAnimation _showAnimation;
-    Core::Animations::UberTransformLocalAnimation _hideAnimation;
-    Core::Animations::UberTransformLocalAnimation* _currentAnimation = nullptr;
-    std::vector<Core::Animations::UberTransformLocalAnimation> _animations;
+    Helpers::UberTransformLocalAnimation _showAnimation;
+    Helpers::UberTransformLocalAnimation _hideAnimation;
+    Helpers::UberTransformLocalAnimation* _currentAnimation = nullptr;
+    std::vector<Helpers::UberTransformLocalAnimation> _animations;
     engine::Vector3 _defaultScale{1.0f};
     bool _updateSmallParts = false;
     int _completedAnimationsCount = 0;

@@ -34,7 +34,7 @@ void FullScreenOfferZone::Activate()
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
     _mainCanvas.Reset(Core::LevelServices::GetService<UI::MainCanvas>());
     _playerInput.Reset(Core::LevelServices::GetService<Characters::IPlayerInput>());
-    _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+    _particlesPlayer.Reset(Core::LevelServices::GetService<VFX::IInstancedParticlesPlayer>());
     if (!_playerInput)
         Helpers::ThrowMisconfigured(*this, "FullScreenOfferZone", "found no IPlayerInput in the level's services");
     if (!_mainCanvas)
@@ -162,10 +162,10 @@ void FullScreenOfferZone::PlayClaimEffects()
     for (const engine::Ref<engine::GameObject>& object : _objectsToDisable)
         if (engine::GameObject* target = object.Get())
             target->SetActive(false);
-    Core::VFX::IInstancedParticlesPlayer* particlesPlayer = _particlesPlayer.Get();
+    VFX::IInstancedParticlesPlayer* particlesPlayer = _particlesPlayer.Get();
     if (!particlesPlayer)
         return;
-    for (const Core::VFX::ParticlesTypeWithSize& particles : _particles)
+    for (const VFX::ParticlesTypeWithSize& particles : _particles)
         particlesPlayer->PlayParticlesColored(particles.ParticlesType,
                                               particles.TransformData.ToWorldData(GetTransform()), particles.Color);
 }

@@ -31,7 +31,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -114,12 +114,12 @@ private:
     bool _showDefaultOfferScreen = true;
     engine::Ref<Core::Sounds::SoundData> _claimSound;
     std::vector<engine::Ref<engine::GameObject>> _objectsToDisable;
-    std::vector<Core::VFX::ParticlesTypeWithSize> _particles;
+    std::vector<VFX::ParticlesTypeWithSize> _particles;
 
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Characters::IPlayerInput> _playerInput;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
     bool _offerShowed = false;
     Helpers::SimpleTimer _offerDelayTimer{0.0f};
     bool _initialied = false;

@@ -61,7 +61,7 @@ void OpenRaidOffer::OnDestroy()
     }
 }
 
-void OpenRaidOffer::OnStepBecameActive(Progression::ProgressTarget&)
+void OpenRaidOffer::OnStepBecameActive(Level::Progression::ProgressTarget&)
 {
     if (_delayBeforeShow <= 0.0f)
         EnableTriggerIfStepNotDone();
@@ -69,7 +69,7 @@ void OpenRaidOffer::OnStepBecameActive(Progression::ProgressTarget&)
         CoroutineTemplate::WaitAndDoCoroutine(*this, _delayBeforeShow, [this] { EnableTriggerIfStepNotDone(); });
 }
 
-void OpenRaidOffer::OnStepCompleted(Progression::ProgressTarget&)
+void OpenRaidOffer::OnStepCompleted(Level::Progression::ProgressTarget&)
 {
     if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
         trigger->DisableLogic();
@@ -88,14 +88,14 @@ void OpenRaidOffer::OnPlayerEntered(Characters::Player& player)
 {
     CompleteRaidProgressTarget* step = _completeRaidTarget.Get();
     Core::Raids::StaticRaidData* raid = step ? step->RaidToComplete() : nullptr;
-    UI::FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get();
     if (raid && windows)
         windows->ShowOpenRaidWindow(player.GetTransform(), *raid);
 }
 
 void OpenRaidOffer::OnPlayerExited(Characters::Player&)
 {
-    if (UI::FloatingWindowsCanvas* windows = _floatingWindows.Get())
+    if (UI::FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get())
         windows->HideOpenRaidWindow();
 }
 

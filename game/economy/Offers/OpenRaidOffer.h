@@ -13,7 +13,7 @@ namespace Quorvane::Characters
 class Player;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -23,7 +23,7 @@ namespace Quorvane::Triggers
 class PlayerTrigger;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 class FloatingWindowsCanvas;
 }
@@ -48,8 +48,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStepBecameActive(Progression::ProgressTarget& step);
-    void OnStepCompleted(Progression::ProgressTarget& step);
+    void OnStepBecameActive(Level::Progression::ProgressTarget& step);
+    void OnStepCompleted(Level::Progression::ProgressTarget& step);
     void EnableTriggerIfStepNotDone();
     void OnPlayerEntered(Characters::Player& player);
     void OnPlayerExited(Characters::Player& player);
@@ -57,7 +57,7 @@ private:
     engine::Ref<CompleteRaidProgressTarget> _completeRaidTarget;
     float _delayBeforeShow = 2.0f;
     engine::Ref<Triggers::PlayerTrigger> _playerTrigger;
-    engine::Ref<UI::FloatingWindowsCanvas> _floatingWindows;
+    engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> _floatingWindows;
 };
 
 } // namespace Quorvane::Offers

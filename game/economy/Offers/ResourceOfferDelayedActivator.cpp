@@ -49,7 +49,7 @@ void ResourceOfferDelayedActivator::Start()
     displayer.SetTarget(&offer->GetTransform());
     displayer.SetDelayBeforeShow(_delayBeforeShow);
     displayer.Initialize();
-    if (Progression::ProgressTarget* openAfter = _openAfter.Get())
+    if (Level::Progression::ProgressTarget* openAfter = _openAfter.Get())
     {
         if (openAfter->IsOpened())
         {
@@ -61,7 +61,7 @@ void ResourceOfferDelayedActivator::Start()
             openAfter->Completed.Subscribe(this, &ResourceOfferDelayedActivator::OnOpenAfterCompleted);
         }
     }
-    if (Progression::ProgressTarget* hideAfter = _hideAfter.Get())
+    if (Level::Progression::ProgressTarget* hideAfter = _hideAfter.Get())
     {
         if (hideAfter->IsOpened())
             displayer.HideImmediate();
@@ -72,18 +72,18 @@ void ResourceOfferDelayedActivator::Start()
 
 void ResourceOfferDelayedActivator::OnDestroy()
 {
-    if (Progression::ProgressTarget* openAfter = _openAfter.Get())
+    if (Level::Progression::ProgressTarget* openAfter = _openAfter.Get())
         openAfter->Completed.UnsubscribeAll(this);
-    if (Progression::ProgressTarget* hideAfter = _hideAfter.Get())
+    if (Level::Progression::ProgressTarget* hideAfter = _hideAfter.Get())
         hideAfter->Completed.UnsubscribeAll(this);
 }
 
-void ResourceOfferDelayedActivator::OnOpenAfterCompleted(Progression::ProgressTarget&)
+void ResourceOfferDelayedActivator::OnOpenAfterCompleted(Level::Progression::ProgressTarget&)
 {
     Show();
 }
 
-void ResourceOfferDelayedActivator::OnHideAfterCompleted(Progression::ProgressTarget&)
+void ResourceOfferDelayedActivator::OnHideAfterCompleted(Level::Progression::ProgressTarget&)
 {
     Hide();
 }

@@ -8,7 +8,7 @@ namespace Quorvane::Displayer
 class ScaleDisplayer;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -36,13 +36,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnOpenAfterCompleted(Progression::ProgressTarget& step);
-    void OnHideAfterCompleted(Progression::ProgressTarget& step);
+    void OnOpenAfterCompleted(Level::Progression::ProgressTarget& step);
+    void OnHideAfterCompleted(Level::Progression::ProgressTarget& step);
     Displayer::ScaleDisplayer& RequireDisplayer() const;
 
     float _delayBeforeShow = 0.0f;
-    engine::Ref<Progression::ProgressTarget> _openAfter;
-    engine::Ref<Progression::ProgressTarget> _hideAfter;
+    engine::Ref<Level::Progression::ProgressTarget> _openAfter;
+    engine::Ref<Level::Progression::ProgressTarget> _hideAfter;
     engine::Ref<FullScreenOfferZone> _offer;
     engine::Ref<Displayer::ScaleDisplayer> _displayer;
 };

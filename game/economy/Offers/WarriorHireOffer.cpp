@@ -50,7 +50,7 @@ void WarriorHireOffer::OnSelfConstructed()
         Helpers::ThrowMisconfigured(*this, "WarriorHireOffer", "has no _weaponData");
     _characterCreator.Reset(Core::LevelServices::GetService<Characters::ICharactersCreator>());
     _speechBubbleCreator.Reset(Core::LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>());
-    _gameWeaponsCreator.Reset(Core::LevelServices::GetService<Combat::IGameHandWeapons>());
+    _gameWeaponsCreator.Reset(Core::LevelServices::GetService<Combat::Weapons::IGameHandWeapons>());
     _playerSquadCreator.Reset(Core::LevelServices::GetService<Combat::PlayerSquad::PlayerSquadCreator>());
     if (!_characterCreator)
         Helpers::ThrowMisconfigured(*this, "WarriorHireOffer", "found no ICharactersCreator in the level's services");
@@ -100,7 +100,7 @@ void WarriorHireOffer::ApplyOffer()
         return;
     warrior->SetTeam(_playerTeam.Get());
     // He joins the squad the hero leads now; the saved roster is the squad's own business.
-    auto* soldier = dynamic_cast<Characters::CombatAI*>(warrior->GetCharacterAI());
+    auto* soldier = dynamic_cast<AI::Combat::CombatAI*>(warrior->GetCharacterAI());
     Combat::PlayerSquad::PlayerSquadCreator* squadCreator = _playerSquadCreator.Get();
     Combat::CombatSquad* squad = squadCreator ? squadCreator->MainPlayerSquad() : nullptr;
     if (!soldier || !squad)

@@ -21,15 +21,19 @@ namespace Quorvane::Characters::Visual
 class CharacterData;
 }
 
+namespace Quorvane::Combat::Weapons
+{
+class IGameHandWeapons;
+class WeaponStaticData;
+} // namespace Quorvane::Combat::Weapons
+
 namespace Quorvane::Combat
 {
 class CombatTeam;
-class IGameHandWeapons;
 namespace PlayerSquad
 {
 class PlayerSquadCreator;
 }
-class WeaponStaticData;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Dialogs
@@ -71,14 +75,14 @@ private:
     engine::Ref<Characters::Character> _characterTemplate;
     int _health = 200;
     engine::Ref<Characters::Visual::CharacterData> _visualData;
-    engine::Ref<Combat::WeaponStaticData> _weaponData;
+    engine::Ref<Combat::Weapons::WeaponStaticData> _weaponData;
     engine::Ref<Combat::CombatTeam> _neutralTeam;
     engine::Ref<Combat::CombatTeam> _playerTeam;
     engine::Ref<Triggers::PlayerTrigger> _dialogTrigger;
     std::vector<engine::Ref<Dialogs::DialogData>> _warriorDialogs;
     engine::Ref<Characters::ICharactersCreator> _characterCreator;
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubbleCreator;
-    engine::Ref<Combat::IGameHandWeapons> _gameWeaponsCreator;
+    engine::Ref<Combat::Weapons::IGameHandWeapons> _gameWeaponsCreator;
     engine::Ref<Combat::PlayerSquad::PlayerSquadCreator> _playerSquadCreator;
     engine::Ref<Characters::Character> _character;
 };

@@ -38,7 +38,7 @@ void WeaponPickOffer::OnSelfConstructed()
         Helpers::ThrowMisconfigured(*this, "WeaponPickOffer", "has no _weaponData");
     if (!_spawnPoint)
         Helpers::ThrowMisconfigured(*this, "WeaponPickOffer", "has no _spawnPoint");
-    _gameWeapons.Reset(Core::LevelServices::GetService<Combat::IGameHandWeapons>());
+    _gameWeapons.Reset(Core::LevelServices::GetService<Combat::Weapons::IGameHandWeapons>());
     _speechBubblesCreator.Reset(Core::LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>());
     if (!_gameWeapons)
         Helpers::ThrowMisconfigured(*this, "WeaponPickOffer", "found no IGameHandWeapons in the level's services");
@@ -49,7 +49,7 @@ void WeaponPickOffer::OnSelfConstructed()
 void WeaponPickOffer::OnInitialized()
 {
     _weapon = Combat::HandWeaponPlacement::RefTo(_gameWeapons->GetWeapon(*_weaponData));
-    if (Combat::WeaponInstrument* weapon = _weapon.Get())
+    if (Combat::Weapons::WeaponInstrument* weapon = _weapon.Get())
         Combat::HandWeaponPlacement::PlaceAt(*weapon, *_spawnPoint);
     if (Triggers::PlayerTrigger* trigger = _dialogTrigger.Get())
         trigger->FirstItemEntered().Subscribe(this, &WeaponPickOffer::OnPlayerNear);

@@ -11,12 +11,12 @@ namespace engine
 class Transform;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class IGameHandWeapons;
 class WeaponInstrument;
 class WeaponStaticData;
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons
 
 namespace Quorvane::Dialogs
 {
@@ -37,7 +37,7 @@ class WeaponPickOffer : public FullScreenOfferZone
 {
 public:
     // The weapon on display; null when no pool has the weapon data.
-    Combat::WeaponInstrument* DisplayedWeapon() const { return _weapon.Get(); }
+    Combat::Weapons::WeaponInstrument* DisplayedWeapon() const { return _weapon.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -53,15 +53,15 @@ private:
     engine::Routine Cheer();
     void OnPlayerNear(Characters::Player& player);
 
-    engine::Ref<Combat::WeaponStaticData> _weaponData;
+    engine::Ref<Combat::Weapons::WeaponStaticData> _weaponData;
     engine::Ref<engine::Transform> _spawnPoint;
     engine::Ref<Triggers::PlayerTrigger> _dialogTrigger;
     std::vector<engine::Ref<Dialogs::DialogData>> _dialogs;
     float _delayBeforeCheering = 0.3f;
     float _cheeringTime = 1.0f;
-    engine::Ref<Combat::IGameHandWeapons> _gameWeapons;
+    engine::Ref<Combat::Weapons::IGameHandWeapons> _gameWeapons;
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubblesCreator;
-    engine::Ref<Combat::WeaponInstrument> _weapon;
+    engine::Ref<Combat::Weapons::WeaponInstrument> _weapon;
 };
 
 } // namespace Quorvane::Offers

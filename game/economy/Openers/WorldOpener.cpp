@@ -219,7 +219,7 @@ void WorldOpener::OnShowed()
 
 void WorldOpener::Reflect(engine::FieldVisitor& visitor)
 {
-    Progression::ProgressTarget::Reflect(visitor);
+    Level::Progression::ProgressTarget::Reflect(visitor);
     visitor("_objectProgressionData", _objectProgressionData);
     visitor("_mission", _mission);
     visitor("_spendZone", _spendZone);

@@ -50,7 +50,7 @@ class IVisualOpenable;
 // targets offer variants, numbered in one flat list (the targets in order, each one's looks in order). Once the
 // zone is paid, the opener is saved as opened with variant 0, hides the zone and raises SelectionsStarted; the
 // selection screen previews variants and opens the chosen one, which completes the step.
-class WorldOpener : public Progression::ProgressTarget, public IWorldOpenerSelection
+class WorldOpener : public Level::Progression::ProgressTarget, public IWorldOpenerSelection
 {
 public:
     struct VisualToOpen
@@ -97,7 +97,7 @@ public:
     const std::vector<engine::Ref<OpenTarget>>& AllOpenTargetVariants() const { return _openTargetVariants; }
     const std::string& UniqueObjectName() const { return _objectProgressionData.UniqueName(); }
     CameraStuff::LookData LookSelectVisualPosition() const override;
-    Progression::ProgressTarget& SelectionStep() override { return *this; }
+    Level::Progression::ProgressTarget& SelectionStep() override { return *this; }
     const VisualsList& PossibleVisuals() const { return _possibleVisuals; }
     const std::vector<VisualToOpen>& OpenVisualsData() const { return _openVisualsData; }
     // -1 until Open.

@@ -23,7 +23,7 @@ std::string_view TypeName(PickUpType type)
 }
 } // namespace
 
-void PickUpsCreator::Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer)
+void PickUpsCreator::Construct(engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer)
 {
     _instancedParticlesPlayer = std::move(instancedParticlesPlayer);
 }
@@ -54,8 +54,8 @@ void PickUpsCreator::Initialize()
                                    std::string(TypeName(type)) + "! Keeping " + templateItem->GetGameObject().Name() +
                                    ", Skipping " + later->GetGameObject().Name(),
                                this);
-        engine::Ref<Core::VFX::IInstancedParticlesPlayer> particles = _instancedParticlesPlayer;
-        _allPools[type] = Core::Pools::ComponentStackPool<PickUp>::CreateInitializableFast(
+        engine::Ref<VFX::IInstancedParticlesPlayer> particles = _instancedParticlesPlayer;
+        _allPools[type] = Quorvane::Pool::ComponentStackPool<PickUp>::CreateInitializableFast(
             templateItem, 0, &GetTransform(), true, [particles](PickUp& item) { item.Construct(particles); });
     }
 }

@@ -19,7 +19,7 @@ namespace Quorvane::Environment::PickUps
 class PickUpsCreator final : public engine::Component, public IPickUpsCreator
 {
 public:
-    void Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> instancedParticlesPlayer);
+    void Construct(engine::Ref<VFX::IInstancedParticlesPlayer> instancedParticlesPlayer);
     // One pool per template type; a second template of a type is refused with an error, the earlier one kept.
     void Initialize();
 
@@ -34,8 +34,8 @@ public:
 
 private:
     engine::Ref<AllGamePickUpsData> _allGamePickUpsData;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
-    std::map<PickUpType, std::unique_ptr<Core::Pools::ComponentStackPool<PickUp>>> _allPools;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
+    std::map<PickUpType, std::unique_ptr<Quorvane::Pool::ComponentStackPool<PickUp>>> _allPools;
     bool _initialized = false;
 };
 

@@ -122,7 +122,7 @@ void OpenTileBySpendZone::OnDestroy()
 
 void OpenTileBySpendZone::Reflect(engine::FieldVisitor& visitor)
 {
-    Progression::ProgressTarget::Reflect(visitor);
+    Level::Progression::ProgressTarget::Reflect(visitor);
     visitor("_objectProgressionData", _objectProgressionData);
     visitor("_mission", _mission);
     visitor("_spendZone", _spendZone);

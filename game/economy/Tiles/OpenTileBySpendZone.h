@@ -32,7 +32,7 @@ namespace Quorvane::SpendZone
 
 // The progression step that opens a world tile once its spend zone is paid: the tile reveals itself and the
 // camera shows the tile's look points in turn. The step never saves by itself: its group's rule does.
-class OpenTileBySpendZone : public Progression::ProgressTarget
+class OpenTileBySpendZone : public Level::Progression::ProgressTarget
 {
 public:
     bool IsOpened() const override { return _objectProgressionData.IsOpened(); }

@@ -48,7 +48,8 @@ void LevelWorldJobs::Construct(engine::Ref<WorldResources::IWorldResourceCreator
     if (_allCraftBenches.empty())
         return;
     auto* mainCanvas = Core::LevelServices::GetService<UI::MainCanvas>();
-    engine::Ref<UI::FloatingWindowsCanvas> floatingWindows(mainCanvas ? mainCanvas->FloatingWindows() : nullptr);
+    engine::Ref<UI::FloatingWindows::FloatingWindowsCanvas> floatingWindows(mainCanvas ? mainCanvas->FloatingWindows()
+                                                                                       : nullptr);
     for (const auto& bench : _allCraftBenches)
         if (bench)
             bench->Construct(floatingWindows, mainMetaStorage, saveLoadSystem);

@@ -12,11 +12,11 @@ namespace Quorvane::Core::SaveLoad
 class ISaveLoadSystem;
 }
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBench;
 class CraftBenchData;
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches
 
 namespace Quorvane::MetaStorages
 {

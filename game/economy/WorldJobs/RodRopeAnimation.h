@@ -52,7 +52,7 @@ private:
     float _takeTime = 0.5f;
     engine::AnimationCurve _takeCurve;
     engine::AnimationCurve _takeCurveXZ;
-    Core::Animations::UberTransformLocalAnimation _animation;
+    Helpers::UberTransformLocalAnimation _animation;
     bool _isThrowing = false;
     bool _started = false;
 };

@@ -44,10 +44,10 @@ void PoolWorldResourceCreator::RegisterResource(WorldResourceType& resourceType)
         return;
     WorldResource* resourceTemplate = resourceType.ResourceTemplate();
     if (!resourceTemplate)
-        Core::Pools::ThrowMissingTemplate("World Resource '" + resourceType.Name() + "'");
+        Quorvane::Pool::ThrowMissingTemplate("World Resource '" + resourceType.Name() + "'");
     WorldResourcePooledData data;
     data.DefaultScale = resourceTemplate->GetTransform().LocalScale();
-    data.Pool = Core::Pools::ComponentStackPool<WorldResource>::CreateInitializableFast(
+    data.Pool = Quorvane::Pool::ComponentStackPool<WorldResource>::CreateInitializableFast(
         resourceTemplate, _initialItemsCount, _resourcesParent.Get(), _disableEnableItems, {});
     _worldResourcePools.emplace(&resourceType, std::move(data));
     (_initialized ? _registeredDuringGameplay : _originalRegisteredResources).emplace_back(&resourceType);

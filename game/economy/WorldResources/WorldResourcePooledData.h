@@ -12,7 +12,7 @@ namespace Quorvane::WorldResources
 // One kind's pool, and the scale its items are handed out with (the template's).
 struct WorldResourcePooledData
 {
-    std::unique_ptr<Core::Pools::ComponentStackPool<WorldResource>> Pool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<WorldResource>> Pool;
     engine::Vector3 DefaultScale{1.0f};
 };
 

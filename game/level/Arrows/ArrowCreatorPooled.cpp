@@ -2,12 +2,12 @@
 
 #include "game/core/VFX/Contracts/IInstancedParticlesPlayer.h"
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
-void ArrowCreatorPooled::SetParticlesPlayer(Core::VFX::IInstancedParticlesPlayer& particlesPlayer)
+void ArrowCreatorPooled::SetParticlesPlayer(VFX::IInstancedParticlesPlayer& particlesPlayer)
 {
-    _particlesPlayer = engine::Ref<Core::VFX::IInstancedParticlesPlayer>(particlesPlayer);
+    _particlesPlayer = engine::Ref<VFX::IInstancedParticlesPlayer>(particlesPlayer);
 }
 
 void ArrowCreatorPooled::Initialize()
@@ -15,4 +15,4 @@ void ArrowCreatorPooled::Initialize()
     _initialized = true;
 }
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

@@ -2,7 +2,7 @@
 
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 void ArrowPathVisualization::SetArrowCreator(ArrowCreatorPooled& arrowCreator)
@@ -15,4 +15,4 @@ ArrowCreatorPooled* ArrowPathVisualization::ArrowCreator() const
     return _arrowCreator.Get();
 }
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 class ArrowCreatorPooled;
@@ -25,4 +25,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

@@ -4,7 +4,7 @@
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 void ArrowsToLevelProgression::Construct(Characters::Player& player, Progression::LevelProgression& levelProgression,
@@ -15,4 +15,4 @@ void ArrowsToLevelProgression::Construct(Characters::Player& player, Progression
     _arrowPathVisualization = engine::Ref<ArrowPathVisualization>(arrowPathVisualization);
 }
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

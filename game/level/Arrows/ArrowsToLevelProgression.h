@@ -14,7 +14,7 @@ namespace Quorvane::Progression
 class LevelProgression;
 }
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 class ArrowPathVisualization;
@@ -38,4 +38,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

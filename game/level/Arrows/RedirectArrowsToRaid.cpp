@@ -8,10 +8,10 @@
 namespace Quorvane::Level::Arrows
 {
 
-void RedirectArrowsToRaid::Construct(Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+void RedirectArrowsToRaid::Construct(Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                                      Characters::IPlayerProvider& playerProvider,
-                                     Progression::LevelProgression& levelProgression,
-                                     ArrowPathVisualization& arrowPathVisualization)
+                                     Quorvane::Progression::LevelProgression& levelProgression,
+                                     Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization)
 {
     _globalRaidsPlayer.Reset(&globalGameRaidsPlayer);
     _playerProvider.Reset(&playerProvider);

@@ -8,7 +8,7 @@ namespace Quorvane::Characters
 class IPlayerProvider;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -18,10 +18,13 @@ namespace Quorvane::Progression
 class LevelProgression;
 }
 
+namespace Quorvane::Environment::PointingArrows
+{
+class ArrowPathVisualization;
+}
+
 namespace Quorvane::Level::Arrows
 {
-
-class ArrowPathVisualization;
 
 // Points the ground arrows to the raid start while the mission raid was never completed. It stands so far as the
 // main city's step uses it: it keeps what it is handed and notes whether it has started; the redirection, and with
@@ -29,18 +32,19 @@ class ArrowPathVisualization;
 class RedirectArrowsToRaid final : public engine::Component
 {
 public:
-    void Construct(Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
-                   Characters::IPlayerProvider& playerProvider, Progression::LevelProgression& levelProgression,
-                   ArrowPathVisualization& arrowPathVisualization);
+    void Construct(Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+                   Characters::IPlayerProvider& playerProvider,
+                   Quorvane::Progression::LevelProgression& levelProgression,
+                   Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization);
     void Initialize() { _initialized = true; }
 
     bool IsInitialized() const { return _initialized; }
 
 private:
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalRaidsPlayer;
     engine::Ref<Characters::IPlayerProvider> _playerProvider;
-    engine::Ref<Progression::LevelProgression> _levelProgression;
-    engine::Ref<ArrowPathVisualization> _arrowPathVisualization;
+    engine::Ref<Quorvane::Progression::LevelProgression> _levelProgression;
+    engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
     bool _initialized = false;
 };
 

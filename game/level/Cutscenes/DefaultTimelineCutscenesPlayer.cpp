@@ -6,19 +6,19 @@
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
-namespace Quorvane::Level::Cutscenes
+namespace Quorvane::Level::TimelineCutscenes
 {
 
-void DefaultTimelineCutscenesPlayer::Construct(Characters::IPlayerInput& playerInput,
-                                               CameraStuff::ICameraController& cameraController,
-                                               Characters::LevelCharacters& levelCharacters, UI::MainCanvas& mainCanvas,
-                                               Arrows::ArrowPathVisualization& arrowPathVisualization)
+void DefaultTimelineCutscenesPlayer::Construct(
+    Characters::IPlayerInput& playerInput, CameraStuff::ICameraController& cameraController,
+    Characters::LevelCharacters& levelCharacters, UI::MainCanvas& mainCanvas,
+    Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization)
 {
     _playerInput = engine::Ref<Characters::IPlayerInput>(playerInput);
     _cameraController = engine::Ref<CameraStuff::ICameraController>(cameraController);
     _levelCharacters = engine::Ref<Characters::LevelCharacters>(levelCharacters);
     _mainCanvas = engine::Ref<UI::MainCanvas>(mainCanvas);
-    _arrowPathVisualization = engine::Ref<Arrows::ArrowPathVisualization>(arrowPathVisualization);
+    _arrowPathVisualization = engine::Ref<Environment::PointingArrows::ArrowPathVisualization>(arrowPathVisualization);
 }
 
-} // namespace Quorvane::Level::Cutscenes
+} // namespace Quorvane::Level::TimelineCutscenes

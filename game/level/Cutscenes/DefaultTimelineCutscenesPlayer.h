@@ -20,12 +20,12 @@ namespace Quorvane::UI
 class MainCanvas;
 }
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class ArrowPathVisualization;
 }
 
-namespace Quorvane::Level::Cutscenes
+namespace Quorvane::Level::TimelineCutscenes
 {
 
 // Plays the scene's cut-scenes; so far it keeps what a cut-scene takes over and, asked to play one, only tells
@@ -35,13 +35,13 @@ class DefaultTimelineCutscenesPlayer final : public engine::Component, public IT
 public:
     void Construct(Characters::IPlayerInput& playerInput, CameraStuff::ICameraController& cameraController,
                    Characters::LevelCharacters& levelCharacters, UI::MainCanvas& mainCanvas,
-                   Arrows::ArrowPathVisualization& arrowPathVisualization);
+                   Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization);
     void Initialize() {}
 
-    void Play(const TimelineCutscene& cutscene) { _cutsceneStarted(*this, cutscene); }
+    void Play(const Cutscenes::TimelineCutscene& cutscene) { _cutsceneStarted(*this, cutscene); }
 
     bool IsPlayingCutscene() const override { return false; }
-    engine::Event<ITimelineCutscenesPlayer&, const TimelineCutscene&>& CutsceneStarted() override
+    engine::Event<ITimelineCutscenesPlayer&, const Cutscenes::TimelineCutscene&>& CutsceneStarted() override
     {
         return _cutsceneStarted;
     }
@@ -51,8 +51,8 @@ private:
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     engine::Ref<Characters::LevelCharacters> _levelCharacters;
     engine::Ref<UI::MainCanvas> _mainCanvas;
-    engine::Ref<Arrows::ArrowPathVisualization> _arrowPathVisualization;
-    engine::Event<ITimelineCutscenesPlayer&, const TimelineCutscene&> _cutsceneStarted;
+    engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
+    engine::Event<ITimelineCutscenesPlayer&, const Cutscenes::TimelineCutscene&> _cutsceneStarted;
 };
 
-} // namespace Quorvane::Level::Cutscenes
+} // namespace Quorvane::Level::TimelineCutscenes

@@ -9,7 +9,7 @@ namespace Quorvane::Level::Cutscenes
 {
 
 void DragonHitBridgeCutscene::Construct(CameraStuff::ICameraController* cameraController,
-                                        Core::VFX::IInstancedParticlesPlayer* particlesPlayer,
+                                        VFX::IInstancedParticlesPlayer* particlesPlayer,
                                         Audio::IAmbientSFXPlayer* ambientSFXPlayer,
                                         Audio::IGlobalAudioPlayer* audioPlayer)
 {

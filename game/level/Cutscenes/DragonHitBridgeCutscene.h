@@ -15,7 +15,7 @@ namespace Quorvane::CameraStuff
 class ICameraController;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -28,9 +28,8 @@ namespace Quorvane::Level::Cutscenes
 class DragonHitBridgeCutscene final : public engine::Component
 {
 public:
-    void Construct(CameraStuff::ICameraController* cameraController,
-                   Core::VFX::IInstancedParticlesPlayer* particlesPlayer, Audio::IAmbientSFXPlayer* ambientSFXPlayer,
-                   Audio::IGlobalAudioPlayer* audioPlayer);
+    void Construct(CameraStuff::ICameraController* cameraController, VFX::IInstancedParticlesPlayer* particlesPlayer,
+                   Audio::IAmbientSFXPlayer* ambientSFXPlayer, Audio::IGlobalAudioPlayer* audioPlayer);
     void Initialize() { _initialized = true; }
 
     void DestroyBridge() { BridgeDestroyed(); }
@@ -40,7 +39,7 @@ public:
 
 private:
     engine::Ref<CameraStuff::ICameraController> _cameraController;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<Audio::IAmbientSFXPlayer> _ambientSFXPlayer;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     bool _initialized = false;

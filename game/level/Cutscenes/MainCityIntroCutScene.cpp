@@ -10,12 +10,11 @@
 namespace Quorvane::Level::Cutscenes
 {
 
-void MainCityIntroCutScene::Construct(CameraStuff::ICameraController& cameraController,
-                                      UI::SpeechBubbles::ISpeechBubbleCreator& speechBubbleCreator,
-                                      Characters::IPlayerInput& playerInput,
-                                      Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                                      Arrows::ArrowsToLevelProgression& arrowLevelProgressionVisualization,
-                                      Progression::LevelProgression& levelProgression)
+void MainCityIntroCutScene::Construct(
+    CameraStuff::ICameraController& cameraController, UI::SpeechBubbles::ISpeechBubbleCreator& speechBubbleCreator,
+    Characters::IPlayerInput& playerInput, Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
+    Environment::PointingArrows::ArrowsToLevelProgression& arrowLevelProgressionVisualization,
+    Quorvane::Progression::LevelProgression& levelProgression)
 {
     _cameraController.Reset(&cameraController);
     _speechBubbleCreator.Reset(&speechBubbleCreator);

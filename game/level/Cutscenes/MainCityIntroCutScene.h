@@ -18,7 +18,7 @@ namespace Quorvane::Core::SaveLoad
 class ISaveLoadSystem;
 }
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class ArrowsToLevelProgression;
 }
@@ -45,8 +45,8 @@ public:
     void Construct(CameraStuff::ICameraController& cameraController,
                    UI::SpeechBubbles::ISpeechBubbleCreator& speechBubbleCreator, Characters::IPlayerInput& playerInput,
                    Core::SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                   Arrows::ArrowsToLevelProgression& arrowLevelProgressionVisualization,
-                   Progression::LevelProgression& levelProgression);
+                   Environment::PointingArrows::ArrowsToLevelProgression& arrowLevelProgressionVisualization,
+                   Quorvane::Progression::LevelProgression& levelProgression);
     void Initialize() { _initialized = true; }
 
     // The saved "intro_finished"; false before Construct.
@@ -58,8 +58,8 @@ private:
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubbleCreator;
     engine::Ref<Characters::IPlayerInput> _playerInput;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
-    engine::Ref<Arrows::ArrowsToLevelProgression> _arrowLevelProgressionVisualization;
-    engine::Ref<Progression::LevelProgression> _levelProgression;
+    engine::Ref<Environment::PointingArrows::ArrowsToLevelProgression> _arrowLevelProgressionVisualization;
+    engine::Ref<Quorvane::Progression::LevelProgression> _levelProgression;
     bool _initialized = false;
 };
 

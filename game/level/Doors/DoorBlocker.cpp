@@ -5,12 +5,12 @@
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 void DoorBlocker::Start()
 {
-    Progression::ProgressTarget* step = _openAfter.Get();
+    Level::Progression::ProgressTarget* step = _openAfter.Get();
     if (!step || step->IsOpened())
         return;
     Door* door = _doorToBlock.Get();
@@ -21,7 +21,7 @@ void DoorBlocker::Start()
     step->Completed.Subscribe(this, &DoorBlocker::OnStepCompleted);
 }
 
-void DoorBlocker::OnStepCompleted(Progression::ProgressTarget& step)
+void DoorBlocker::OnStepCompleted(Level::Progression::ProgressTarget& step)
 {
     step.Completed.Unsubscribe(this, &DoorBlocker::OnStepCompleted);
     _blocking = false;
@@ -32,7 +32,7 @@ void DoorBlocker::OnStepCompleted(Progression::ProgressTarget& step)
 void DoorBlocker::OnDestroy()
 {
     if (_blocking)
-        if (Progression::ProgressTarget* step = _openAfter.Get())
+        if (Level::Progression::ProgressTarget* step = _openAfter.Get())
             step->Completed.Unsubscribe(this, &DoorBlocker::OnStepCompleted);
 }
 
@@ -43,4 +43,4 @@ void DoorBlocker::Reflect(engine::FieldVisitor& visitor)
     visitor("_openAfter", _openAfter);
 }
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

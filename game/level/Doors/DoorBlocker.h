@@ -3,12 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 class Door;
@@ -27,11 +27,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStepCompleted(Progression::ProgressTarget& step);
+    void OnStepCompleted(Level::Progression::ProgressTarget& step);
 
     engine::Ref<Door> _doorToBlock;
-    engine::Ref<Progression::ProgressTarget> _openAfter;
+    engine::Ref<Level::Progression::ProgressTarget> _openAfter;
     bool _blocking = false;
 };
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

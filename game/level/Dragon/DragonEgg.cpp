@@ -6,7 +6,7 @@
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Environment::MainCity
 {
 
 void DragonEgg::Construct(Characters::Player& player, CameraStuff::ICameraController& cameraController,
@@ -20,4 +20,4 @@ void DragonEgg::Construct(Characters::Player& player, CameraStuff::ICameraContro
     _saveLoadSystem.Reset(&saveLoadSystem);
 }
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Environment::MainCity

@@ -24,7 +24,7 @@ namespace Quorvane::Core::SaveLoad
 class ISaveLoadSystem;
 }
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Environment::MainCity
 {
 
 // The main city's dragon egg, growing with the progression until its hatching timer runs. It stands so far as the
@@ -49,4 +49,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Environment::MainCity

@@ -5,11 +5,12 @@
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Environment::MainCity
 {
 
-void DragonEggOpener::Construct(DragonEgg& egg, UI::FloatingWindowsCanvas* floatingWindowsCanvas,
-                                GlobalPlayerDragon& globalPlayerDragon, DragonVisualSelection& dragonVisualSelection)
+void DragonEggOpener::Construct(DragonEgg& egg, UI::FloatingWindows::FloatingWindowsCanvas* floatingWindowsCanvas,
+                                Dragon::GlobalPlayerDragon& globalPlayerDragon,
+                                DragonVisualSelection& dragonVisualSelection)
 {
     _dragonEgg.Reset(&egg);
     _floatingWindows.Reset(floatingWindowsCanvas);
@@ -17,4 +18,4 @@ void DragonEggOpener::Construct(DragonEgg& egg, UI::FloatingWindowsCanvas* float
     _visualSelection.Reset(&dragonVisualSelection);
 }
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Environment::MainCity

@@ -4,10 +4,10 @@
 #include "game/level/Dragon/DragonEgg.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Environment::MainCity
 {
 
-void DragonReadyToOpenAnimation::Construct(GlobalPlayerDragon& globalPlayerDragon,
+void DragonReadyToOpenAnimation::Construct(Dragon::GlobalPlayerDragon& globalPlayerDragon,
                                            CameraStuff::ICameraTargetHighlighter& targetHighlighter,
                                            DragonEgg& dragonEgg)
 {
@@ -16,4 +16,4 @@ void DragonReadyToOpenAnimation::Construct(GlobalPlayerDragon& globalPlayerDrago
     _dragonEgg.Reset(&dragonEgg);
 }
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Environment::MainCity

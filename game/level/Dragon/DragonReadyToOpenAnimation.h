@@ -8,11 +8,15 @@ namespace Quorvane::CameraStuff
 class ICameraTargetHighlighter;
 }
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
+{
+class GlobalPlayerDragon;
+}
+
+namespace Quorvane::Environment::MainCity
 {
 
 class DragonEgg;
-class GlobalPlayerDragon;
 
 // Shows the egg ready to hatch when the main city starts after its timer ran out. It stands so far as the main
 // city's step uses it: it keeps what it is handed and notes whether it has started; the showing comes with the
@@ -20,17 +24,17 @@ class GlobalPlayerDragon;
 class DragonReadyToOpenAnimation final : public engine::Component
 {
 public:
-    void Construct(GlobalPlayerDragon& globalPlayerDragon, CameraStuff::ICameraTargetHighlighter& targetHighlighter,
-                   DragonEgg& dragonEgg);
+    void Construct(Dragon::GlobalPlayerDragon& globalPlayerDragon,
+                   CameraStuff::ICameraTargetHighlighter& targetHighlighter, DragonEgg& dragonEgg);
     void Initialize() { _initialized = true; }
 
     bool IsInitialized() const { return _initialized; }
 
 private:
-    engine::Ref<GlobalPlayerDragon> _globalPlayerDragon;
+    engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     engine::Ref<DragonEgg> _dragonEgg;
     engine::Ref<CameraStuff::ICameraTargetHighlighter> _targetHighlighter;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Environment::MainCity

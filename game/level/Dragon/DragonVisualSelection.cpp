@@ -5,12 +5,12 @@
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane
 {
 
 void DragonVisualSelection::Construct(CameraStuff::ICameraTargetHighlighter& cameraTargetHighlighter,
                                       Characters::Player& player, UI::MainCanvas& mainCanvas,
-                                      GlobalPlayerDragon& globalPlayerDragon)
+                                      Dragon::GlobalPlayerDragon& globalPlayerDragon)
 {
     _targetHighlighter.Reset(&cameraTargetHighlighter);
     _player.Reset(&player);
@@ -18,4 +18,4 @@ void DragonVisualSelection::Construct(CameraStuff::ICameraTargetHighlighter& cam
     _globalPlayerDragon.Reset(&globalPlayerDragon);
 }
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane

@@ -18,10 +18,13 @@ namespace Quorvane::UI
 class MainCanvas;
 }
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
 {
-
 class GlobalPlayerDragon;
+}
+
+namespace Quorvane
+{
 
 // The choice of the hatched dragon's look. It stands so far as the main city's step uses it: it keeps what it is
 // handed and notes whether it has started; the choice and its opener come with the dragon.
@@ -29,7 +32,7 @@ class DragonVisualSelection final : public engine::Component
 {
 public:
     void Construct(CameraStuff::ICameraTargetHighlighter& cameraTargetHighlighter, Characters::Player& player,
-                   UI::MainCanvas& mainCanvas, GlobalPlayerDragon& globalPlayerDragon);
+                   UI::MainCanvas& mainCanvas, Dragon::GlobalPlayerDragon& globalPlayerDragon);
     void Initialize() { _initialized = true; }
 
     bool IsInitialized() const { return _initialized; }
@@ -38,8 +41,8 @@ private:
     engine::Ref<CameraStuff::ICameraTargetHighlighter> _targetHighlighter;
     engine::Ref<Characters::Player> _player;
     engine::Ref<UI::MainCanvas> _mainCanvas;
-    engine::Ref<GlobalPlayerDragon> _globalPlayerDragon;
+    engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane

@@ -3,7 +3,7 @@
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
 {
 
 void GlobalPlayerDragon::Construct(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem, Core::ISceneChanger& sceneChanger)
@@ -20,4 +20,4 @@ void GlobalPlayerDragon::Initialize()
     _dragonVisual = global.GetInt("gradon_visual", 0);
 }
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Dragon

@@ -13,7 +13,7 @@ class ISaveLoadSystem;
 }
 } // namespace Quorvane::Core
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
 {
 
 // The hero's dragon across scenes; so far it reads whether the egg was raised and the chosen look.
@@ -34,4 +34,4 @@ private:
     int _dragonVisual = 0;
 };
 
-} // namespace Quorvane::Level::Dragon
+} // namespace Quorvane::Dragon

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 
-namespace Quorvane::Level::FisherHouse
+namespace Quorvane::Environment::FisherHouse
 {
 
 // The fisher house's real boat, built later. It stands so far as scenes list it beside the fake one; the boat
@@ -11,4 +11,4 @@ class BuildingBoat final : public engine::Component
 {
 };
 
-} // namespace Quorvane::Level::FisherHouse
+} // namespace Quorvane::Environment::FisherHouse

@@ -2,17 +2,17 @@
 
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 
-namespace Quorvane::Level::FisherHouse
+namespace Quorvane::Environment::FisherHouse
 {
 
-void FakeBuildingBoat::SetEndlessItemTarget(EndlessRaidBringItemsFakeTarget& target)
+void FakeBuildingBoat::SetEndlessItemTarget(Level::FisherHouse::EndlessRaidBringItemsFakeTarget& target)
 {
     _endlessItemTarget.Reset(&target);
 }
 
-EndlessRaidBringItemsFakeTarget* FakeBuildingBoat::EndlessItemTarget() const
+Level::FisherHouse::EndlessRaidBringItemsFakeTarget* FakeBuildingBoat::EndlessItemTarget() const
 {
     return _endlessItemTarget.Get();
 }
 
-} // namespace Quorvane::Level::FisherHouse
+} // namespace Quorvane::Environment::FisherHouse

@@ -17,7 +17,7 @@ namespace Quorvane::Raid
 
 void RandomDragonMissDialogs::Start()
 {
-    auto* dragon = Core::ProjectServices::GetService<Level::Dragon::GlobalPlayerDragon>();
+    auto* dragon = Core::ProjectServices::GetService<Dragon::GlobalPlayerDragon>();
     if (!dragon || !dragon->EggRaised())
         return;
     _scheduled = true;

@@ -3,7 +3,7 @@
 #include "game/characters/Player/Contracts/IPlayerInput.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
-namespace Quorvane::Level::Tutorial
+namespace Quorvane::Tutorial
 {
 
 void JoystickTutorial::Construct(UI::InputCanvas& mainInputCanvas, Characters::IPlayerInput& playerInput)
@@ -12,4 +12,4 @@ void JoystickTutorial::Construct(UI::InputCanvas& mainInputCanvas, Characters::I
     _playerInput = engine::Ref<Characters::IPlayerInput>(playerInput);
 }
 
-} // namespace Quorvane::Level::Tutorial
+} // namespace Quorvane::Tutorial

@@ -13,7 +13,7 @@ namespace Quorvane::UI
 class InputCanvas;
 }
 
-namespace Quorvane::Level::Tutorial
+namespace Quorvane::Tutorial
 {
 
 // The drag-to-move hint over the joystick. So far it only remembers whether it is shown and for how many touches.
@@ -43,4 +43,4 @@ private:
     bool _canShowDragTutorial = false;
 };
 
-} // namespace Quorvane::Level::Tutorial
+} // namespace Quorvane::Tutorial

@@ -14,10 +14,10 @@ void LevelWeather::Reflect(engine::FieldVisitor& visitor)
     visitor("_defaultSunColor", _defaultSunColor);
 }
 
-void LevelWeather::Construct(Core::VFX::IInstancedParticlesPlayer& particlesPlayer,
+void LevelWeather::Construct(VFX::IInstancedParticlesPlayer& particlesPlayer,
                              CameraStuff::IMainCameraProvider& mainCameraProvider, bool weatherEnabled)
 {
-    _particlesPlayer = engine::Ref<Core::VFX::IInstancedParticlesPlayer>(particlesPlayer);
+    _particlesPlayer = engine::Ref<VFX::IInstancedParticlesPlayer>(particlesPlayer);
     _mainCameraProvider = engine::Ref<CameraStuff::IMainCameraProvider>(mainCameraProvider);
     _weatherEnabled = weatherEnabled;
 }

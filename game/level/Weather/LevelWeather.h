@@ -12,7 +12,7 @@ namespace Quorvane::CameraStuff
 class IMainCameraProvider;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -25,7 +25,7 @@ namespace Quorvane::Level::Weather
 class LevelWeather final : public engine::Component, public ILevelWeather
 {
 public:
-    void Construct(Core::VFX::IInstancedParticlesPlayer& particlesPlayer,
+    void Construct(VFX::IInstancedParticlesPlayer& particlesPlayer,
                    CameraStuff::IMainCameraProvider& mainCameraProvider, bool weatherEnabled);
     void Initialize();
 
@@ -41,7 +41,7 @@ public:
 private:
     engine::Color _defaultSunColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;
     bool _weatherEnabled = false;
     engine::Ref<WeatherData> _currentWeather;

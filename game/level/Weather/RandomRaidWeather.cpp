@@ -7,11 +7,12 @@
 
 #include <algorithm>
 
-namespace Quorvane::Level::Weather
+namespace Quorvane::Environment::Raid
 {
 
-void RandomRaidWeather::Construct(ILevelWeather* levelWeather, Audio::IAmbientSFXPlayer* ambientSFXPlayer,
-                                  int completedRaidsCount, WeatherData* customStartWeather)
+void RandomRaidWeather::Construct(Level::Weather::ILevelWeather* levelWeather,
+                                  Audio::IAmbientSFXPlayer* ambientSFXPlayer, int completedRaidsCount,
+                                  Level::Weather::WeatherData* customStartWeather)
 {
     _levelWeather.Reset(levelWeather);
     _ambientSFXPlayer.Reset(ambientSFXPlayer);
@@ -21,7 +22,7 @@ void RandomRaidWeather::Construct(ILevelWeather* levelWeather, Audio::IAmbientSF
 
 void RandomRaidWeather::Initialize()
 {
-    WeatherData* weather = _customStartWeather.Get();
+    Level::Weather::WeatherData* weather = _customStartWeather.Get();
     if (!weather && !_weathersToPlay.empty())
         weather = _weathersToPlay[static_cast<std::size_t>(_completedRaidsCount) % _weathersToPlay.size()].Get();
     _chosenWeather.Reset(weather);
@@ -29,9 +30,9 @@ void RandomRaidWeather::Initialize()
         PlayWeather(*weather);
 }
 
-void RandomRaidWeather::PlayWeather(WeatherData& weatherData)
+void RandomRaidWeather::PlayWeather(Level::Weather::WeatherData& weatherData)
 {
-    if (ILevelWeather* levelWeather = _levelWeather.Get())
+    if (Level::Weather::ILevelWeather* levelWeather = _levelWeather.Get())
         levelWeather->SetWeatherImmediate(weatherData);
     if (Audio::IAmbientSFXPlayer* ambience = _ambientSFXPlayer.Get())
         ambience->ChangeMainAmbianceTheme(weatherData.AmbianceSoundType());
@@ -43,4 +44,4 @@ void RandomRaidWeather::Reflect(engine::FieldVisitor& visitor)
     visitor("_weathersToPlay", _weathersToPlay);
 }
 
-} // namespace Quorvane::Level::Weather
+} // namespace Quorvane::Environment::Raid

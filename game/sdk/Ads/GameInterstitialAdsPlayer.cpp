@@ -26,7 +26,7 @@ void GameInterstitialAdsPlayer::Initialize()
     _gameAds->ShowInterstitial(LOCATION_CHANGED_PLACEMENT);
 }
 
-void GameInterstitialAdsPlayer::OnShowedNewTarget(Progression::ProgressTarget&)
+void GameInterstitialAdsPlayer::OnShowedNewTarget(Level::Progression::ProgressTarget&)
 {
     _gameAds->ShowInterstitial(MISSION_COMPLETED_PLACEMENT);
 }

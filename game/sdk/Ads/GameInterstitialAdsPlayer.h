@@ -8,10 +8,14 @@ namespace Quorvane::Characters
 class Player;
 }
 
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
+}
+
 namespace Quorvane::Progression
 {
 class LevelProgression;
-class ProgressTarget;
 } // namespace Quorvane::Progression
 
 namespace Quorvane::WorldJobs
@@ -41,7 +45,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnShowedNewTarget(Progression::ProgressTarget& target);
+    void OnShowedNewTarget(Level::Progression::ProgressTarget& target);
 
     engine::Ref<IGameAds> _gameAds;
     engine::Ref<Progression::LevelProgression> _levelProgression;

@@ -86,7 +86,7 @@ bool QuarryZoneHidden(AutoplayInput& input)
 bool WorkerOnTheQuarry(AutoplayInput& input)
 {
     const auto* character = input.FindComponent<Characters::Character>(Worker);
-    const auto* brain = character ? dynamic_cast<const Characters::WorkerAI*>(character->GetCharacterAI()) : nullptr;
+    const auto* brain = character ? dynamic_cast<const AI::Worker::WorkerAI*>(character->GetCharacterAI()) : nullptr;
     const auto* quarry = input.FindComponent<WorldJobs::WorldJob>(Quarry);
     return brain && quarry && brain->TargetJob() == quarry;
 }

@@ -55,7 +55,7 @@ namespace Quorvane::Tools::Autoplay
 namespace
 {
 using Combat::Raid::ActiveRaidData;
-using Combat::Raid::GlobalGameRaidsPlayer;
+using Core::Raids::GlobalGameRaidsPlayer;
 using Core::Raids::StaticRaidData;
 using UI::Map::RaidSoldierPreviewButton;
 using UI::Map::RaidSelection::RaidInfoDisplay;
@@ -80,14 +80,14 @@ public:
 
     StaticRaidData* Raid() const { return _raid.Get(); }
 
-    Combat::GlobalMap* Map() const
+    Map::GlobalMap* Map() const
     {
-        return dynamic_cast<Combat::GlobalMap*>(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+        return dynamic_cast<Map::GlobalMap*>(Core::ProjectServices::GetService<Map::IGlobalMap>());
     }
     GlobalGameRaidsPlayer* Raids() const { return Core::ProjectServices::GetService<GlobalGameRaidsPlayer>(); }
-    Combat::GlobalMapVisual* Visual() const
+    Map::GlobalMapVisual* Visual() const
     {
-        Combat::GlobalMap* map = Map();
+        Map::GlobalMap* map = Map();
         return map ? map->Visual() : nullptr;
     }
 
@@ -131,7 +131,7 @@ public:
     // Open, its camera the rig's and shown by the main camera, the joystick hidden and the hero's input blocked.
     bool MapIsLive() const
     {
-        Combat::GlobalMap* map = Map();
+        Map::GlobalMap* map = Map();
         auto* rig = Core::LevelServices::GetServiceOrDefault<CameraStuff::ICameraController>();
         auto* camera = Core::LevelServices::GetServiceOrDefault<CameraStuff::IMainCameraProvider>();
         auto* input = Core::LevelServices::GetServiceOrDefault<Characters::IPlayerInput>();
@@ -144,19 +144,19 @@ public:
                !input->InputIsEnabled() && map->Visual() && map->Visual()->GetGameObject().ActiveInHierarchy();
     }
 
-    Combat::MapStartRaidPoint* ForestPoint() const
+    Map::MapStartRaidPoint* ForestPoint() const
     {
-        Combat::GlobalMapVisual* visual = Visual();
+        Map::GlobalMapVisual* visual = Visual();
         return visual && _group ? visual->TryFindRaidPointWithRaidGroup(*_group) : nullptr;
     }
-    Combat::MapLoadScenePoint* SandboxPoint() const
+    Map::MapLoadScenePoint* SandboxPoint() const
     {
-        Combat::GlobalMapVisual* visual = Visual();
+        Map::GlobalMapVisual* visual = Visual();
         if (!visual)
             return nullptr;
-        std::vector<Combat::MapLoadScenePoint*> points;
+        std::vector<Map::MapLoadScenePoint*> points;
         visual->GetGameObject().GetComponentsInChildren(points, true);
-        for (Combat::MapLoadScenePoint* point : points)
+        for (Map::MapLoadScenePoint* point : points)
             if (point->SceneToLoad() && point->SceneToLoad()->SceneName() == SandboxSceneName)
                 return point;
         return nullptr;
@@ -164,7 +164,7 @@ public:
 
     const Map::Roads::GlobalMapRoads* Roads() const
     {
-        Combat::GlobalMapVisual* visual = Visual();
+        Map::GlobalMapVisual* visual = Visual();
         return visual ? visual->GetGameObject().GetComponentInChildren<Map::Roads::GlobalMapRoads>(true) : nullptr;
     }
     // The shown icon of the running raid; null when there is none.
@@ -184,12 +184,12 @@ public:
     bool IconRunsTheRoad() const
     {
         const Map::GlobalMapSquadIcon* icon = Icon();
-        const Combat::MapInteractablePoint* city = Visual() ? Visual()->MainCityPoint() : nullptr;
-        const Combat::MapLoadScenePoint* sandbox = SandboxPoint();
-        const Combat::MapStartRaidPoint* forest = ForestPoint();
+        const Map::MapInteractablePoint* city = Visual() ? Visual()->MainCityPoint() : nullptr;
+        const Map::MapLoadScenePoint* sandbox = SandboxPoint();
+        const Map::MapStartRaidPoint* forest = ForestPoint();
         if (!icon || !city || !sandbox || !forest || !icon->GetGameObject().ActiveInHierarchy())
             return false;
-        const Level::Arrows::PointsPath& path = icon->PathToFollow();
+        const Environment::PointingArrows::PointsPath& path = icon->PathToFollow();
         const int count = path.PointsCount();
         if (count < 3)
             return false;
@@ -298,7 +298,7 @@ public:
     }
     bool RaidSceneLoads() const
     {
-        const Combat::GlobalMap* map = Map();
+        const Map::GlobalMap* map = Map();
         const std::string& active = engine::Engine::Current().Scenes().ActiveSceneName();
         return active == MapAutoplays::RaidSceneName || (map && map->SceneChanger().IsLoadingScene());
     }
@@ -307,10 +307,10 @@ public:
     bool RaidStepDone() const
     {
         const CompleteRaidProgressTarget* step = AnyRaidStep();
-        const Combat::GlobalMap* map = Map();
+        const Map::GlobalMap* map = Map();
         auto* saves = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
         return step && step->IsOpened() && !step->IsActiveTarget() && map && map->AvailableForPlayer() && saves &&
-               saves->GlobalScope().GetBool(Combat::GlobalMap::AVAILABLE_FOR_PLAYER_KEY, false) && MapButtonShown();
+               saves->GlobalScope().GetBool(Map::GlobalMap::AVAILABLE_FOR_PLAYER_KEY, false) && MapButtonShown();
     }
     bool MapButtonShown() const
     {
@@ -336,13 +336,13 @@ void ToTheStart(AutoplayInput& input, const std::shared_ptr<MapRoadState>& state
         input, "walk-into-the-map-zone",
         [&input]
         {
-            const auto* zone = input.FindInScene<Combat::OpenGlobalMapAction>();
+            const auto* zone = input.FindInScene<Map::OpenGlobalMapAction>();
             return zone ? zone->GetTransform().Position() : engine::Vector3{0.0f};
         },
         30.0f,
         [state]
         {
-            const Combat::GlobalMap* map = state->Map();
+            const Map::GlobalMap* map = state->Map();
             return map && map->IsOpened();
         }));
     steps.push_back(AutoplaySteps::WaitUntil(
@@ -351,7 +351,7 @@ void ToTheStart(AutoplayInput& input, const std::shared_ptr<MapRoadState>& state
         input, "tap-the-forest",
         [state]
         {
-            const Combat::MapStartRaidPoint* forest = state->ForestPoint();
+            const Map::MapStartRaidPoint* forest = state->ForestPoint();
             return forest ? forest->Position() : engine::Vector3{0.0f};
         },
         [state] { return state->SelectionShowsTheForest(); }, 5.0f));

@@ -155,7 +155,7 @@ AutoplaySteps::PointSource At(engine::Vector3 point)
 
 bool GatesOpen(AutoplayInput& input)
 {
-    const Combat::Raid::RaidGates* gates = input.FindComponent<Combat::Raid::RaidGates>(Gates);
+    const Environment::Raid::RaidGates* gates = input.FindComponent<Environment::Raid::RaidGates>(Gates);
     return gates && gates->Door() && gates->Door()->Opened();
 }
 
@@ -167,7 +167,7 @@ bool ChestOpened(AutoplayInput& input, const char* path)
 
 bool FightStarted(AutoplayInput& input)
 {
-    const Combat::Raid::BossFight* fight = input.FindComponent<Combat::Raid::BossFight>(BossFightObject);
+    const Environment::Raid::BossFight* fight = input.FindComponent<Environment::Raid::BossFight>(BossFightObject);
     return fight && fight->FightStarted();
 }
 

@@ -45,16 +45,16 @@ UI::MainCanvas* MainCanvasOf(AutoplayInput& input)
 bool HireWindowShown(AutoplayInput& input)
 {
     const UI::MainCanvas* canvas = MainCanvasOf(input);
-    const UI::FloatingWindowsCanvas* windows = canvas ? canvas->FloatingWindows() : nullptr;
-    const UI::HireWarriorDisplay* hire = windows ? windows->HireDisplay() : nullptr;
+    const UI::FloatingWindows::FloatingWindowsCanvas* windows = canvas ? canvas->FloatingWindows() : nullptr;
+    const UI::FloatingWindows::HireWarriorDisplay* hire = windows ? windows->HireDisplay() : nullptr;
     return hire && hire->IsShown();
 }
 
 bool StatsWindowShown(AutoplayInput& input)
 {
     const UI::MainCanvas* canvas = MainCanvasOf(input);
-    const UI::FloatingWindowsCanvas* windows = canvas ? canvas->FloatingWindows() : nullptr;
-    const UI::WarriorStatsDisplay* stats = windows ? windows->WarriorStatsDisplayWindow() : nullptr;
+    const UI::FloatingWindows::FloatingWindowsCanvas* windows = canvas ? canvas->FloatingWindows() : nullptr;
+    const UI::FloatingWindows::WarriorStatsDisplay* stats = windows ? windows->WarriorStatsDisplayWindow() : nullptr;
     return stats && stats->IsShown();
 }
 

@@ -15,8 +15,9 @@ namespace Quorvane::UI::Map
 
 void GlobalMapUI::Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
                             Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                            Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Combat::IGlobalMap& globalMap,
-                            Audio::IGlobalAudioPlayer* audioPlayer, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
+                            Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+                            Quorvane::Map::IGlobalMap& globalMap, Audio::IGlobalAudioPlayer* audioPlayer,
+                            Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
                             MetaStorages::IMainMetaStorage& mainMetaStorage)
 {
     if (!_raidSetupDisplay || !_raidProgressDisplay || !_raidSelectionDisplay)
@@ -24,8 +25,8 @@ void GlobalMapUI::Construct(Characters::GlobalPlayerProgression& globalPlayerPro
                                     !_raidSetupDisplay      ? "has no _raidSetupDisplay"
                                     : !_raidProgressDisplay ? "has no _raidProgressDisplay"
                                                             : "has no _raidSelectionDisplay");
-    _globalMap = engine::Ref<Combat::IGlobalMap>(globalMap);
-    _globalGameRaidsPlayer = engine::Ref<Combat::Raid::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
+    _globalMap = engine::Ref<Quorvane::Map::IGlobalMap>(globalMap);
+    _globalGameRaidsPlayer = engine::Ref<Core::Raids::GlobalGameRaidsPlayer>(globalGameRaidsPlayer);
     _raidSetupDisplay->Construct(globalPlayerProgression, globalPlayerSquadData, globalGameRaidsPlayer, audioPlayer,
                                  mainMetaStorage);
     _raidProgressDisplay->Construct(globalPlayerProgression, audioPlayer, gameAds);
@@ -49,19 +50,19 @@ void GlobalMapUI::Initialize()
     _raidSelectionDisplay->Initialize();
     _raidSelectionDisplay->HideImmediate();
 
-    Combat::IGlobalMap& map = *_globalMap;
-    _loadMapToken =
-        map.RequestedToLoadMap().Subscribe([this](Combat::MapLoadScenePoint& point) { OnRequestedToLoadMap(point); });
+    Quorvane::Map::IGlobalMap& map = *_globalMap;
+    _loadMapToken = map.RequestedToLoadMap().Subscribe([this](Quorvane::Map::MapLoadScenePoint& point)
+                                                       { OnRequestedToLoadMap(point); });
     _startRaidToken = map.RequestedToStartRaid().Subscribe([this](Core::Raids::StaticRaidGroupData& group)
                                                            { ShowSelectRaid(group); });
     _showProgressToken = map.RequestedToShowRaidProgress().Subscribe([this](Core::Raids::StaticRaidData& raid)
                                                                      { ShowRaidSetupOrProgress(raid); });
-    _mapClosedToken = map.Closed().Subscribe([this](Combat::IGlobalMap&) { OnMapClosed(); });
+    _mapClosedToken = map.Closed().Subscribe([this](Quorvane::Map::IGlobalMap&) { OnMapClosed(); });
     _returnedToken = _globalGameRaidsPlayer->ActiveRaidReturnedToCity().Subscribe(
         [this](Combat::Raid::ActiveRaidData& raid) { OnActiveRaidReturnedToCity(raid); });
 }
 
-void GlobalMapUI::OnRequestedToLoadMap(Combat::MapLoadScenePoint& point)
+void GlobalMapUI::OnRequestedToLoadMap(Quorvane::Map::MapLoadScenePoint& point)
 {
     point.LoadScene();
 }
@@ -74,7 +75,7 @@ void GlobalMapUI::ShowSelectRaid(Core::Raids::StaticRaidGroupData& groupData)
 
 void GlobalMapUI::ShowRaidSetupOrProgress(Core::Raids::StaticRaidData& raidData)
 {
-    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
+    Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
     Combat::Raid::ActiveRaidData* activeRaid = nullptr;
     if (raids && raids->HasActiveRaid(raidData, activeRaid) && activeRaid)
     {
@@ -119,14 +120,14 @@ BaseDisplayWindow* GlobalMapUI::CurrentOpenedWindow() const
 void GlobalMapUI::Unsubscribe()
 {
     // The map clears its events at every scene unload; the tokens are then simply unknown to it.
-    if (Combat::IGlobalMap* map = _globalMap.Get())
+    if (Quorvane::Map::IGlobalMap* map = _globalMap.Get())
     {
         map->RequestedToLoadMap().Unsubscribe(_loadMapToken);
         map->RequestedToStartRaid().Unsubscribe(_startRaidToken);
         map->RequestedToShowRaidProgress().Unsubscribe(_showProgressToken);
         map->Closed().Unsubscribe(_mapClosedToken);
     }
-    if (Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
+    if (Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get())
         raids->ActiveRaidReturnedToCity().Unsubscribe(_returnedToken);
     _loadMapToken = {};
     _startRaidToken = {};

@@ -14,14 +14,22 @@ namespace Quorvane::Characters
 class GlobalPlayerProgression;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Core::Raids
+{
+class GlobalGameRaidsPlayer;
+}
+
+namespace Quorvane::Map
 {
 class IGlobalMap;
 class MapLoadScenePoint;
+} // namespace Quorvane::Map
+
+namespace Quorvane::Combat
+{
 namespace Raid
 {
 class ActiveRaidData;
-class GlobalGameRaidsPlayer;
 } // namespace Raid
 namespace PlayerSquad
 {
@@ -72,7 +80,7 @@ public:
     // The audio player is optional.
     void Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
                    Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                   Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Combat::IGlobalMap& globalMap,
+                   Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Quorvane::Map::IGlobalMap& globalMap,
                    Audio::IGlobalAudioPlayer* audioPlayer, Core::AnalyticsAndAdvertisement::IGameAds& gameAds,
                    MetaStorages::IMainMetaStorage& mainMetaStorage);
     // Once, after Construct: the three windows start closed, then the map's and the raids' events are followed.
@@ -95,7 +103,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnRequestedToLoadMap(Combat::MapLoadScenePoint& point);
+    void OnRequestedToLoadMap(Quorvane::Map::MapLoadScenePoint& point);
     void OnActiveRaidReturnedToCity(Combat::Raid::ActiveRaidData& raid);
     void OnMapClosed();
     void Unsubscribe();
@@ -103,8 +111,8 @@ private:
     engine::Ref<Map::RaidSetupDisplay> _raidSetupDisplay;
     engine::Ref<Map::RaidProgressDisplay> _raidProgressDisplay;
     engine::Ref<Map::RaidSelection::RaidSelectionDisplay> _raidSelectionDisplay;
-    engine::Ref<Combat::IGlobalMap> _globalMap;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Quorvane::Map::IGlobalMap> _globalMap;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
 
     engine::EventToken _loadMapToken;
     engine::EventToken _startRaidToken;

@@ -226,7 +226,7 @@ void RaidProgressDisplay::SkipCurrentPhase()
     {
         if (!WaitsForTheHero(*raid))
             raid->SkipWaitTime();
-        else if (auto* raids = Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>())
+        else if (auto* raids = Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>())
             raids->ActivatePlayerActiveRaid(*raid);
     }
     Hide();

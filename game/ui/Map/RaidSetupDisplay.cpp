@@ -34,7 +34,7 @@ RaidSetupDisplay::~RaidSetupDisplay() = default;
 
 void RaidSetupDisplay::Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
                                  Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                                 Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+                                 Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                                  Audio::IGlobalAudioPlayer* audioPlayer,
                                  MetaStorages::IMainMetaStorage& mainMetaStorage)
 {
@@ -43,7 +43,7 @@ void RaidSetupDisplay::Construct(Characters::GlobalPlayerProgression& globalPlay
     _globalGameRaidsPlayer.Reset(&globalGameRaidsPlayer);
     _audioPlayer.Reset(audioPlayer);
     _mainMetaStorage.Reset(&mainMetaStorage);
-    _globalPlayerDragon.Reset(Core::ProjectServices::GetService<Level::Dragon::GlobalPlayerDragon>());
+    _globalPlayerDragon.Reset(Core::ProjectServices::GetService<Dragon::GlobalPlayerDragon>());
     _selectedGroup.Construct(globalPlayerProgression);
 }
 
@@ -141,7 +141,7 @@ void RaidSetupDisplay::CreateSoldierButton(const MemberPtr& member)
 void RaidSetupDisplay::RebuildEmptySlots()
 {
     engine::GameObject* dragon = _dragonWarriorButton.Get();
-    const Level::Dragon::GlobalPlayerDragon* globalDragon = _globalPlayerDragon.Get();
+    const Dragon::GlobalPlayerDragon* globalDragon = _globalPlayerDragon.Get();
     const bool dragonShown = dragon && globalDragon && globalDragon->EggRaised();
     if (dragonShown)
     {
@@ -188,7 +188,7 @@ void RaidSetupDisplay::Show(Core::Raids::StaticRaidData& raidData)
         label->SetText(_text);
     }
 
-    const Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
+    const Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
     for (const auto& soldier : _allSoldiers)
     {
         RaidSoldierPreviewButton* button = soldier.Get();
@@ -267,7 +267,7 @@ void RaidSetupDisplay::OnSelectedSoldiersCountChanged(int count)
         button->SetInteractable(hasPlayer);
     if (engine::Button* button = _startAutoRaidButton.Get())
     {
-        const Combat::Raid::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
+        const Core::Raids::GlobalGameRaidsPlayer* raids = _globalGameRaidsPlayer.Get();
         button->SetInteractable(count > 0 && !hasPlayer && raids &&
                                 raids->RaidCompletedByPlayerAtLeastOnce(_raidData.Get()));
     }
@@ -320,7 +320,7 @@ void RaidSetupDisplay::DragonClicked()
     if (Displayer::BaseDisplayer* message = _dragonNotAvailableMessage.Get())
         message->Show();
     if (engine::GameObject* dragon = _dragonWarriorButton.Get())
-        if (auto* animation = dragon->GetComponent<Core::Animations::GenericTransformAnimation>())
+        if (auto* animation = dragon->GetComponent<GenericAnimations::GenericTransformAnimation>())
         {
             animation->Initialize();
             animation->Play();

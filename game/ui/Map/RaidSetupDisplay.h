@@ -37,7 +37,7 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -48,7 +48,7 @@ class GlobalPlayerSquadData;
 class SquadMemberData;
 } // namespace Quorvane::Combat::PlayerSquad
 
-namespace Quorvane::Level::Dragon
+namespace Quorvane::Dragon
 {
 class GlobalPlayerDragon;
 }
@@ -58,7 +58,7 @@ namespace Quorvane::Displayer
 class BaseDisplayer;
 }
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 class GenericTransformAnimation;
 }
@@ -83,7 +83,7 @@ public:
     // The audio player is optional; the main storage is kept for later use.
     void Construct(Characters::GlobalPlayerProgression& globalPlayerProgression,
                    Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                   Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Audio::IGlobalAudioPlayer* audioPlayer,
+                   Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer, Audio::IGlobalAudioPlayer* audioPlayer,
                    MetaStorages::IMainMetaStorage& mainMetaStorage);
     // Once, after Construct: the buttons, the empty cells and the subscriptions.
     void Initialize();
@@ -159,10 +159,10 @@ private:
 
     engine::Ref<Characters::GlobalPlayerProgression> _globalPlayerProgression;
     engine::Ref<Combat::PlayerSquad::GlobalPlayerSquadData> _globalPlayerSquadData;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;
-    engine::Ref<Level::Dragon::GlobalPlayerDragon> _globalPlayerDragon;
+    engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     engine::Ref<RaidSoldierPreviewButton> _playerButton;
     std::vector<engine::Ref<RaidSoldierPreviewButton>> _allSoldiers;
     std::vector<engine::Ref<RaidSoldierPreviewButton>> _allSoldiersWithPlayer;

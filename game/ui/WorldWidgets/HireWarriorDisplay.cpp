@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 void HireWarriorDisplay::Reflect(engine::FieldVisitor& visitor)
@@ -135,4 +135,4 @@ void HireWarriorDisplay::OnDestroy()
         storage->StoredResourcesCountChanged().UnsubscribeAll(this);
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -31,7 +31,7 @@ namespace Quorvane::WorldResources
 class WorldResourceType;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 class RequiredResourceDisplay;
@@ -86,4 +86,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 void RequiredResourceDisplay::Reflect(engine::FieldVisitor& visitor)
@@ -44,4 +44,4 @@ void RequiredResourceDisplay::SetCurrentAmount(int currentAmount)
     }
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

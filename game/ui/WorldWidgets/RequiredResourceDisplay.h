@@ -16,7 +16,7 @@ namespace Quorvane::WorldResources
 class WorldResourceType;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 // A price row: the stored amount against the asked one, red while short, green once it is reached.
@@ -44,4 +44,4 @@ private:
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -13,7 +13,7 @@
 #include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 void WarriorStatsDisplay::Reflect(engine::FieldVisitor& visitor)
@@ -128,4 +128,4 @@ void WarriorStatsDisplay::OnDestroy()
         storage->StoredResourcesCountChanged().UnsubscribeAll(this);
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -35,7 +35,7 @@ class SquadMemberData;
 class SquadSoldierProgressData;
 } // namespace Quorvane::Combat::PlayerSquad
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 class RequiredResourceDisplay;
@@ -86,4 +86,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -124,8 +124,8 @@ TEST_P(ScreensFitTest, TheWindowTakesTheScreen)
 TEST_P(ScreensFitTest, TheMapsWindowsLieWhollyOnTheScreenAndTheRaidIsStartedByHand)
 {
     ASSERT_NO_FATAL_FAILURE(Load("MainCity"));
-    auto& raids = *Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>();
-    auto& map = *Core::ProjectServices::GetService<Combat::IGlobalMap>();
+    auto& raids = *Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>();
+    auto& map = *Core::ProjectServices::GetService<Map::IGlobalMap>();
     auto raid = engine::AssetDatabase::Current().Load<Core::Raids::StaticRaidData>("raids/RaidCamp");
     auto forestGroup = engine::AssetDatabase::Current().Load<Core::Raids::StaticRaidGroupData>("raids/Forest");
     // Where the city's road has got to once the quarry is open: the camp is the next raid, the map there.
@@ -140,7 +140,7 @@ TEST_P(ScreensFitTest, TheMapsWindowsLieWhollyOnTheScreenAndTheRaidIsStartedByHa
     ASSERT_TRUE(map.IsOpened());
     T().StepSeconds(0.5);
 
-    Combat::MapStartRaidPoint* forest = map.Visual()->TryFindRaidPointWithRaidGroup(*forestGroup);
+    Map::MapStartRaidPoint* forest = map.Visual()->TryFindRaidPointWithRaidGroup(*forestGroup);
     ASSERT_NE(forest, nullptr);
     const engine::Vector3 onScreen = engine::Camera::Main()->WorldToScreenPoint(forest->Position());
     ASSERT_TRUE(game->OnScreen(engine::Rect{onScreen.x - 1.0f, onScreen.y - 1.0f, 2.0f, 2.0f}))

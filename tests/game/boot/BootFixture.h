@@ -94,9 +94,9 @@ protected:
     {
         return Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->GlobalScope();
     }
-    static Quorvane::Combat::Raid::GlobalGameRaidsPlayer& Raids()
+    static Quorvane::Core::Raids::GlobalGameRaidsPlayer& Raids()
     {
-        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::Raid::GlobalGameRaidsPlayer>();
+        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Core::Raids::GlobalGameRaidsPlayer>();
     }
 };
 

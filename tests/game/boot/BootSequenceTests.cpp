@@ -274,10 +274,10 @@ TEST_F(BootFixture, ServicesAreRegisteredConstructedAndInitialisedInTheirOrders)
     EXPECT_EQ(steps, expected);
     // Each registered service is found under the type it was registered as.
     EXPECT_NE(ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>(), nullptr);
-    EXPECT_NE(ProjectServices::GetService<Combat::IGlobalMap>(), nullptr);
+    EXPECT_NE(ProjectServices::GetService<Map::IGlobalMap>(), nullptr);
     EXPECT_NE(ProjectServices::GetService<Audio::IAmbientSFXPlayer>(), nullptr);
     EXPECT_NE(ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>(), nullptr);
-    EXPECT_NE(ProjectServices::GetService<Level::Dragon::GlobalPlayerDragon>(), nullptr);
+    EXPECT_NE(ProjectServices::GetService<Dragon::GlobalPlayerDragon>(), nullptr);
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
 

@@ -13,7 +13,7 @@ namespace QuorvaneTests
 {
 
 // A progression step that stays open-ended and is shown where its object stands.
-class LookStep final : public Quorvane::Progression::ProgressTarget
+class LookStep final : public Quorvane::Level::Progression::ProgressTarget
 {
 public:
     bool IsOpened() const override { return false; }

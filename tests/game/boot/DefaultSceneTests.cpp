@@ -248,7 +248,7 @@ TEST_F(DefaultSceneFixture, TheLevelBinderRegistersTheScenesServicesAndHandsOver
     EXPECT_EQ(LevelServices::GetService<Characters::IPlayerInput>(), Bootstrap(t).JoystickInput());
     EXPECT_NE(LevelServices::GetService<MetaStorages::IMainMetaStorage>(), nullptr);
     EXPECT_NE(LevelServices::GetService<WorldResources::IWorldResourceCreator>(), nullptr);
-    EXPECT_EQ(LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>(), Bootstrap(t).ParticlesPlayer());
+    EXPECT_EQ(LevelServices::GetService<VFX::IInstancedParticlesPlayer>(), Bootstrap(t).ParticlesPlayer());
     EXPECT_EQ(LevelServices::GetService<Characters::ICharactersCreator>(), Bootstrap(t).CharactersCreator());
     EXPECT_NE(LevelServices::GetService<UI::IWorldPopUpCreator>(), nullptr);
     EXPECT_EQ(LevelServices::GetService<UI::SpeechBubbles::ISpeechBubbleCreator>(),
@@ -256,13 +256,13 @@ TEST_F(DefaultSceneFixture, TheLevelBinderRegistersTheScenesServicesAndHandsOver
     EXPECT_NE(LevelServices::GetService<Environment::PickUps::IPickUpsCreator>(), nullptr);
     EXPECT_EQ(LevelServices::GetService<CameraStuff::ICameraTargetHighlighter>(), Bootstrap(t).NextTargetHighlighter());
     EXPECT_EQ(LevelServices::GetService<Level::Weather::ILevelWeather>(), Bootstrap(t).LevelWeather());
-    EXPECT_EQ(LevelServices::GetService<Level::Cutscenes::ITimelineCutscenesPlayer>(),
+    EXPECT_EQ(LevelServices::GetService<Level::TimelineCutscenes::ITimelineCutscenesPlayer>(),
               Bootstrap(t).TimelineCutscenesPlayer());
     EXPECT_EQ(LevelServices::GetService<Progression::LevelProgression>(), Bootstrap(t).LevelProgression());
     EXPECT_EQ(LevelServices::GetService<UI::MainCanvas>(), Bootstrap(t).MainCanvas());
-    EXPECT_EQ(LevelServices::GetService<Level::Arrows::ArrowPathVisualization>(),
+    EXPECT_EQ(LevelServices::GetService<Environment::PointingArrows::ArrowPathVisualization>(),
               Bootstrap(t).ArrowPathVisualization());
-    EXPECT_EQ(LevelServices::GetService<Level::Arrows::ArrowsToLevelProgression>(),
+    EXPECT_EQ(LevelServices::GetService<Environment::PointingArrows::ArrowsToLevelProgression>(),
               Bootstrap(t).ArrowsToLevelProgression());
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }

@@ -83,7 +83,7 @@ TEST_F(IntroBootstrapTest, TheIntroStepConstructsThenStartsItsCutscenesAndShowsT
     EXPECT_TRUE(On<CapturedCityCutscene>("Intro").IsInitialized());
     EXPECT_TRUE(On<DragonHitBridgeCutscene>("Intro").IsInitialized());
     EXPECT_TRUE(On<PlayerFlyingCutscene>("Intro").IsInitialized());
-    auto& hint = On<Level::Tutorial::JoystickTutorial>("Level");
+    auto& hint = On<Tutorial::JoystickTutorial>("Level");
     EXPECT_TRUE(hint.IsShown());
     EXPECT_TRUE(hint.CanShowDragTutorial());
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
@@ -141,13 +141,13 @@ TEST_F(IntroBootstrapTest, TheHeroIsProtectedBelowTheDesignersHealthThreshold)
         Characters::CharacterHealth& health = On<Characters::Player>("Hero").Health();
         for (int expected : c.healthAfterEachHit)
         {
-            health.ApplyDamage(20, engine::Vector3{}, Combat::AttackData::Default());
+            health.ApplyDamage(20, engine::Vector3{}, Combat::Weapons::AttackData::Default());
             EXPECT_EQ(health.Health(), expected);
         }
         if (c.threshold > 0 && c.threshold < 100)
         {
             health.ApplyHealing(30);
-            health.ApplyDamage(20, engine::Vector3{}, Combat::AttackData::Default());
+            health.ApplyDamage(20, engine::Vector3{}, Combat::Weapons::AttackData::Default());
             EXPECT_EQ(health.Health(), c.healthAfterEachHit.back() + 10) << "healed above it, hurt again";
         }
         t->Scenes().UnloadAll();

@@ -26,9 +26,9 @@
 using namespace Quorvane;
 using engine::LogLevel;
 using Quorvane::Core::ProjectServices;
-using Quorvane::Level::Cutscenes::DefaultTimelineCutscenesPlayer;
 using Quorvane::Level::Cutscenes::TimelineCutscene;
-using Quorvane::Level::Tutorial::JoystickTutorial;
+using Quorvane::Level::TimelineCutscenes::DefaultTimelineCutscenesPlayer;
+using Quorvane::Tutorial::JoystickTutorial;
 using QuorvaneTests::SceneSteps;
 using QuorvaneTests::StepLog;
 using QuorvaneTests::StepProbe;
@@ -148,14 +148,14 @@ TEST_F(MainCityBootstrapTest, TheCityStepConstructsThenStartsItsPiecesInOrder)
     EXPECT_EQ(StepLog(t, "MainCityBootstrap"), expected) << t.DumpLogs();
     EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("MainCity").IsInitialized());
     EXPECT_TRUE(On<Level::Cutscenes::MainCityIntroCutScene>("MainCity").IsInitialized());
-    auto& squadZone = On<Combat::SquadChillUpgradeZoneCreator>("MainCity");
+    auto& squadZone = On<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>("MainCity");
     EXPECT_TRUE(squadZone.IsConstructed());
     EXPECT_TRUE(squadZone.IsInitialized());
-    EXPECT_TRUE(On<Level::Dragon::DragonEgg>("MainCity").IsInitialized());
-    EXPECT_TRUE(On<Level::Dragon::DragonEggOpener>("MainCity").IsInitialized());
-    EXPECT_TRUE(On<Level::Dragon::DragonVisualSelection>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Environment::MainCity::DragonEgg>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Environment::MainCity::DragonEggOpener>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Quorvane::DragonVisualSelection>("MainCity").IsInitialized());
     EXPECT_TRUE(On<Level::Arrows::RedirectArrowsToRaid>("MainCity").IsInitialized());
-    EXPECT_TRUE(On<Level::Dragon::DragonReadyToOpenAnimation>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Environment::MainCity::DragonReadyToOpenAnimation>("MainCity").IsInitialized());
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
 

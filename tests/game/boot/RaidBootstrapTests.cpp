@@ -53,7 +53,7 @@ protected:
             if (sceneRaid)
                 QuorvaneTests::SetField(On<Boot::RaidBootstrap>("Raid"), "_raidData",
                                         engine::Ref<StaticRaidData>(sceneRaidData));
-            QuorvaneTests::SetField(On<Level::Weather::RandomRaidWeather>("Raid"), "_weathersToPlay",
+            QuorvaneTests::SetField(On<Environment::Raid::RandomRaidWeather>("Raid"), "_weathersToPlay",
                                     std::vector<engine::Ref<Level::Weather::WeatherData>>{
                                         engine::Ref(clear), engine::Ref(rain), engine::Ref(fog)});
             Global().SaveInt("raid_key_completed", completed);
@@ -119,15 +119,15 @@ TEST_F(RaidBootstrapTest, TheRaidStepConstructsThenStartsItsPiecesInOrderAndPlay
                                             "Initialize: RandomCombatPhrases"};
     EXPECT_EQ(StepLog(t, "RaidBootstrap"), expected) << t.DumpLogs();
     EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &sceneRaidData) << "the scene's raid is the one played";
-    EXPECT_TRUE(On<Combat::Raid::BossFight>("Raid").IsInitialized());
-    EXPECT_TRUE(On<Combat::PlayerWeaponLoader>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Environment::Raid::BossFight>("Raid").IsInitialized());
+    EXPECT_TRUE(On<Environment::Raid::PlayerWeaponLoader>("Raid").IsInitialized());
     // The project's progression gives the sword at weapon level 0; the scene's hand weapons hand one out.
-    const Combat::WeaponInstrument* weapon = On<Characters::Player>("Hero").Combat()->HandWeapon();
+    const Combat::Weapons::WeaponInstrument* weapon = On<Characters::Player>("Hero").Combat()->HandWeapon();
     ASSERT_NE(weapon, nullptr) << "the hero is armed";
     ASSERT_NE(weapon->WeaponData(), nullptr);
     EXPECT_EQ(weapon->WeaponData()->UniqueName(), "sword");
     EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("Raid").IsInitialized());
-    EXPECT_TRUE(On<Combat::RandomCombatPhrases>("Raid").IsExcluded(On<Characters::Player>("Hero")))
+    EXPECT_TRUE(On<Environment::Raid::RandomCombatPhrases>("Raid").IsExcluded(On<Characters::Player>("Hero")))
         << "the hero shouts no phrases";
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
@@ -136,7 +136,7 @@ TEST_F(RaidBootstrapTest, TheRaidsOwnStartWeatherWinsOverTheScenesList)
 {
     QuorvaneTests::SetField(sceneRaidData, "_customDefaultWeather", engine::Ref<Level::Weather::WeatherData>(fog));
     StartRaid(1);
-    EXPECT_EQ(On<Level::Weather::RandomRaidWeather>("Raid").ChosenWeather(), &fog) << "not the list's rain";
+    EXPECT_EQ(On<Environment::Raid::RandomRaidWeather>("Raid").ChosenWeather(), &fog) << "not the list's rain";
 }
 
 TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
@@ -152,8 +152,8 @@ TEST_F(RaidBootstrapTest, TheCompletedCountDrivesTheExtraEnemiesAndTheWeather)
         SCOPED_TRACE(c.completed);
         StartRaid(c.completed);
         EXPECT_EQ(On<Boot::RaidBootstrap>("Raid").CompletedRaidsCount(), c.completed);
-        EXPECT_EQ(On<Combat::Raid::CreateAdditionalEnemiesOnNewRaids>("Raid").AdditionalEnemiesCount(), c.enemies);
-        EXPECT_EQ(On<Level::Weather::RandomRaidWeather>("Raid").ChosenWeather(), c.weather);
+        EXPECT_EQ(On<Environment::Raid::CreateAdditionalEnemiesOnNewRaids>("Raid").AdditionalEnemiesCount(), c.enemies);
+        EXPECT_EQ(On<Environment::Raid::RandomRaidWeather>("Raid").ChosenWeather(), c.weather);
         t->Scenes().UnloadAll();
     }
 }
@@ -182,7 +182,7 @@ TEST_F(RaidBootstrapTest, TheSoldiersPickedForTheRaidComeBesideTheHero)
 TEST_F(RaidBootstrapTest, WinningTheBossFightMarksTheRaidCompletedOnce)
 {
     StartRaid(2);
-    On<Combat::Raid::BossFight>("Raid").CompleteFight();
+    On<Environment::Raid::BossFight>("Raid").CompleteFight();
     EXPECT_EQ(Global().GetInt("raid_key_completed", 0), 3);
     EXPECT_EQ(Raids().GetCompletedRaidsCount(&sceneRaidData), 3);
 }
@@ -194,7 +194,7 @@ TEST_F(RaidBootstrapTest, TheRaidTheHeroPlaysWinsOverTheScenesOwn)
     StartRaid(0, &playing);
     EXPECT_EQ(On<Boot::RaidBootstrap>("Raid").RaidData(), &playing);
     EXPECT_EQ(Raids().CurrentPlayerPlayingRaid(), &playing);
-    On<Combat::Raid::BossFight>("Raid").CompleteFight();
+    On<Environment::Raid::BossFight>("Raid").CompleteFight();
     EXPECT_EQ(Global().GetInt("forest_raid_completed", 0), 1);
     EXPECT_EQ(Global().GetInt("raid_key_completed", 0), 0);
 }

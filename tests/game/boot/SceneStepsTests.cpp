@@ -102,7 +102,7 @@ TEST_F(SceneStepsTest, TheCombatStepConstructsThenStartsTheStuffTheWeaponsAndThe
 
     // The combat binder's services, under the types the fighting code asks for.
     EXPECT_EQ(LevelServices::GetService<Environment::Projectiles::ICombatStuffCreator>(), &creator);
-    EXPECT_EQ(LevelServices::GetService<Combat::IGameHandWeapons>(), combat.GameHandWeapons());
+    EXPECT_EQ(LevelServices::GetService<Combat::Weapons::IGameHandWeapons>(), combat.GameHandWeapons());
     EXPECT_EQ(LevelServices::GetService<Combat::PlayerSquad::PlayerSquadCreator>(), combat.PlayerSquadCreator());
     EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
 }
@@ -110,17 +110,17 @@ TEST_F(SceneStepsTest, TheCombatStepConstructsThenStartsTheStuffTheWeaponsAndThe
 TEST_F(SceneStepsTest, TheUpgradeZoneStepHandsTheZoneTheRosterTheCanvasTheSquadAndTheWeapons)
 {
     StartWithSteps(Fighting(R"({"ref": "squadZoneBootstrap"})", SQUAD_ZONE, R"({"ref": "squadZoneBinder"})"));
-    auto& zone = On<Combat::SquadChillUpgradeZoneCreator>("SquadZone");
+    auto& zone = On<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>("SquadZone");
     EXPECT_TRUE(zone.IsConstructed());
     EXPECT_TRUE(zone.IsInitialized());
-    EXPECT_EQ(LevelServices::GetService<Combat::SquadChillUpgradeZoneCreator>(), &zone);
+    EXPECT_EQ(LevelServices::GetService<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>(), &zone);
 }
 
 TEST_F(SceneStepsTest, TheMainCityBinderRegistersTheUpgradeZone)
 {
     StartWithSteps(Fighting("", SQUAD_ZONE, R"({"ref": "mainCityBinder"})"));
-    EXPECT_EQ(LevelServices::GetService<Combat::SquadChillUpgradeZoneCreator>(),
-              &On<Combat::SquadChillUpgradeZoneCreator>("SquadZone"));
+    EXPECT_EQ(LevelServices::GetService<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>(),
+              &On<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>("SquadZone"));
 }
 
 TEST_F(SceneStepsTest, TheSawmillStepStartsItsArrowsTutorialOverTheDefaultBootstrapsObjects)
@@ -141,7 +141,7 @@ TEST_F(SceneStepsTest, TheFisherHouseStepShowsTheEndlessGoodsOnTheFakeBoatAndSta
     steps.objects = FISHER_HOUSE;
     StartWithSteps(steps);
     auto& endless = On<Level::FisherHouse::EndlessRaidBringItemsFakeTarget>("FisherHouse");
-    auto& fakeBoat = On<Level::FisherHouse::FakeBuildingBoat>("FisherHouse");
+    auto& fakeBoat = On<Environment::FisherHouse::FakeBuildingBoat>("FisherHouse");
     EXPECT_EQ(fakeBoat.EndlessItemTarget(), &endless);
     EXPECT_TRUE(endless.IsInitialized());
     EXPECT_TRUE(fakeBoat.IsInitialized());

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 class CombatAI;
@@ -17,4 +17,4 @@ public:
     virtual void StateUpdated(CombatAI& combatAI, float deltaTime) = 0;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -3,7 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/characters/AI/CombatAIStates/CombatBrainStateBase.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 // Decides nothing: the fighter waits for its search, its detector or its leader to give it something to do.
@@ -18,4 +18,4 @@ public:
     void Reflect(engine::FieldVisitor&) {}
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 class CombatAI;
@@ -28,4 +28,4 @@ private:
     bool _isActiveState = false;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 namespace
@@ -38,11 +38,11 @@ CombatChaseState::~CombatChaseState()
     }
 }
 
-void CombatChaseState::Construct(CombatAI& combatAI, CharacterMovementBase* movement)
+void CombatChaseState::Construct(CombatAI& combatAI, Characters::CharacterMovementBase* movement)
 {
     _combatAI.Reset(&combatAI);
     _movement.Reset(movement);
-    _navMeshMovement.Reset(dynamic_cast<CharacterNavMeshMovement*>(movement));
+    _navMeshMovement.Reset(dynamic_cast<Characters::CharacterNavMeshMovement*>(movement));
     _delayTimer.SetTimeLeft(_timeBetweenDistanceCheck.RandomValue());
     _standTimer.SetTimeLeft(_standTime.RandomValue());
     if (_constructed)
@@ -75,7 +75,7 @@ void CombatChaseState::StateExited(CombatAI&)
 void CombatChaseState::SetNavMeshTurning(bool byAgent)
 {
     // While chasing, the body turns to what RotateToTarget asks, also on the run.
-    if (CharacterNavMeshMovement* navMesh = _navMeshMovement.Get())
+    if (Characters::CharacterNavMeshMovement* navMesh = _navMeshMovement.Get())
     {
         navMesh->SetAutoRotationEnabled(byAgent);
         navMesh->SetForceUpdateRotation(!byAgent);
@@ -86,7 +86,7 @@ void CombatChaseState::FindAndSetPositionNearTarget()
 {
     CombatAI* combatAI = _combatAI.Get();
     const engine::Transform* target = _chaseTarget.Get();
-    Character* character = combatAI ? combatAI->FightingCharacter() : nullptr;
+    Characters::Character* character = combatAI ? combatAI->FightingCharacter() : nullptr;
     if (!target || !character)
         return;
     const engine::Vector3 targetPosition = target->Position();
@@ -112,8 +112,8 @@ void CombatChaseState::RotateToTarget()
 {
     CombatAI* combatAI = _combatAI.Get();
     const engine::Transform* target = _chaseTarget.Get();
-    Character* character = combatAI ? combatAI->FightingCharacter() : nullptr;
-    CharacterMovementBase* movement = _movement.Get();
+    Characters::Character* character = combatAI ? combatAI->FightingCharacter() : nullptr;
+    Characters::CharacterMovementBase* movement = _movement.Get();
     if (!target || !character || !movement)
         return;
     const engine::Vector3 toTarget = NormalizedOrZero(Flat(target->Position() - character->Position()));
@@ -202,4 +202,4 @@ void CombatChaseState::Reflect(engine::FieldVisitor& visitor)
     visitor("_timeBetweenDistanceCheck", _timeBetweenDistanceCheck);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -14,9 +14,12 @@ class Transform;
 
 namespace Quorvane::Characters
 {
-
 class CharacterMovementBase;
 class CharacterNavMeshMovement;
+} // namespace Quorvane::Characters
+
+namespace Quorvane::AI::Combat
+{
 
 // Keeps the fighter at its chase distance from the target, at a random angle around it, facing it; it stands a
 // while once there, then takes a new spot, and re-positions when the target walks away from the spot.
@@ -42,7 +45,7 @@ public:
     }
 
     // Once, at the AI's start; a movement that is not a navigation-mesh one is steered without its turning switches.
-    void Construct(CombatAI& combatAI, CharacterMovementBase* movement);
+    void Construct(CombatAI& combatAI, Characters::CharacterMovementBase* movement);
     // [Units: wu]
     void SetChaseTarget(engine::Transform& chaseTarget, float distanceFromTarget);
     void RemoveCurrentTarget() { _chaseTarget.Reset(); }
@@ -77,8 +80,8 @@ private:
     // [Units: s]
     Helpers::RangeFloat _timeBetweenDistanceCheck{0.1f, 0.5f};
     engine::Ref<CombatAI> _combatAI;
-    engine::Ref<CharacterMovementBase> _movement;
-    engine::Ref<CharacterNavMeshMovement> _navMeshMovement;
+    engine::Ref<Characters::CharacterMovementBase> _movement;
+    engine::Ref<Characters::CharacterNavMeshMovement> _navMeshMovement;
     engine::Ref<engine::Transform> _chaseTarget;
     float _distanceFromTarget = 0.0f;
     bool _isStanding = false;
@@ -87,4 +90,4 @@ private:
     bool _constructed = false;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

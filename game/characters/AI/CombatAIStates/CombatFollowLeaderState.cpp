@@ -9,7 +9,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 namespace
@@ -35,7 +35,8 @@ void CombatFollowLeaderState::Initialize()
     _delayTimer.Finished.Subscribe(this, &CombatFollowLeaderState::OnDelayBeforeDistanceCheckFinished);
 }
 
-void CombatFollowLeaderState::SetLeader(Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader)
+void CombatFollowLeaderState::SetLeader(Quorvane::Combat::CharacterCombat& leader,
+                                        const engine::Vector3& worldOffsetFromLeader)
 {
     _leader.Reset(&leader);
     _worldOffsetFromLeader = worldOffsetFromLeader;
@@ -59,7 +60,7 @@ void CombatFollowLeaderState::OnDelayBeforeDistanceCheckFinished(Helpers::Simple
 {
     _delayTimer.SetTimeLeft(_delayBetweenDistanceCheck.RandomValue());
     CombatAI* owner = _owner.Get();
-    Combat::CharacterCombat* ownCombat = owner ? owner->CharacterMeleeCombat() : nullptr;
+    Quorvane::Combat::CharacterCombat* ownCombat = owner ? owner->CharacterMeleeCombat() : nullptr;
     if (!HasLeader() || !ownCombat)
         return;
     if (ownCombat->HasEnemiesNearBy())
@@ -71,8 +72,8 @@ void CombatFollowLeaderState::OnDelayBeforeDistanceCheckFinished(Helpers::Simple
 void CombatFollowLeaderState::HandleInFightLogic()
 {
     CombatAI* owner = _owner.Get();
-    Combat::CharacterCombat* leaderCombat = _leader.Get();
-    const Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
+    Quorvane::Combat::CharacterCombat* leaderCombat = _leader.Get();
+    const Characters::Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
     if (!owner || !leader)
         return;
     const engine::Vector3 leaderPosition = leader->Position();
@@ -95,8 +96,8 @@ void CombatFollowLeaderState::HandleInFightLogic()
 void CombatFollowLeaderState::HandleInPeaceLogic()
 {
     CombatAI* owner = _owner.Get();
-    Combat::CharacterCombat* leaderCombat = _leader.Get();
-    const Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
+    Quorvane::Combat::CharacterCombat* leaderCombat = _leader.Get();
+    const Characters::Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
     if (!owner || !leader)
         return;
     const engine::Vector3 place = leader->Position() + _worldOffsetFromLeader;
@@ -109,12 +110,12 @@ void CombatFollowLeaderState::HandleInPeaceLogic()
 void CombatFollowLeaderState::MoveToLeaderClose()
 {
     CombatAI* owner = _owner.Get();
-    Combat::CharacterCombat* leaderCombat = _leader.Get();
-    const Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
+    Quorvane::Combat::CharacterCombat* leaderCombat = _leader.Get();
+    const Characters::Character* leader = leaderCombat ? leaderCombat->Character() : nullptr;
     if (!owner || !leader)
         return;
     engine::Vector3 offset = _worldOffsetFromLeader;
-    const CharacterMovementBase* leaderMovement = leader->Movement();
+    const Characters::CharacterMovementBase* leaderMovement = leader->Movement();
     if (leaderMovement && leaderMovement->IsMoving())
     {
         // Soldiers behind a walking leader close up to him; those beside him keep their place.
@@ -155,4 +156,4 @@ void CombatFollowLeaderState::Reflect(engine::FieldVisitor& visitor)
     visitor("_randomPositionDeviationOffset", _randomPositionDeviationOffset);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -11,7 +11,7 @@ namespace Quorvane::Combat
 class CharacterCombat;
 }
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 class CombatAI;
@@ -44,9 +44,9 @@ public:
     // Once: listens to the check delay.
     void Initialize();
 
-    void SetLeader(Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader);
+    void SetLeader(Quorvane::Combat::CharacterCombat& leader, const engine::Vector3& worldOffsetFromLeader);
     void RemoveLeader();
-    Combat::CharacterCombat* Leader() const { return _leader.Get(); }
+    Quorvane::Combat::CharacterCombat* Leader() const { return _leader.Get(); }
     bool HasLeader() const { return _hasLeader && _leader.Get() != nullptr; }
     // In world axes. [Units: wu]
     const engine::Vector3& WorldOffsetFromLeader() const { return _worldOffsetFromLeader; }
@@ -81,10 +81,10 @@ private:
     float _randomPositionDeviationOffset = 0.5f;
     Helpers::SimpleTimer _delayTimer{0.0f};
     engine::Ref<CombatAI> _owner;
-    engine::Ref<Combat::CharacterCombat> _leader;
+    engine::Ref<Quorvane::Combat::CharacterCombat> _leader;
     engine::Vector3 _worldOffsetFromLeader{0.0f};
     bool _hasLeader = false;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -3,7 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/characters/AI/CombatAIStates/CombatActionStateBase.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 // Does nothing: the movement keeps whatever it was last told.
@@ -17,4 +17,4 @@ public:
     void Reflect(engine::FieldVisitor&) {}
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

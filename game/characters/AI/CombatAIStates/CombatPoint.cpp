@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 namespace
 {
 engine::Vector3 PositionOf(const CombatAI& fighter)
 {
-    if (const Character* character = fighter.FightingCharacter())
+    if (const Characters::Character* character = fighter.FightingCharacter())
         return character->Position();
     return fighter.GetTransform().Position();
 }
@@ -64,4 +64,4 @@ void CombatPoint::RemoveFighter(CombatAI& fighter)
         AllFightersRemoved.Raise(*this);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 class CombatAI;
@@ -47,4 +47,4 @@ private:
     std::vector<engine::Ref<CombatAI>> _fighters;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

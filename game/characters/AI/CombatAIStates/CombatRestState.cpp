@@ -5,12 +5,12 @@
 #include "game/characters/AI/RestPoints/RestPoint.h"
 #include "game/characters/Characters/Contracts/Character.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 void CombatRestState::ReleaseRestPoint()
 {
-    if (RestPoint* held = _restPoint.Get())
+    if (Characters::RestPoint* held = _restPoint.Get())
         held->SetCharacter(nullptr);
     _restPoint.Reset();
 }
@@ -18,15 +18,15 @@ void CombatRestState::ReleaseRestPoint()
 void CombatRestState::StateEntered(CombatAI& combatAI)
 {
     ReleaseRestPoint();
-    Character* character = combatAI.FightingCharacter();
+    Characters::Character* character = combatAI.FightingCharacter();
     if (!character)
     {
         combatAI.SetBrainState(combatAI.BrainIdle());
         return;
     }
     // A fighter without fight bounds may chase anywhere, but rests nowhere in particular.
-    RestPoint* point = nullptr;
-    IRestPointProvider* provider = combatAI.RestPointProvider();
+    Characters::RestPoint* point = nullptr;
+    Characters::IRestPointProvider* provider = combatAI.RestPointProvider();
     if (provider && !combatAI.BoundsConstrains().empty())
         point =
             provider->TryGetClosestRestPointInBounds(character->Position(), *character, combatAI.BoundsConstrains());
@@ -43,4 +43,4 @@ void CombatRestState::StateEntered(CombatAI& combatAI)
     combatAI.SetBrainState(combatAI.BrainIdle());
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

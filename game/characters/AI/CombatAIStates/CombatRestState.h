@@ -6,8 +6,11 @@
 
 namespace Quorvane::Characters
 {
-
 class RestPoint;
+}
+
+namespace Quorvane::AI::Combat
+{
 
 // Sends the fighter to the closest free rest point inside its fight bounds, or stops it where it stands, then
 // hands back to the idle brain at once. No rest animation is played.
@@ -15,7 +18,7 @@ class CombatRestState final : public CombatBrainStateBase
 {
 public:
     // The point this fighter holds; null when none.
-    RestPoint* HeldRestPoint() const { return _restPoint.Get(); }
+    Characters::RestPoint* HeldRestPoint() const { return _restPoint.Get(); }
     // Gives the held point up (its claim cleared); nothing when none is held.
     void ReleaseRestPoint();
 
@@ -27,7 +30,7 @@ public:
     void Reflect(engine::FieldVisitor&) {}
 
 private:
-    engine::Ref<RestPoint> _restPoint;
+    engine::Ref<Characters::RestPoint> _restPoint;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -10,7 +10,7 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 CombatSearchForTargetsState::~CombatSearchForTargetsState()
@@ -29,7 +29,7 @@ void CombatSearchForTargetsState::Initialize(CombatAI& combatAI)
     _chaseNewTargetTimer.SetTimeLeft(_targetChaseTime.RandomValue());
     _findNewTargetTimer.Finished.Subscribe(this, &CombatSearchForTargetsState::OnFindNewTargetTimerFinished);
     _chaseNewTargetTimer.Finished.Subscribe(this, &CombatSearchForTargetsState::OnChaseNewTargetTimerFinished);
-    if (Character* character = combatAI.FightingCharacter())
+    if (Characters::Character* character = combatAI.FightingCharacter())
         character->Attackers().RegisteredFirstAttacker.Subscribe(
             this, &CombatSearchForTargetsState::OnRegisteredFirstAttacker);
 }
@@ -39,18 +39,18 @@ void CombatSearchForTargetsState::Dispose()
     if (!_initialized)
         return;
     _initialized = false;
-    if (Combat::ICombatTarget* target = _currentCombatTarget.Get())
+    if (Quorvane::Combat::ICombatTarget* target = _currentCombatTarget.Get())
         UnsubscribeFromTarget(*target);
     _currentCombatTarget.Reset();
     if (CombatAI* ai = _ownerAI.Get())
-        if (Character* character = ai->FightingCharacter())
+        if (Characters::Character* character = ai->FightingCharacter())
             character->Attackers().RegisteredFirstAttacker.Unsubscribe(
                 this, &CombatSearchForTargetsState::OnRegisteredFirstAttacker);
 }
 
-const std::vector<engine::Ref<Combat::ICombatTarget>>* CombatSearchForTargetsState::PossibleTargets() const
+const std::vector<engine::Ref<Quorvane::Combat::ICombatTarget>>* CombatSearchForTargetsState::PossibleTargets() const
 {
-    Combat::CharacterCombat* combat = _ownerCombat.Get();
+    Quorvane::Combat::CharacterCombat* combat = _ownerCombat.Get();
     return combat ? &combat->NearEnemies() : nullptr;
 }
 
@@ -63,27 +63,27 @@ void CombatSearchForTargetsState::Update(float deltaTime)
     _chaseNewTargetTimer.Update(deltaTime);
 }
 
-Combat::ICombatTarget*
-CombatSearchForTargetsState::TryFindNewTarget(const std::vector<engine::Ref<Combat::ICombatTarget>>& targets) const
+Quorvane::Combat::ICombatTarget* CombatSearchForTargetsState::TryFindNewTarget(
+    const std::vector<engine::Ref<Quorvane::Combat::ICombatTarget>>& targets) const
 {
     if (targets.empty())
         return nullptr;
     const CombatAI* ai = _ownerAI.Get();
-    const Character* character = ai ? ai->FightingCharacter() : nullptr;
+    const Characters::Character* character = ai ? ai->FightingCharacter() : nullptr;
     if (!ai || !character)
         return targets.front().Get();
     const engine::Vector3 ownPosition = character->Position();
-    Combat::ICombatTarget* best = nullptr;
+    Quorvane::Combat::ICombatTarget* best = nullptr;
     float bestSquaredDistance = std::numeric_limits<float>::max();
     for (const auto& reference : targets)
     {
-        Combat::ICombatTarget* target = reference.Get();
+        Quorvane::Combat::ICombatTarget* target = reference.Get();
         if (!target)
             continue;
         const engine::Vector3 position = target->Position();
         if (!ai->PositionInFightBounds(position))
             continue;
-        const Combat::CombatAttackers& attackers = target->Attackers();
+        const Quorvane::Combat::CombatAttackers& attackers = target->Attackers();
         if (!attackers.ShouldAttackInCloseRange(attackers.AttackersCount(), _maxAttackersToAllowAttack))
             continue;
         const engine::Vector3 offset = position - ownPosition;
@@ -104,14 +104,14 @@ void CombatSearchForTargetsState::TryFindNewTarget()
     CombatAI* ai = _ownerAI.Get();
     if (!targets || !ai)
         return;
-    Combat::ICombatTarget* target = TryFindNewTarget(*targets);
+    Quorvane::Combat::ICombatTarget* target = TryFindNewTarget(*targets);
     if (target && ai->PositionInFightBounds(target->Position()))
         ChaseNewTarget(*target);
 }
 
-void CombatSearchForTargetsState::ChaseNewTarget(Combat::ICombatTarget& chaseTarget)
+void CombatSearchForTargetsState::ChaseNewTarget(Quorvane::Combat::ICombatTarget& chaseTarget)
 {
-    Combat::CharacterCombat* combat = _ownerCombat.Get();
+    Quorvane::Combat::CharacterCombat* combat = _ownerCombat.Get();
     if (!combat)
         return;
     RemoveOldCombatTarget();
@@ -124,16 +124,16 @@ void CombatSearchForTargetsState::ChaseNewTarget(Combat::ICombatTarget& chaseTar
     _canFindNewTargets = false;
 }
 
-void CombatSearchForTargetsState::StartChase(Combat::ICombatTarget& target)
+void CombatSearchForTargetsState::StartChase(Quorvane::Combat::ICombatTarget& target)
 {
     CombatAI* ai = _ownerAI.Get();
-    Combat::CharacterCombat* combat = _ownerCombat.Get();
-    Character* character = ai ? ai->FightingCharacter() : nullptr;
+    Quorvane::Combat::CharacterCombat* combat = _ownerCombat.Get();
+    Characters::Character* character = ai ? ai->FightingCharacter() : nullptr;
     if (!ai || !combat || !character)
         return;
-    const Combat::WeaponStaticData* weapon = combat->WeaponData();
+    const Quorvane::Combat::Weapons::WeaponStaticData* weapon = combat->WeaponData();
     float distance = weapon ? weapon->AverageAttackRange() : 0.0f;
-    const Combat::CombatAttackers& targetAttackers = target.Attackers();
+    const Quorvane::Combat::CombatAttackers& targetAttackers = target.Attackers();
     if (!targetAttackers.ShouldAttackInCloseRange(targetAttackers.IndexOfAttacker(*combat), _maxAttackersToAllowAttack))
         distance += _additionalDistanceToFoolAround.RandomValue();
     if (character->Attackers().AttackersCount() > _scaredAfterAttackersCount)
@@ -143,13 +143,13 @@ void CombatSearchForTargetsState::StartChase(Combat::ICombatTarget& target)
     _chaseNewTargetTimer.SetTimeLeft(_targetChaseTime.RandomValue());
 }
 
-void CombatSearchForTargetsState::StartCombatInPointOrChase(Combat::ICombatTarget& target)
+void CombatSearchForTargetsState::StartCombatInPointOrChase(Quorvane::Combat::ICombatTarget& target)
 {
     StartChase(target);
     _canFindNewTargets = false;
 }
 
-void CombatSearchForTargetsState::UnsubscribeFromTarget(Combat::ICombatTarget& target)
+void CombatSearchForTargetsState::UnsubscribeFromTarget(Quorvane::Combat::ICombatTarget& target)
 {
     target.LogicBecameDisabled().Remove<&CombatSearchForTargetsState::OnCurrentTargetDied>(*this);
     target.Attackers().AttackersCountChanged.Remove<&CombatSearchForTargetsState::OnAttackersCountChanged>(*this);
@@ -157,7 +157,7 @@ void CombatSearchForTargetsState::UnsubscribeFromTarget(Combat::ICombatTarget& t
 
 void CombatSearchForTargetsState::RemoveOldCombatTarget()
 {
-    Combat::ICombatTarget* target = _currentCombatTarget.Get();
+    Quorvane::Combat::ICombatTarget* target = _currentCombatTarget.Get();
     if (!target)
     {
         _currentCombatTarget.Reset();
@@ -165,7 +165,7 @@ void CombatSearchForTargetsState::RemoveOldCombatTarget()
     }
     _isMainFighter = false;
     UnsubscribeFromTarget(*target);
-    if (Combat::CharacterCombat* combat = _ownerCombat.Get())
+    if (Quorvane::Combat::CharacterCombat* combat = _ownerCombat.Get())
         target->Attackers().RemoveAttacker(*combat);
     _currentCombatTarget.Reset();
     if (CombatAI* ai = _ownerAI.Get())
@@ -189,18 +189,19 @@ void CombatSearchForTargetsState::OnFindNewTargetTimerFinished(Helpers::SimpleTi
 void CombatSearchForTargetsState::OnChaseNewTargetTimerFinished(Helpers::SimpleTimer&)
 {
     _chaseNewTargetTimer.SetTimeLeft(_targetChaseTime.RandomValue());
-    Combat::ICombatTarget* target = _currentCombatTarget.Get();
+    Quorvane::Combat::ICombatTarget* target = _currentCombatTarget.Get();
     CombatAI* ai = _ownerAI.Get();
-    Combat::CharacterCombat* combat = _ownerCombat.Get();
-    Character* character = ai ? ai->FightingCharacter() : nullptr;
+    Quorvane::Combat::CharacterCombat* combat = _ownerCombat.Get();
+    Characters::Character* character = ai ? ai->FightingCharacter() : nullptr;
     if (!target || !combat || !character)
         return;
     // A fighter turns on the first one who attacks it.
-    const Combat::CombatAttackers& ownAttackers = character->Attackers();
+    const Quorvane::Combat::CombatAttackers& ownAttackers = character->Attackers();
     if (ownAttackers.AttackersCount() > 0)
     {
-        Character* firstAttacker = ownAttackers.FirstAttacker() ? ownAttackers.FirstAttacker()->Character() : nullptr;
-        if (firstAttacker && static_cast<Combat::ICombatTarget*>(firstAttacker) != target)
+        Characters::Character* firstAttacker =
+            ownAttackers.FirstAttacker() ? ownAttackers.FirstAttacker()->Character() : nullptr;
+        if (firstAttacker && static_cast<Quorvane::Combat::ICombatTarget*>(firstAttacker) != target)
         {
             ChaseNewTarget(*firstAttacker);
             return;
@@ -213,18 +214,18 @@ void CombatSearchForTargetsState::OnChaseNewTargetTimerFinished(Helpers::SimpleT
     }
 }
 
-void CombatSearchForTargetsState::OnAttackersCountChanged(Combat::CombatAttackers&)
+void CombatSearchForTargetsState::OnAttackersCountChanged(Quorvane::Combat::CombatAttackers&)
 {
-    if (Combat::ICombatTarget* target = _currentCombatTarget.Get())
+    if (Quorvane::Combat::ICombatTarget* target = _currentCombatTarget.Get())
         StartChase(*target);
     _canFindNewTargets = false;
 }
 
-void CombatSearchForTargetsState::OnRegisteredFirstAttacker(Combat::CharacterCombat& attacker)
+void CombatSearchForTargetsState::OnRegisteredFirstAttacker(Quorvane::Combat::CharacterCombat& attacker)
 {
     if (_currentCombatTarget.Get())
         return;
-    if (Character* character = attacker.Character())
+    if (Characters::Character* character = attacker.Character())
         ChaseNewTarget(*character);
 }
 
@@ -245,4 +246,4 @@ void CombatSearchForTargetsState::Reflect(engine::FieldVisitor& visitor)
     visitor("_canFindNewTargets", _canFindNewTargets);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

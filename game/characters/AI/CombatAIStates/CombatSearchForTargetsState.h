@@ -19,7 +19,7 @@ class CombatAttackers;
 class ICombatTarget;
 } // namespace Quorvane::Combat
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 class CombatAI;
@@ -56,16 +56,17 @@ public:
 
     void TryFindNewTarget();
     // None for an empty list.
-    Combat::ICombatTarget* TryFindNewTarget(const std::vector<engine::Ref<Combat::ICombatTarget>>& targets) const;
-    void ChaseNewTarget(Combat::ICombatTarget& chaseTarget);
-    void StartChase(Combat::ICombatTarget& target);
-    void StartCombatInPointOrChase(Combat::ICombatTarget& target);
+    Quorvane::Combat::ICombatTarget*
+    TryFindNewTarget(const std::vector<engine::Ref<Quorvane::Combat::ICombatTarget>>& targets) const;
+    void ChaseNewTarget(Quorvane::Combat::ICombatTarget& chaseTarget);
+    void StartChase(Quorvane::Combat::ICombatTarget& target);
+    void StartCombatInPointOrChase(Quorvane::Combat::ICombatTarget& target);
     void RemoveOldCombatTarget();
     void LastEnemyExited();
 
     bool CanFindNewTargets() const { return _canFindNewTargets; }
     void SetCanFindNewTargets(bool value) { _canFindNewTargets = value; }
-    Combat::ICombatTarget* CurrentCombatTarget() const { return _currentCombatTarget.Get(); }
+    Quorvane::Combat::ICombatTarget* CurrentCombatTarget() const { return _currentCombatTarget.Get(); }
     bool IsMainFighter() const { return _isMainFighter; }
     int MaxAttackersToAllowAttack() const { return _maxAttackersToAllowAttack; }
 
@@ -74,11 +75,11 @@ public:
 private:
     void OnFindNewTargetTimerFinished(Helpers::SimpleTimer& timer);
     void OnChaseNewTargetTimerFinished(Helpers::SimpleTimer& timer);
-    void OnAttackersCountChanged(Combat::CombatAttackers& attackers);
-    void OnRegisteredFirstAttacker(Combat::CharacterCombat& attacker);
+    void OnAttackersCountChanged(Quorvane::Combat::CombatAttackers& attackers);
+    void OnRegisteredFirstAttacker(Quorvane::Combat::CharacterCombat& attacker);
     void OnCurrentTargetDied(engine::Object& sender);
-    void UnsubscribeFromTarget(Combat::ICombatTarget& target);
-    const std::vector<engine::Ref<Combat::ICombatTarget>>* PossibleTargets() const;
+    void UnsubscribeFromTarget(Quorvane::Combat::ICombatTarget& target);
+    const std::vector<engine::Ref<Quorvane::Combat::ICombatTarget>>* PossibleTargets() const;
 
     int _maxAttackersToAllowAttack = 2;
     // [Units: s]
@@ -94,10 +95,10 @@ private:
     Helpers::SimpleTimer _findNewTargetTimer{0.0f};
     Helpers::SimpleTimer _chaseNewTargetTimer{0.0f};
     engine::Ref<CombatAI> _ownerAI;
-    engine::Ref<Combat::CharacterCombat> _ownerCombat;
-    engine::Ref<Combat::ICombatTarget> _currentCombatTarget;
+    engine::Ref<Quorvane::Combat::CharacterCombat> _ownerCombat;
+    engine::Ref<Quorvane::Combat::ICombatTarget> _currentCombatTarget;
     bool _isMainFighter = false;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -5,7 +5,7 @@
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Combat
 {
 
 void MoveToState::SetTargetPointAndRotation(const engine::Vector3& targetPosition,
@@ -19,9 +19,9 @@ void MoveToState::SetTargetPointAndRotation(const engine::Vector3& targetPositio
 void MoveToState::StateEntered(CombatAI& combatAI)
 {
     _passedTime = 0.0f;
-    Character* character = combatAI.FightingCharacter();
+    Characters::Character* character = combatAI.FightingCharacter();
     _characterMovement.Reset(character ? character->Movement() : nullptr);
-    if (CharacterMovementBase* movement = _characterMovement.Get())
+    if (Characters::CharacterMovementBase* movement = _characterMovement.Get())
         movement->MoveTo(_targetPosition, _targetForwardDirection);
 }
 
@@ -31,7 +31,7 @@ void MoveToState::StateUpdated(CombatAI& combatAI, float deltaTime)
     if (_passedTime < _timeBetweenCheckReachedTarget)
         return;
     _passedTime = 0.0f;
-    CharacterMovementBase* movement = _characterMovement.Get();
+    Characters::CharacterMovementBase* movement = _characterMovement.Get();
     if (!movement || !movement->IsStandingAt(_targetPosition))
         return;
     if (_rotateOnMovementFinished)
@@ -49,4 +49,4 @@ void MoveToState::Reflect(engine::FieldVisitor& visitor)
     visitor("_rotateOnMovementFinished", _rotateOnMovementFinished);
 }
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

@@ -7,8 +7,11 @@
 
 namespace Quorvane::Characters
 {
-
 class CharacterMovementBase;
+}
+
+namespace Quorvane::AI::Combat
+{
 
 // Walks the fighter to a point and, once it stands there, turns it and tells the brain; the arrival is checked
 // every 0.1 s and told again at each check while the brain leaves this state on.
@@ -36,7 +39,7 @@ private:
     float _passedTime = 0.0f;
     engine::Vector3 _targetPosition{0.0f};
     engine::Vector3 _targetForwardDirection{0.0f};
-    engine::Ref<CharacterMovementBase> _characterMovement;
+    engine::Ref<Characters::CharacterMovementBase> _characterMovement;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::Combat

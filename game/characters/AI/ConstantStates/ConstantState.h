@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::ConstantStates
 {
 
 // An AI part that runs every frame beside the AI's states.
@@ -12,4 +12,4 @@ public:
     virtual void Update(float deltaTime) = 0;
 };
 
-} // namespace Quorvane::Characters
+} // namespace Quorvane::AI::ConstantStates

@@ -6,12 +6,16 @@
 
 #include <vector>
 
+namespace Quorvane::AI
+{
+class ZoneBounds;
+}
+
 namespace Quorvane::Characters
 {
 
 class Character;
 class RestPoint;
-class ZoneBounds;
 
 // The scene's parking places for idle workers and resting fighters. Neither look-up claims the point.
 class IRestPointProvider : public ILevelService
@@ -21,7 +25,7 @@ public:
     virtual RestPoint* TryGetClosestRestPoint(const engine::Vector3& worldPosition, const Character& character) = 0;
     // The nearest free point that lies in any of the zones, or null; an empty list holds none.
     virtual RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& worldPosition, const Character& character,
-                                                      const std::vector<engine::Ref<ZoneBounds>>& zoneBounds) = 0;
+                                                      const std::vector<engine::Ref<AI::ZoneBounds>>& zoneBounds) = 0;
 };
 
 } // namespace Quorvane::Characters

@@ -9,9 +9,9 @@ namespace Quorvane::AI::CraftBenchWorker
 class BenchWorkerIdleState final : public BenchWorkerStateBase
 {
 public:
-    void Enter(Characters::CraftBenchWorkerAI&) override {}
-    void Update(Characters::CraftBenchWorkerAI&, float) override {}
-    void Exit(Characters::CraftBenchWorkerAI&) override {}
+    void Enter(CraftBenchWorkerAI&) override {}
+    void Update(CraftBenchWorkerAI&, float) override {}
+    void Exit(CraftBenchWorkerAI&) override {}
 };
 
 } // namespace Quorvane::AI::CraftBenchWorker

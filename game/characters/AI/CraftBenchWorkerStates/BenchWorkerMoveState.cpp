@@ -10,7 +10,7 @@ namespace Quorvane::AI::CraftBenchWorker
 
 namespace
 {
-Characters::CharacterMovementBase* MovementOf(const Characters::CraftBenchWorkerAI& workerAI)
+Characters::CharacterMovementBase* MovementOf(const CraftBenchWorkerAI& workerAI)
 {
     const Characters::Character* character = workerAI.GetCharacter();
     return character ? character->Movement() : nullptr;
@@ -24,14 +24,14 @@ void BenchWorkerMoveState::SetMoveTargetPositionAndRotation(const engine::Vector
     _targetRotation = targetRotation;
 }
 
-void BenchWorkerMoveState::Enter(Characters::CraftBenchWorkerAI& workerAI)
+void BenchWorkerMoveState::Enter(CraftBenchWorkerAI& workerAI)
 {
     _passedTime = 0.0f;
     if (Characters::CharacterMovementBase* movement = MovementOf(workerAI))
         movement->MoveTo(_targetPosition, _targetRotation);
 }
 
-void BenchWorkerMoveState::Update(Characters::CraftBenchWorkerAI& workerAI, float deltaTime)
+void BenchWorkerMoveState::Update(CraftBenchWorkerAI& workerAI, float deltaTime)
 {
     _passedTime += deltaTime;
     if (_passedTime < _timeBetweenCheckReachedTarget)

@@ -18,9 +18,9 @@ class BenchWorkerMoveState final : public BenchWorkerStateBase
 public:
     void SetMoveTargetPositionAndRotation(const engine::Vector3& targetPosition, const engine::Vector3& targetRotation);
 
-    void Enter(Characters::CraftBenchWorkerAI& workerAI) override;
-    void Update(Characters::CraftBenchWorkerAI& workerAI, float deltaTime) override;
-    void Exit(Characters::CraftBenchWorkerAI&) override {}
+    void Enter(CraftBenchWorkerAI& workerAI) override;
+    void Update(CraftBenchWorkerAI& workerAI, float deltaTime) override;
+    void Exit(CraftBenchWorkerAI&) override {}
 
     const engine::Vector3& TargetPosition() const { return _targetPosition; }
     const engine::Vector3& TargetRotation() const { return _targetRotation; }

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::CraftBenchWorker
 {
 class CraftBenchWorkerAI;
 }
@@ -13,9 +13,9 @@ class BenchWorkerStateBase
 {
 public:
     virtual ~BenchWorkerStateBase() = default;
-    virtual void Enter(Characters::CraftBenchWorkerAI& workerAI) = 0;
-    virtual void Update(Characters::CraftBenchWorkerAI& workerAI, float deltaTime) = 0;
-    virtual void Exit(Characters::CraftBenchWorkerAI& workerAI) = 0;
+    virtual void Enter(CraftBenchWorkerAI& workerAI) = 0;
+    virtual void Update(CraftBenchWorkerAI& workerAI, float deltaTime) = 0;
+    virtual void Exit(CraftBenchWorkerAI& workerAI) = 0;
 
     bool IsActiveState = false;
 };

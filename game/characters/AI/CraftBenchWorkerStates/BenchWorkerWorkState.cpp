@@ -11,9 +11,9 @@ namespace Quorvane::AI::CraftBenchWorker
 
 namespace
 {
-void PlayBenchAnimation(Characters::CraftBenchWorkerAI& workerAI, bool none)
+void PlayBenchAnimation(CraftBenchWorkerAI& workerAI, bool none)
 {
-    const CraftBenches::ICraftBench* bench = workerAI.CurrentCraftBench();
+    const WorldJobs::CraftBenches::ICraftBench* bench = workerAI.CurrentCraftBench();
     Characters::Character* character = workerAI.GetCharacter();
     if (!bench || !character)
         return;
@@ -24,12 +24,12 @@ void PlayBenchAnimation(Characters::CraftBenchWorkerAI& workerAI, bool none)
 }
 } // namespace
 
-void BenchWorkerWorkState::Enter(Characters::CraftBenchWorkerAI& workerAI)
+void BenchWorkerWorkState::Enter(CraftBenchWorkerAI& workerAI)
 {
     PlayBenchAnimation(workerAI, false);
 }
 
-void BenchWorkerWorkState::Update(Characters::CraftBenchWorkerAI& workerAI, float deltaTime)
+void BenchWorkerWorkState::Update(CraftBenchWorkerAI& workerAI, float deltaTime)
 {
     _passedTime += deltaTime;
     if (_passedTime <= _delayBetweenChecks)
@@ -38,7 +38,7 @@ void BenchWorkerWorkState::Update(Characters::CraftBenchWorkerAI& workerAI, floa
     PlayBenchAnimation(workerAI, false);
 }
 
-void BenchWorkerWorkState::Exit(Characters::CraftBenchWorkerAI& workerAI)
+void BenchWorkerWorkState::Exit(CraftBenchWorkerAI& workerAI)
 {
     PlayBenchAnimation(workerAI, true);
 }

@@ -15,9 +15,9 @@ namespace Quorvane::AI::CraftBenchWorker
 class BenchWorkerWorkState final : public BenchWorkerStateBase
 {
 public:
-    void Enter(Characters::CraftBenchWorkerAI& workerAI) override;
-    void Update(Characters::CraftBenchWorkerAI& workerAI, float deltaTime) override;
-    void Exit(Characters::CraftBenchWorkerAI& workerAI) override;
+    void Enter(CraftBenchWorkerAI& workerAI) override;
+    void Update(CraftBenchWorkerAI& workerAI, float deltaTime) override;
+    void Exit(CraftBenchWorkerAI& workerAI) override;
 
     void Reflect(engine::FieldVisitor& visitor);
 

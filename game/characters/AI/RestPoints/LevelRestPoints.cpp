@@ -23,13 +23,13 @@ RestPoint* LevelRestPoints::TryGetClosestRestPoint(const engine::Vector3& worldP
 
 RestPoint* LevelRestPoints::TryGetClosestRestPointInBounds(const engine::Vector3& worldPosition,
                                                            const Character& character,
-                                                           const std::vector<engine::Ref<ZoneBounds>>& zoneBounds)
+                                                           const std::vector<engine::Ref<AI::ZoneBounds>>& zoneBounds)
 {
     return Closest(worldPosition, character, &zoneBounds);
 }
 
 RestPoint* LevelRestPoints::Closest(const engine::Vector3& worldPosition, const Character& character,
-                                    const std::vector<engine::Ref<ZoneBounds>>* zoneBounds) const
+                                    const std::vector<engine::Ref<AI::ZoneBounds>>* zoneBounds) const
 {
     RestPoint* best = nullptr;
     float bestDistance = 0.0f;
@@ -39,7 +39,7 @@ RestPoint* LevelRestPoints::Closest(const engine::Vector3& worldPosition, const 
         if (!restPoint || !restPoint->IsFreeFor(character))
             continue;
         const engine::Vector3 position = restPoint->Position();
-        if (zoneBounds && !ZoneBounds::PositionInAnyOfBounds(position, *zoneBounds))
+        if (zoneBounds && !AI::ZoneBounds::PositionInAnyOfBounds(position, *zoneBounds))
             continue;
         const engine::Vector3 offset = position - worldPosition;
         const float distance = glm::dot(offset, offset);

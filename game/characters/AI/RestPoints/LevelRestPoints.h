@@ -18,7 +18,7 @@ public:
 
     RestPoint* TryGetClosestRestPoint(const engine::Vector3& worldPosition, const Character& character) override;
     RestPoint* TryGetClosestRestPointInBounds(const engine::Vector3& worldPosition, const Character& character,
-                                              const std::vector<engine::Ref<ZoneBounds>>& zoneBounds) override;
+                                              const std::vector<engine::Ref<AI::ZoneBounds>>& zoneBounds) override;
 
     void SetRestPoints(std::vector<engine::Ref<RestPoint>> restPoints) { _restPoints = std::move(restPoints); }
     const std::vector<engine::Ref<RestPoint>>& RestPoints() const { return _restPoints; }
@@ -27,7 +27,7 @@ public:
 
 private:
     RestPoint* Closest(const engine::Vector3& worldPosition, const Character& character,
-                       const std::vector<engine::Ref<ZoneBounds>>* zoneBounds) const;
+                       const std::vector<engine::Ref<AI::ZoneBounds>>* zoneBounds) const;
 
     std::vector<engine::Ref<RestPoint>> _restPoints;
 };

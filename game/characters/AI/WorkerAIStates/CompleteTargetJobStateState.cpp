@@ -10,7 +10,7 @@
 namespace Quorvane::AI::Worker
 {
 
-void CompleteTargetJobStateState::StateEntered(Characters::WorkerAI& workerAI)
+void CompleteTargetJobStateState::StateEntered(WorkerAI& workerAI)
 {
     _intendedJob = engine::Ref<WorldJobs::IWorldJob>(workerAI.TargetJob());
     Characters::Character* character = workerAI.GetCharacter();
@@ -20,7 +20,7 @@ void CompleteTargetJobStateState::StateEntered(Characters::WorkerAI& workerAI)
         workerAI.MoveTo(state->GetWorkingPosition(), state->GetWorkingForwardRotation());
 }
 
-void CompleteTargetJobStateState::StateUpdated(Characters::WorkerAI& workerAI, float deltaTime)
+void CompleteTargetJobStateState::StateUpdated(WorkerAI& workerAI, float deltaTime)
 {
     _passedTime += deltaTime;
     if (_passedTime < _timeBetweenUpdatesToFindNewJob)
@@ -40,7 +40,7 @@ void CompleteTargetJobStateState::StateUpdated(Characters::WorkerAI& workerAI, f
     workerAI.SetBrainState(workerAI.SearchAndRest());
 }
 
-void CompleteTargetJobStateState::StateExited(Characters::WorkerAI& workerAI)
+void CompleteTargetJobStateState::StateExited(WorkerAI& workerAI)
 {
     WorldJobs::IWorldJob* job = _intendedJob.Get();
     _intendedJob.Reset();
@@ -48,7 +48,7 @@ void CompleteTargetJobStateState::StateExited(Characters::WorkerAI& workerAI)
         job->RemoveIntendedWorker(*character);
 }
 
-void CompleteTargetJobStateState::WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3&)
+void CompleteTargetJobStateState::WorkerMovedToDestinationPoint(WorkerAI& workerAI, const engine::Vector3&)
 {
     workerAI.SetActionState(workerAI.IdleState());
 }

@@ -22,11 +22,11 @@ namespace Quorvane::AI::Worker
 class CompleteTargetJobStateState final : public WorkerBrainStateBase
 {
 public:
-    void StateEntered(Characters::WorkerAI& workerAI) override;
-    void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) override;
+    void StateEntered(WorkerAI& workerAI) override;
+    void StateUpdated(WorkerAI& workerAI, float deltaTime) override;
     // Gives the job's worker slot back.
-    void StateExited(Characters::WorkerAI& workerAI) override;
-    void WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3& position) override;
+    void StateExited(WorkerAI& workerAI) override;
+    void WorkerMovedToDestinationPoint(WorkerAI& workerAI, const engine::Vector3& position) override;
 
     WorldJobs::IWorldJob* IntendedJob() const { return _intendedJob.Get(); }
     float PassedTime() const { return _passedTime; }

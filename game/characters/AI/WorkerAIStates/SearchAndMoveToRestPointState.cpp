@@ -8,7 +8,7 @@
 namespace Quorvane::AI::Worker
 {
 
-void SearchAndMoveToRestPointState::StateEntered(Characters::WorkerAI& workerAI)
+void SearchAndMoveToRestPointState::StateEntered(WorkerAI& workerAI)
 {
     Characters::Character* character = workerAI.GetCharacter();
     Characters::IRestPointProvider* provider = workerAI.RestPointProvider();

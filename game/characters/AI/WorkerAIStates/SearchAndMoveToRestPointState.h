@@ -10,10 +10,10 @@ namespace Quorvane::AI::Worker
 class SearchAndMoveToRestPointState final : public WorkerBrainStateBase
 {
 public:
-    void StateEntered(Characters::WorkerAI& workerAI) override;
-    void StateUpdated(Characters::WorkerAI&, float) override {}
-    void StateExited(Characters::WorkerAI&) override {}
-    void WorkerMovedToDestinationPoint(Characters::WorkerAI&, const engine::Vector3&) override {}
+    void StateEntered(WorkerAI& workerAI) override;
+    void StateUpdated(WorkerAI&, float) override {}
+    void StateExited(WorkerAI&) override {}
+    void WorkerMovedToDestinationPoint(WorkerAI&, const engine::Vector3&) override {}
 };
 
 } // namespace Quorvane::AI::Worker

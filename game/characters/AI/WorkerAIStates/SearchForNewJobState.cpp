@@ -50,7 +50,7 @@ struct RankedJob
     JobPosition GetTransform() const { return {job.Position()}; }
 };
 
-bool IsCandidate(const Characters::WorkerAI& workerAI, Characters::Character& character, WorldJobs::IWorldJob& job)
+bool IsCandidate(const WorkerAI& workerAI, Characters::Character& character, WorldJobs::IWorldJob& job)
 {
     if (job.AvailableIntendedWorkersSlotsCount() <= 0 || !job.NeedHumanWorker(character))
         return false;
@@ -61,12 +61,12 @@ bool IsCandidate(const Characters::WorkerAI& workerAI, Characters::Character& ch
 
 } // namespace
 
-void SearchForNewJobState::StateEntered(Characters::WorkerAI&)
+void SearchForNewJobState::StateEntered(WorkerAI&)
 {
     _passedTime = 0.0f;
 }
 
-void SearchForNewJobState::StateUpdated(Characters::WorkerAI& workerAI, float deltaTime)
+void SearchForNewJobState::StateUpdated(WorkerAI& workerAI, float deltaTime)
 {
     _passedTime += deltaTime;
     if (_passedTime <= _delayBetweenCheckingAviableStates)
@@ -75,13 +75,12 @@ void SearchForNewJobState::StateUpdated(Characters::WorkerAI& workerAI, float de
     _passedTime = 0.0f;
 }
 
-void SearchForNewJobState::WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3&)
+void SearchForNewJobState::WorkerMovedToDestinationPoint(WorkerAI& workerAI, const engine::Vector3&)
 {
     workerAI.SetActionState(workerAI.IdleState());
 }
 
-const std::vector<WorldJobs::IWorldJob*>&
-SearchForNewJobState::GetPossibleSortedJobsFor(const Characters::WorkerAI& workerAI)
+const std::vector<WorldJobs::IWorldJob*>& SearchForNewJobState::GetPossibleSortedJobsFor(const WorkerAI& workerAI)
 {
     std::vector<WorldJobs::IWorldJob*>& candidates = AllJobsInternal();
     candidates.clear();
@@ -113,7 +112,7 @@ const std::vector<WorldJobs::IWorldJob*>& SearchForNewJobState::SharedCandidates
     return AllJobsInternal();
 }
 
-void SearchForNewJobState::TryFindJob(Characters::WorkerAI& workerAI)
+void SearchForNewJobState::TryFindJob(WorkerAI& workerAI)
 {
     const std::vector<WorldJobs::IWorldJob*>& candidates = GetPossibleSortedJobsFor(workerAI);
     WorldJobs::IWorldJob* job = candidates.empty() ? nullptr : candidates.front();

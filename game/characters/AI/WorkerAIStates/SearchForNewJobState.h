@@ -23,15 +23,15 @@ namespace Quorvane::AI::Worker
 class SearchForNewJobState final : public WorkerBrainStateBase
 {
 public:
-    void StateEntered(Characters::WorkerAI& workerAI) override;
-    void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) override;
-    void StateExited(Characters::WorkerAI&) override {}
-    void WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3& position) override;
+    void StateEntered(WorkerAI& workerAI) override;
+    void StateUpdated(WorkerAI& workerAI, float deltaTime) override;
+    void StateExited(WorkerAI&) override {}
+    void WorkerMovedToDestinationPoint(WorkerAI& workerAI, const engine::Vector3& position) override;
 
     // One search now; the shared candidate list is empty again afterwards.
-    void TryFindJob(Characters::WorkerAI& workerAI);
+    void TryFindJob(WorkerAI& workerAI);
     // The candidates of that worker, sorted, in the list all workers share: valid until the next search.
-    static const std::vector<WorldJobs::IWorldJob*>& GetPossibleSortedJobsFor(const Characters::WorkerAI& workerAI);
+    static const std::vector<WorldJobs::IWorldJob*>& GetPossibleSortedJobsFor(const WorkerAI& workerAI);
     // The list every worker's search fills.
     static const std::vector<WorldJobs::IWorldJob*>& SharedCandidates();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Worker
 {
 class WorkerAI;
 }
@@ -13,9 +13,9 @@ class WorkerActionStateBase
 {
 public:
     virtual ~WorkerActionStateBase() = default;
-    virtual void StateEntered(Characters::WorkerAI& workerAI) = 0;
-    virtual void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) = 0;
-    virtual void StateExited(Characters::WorkerAI& workerAI) = 0;
+    virtual void StateEntered(WorkerAI& workerAI) = 0;
+    virtual void StateUpdated(WorkerAI& workerAI, float deltaTime) = 0;
+    virtual void StateExited(WorkerAI& workerAI) = 0;
 };
 
 } // namespace Quorvane::AI::Worker

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector.h"
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Worker
 {
 class WorkerAI;
 }
@@ -15,11 +15,11 @@ class WorkerBrainStateBase
 {
 public:
     virtual ~WorkerBrainStateBase() = default;
-    virtual void StateEntered(Characters::WorkerAI& workerAI) = 0;
-    virtual void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) = 0;
-    virtual void StateExited(Characters::WorkerAI& workerAI) = 0;
+    virtual void StateEntered(WorkerAI& workerAI) = 0;
+    virtual void StateUpdated(WorkerAI& workerAI, float deltaTime) = 0;
+    virtual void StateExited(WorkerAI& workerAI) = 0;
     // The action layer stood at the point it was sent to, holding no rest point.
-    virtual void WorkerMovedToDestinationPoint(Characters::WorkerAI& workerAI, const engine::Vector3& position) = 0;
+    virtual void WorkerMovedToDestinationPoint(WorkerAI& workerAI, const engine::Vector3& position) = 0;
 };
 
 } // namespace Quorvane::AI::Worker

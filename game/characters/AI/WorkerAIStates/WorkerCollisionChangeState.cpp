@@ -7,7 +7,7 @@
 namespace Quorvane::AI::Worker
 {
 
-void WorkerCollisionChangeState::Initialize(Characters::WorkerAI& workerAI)
+void WorkerCollisionChangeState::Initialize(WorkerAI& workerAI)
 {
     Characters::Character* character = workerAI.GetCharacter();
     if (!character)
@@ -16,7 +16,7 @@ void WorkerCollisionChangeState::Initialize(Characters::WorkerAI& workerAI)
     character->FinishedCollisionWithOther.Subscribe(this, &WorkerCollisionChangeState::OnCollisionWithOtherFinished);
 }
 
-void WorkerCollisionChangeState::Release(Characters::WorkerAI& workerAI)
+void WorkerCollisionChangeState::Release(WorkerAI& workerAI)
 {
     if (Characters::Character* character = workerAI.GetCharacter())
     {
@@ -25,7 +25,7 @@ void WorkerCollisionChangeState::Release(Characters::WorkerAI& workerAI)
     }
 }
 
-void WorkerCollisionChangeState::Update(Characters::WorkerAI& workerAI, float deltaTime)
+void WorkerCollisionChangeState::Update(WorkerAI& workerAI, float deltaTime)
 {
     if (!_inCollision)
         return;

@@ -5,10 +5,14 @@ namespace engine
 class FieldVisitor;
 }
 
+namespace Quorvane::AI::Worker
+{
+class WorkerAI;
+}
+
 namespace Quorvane::Characters
 {
 class Character;
-class WorkerAI;
 } // namespace Quorvane::Characters
 
 namespace Quorvane::AI::Worker
@@ -21,10 +25,10 @@ class WorkerCollisionChangeState final
 {
 public:
     // Listens to the character's contact events.
-    void Initialize(Characters::WorkerAI& workerAI);
+    void Initialize(WorkerAI& workerAI);
     // Stops listening; for the worker's teardown.
-    void Release(Characters::WorkerAI& workerAI);
-    void Update(Characters::WorkerAI& workerAI, float deltaTime);
+    void Release(WorkerAI& workerAI);
+    void Update(WorkerAI& workerAI, float deltaTime);
     void OnCollisionWithOtherStarted(Characters::Character& character);
     void OnCollisionWithOtherFinished(Characters::Character& character);
 

@@ -9,10 +9,10 @@ namespace Quorvane::AI::Worker
 class WorkerIdleBrainStat final : public WorkerBrainStateBase
 {
 public:
-    void StateEntered(Characters::WorkerAI&) override {}
-    void StateUpdated(Characters::WorkerAI&, float) override {}
-    void StateExited(Characters::WorkerAI&) override {}
-    void WorkerMovedToDestinationPoint(Characters::WorkerAI&, const engine::Vector3&) override {}
+    void StateEntered(WorkerAI&) override {}
+    void StateUpdated(WorkerAI&, float) override {}
+    void StateExited(WorkerAI&) override {}
+    void WorkerMovedToDestinationPoint(WorkerAI&, const engine::Vector3&) override {}
 };
 
 } // namespace Quorvane::AI::Worker

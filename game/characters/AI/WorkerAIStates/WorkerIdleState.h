@@ -9,9 +9,9 @@ namespace Quorvane::AI::Worker
 class WorkerIdleState final : public WorkerActionStateBase
 {
 public:
-    void StateEntered(Characters::WorkerAI&) override {}
-    void StateUpdated(Characters::WorkerAI&, float) override {}
-    void StateExited(Characters::WorkerAI&) override {}
+    void StateEntered(WorkerAI&) override {}
+    void StateUpdated(WorkerAI&, float) override {}
+    void StateExited(WorkerAI&) override {}
 };
 
 } // namespace Quorvane::AI::Worker

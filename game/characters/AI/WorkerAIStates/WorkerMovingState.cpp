@@ -15,7 +15,7 @@ void WorkerMovingState::SetTargetPointAndRotation(const engine::Vector3& targetP
     _targetForwardDirection = targetLookRotation;
 }
 
-void WorkerMovingState::StateEntered(Characters::WorkerAI& workerAI)
+void WorkerMovingState::StateEntered(WorkerAI& workerAI)
 {
     _passedTime = 0.0f;
     const Characters::Character* character = workerAI.GetCharacter();
@@ -24,7 +24,7 @@ void WorkerMovingState::StateEntered(Characters::WorkerAI& workerAI)
         movement->MoveTo(_targetPosition, _targetForwardDirection);
 }
 
-void WorkerMovingState::StateUpdated(Characters::WorkerAI& workerAI, float deltaTime)
+void WorkerMovingState::StateUpdated(WorkerAI& workerAI, float deltaTime)
 {
     _passedTime += deltaTime;
     if (_passedTime < _timeBetweenCheckReachedTarget)

@@ -25,9 +25,9 @@ public:
     // Stores both without entering the state.
     void SetTargetPointAndRotation(const engine::Vector3& targetPosition, const engine::Vector3& targetLookRotation);
 
-    void StateEntered(Characters::WorkerAI& workerAI) override;
-    void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) override;
-    void StateExited(Characters::WorkerAI&) override {}
+    void StateEntered(WorkerAI& workerAI) override;
+    void StateUpdated(WorkerAI& workerAI, float deltaTime) override;
+    void StateExited(WorkerAI&) override {}
 
     const engine::Vector3& TargetPosition() const { return _targetPosition; }
     const engine::Vector3& TargetForwardDirection() const { return _targetForwardDirection; }

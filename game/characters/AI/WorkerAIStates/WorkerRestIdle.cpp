@@ -10,7 +10,7 @@ namespace Quorvane::AI::Worker
 
 namespace
 {
-Characters::CharacterAnimator* AnimatorOf(const Characters::WorkerAI& workerAI)
+Characters::CharacterAnimator* AnimatorOf(const WorkerAI& workerAI)
 {
     const Characters::Character* character = workerAI.GetCharacter();
     return character ? character->GetCharacterAnimator() : nullptr;
@@ -22,24 +22,24 @@ void WorkerRestIdle::SetRestPoint(Characters::RestPoint* restPoint)
     _restPoint = engine::Ref<Characters::RestPoint>(restPoint);
 }
 
-void WorkerRestIdle::StateEntered(Characters::WorkerAI& workerAI)
+void WorkerRestIdle::StateEntered(WorkerAI& workerAI)
 {
     PlayRestAnimation(workerAI);
 }
 
-void WorkerRestIdle::StateUpdated(Characters::WorkerAI& workerAI, float)
+void WorkerRestIdle::StateUpdated(WorkerAI& workerAI, float)
 {
     // Played again each frame, so that the rest pose comes back after anything else replaced it.
     PlayRestAnimation(workerAI);
 }
 
-void WorkerRestIdle::StateExited(Characters::WorkerAI& workerAI)
+void WorkerRestIdle::StateExited(WorkerAI& workerAI)
 {
     if (Characters::CharacterAnimator* animator = AnimatorOf(workerAI))
         animator->PlayJobAnimation("None");
 }
 
-void WorkerRestIdle::PlayRestAnimation(Characters::WorkerAI& workerAI) const
+void WorkerRestIdle::PlayRestAnimation(WorkerAI& workerAI) const
 {
     const Characters::RestPoint* point = _restPoint.Get();
     Characters::CharacterAnimator* animator = AnimatorOf(workerAI);

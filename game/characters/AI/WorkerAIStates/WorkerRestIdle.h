@@ -18,12 +18,12 @@ public:
     void SetRestPoint(Characters::RestPoint* restPoint);
     Characters::RestPoint* RestPoint() const { return _restPoint.Get(); }
 
-    void StateEntered(Characters::WorkerAI& workerAI) override;
-    void StateUpdated(Characters::WorkerAI& workerAI, float deltaTime) override;
-    void StateExited(Characters::WorkerAI& workerAI) override;
+    void StateEntered(WorkerAI& workerAI) override;
+    void StateUpdated(WorkerAI& workerAI, float deltaTime) override;
+    void StateExited(WorkerAI& workerAI) override;
 
 private:
-    void PlayRestAnimation(Characters::WorkerAI& workerAI) const;
+    void PlayRestAnimation(WorkerAI& workerAI) const;
 
     engine::Ref<Characters::RestPoint> _restPoint;
 };

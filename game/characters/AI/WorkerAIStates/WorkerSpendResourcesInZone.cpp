@@ -14,7 +14,7 @@ namespace Quorvane::AI::Worker
 
 namespace
 {
-engine::Ref<SpendZones::IResourceSpendZone> SpendZoneOf(const Progression::ProgressTarget* target)
+engine::Ref<SpendZones::IResourceSpendZone> SpendZoneOf(const Level::Progression::ProgressTarget* target)
 {
     SpendZones::IResourceSpendZone* zone = nullptr;
     Tutorial::DetailedArrows::DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(target, zone);
@@ -22,9 +22,9 @@ engine::Ref<SpendZones::IResourceSpendZone> SpendZoneOf(const Progression::Progr
 }
 } // namespace
 
-void WorkerSpendResourcesInZone::Construct(Characters::WorkerAI& workerAI)
+void WorkerSpendResourcesInZone::Construct(WorkerAI& workerAI)
 {
-    _workerAI = engine::Ref<Characters::WorkerAI>(workerAI);
+    _workerAI = engine::Ref<WorkerAI>(workerAI);
     // Asked first, so that a scene without a progression (a sandbox, a test) logs no missing service.
     if (Core::LevelServices::HasService<Progression::LevelProgression>())
         _levelProgression = engine::Ref<Progression::LevelProgression>(
@@ -39,7 +39,7 @@ void WorkerSpendResourcesInZone::Initialize()
     _initialized = true;
     _timer.SetTimeLeft(_delayBetweenSearchForSpendZone);
     progression->ShowedNewTarget().Subscribe(this, &WorkerSpendResourcesInZone::OnShowedNewTarget);
-    if (const Progression::ProgressTarget* current = progression->CurrentTarget())
+    if (const Level::Progression::ProgressTarget* current = progression->CurrentTarget())
         _currentSpendZoneTarget = SpendZoneOf(current);
     _timer.Finished.Subscribe(this, &WorkerSpendResourcesInZone::OnTimerFinished);
 }
@@ -55,7 +55,7 @@ void WorkerSpendResourcesInZone::Update(float deltaTime)
     _timer.Update(deltaTime);
 }
 
-void WorkerSpendResourcesInZone::OnShowedNewTarget(Progression::ProgressTarget& target)
+void WorkerSpendResourcesInZone::OnShowedNewTarget(Level::Progression::ProgressTarget& target)
 {
     _currentSpendZoneTarget = SpendZoneOf(&target);
 }
@@ -63,10 +63,10 @@ void WorkerSpendResourcesInZone::OnShowedNewTarget(Progression::ProgressTarget& 
 void WorkerSpendResourcesInZone::OnTimerFinished(Helpers::SimpleTimer& timer)
 {
     timer.SetTimeLeft(_delayBetweenSearchForSpendZone);
-    Characters::WorkerAI* owner = _workerAI.Get();
+    WorkerAI* owner = _workerAI.Get();
     if (!owner)
         return;
-    Characters::WorkerAI& worker = *owner;
+    WorkerAI& worker = *owner;
     const Characters::Character* character = worker.GetCharacter();
     const SpendZones::IResourceSpendZone* zone = _currentSpendZoneTarget.Get();
     if (zone && character &&

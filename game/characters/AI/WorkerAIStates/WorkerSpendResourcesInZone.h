@@ -8,15 +8,19 @@ namespace engine
 class FieldVisitor;
 }
 
-namespace Quorvane::Characters
+namespace Quorvane::AI::Worker
 {
 class WorkerAI;
+}
+
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
 }
 
 namespace Quorvane::Progression
 {
 class LevelProgression;
-class ProgressTarget;
 } // namespace Quorvane::Progression
 
 namespace Quorvane::SpendZones
@@ -37,12 +41,12 @@ class WorkerSpendResourcesInZone final
 {
 public:
     // Looks the scene's level progression up, when it has one.
-    void Construct(Characters::WorkerAI& workerAI);
+    void Construct(WorkerAI& workerAI);
     void Initialize();
     // Stops listening; for the worker's teardown.
     void Release();
     void Update(float deltaTime);
-    void OnShowedNewTarget(Progression::ProgressTarget& target);
+    void OnShowedNewTarget(Level::Progression::ProgressTarget& target);
     void OnTimerFinished(Helpers::SimpleTimer& timer);
 
     SpendZones::IResourceSpendZone* CurrentSpendZoneTarget() const { return _currentSpendZoneTarget.Get(); }
@@ -53,7 +57,7 @@ public:
 private:
     // [Units: s] [Limit: > 0]
     float _delayBetweenSearchForSpendZone = 1.0f;
-    engine::Ref<Characters::WorkerAI> _workerAI;
+    engine::Ref<WorkerAI> _workerAI;
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<SpendZones::IResourceSpendZone> _currentSpendZoneTarget;
     Helpers::SimpleTimer _timer{1.0f};

@@ -212,7 +212,7 @@ engine::Vector3 Character::Position() const
     return GetTransform().Position();
 }
 
-Combat::IDamageable& Character::Damageable()
+Combat::Health::IDamageable& Character::Damageable()
 {
     return *_health;
 }
@@ -292,7 +292,7 @@ void Character::SetTeam(Combat::CombatTeam* team)
 
 bool Character::PositionInAiAvailableBounds(const engine::Vector3& position) const
 {
-    const auto* worker = dynamic_cast<const WorkerAI*>(_characterAI.Get());
+    const auto* worker = dynamic_cast<const AI::Worker::WorkerAI*>(_characterAI.Get());
     return !worker || worker->PointInJobBounds(position);
 }
 

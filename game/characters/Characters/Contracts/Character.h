@@ -89,7 +89,7 @@ class Character : public Level::Cutscenes::CharacterProviderBase,
                   public WorldJobs::JobResults::IJobWorker,
                   public Combat::ICombatTarget,
                   public IPositionProvider,
-                  public Combat::IDamageableProvider,
+                  public Combat::Health::IDamageableProvider,
                   public Combat::IAttackersProvider,
                   public ITransformProvider,
                   public IBumpable,
@@ -123,7 +123,7 @@ public:
     // Capsule radius times the root's local scale on x; 0 without a body collider. [Units: wu]
     float Radius() const override;
     engine::Vector3 Position() const override;
-    Combat::IDamageable& Damageable() override;
+    Combat::Health::IDamageable& Damageable() override;
     Combat::CombatAttackers& Attackers() override { return _combatAttackers; }
     engine::Transform& Transform() const override { return GetTransform(); }
     // Raises Bumped; nothing else.

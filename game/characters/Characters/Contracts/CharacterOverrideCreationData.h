@@ -4,13 +4,17 @@
 
 #include <vector>
 
+namespace Quorvane::Combat::Weapons
+{
+class WeaponInstrument;
+}
+
 namespace Quorvane::Combat
 {
 class CombatTeam;
-class WeaponInstrument;
 } // namespace Quorvane::Combat
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBenchData;
 }
@@ -20,13 +24,17 @@ namespace Quorvane::Characters::Visual
 class CharacterData;
 } // namespace Quorvane::Characters::Visual
 
+namespace Quorvane::AI
+{
+class ZoneBounds;
+}
+
 namespace Quorvane::Characters
 {
 
 class CharacterMultipliersStaticData;
 class MovementData;
 class WorkType;
-class ZoneBounds;
 
 // What a created character takes in place of its template's values; an empty or zero field keeps the template's.
 struct CharacterOverrideCreationData
@@ -38,11 +46,11 @@ struct CharacterOverrideCreationData
     engine::Ref<Combat::CombatTeam> Team;
     std::vector<engine::Ref<WorkType>> AvailableWorkType;
     // For a worker's AI only.
-    std::vector<engine::Ref<ZoneBounds>> JobBounds;
+    std::vector<engine::Ref<AI::ZoneBounds>> JobBounds;
     // For a craft-bench worker's AI only.
-    engine::Ref<CraftBenches::CraftBenchData> CraftBenchData;
+    engine::Ref<WorldJobs::CraftBenches::CraftBenchData> CraftBenchData;
     // For characters that fight.
-    engine::Ref<Combat::WeaponInstrument> Weapon;
+    engine::Ref<Combat::Weapons::WeaponInstrument> Weapon;
     // Applied only above 0.
     int StartHealthAmount = 0;
     bool OverrideMaxItemsInHand = false;

@@ -9,7 +9,7 @@ class Character;
 
 // An add-on of a character: told its character at construction and initialised with it. The character's visual
 // also passes its logic switches on to its own data users.
-class ICharacterDataUser : public Core::Pools::IInitializable
+class ICharacterDataUser : public Quorvane::Pool::IInitializable
 {
 public:
     virtual void SetNewCharacter(Character& character) = 0;

@@ -4,7 +4,7 @@
 #include "game/core/Audio/Sounds/SoundData.h"
 #include "game/core/VFX/ParticlesTypeWithSize.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 AttackData::AttackData() = default;
@@ -47,4 +47,4 @@ void AttackData::Reflect(engine::FieldVisitor& visitor)
     visitor("_particlesPosition", _particlesPosition);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

@@ -13,12 +13,12 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 struct ParticlesTypeWithSize;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 // What one attack does: its cone and reach, damage, bump, push and stun, and how it looks and sounds. A plain
@@ -55,11 +55,11 @@ public:
     // One of the swing sounds at random; null when there are none.
     Core::Sounds::SoundData* RandomCustomSwingSoundOrNull() const;
     // Read where game/core/VFX/ParticlesTypeWithSize.h is included.
-    const std::vector<Core::VFX::ParticlesTypeWithSize>& AdditionalHitParticles() const
+    const std::vector<Quorvane::VFX::ParticlesTypeWithSize>& AdditionalHitParticles() const
     {
         return _additionalHitParticles;
     }
-    Core::VFX::ParticlesType AttackParticlesType() const { return _attackParticles; }
+    Quorvane::VFX::ParticlesType AttackParticlesType() const { return _attackParticles; }
     // Where the slash particles play, relative to the attacker's turning body.
     const LocalTransformData& ParticlesPosition() const { return _particlesPosition; }
 
@@ -84,9 +84,9 @@ private:
     float _stunTime = 1.0f;
     engine::Ref<engine::AnimationClip> _customAnimation;
     std::vector<engine::Ref<Core::Sounds::SoundData>> _customSwingSounds;
-    std::vector<Core::VFX::ParticlesTypeWithSize> _additionalHitParticles;
-    Core::VFX::ParticlesType _attackParticles = Core::VFX::ParticlesType::SwordSlashDefaultAttackBlue;
+    std::vector<Quorvane::VFX::ParticlesTypeWithSize> _additionalHitParticles;
+    Quorvane::VFX::ParticlesType _attackParticles = Quorvane::VFX::ParticlesType::SwordSlashDefaultAttackBlue;
     LocalTransformData _particlesPosition = LocalTransformData::Default();
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

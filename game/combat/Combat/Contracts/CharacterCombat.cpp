@@ -176,7 +176,7 @@ void CharacterCombat::Initialize()
 
 void CharacterCombat::InitializeWeapon()
 {
-    WeaponInstrument* handWeapon = _handWeapon.Get();
+    Weapons::WeaponInstrument* handWeapon = _handWeapon.Get();
     _hasHandWeapon = handWeapon != nullptr;
     _currentWeaponData.Reset(handWeapon ? handWeapon->WeaponData() : _bareHandsWeapon.Get());
     if (!_currentWeaponData)
@@ -184,7 +184,7 @@ void CharacterCombat::InitializeWeapon()
                                     handWeapon ? "holds the weapon '" + handWeapon->GetGameObject().Name() +
                                                      "', which has no _weaponData"
                                                : std::string("has neither a _handWeapon nor a _bareHandsWeapon"));
-    const WeaponStaticData& data = *_currentWeaponData;
+    const Weapons::WeaponStaticData& data = *_currentWeaponData;
     _handWeaponAttackTimer->SetTimeLeft(data.DelayBetweenAttacks() / DefaultAttackSpeedFactor());
     _comboAttackTimer->SetTimeLeft(data.DelayBetweenComboAttacks());
     SetCombatAnimationSpeed(data.AttackSpeedMultiplier());
@@ -216,7 +216,7 @@ void CharacterCombat::ApplyAnimatorController()
     _weaponAnimatorController = std::move(next);
 }
 
-void CharacterCombat::CreateAttackStates(const WeaponStaticData& weaponData)
+void CharacterCombat::CreateAttackStates(const Weapons::WeaponStaticData& weaponData)
 {
     _chargeAttackState =
         std::make_unique<AttackState>(AnimationsCharacter::RunAttack, CharacterAnimationLayer::UpperBody,
@@ -228,11 +228,11 @@ void CharacterCombat::CreateAttackStates(const WeaponStaticData& weaponData)
                                                     _idleState.get(),
                                                     _legWeapon->RegularAttackData().AdditionalDelayAnimationOnEnd());
     const auto combos = weaponData.ComboAttackData();
-    if (combos.size() > static_cast<std::size_t>(WeaponStaticData::MAX_COMBO_STEPS))
+    if (combos.size() > static_cast<std::size_t>(Weapons::WeaponStaticData::MAX_COMBO_STEPS))
         Helpers::ThrowMisconfigured(*this, TYPE_NAME,
                                     "has the weapon '" + weaponData.UniqueName() + "' with " +
                                         std::to_string(combos.size()) + " combo attacks; at most " +
-                                        std::to_string(WeaponStaticData::MAX_COMBO_STEPS) + " are played");
+                                        std::to_string(Weapons::WeaponStaticData::MAX_COMBO_STEPS) + " are played");
     _comboAttackStates.clear();
     _comboAttackStates.resize(combos.size());
     for (std::size_t i = combos.size(); i-- > 0;)
@@ -380,7 +380,7 @@ void CharacterCombat::HideWeapon()
 
 void CharacterCombat::SheatheWeapon()
 {
-    WeaponInstrument* weapon = _handWeapon.Get();
+    Weapons::WeaponInstrument* weapon = _handWeapon.Get();
     Characters::HoldPoint* holdPoint = _swordHoldPoint.Get();
     if (!weapon || !holdPoint)
         return;
@@ -388,9 +388,9 @@ void CharacterCombat::SheatheWeapon()
     weapon->HideWeapon();
 }
 
-void CharacterCombat::ChangeWeapon(WeaponInstrument* newWeapon)
+void CharacterCombat::ChangeWeapon(Weapons::WeaponInstrument* newWeapon)
 {
-    if (WeaponInstrument* previous = _handWeapon.Get())
+    if (Weapons::WeaponInstrument* previous = _handWeapon.Get())
     {
         previous->GetGameObject().SetActive(false);
         if (Characters::HoldPoint* holdPoint = _swordHoldPoint.Get())
@@ -467,9 +467,9 @@ void CharacterCombat::OnCombatAnimationStarted(CharacterAnimator&)
     const AttackState* current = dynamic_cast<const AttackState*>(_currentState);
     if (!current || !_currentWeaponData)
         return;
-    const WeaponStaticData& weapon = *_currentWeaponData;
+    const Weapons::WeaponStaticData& weapon = *_currentWeaponData;
     float range = weapon.AverageAttackRange();
-    const AttackData* data = nullptr;
+    const Weapons::AttackData* data = nullptr;
     if (current == _legAttackState.get())
     {
         range = _legWeapon->AverageAttackRange();
@@ -498,7 +498,7 @@ void CharacterCombat::OnCombatAnimationEnded(CharacterAnimator&)
         _closeAttackPerformer->StopAttack();
 }
 
-void CharacterCombat::OnDamagedByWeapon(IDamageable&, int, const AttackData& attackData)
+void CharacterCombat::OnDamagedByWeapon(Health::IDamageable&, int, const Weapons::AttackData& attackData)
 {
     if (_canBeStunned)
         StartStun(attackData.StunTime() * _stunTimeMultiplier * StunTimeFactor(), attackData.IsFullStun());
@@ -584,7 +584,7 @@ void CharacterCombat::OnLastEnemyExited()
     LastEnemyExited.Raise(*this);
 }
 
-void CharacterCombat::OnDied(IDamageable&)
+void CharacterCombat::OnDied(Health::IDamageable&)
 {
     SetState(*_idleState);
     DisableLogic();

@@ -32,11 +32,22 @@ class CharacterAnimator;
 }
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
+{
+class AttackData;
+class WeaponInstrument;
+class WeaponStaticData;
+} // namespace Quorvane::Combat::Weapons
+
 namespace Quorvane::Combat
 {
 
 class AdditionalCombatBehavior;
-class AttackData;
 class AttackState;
 class ChargeWeaponState;
 class CloseAttackPerformer;
@@ -47,9 +58,6 @@ class ICombatTarget;
 class IdleWeaponState;
 class ShowWeaponState;
 class CombatTeam;
-class IDamageable;
-class WeaponInstrument;
-class WeaponStaticData;
 
 // The fighting component of a character (hero, soldier, enemy, boss), driven by it: Construct from the
 // character's Construct, Initialize from its Initialize, the logic switches from its own. It never moves the
@@ -86,7 +94,7 @@ public:
     // Releases the held weapon to its pool and takes the new one (null: bare hands). Once initialised the new
     // one hangs sheathed at once, the hand and combo timers restart and the animator controller is rebuilt; the
     // state and the attack states stay.
-    void ChangeWeapon(WeaponInstrument* newWeapon);
+    void ChangeWeapon(Weapons::WeaponInstrument* newWeapon);
     void ShowWeapon();
     void HideWeapon();
     // Leaves the current state (closing any hit window) and enters the new one; nothing while disabled.
@@ -130,10 +138,10 @@ public:
     // Null outside 0..ComboAttackStatesCount() - 1.
     AttackState* ComboAttackState(int index) const;
     bool HasHandWeapon() const { return _hasHandWeapon; }
-    WeaponInstrument* HandWeapon() const { return _handWeapon.Get(); }
+    Weapons::WeaponInstrument* HandWeapon() const { return _handWeapon.Get(); }
     // The current weapon's data: the hand weapon's, else bare hands; null before Initialize.
-    WeaponStaticData* WeaponData() const { return _currentWeaponData.Get(); }
-    WeaponStaticData* LegWeapon() const { return _legWeapon.Get(); }
+    Weapons::WeaponStaticData* WeaponData() const { return _currentWeaponData.Get(); }
+    Weapons::WeaponStaticData* LegWeapon() const { return _legWeapon.Get(); }
     bool IsStunned() const { return _isStunned; }
     bool IsFullyStunned() const { return _isFullyStunned; }
     // [Units: s]
@@ -156,7 +164,7 @@ public:
     // (combat, is a full stun, stun time in s)
     engine::Event<CharacterCombat&, bool, float> StunStarted;
     CombatEvent StunEnded;
-    engine::Event<CharacterCombat&, const AttackData&> AttackStarted;
+    engine::Event<CharacterCombat&, const Weapons::AttackData&> AttackStarted;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -176,7 +184,7 @@ protected:
 private:
     void RequireConfiguration();
     void InitializeWeapon();
-    void CreateAttackStates(const WeaponStaticData& weaponData);
+    void CreateAttackStates(const Weapons::WeaponStaticData& weaponData);
     void InitializeStates();
     bool TryStartDefaultWeaponAttack();
     void StopStun();
@@ -188,8 +196,8 @@ private:
     void SetCombatAnimationSpeed(float factor) const;
     void ApplyAnimatorController();
 
-    void OnDied(IDamageable& damageable);
-    void OnDamagedByWeapon(IDamageable& damageable, int damage, const AttackData& attackData);
+    void OnDied(Health::IDamageable& damageable);
+    void OnDamagedByWeapon(Health::IDamageable& damageable, int damage, const Weapons::AttackData& attackData);
     void OnStunTimerFinished(Helpers::SimpleTimer& timer);
     void OnAnimationEnded(Characters::Animations::CharacterAnimator& animator, int animationHash);
     void OnCombatAnimationStarted(Characters::Animations::CharacterAnimator& animator);
@@ -210,9 +218,9 @@ private:
     bool _canBeStunned = false;
     // Factor on every stun time received. [Limit: >= 0]
     float _stunTimeMultiplier = 1.0f;
-    engine::Ref<WeaponInstrument> _handWeapon;
-    engine::Ref<WeaponStaticData> _legWeapon;
-    engine::Ref<WeaponStaticData> _bareHandsWeapon;
+    engine::Ref<Weapons::WeaponInstrument> _handWeapon;
+    engine::Ref<Weapons::WeaponStaticData> _legWeapon;
+    engine::Ref<Weapons::WeaponStaticData> _bareHandsWeapon;
     // Embedded parts, made with the component (held apart so that this contract stays light).
     std::unique_ptr<EnemySearcher> _enemySearcher;
     engine::Ref<Characters::HoldPoint> _swordHoldPoint;
@@ -231,7 +239,7 @@ private:
     std::unique_ptr<AttackState> _legAttackState;
     std::vector<std::unique_ptr<AttackState>> _comboAttackStates;
     bool _hasHandWeapon = false;
-    engine::Ref<WeaponStaticData> _currentWeaponData;
+    engine::Ref<Weapons::WeaponStaticData> _currentWeaponData;
     // The state objects belong to this component or to its add-ons on the same character.
     CombatBaseState* _currentState = nullptr;
     engine::Ref<engine::RuntimeAnimatorController> _defaultAnimatorController;

@@ -6,7 +6,7 @@
 #include "engine/serialize/Asset.h"
 #include "engine/serialize/FieldType.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 
 // Designer data of a character's health bar; the bar itself reads it.
@@ -32,4 +32,4 @@ private:
     engine::Ref<engine::Sprite> _healthTypeIcon;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Health

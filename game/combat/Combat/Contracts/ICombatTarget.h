@@ -8,12 +8,16 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
 namespace Quorvane::Combat
 {
 
 class CombatAttackers;
 class CombatTeam;
-class IDamageable;
 
 // Something fighters search for and hit: where it is, how wide, which side it is on, its health and who attacks
 // it. Its logic switch is that of ILogicEnableableDisableable, with the same members, so that a character (which
@@ -33,7 +37,7 @@ public:
     virtual void DisableLogic() = 0;
     // World position. [Units: wu]
     virtual engine::Vector3 Position() const = 0;
-    virtual IDamageable& Damageable() = 0;
+    virtual Health::IDamageable& Damageable() = 0;
     virtual CombatAttackers& Attackers() = 0;
     virtual engine::Transform& Transform() const = 0;
 };

@@ -10,20 +10,29 @@ class HealthDisplay;
 
 namespace Quorvane::Combat
 {
-
-class AttackData;
-class HealthDisplayData;
 class ICombatTarget;
+}
+
+namespace Quorvane::Combat::Weapons
+{
+class AttackData;
+}
+
+namespace Quorvane::Combat::Health
+{
+
+class HealthDisplayData;
 
 // A health pool that damage and healing go through. Each event carries the pool first.
 class IDamageable
 {
 public:
-    using DamagedDirectionalEvent = engine::Event<IDamageable&, int, const engine::Vector3&, const AttackData&>;
+    using DamagedDirectionalEvent =
+        engine::Event<IDamageable&, int, const engine::Vector3&, const Weapons::AttackData&>;
     using DamagedEvent = engine::Event<IDamageable&, int>;
-    using DamagedByWeaponEvent = engine::Event<IDamageable&, int, const AttackData&>;
+    using DamagedByWeaponEvent = engine::Event<IDamageable&, int, const Weapons::AttackData&>;
     using HealedEvent = engine::Event<IDamageable&, int>;
-    using DiedDirectionalEvent = engine::Event<IDamageable&, const engine::Vector3&, const AttackData&>;
+    using DiedDirectionalEvent = engine::Event<IDamageable&, const engine::Vector3&, const Weapons::AttackData&>;
     using DiedEvent = engine::Event<IDamageable&>;
 
     virtual ~IDamageable() = default;
@@ -45,7 +54,7 @@ public:
     virtual HealthDisplayData* GetHealthDisplayData() const = 0;
     virtual ICombatTarget* OwnerCombatTarget() const = 0;
     // [Units: world position for the origin]
-    virtual void ApplyDamage(int damage, const engine::Vector3& origin, const AttackData& attackData) = 0;
+    virtual void ApplyDamage(int damage, const engine::Vector3& origin, const Weapons::AttackData& attackData) = 0;
     virtual void ApplyHealing(int amount) = 0;
     virtual void RegisterHealthDisplay(UI::HealthDisplay& display) = 0;
 };
@@ -58,4 +67,4 @@ public:
     virtual IDamageable& Damageable() = 0;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Health

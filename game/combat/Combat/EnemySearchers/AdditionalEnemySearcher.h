@@ -7,8 +7,11 @@
 
 namespace Quorvane::Combat
 {
-
 class AdditionalCombatBehavior;
+}
+
+namespace Quorvane::Combat::EnemySearchers
+{
 
 // An add-on's own way of picking the best enemy among the near ones (the bow's); asked before the melee cone.
 class AdditionalEnemySearcher
@@ -21,4 +24,4 @@ public:
                                   ICombatTarget*& result) = 0;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::EnemySearchers

@@ -48,7 +48,7 @@ void CharactersCombatPopUps::RegisterCharacter(Characters::Character& character)
     character.Health().Damaged().Subscribe(this, &CharactersCombatPopUps::OnCharacterDamaged);
 }
 
-void CharactersCombatPopUps::OnCharacterDamaged(IDamageable& sender, int damage)
+void CharactersCombatPopUps::OnCharacterDamaged(Health::IDamageable& sender, int damage)
 {
     UI::IWorldPopUpCreator* popUpCreator = _popUpCreator.Get();
     ICombatTarget* target = sender.OwnerCombatTarget();

@@ -20,11 +20,15 @@ namespace Quorvane::UI
 class IWorldPopUpCreator;
 }
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
 namespace Quorvane::Combat
 {
 
 class CombatTeam;
-class IDamageable;
 
 // The scene's floating damage numbers: every damage a character takes shows as a number over it, red for the
 // hero's team and white for the others. Characters are registered as they are created and never dropped.
@@ -45,7 +49,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnCharacterDamaged(IDamageable& sender, int damage);
+    void OnCharacterDamaged(Health::IDamageable& sender, int damage);
 
     // Life of one number. [Units: s]
     float _showTime = 1.0f;

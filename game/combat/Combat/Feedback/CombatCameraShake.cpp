@@ -44,7 +44,7 @@ void CombatCameraShake::OnDestroy()
         character->Health().Damaged().UnsubscribeAll(this);
 }
 
-void CombatCameraShake::OnAttackedTarget(ICombatTarget&, const AttackData& attackData)
+void CombatCameraShake::OnAttackedTarget(ICombatTarget&, const Weapons::AttackData& attackData)
 {
     CameraStuff::ICameraController* camera = _cameraController.Get();
     if (!_shakeCameraEnabled || !camera)
@@ -55,7 +55,7 @@ void CombatCameraShake::OnAttackedTarget(ICombatTarget&, const AttackData& attac
     camera->Shake().StartShake(power, _attackShakeTime);
 }
 
-void CombatCameraShake::OnDamaged(IDamageable&, int damage)
+void CombatCameraShake::OnDamaged(Health::IDamageable&, int damage)
 {
     CameraStuff::ICameraController* camera = _cameraController.Get();
     if (!_shakeCameraEnabled || !camera)

@@ -13,12 +13,20 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
+}
+
+namespace Quorvane::Combat
+{
 class CharacterCombat;
 class ICombatTarget;
-class IDamageable;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::VFX
@@ -37,8 +45,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAttackedTarget(ICombatTarget& target, const AttackData& attackData);
-    void OnDamaged(IDamageable& sender, int damage);
+    void OnAttackedTarget(ICombatTarget& target, const Weapons::AttackData& attackData);
+    void OnDamaged(Health::IDamageable& sender, int damage);
 
     engine::Ref<CharacterCombat> _characterCombat;
     bool _shakeCameraEnabled = false;

@@ -38,7 +38,7 @@ void CombatStunVisual::Start()
     if (!character)
         return;
     // The locator has logged the missing service; the character fights on without these effects.
-    _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+    _particlesPlayer.Reset(Core::LevelServices::GetService<Quorvane::VFX::IInstancedParticlesPlayer>());
     if (!_particlesPlayer)
         return;
     _character.Reset(character);
@@ -77,7 +77,7 @@ void CombatStunVisual::OnLogicBecameDisabled(engine::Object&)
     StopStunVisual();
 }
 
-void CombatStunVisual::OnDamagedByWeapon(IDamageable&, int, const AttackData& attackData)
+void CombatStunVisual::OnDamagedByWeapon(Health::IDamageable&, int, const Weapons::AttackData& attackData)
 {
     for (const auto& particles : _impactParticles)
         PlayImpact(particles);
@@ -85,9 +85,9 @@ void CombatStunVisual::OnDamagedByWeapon(IDamageable&, int, const AttackData& at
         PlayImpact(particles);
 }
 
-void CombatStunVisual::PlayImpact(const Core::VFX::ParticlesTypeWithSize& particles)
+void CombatStunVisual::PlayImpact(const Quorvane::VFX::ParticlesTypeWithSize& particles)
 {
-    if (Core::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
+    if (Quorvane::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
         player->PlayParticlesColored(particles.ParticlesType, particles.TransformData.ToWorldData(GetTransform()),
                                      particles.Color);
 }

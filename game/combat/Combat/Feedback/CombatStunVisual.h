@@ -17,17 +17,25 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
+}
+
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
+{
+class AttackData;
 }
 
 namespace Quorvane::Combat
 {
 
-class AttackData;
 class CharacterCombat;
-class IDamageable;
 
 // Stars over a fully stunned character, and impact particles on it at every weapon hit, stunning or not. It
 // listens from its start to its destruction and changes nothing of the fight. In a scene without the particles
@@ -49,15 +57,15 @@ private:
     void OnStunStarted(CharacterCombat& combat, bool isFullStun, float stunTime);
     void OnStunEnded(CharacterCombat& combat);
     void OnLogicBecameDisabled(engine::Object& sender);
-    void OnDamagedByWeapon(IDamageable& sender, int damage, const AttackData& attackData);
-    void PlayImpact(const Core::VFX::ParticlesTypeWithSize& particles);
+    void OnDamagedByWeapon(Health::IDamageable& sender, int damage, const Weapons::AttackData& attackData);
+    void PlayImpact(const Quorvane::VFX::ParticlesTypeWithSize& particles);
 
     engine::Ref<CharacterCombat> _characterCombat;
     engine::Ref<engine::ParticleSystem> _stunParticles;
-    std::vector<Core::VFX::ParticlesTypeWithSize> _impactParticles{
-        Core::VFX::ParticlesTypeWithSize(Core::VFX::ParticlesType::StunStarExplosion, LocalTransformData::Default())};
+    std::vector<Quorvane::VFX::ParticlesTypeWithSize> _impactParticles{Quorvane::VFX::ParticlesTypeWithSize(
+        Quorvane::VFX::ParticlesType::StunStarExplosion, LocalTransformData::Default())};
 
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<Characters::Character> _character;
 };
 

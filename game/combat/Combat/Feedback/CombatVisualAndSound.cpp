@@ -30,7 +30,7 @@ void CombatVisualAndSound::Start()
         return;
     // The locators have logged what is missing; the character fights on without these effects.
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
-    _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+    _particlesPlayer.Reset(Core::LevelServices::GetService<Quorvane::VFX::IInstancedParticlesPlayer>());
     if (!_audioPlayer || !_particlesPlayer)
         return;
     _character.Reset(character);
@@ -50,11 +50,11 @@ void CombatVisualAndSound::OnDestroy()
     }
 }
 
-void CombatVisualAndSound::OnAttackStarted(CharacterCombat&, const AttackData& attackData)
+void CombatVisualAndSound::OnAttackStarted(CharacterCombat&, const Weapons::AttackData& attackData)
 {
     Characters::Character* character = _character.Get();
     Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get();
-    Core::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get();
+    Quorvane::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get();
     if (!character || !audio || !particles)
         return;
     // The slash follows the turning body, so it faces where the character swings.
@@ -68,7 +68,7 @@ void CombatVisualAndSound::OnAttackStarted(CharacterCombat&, const AttackData& a
     audio->TryPlaySoundIfVisible(sound, movement ? movement->Position() : character->Position());
 }
 
-void CombatVisualAndSound::OnDamaged(IDamageable&, int)
+void CombatVisualAndSound::OnDamaged(Health::IDamageable&, int)
 {
     Characters::Character* character = _character.Get();
     Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get();
@@ -81,7 +81,7 @@ void CombatVisualAndSound::OnDamaged(IDamageable&, int)
     audio->TryPlaySoundIfVisible(sound, character->Position());
 }
 
-void CombatVisualAndSound::OnDied(IDamageable&)
+void CombatVisualAndSound::OnDied(Health::IDamageable&)
 {
     Characters::Character* character = _character.Get();
     Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get();

@@ -13,16 +13,24 @@ namespace Quorvane::Characters
 class Character;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
+}
+
+namespace Quorvane::Combat
+{
 class CharacterCombat;
-class IDamageable;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::VFX
@@ -41,13 +49,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnAttackStarted(CharacterCombat& combat, const AttackData& attackData);
-    void OnDamaged(IDamageable& sender, int damage);
-    void OnDied(IDamageable& sender);
+    void OnAttackStarted(CharacterCombat& combat, const Weapons::AttackData& attackData);
+    void OnDamaged(Health::IDamageable& sender, int damage);
+    void OnDied(Health::IDamageable& sender);
 
     engine::Ref<CharacterCombat> _characterCombat;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<Characters::Character> _character;
 };
 

@@ -13,12 +13,12 @@
 #include "game/ui/SpeechBubbles/Contracts/DialogPlayer.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Environment::Raid
 {
 
 void RandomCombatPhrases::Construct(Characters::LevelCharacters& levelCharacters,
                                     UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator,
-                                    CombatTeam* playerTeam,
+                                    Combat::CombatTeam* playerTeam,
                                     const std::vector<Characters::Character*>& charactersToExclude)
 {
     _levelCharacters.Reset(&levelCharacters);
@@ -34,7 +34,7 @@ void RandomCombatPhrases::Construct(Characters::LevelCharacters& levelCharacters
 void RandomCombatPhrases::Initialize()
 {
     _initialized = true;
-    Progression::ProgressTarget* startAfter = _optionalStartAfter.Get();
+    Level::Progression::ProgressTarget* startAfter = _optionalStartAfter.Get();
     if (!startAfter || startAfter->IsOpened())
     {
         StartRandomPhrases();
@@ -44,7 +44,7 @@ void RandomCombatPhrases::Initialize()
     startAfter->Completed.Subscribe(this, &RandomCombatPhrases::OnStartStepCompleted);
 }
 
-void RandomCombatPhrases::OnStartStepCompleted(Progression::ProgressTarget& target)
+void RandomCombatPhrases::OnStartStepCompleted(Level::Progression::ProgressTarget& target)
 {
     target.Completed.Unsubscribe(this, &RandomCombatPhrases::OnStartStepCompleted);
     StartRandomPhrases();
@@ -73,7 +73,7 @@ bool RandomCombatPhrases::IsCandidate(Characters::Character& character) const
     if (dialogPlayer && dialogPlayer->HasSpeechBubble())
         return false;
     // Someone without combat (a hero not yet armed, a bystander) has no enemy near.
-    const CharacterCombat* combat = character.Combat();
+    const Combat::CharacterCombat* combat = character.Combat();
     return combat && combat->HasEnemiesNearBy();
 }
 
@@ -112,7 +112,7 @@ bool RandomCombatPhrases::IsExcluded(const Characters::Character& character) con
 
 void RandomCombatPhrases::OnDestroy()
 {
-    if (Progression::ProgressTarget* target = _optionalStartAfter.Get())
+    if (Level::Progression::ProgressTarget* target = _optionalStartAfter.Get())
         target->Completed.UnsubscribeAll(this);
 }
 
@@ -125,4 +125,4 @@ void RandomCombatPhrases::Reflect(engine::FieldVisitor& visitor)
     visitor("_enemyDialogs", _enemyDialogs);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Environment::Raid

@@ -17,7 +17,7 @@ namespace Quorvane::Dialogs
 class DialogData;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -29,8 +29,11 @@ class ISpeechBubbleCreator;
 
 namespace Quorvane::Combat
 {
-
 class CombatTeam;
+}
+
+namespace Quorvane::Environment::Raid
+{
 
 // Fighters now and then shout a phrase in a fight: every so often one fighter near an enemy, with no bubble open,
 // says a line of his side's list.
@@ -38,7 +41,7 @@ class RandomCombatPhrases final : public engine::Component
 {
 public:
     void Construct(Characters::LevelCharacters& levelCharacters,
-                   UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator, CombatTeam* playerTeam,
+                   UI::SpeechBubbles::ISpeechBubbleCreator* speechBubbleCreator, Combat::CombatTeam* playerTeam,
                    const std::vector<Characters::Character*>& charactersToExclude);
     // Phrases start now, or once _optionalStartAfter completes when it is not opened yet.
     void Initialize();
@@ -56,11 +59,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStartStepCompleted(Progression::ProgressTarget& target);
+    void OnStartStepCompleted(Level::Progression::ProgressTarget& target);
     void TryPhrase();
     bool IsCandidate(Characters::Character& character) const;
 
-    engine::Ref<Progression::ProgressTarget> _optionalStartAfter;
+    engine::Ref<Level::Progression::ProgressTarget> _optionalStartAfter;
     // [Units: s]
     Helpers::RangeFloat _delayBetweenDialogs{10.0f, 20.0f};
     std::vector<engine::Ref<Dialogs::DialogData>> _teammatesDialogs;
@@ -68,7 +71,7 @@ private:
 
     engine::Ref<Characters::LevelCharacters> _levelCharacters;
     engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubbleCreator;
-    engine::Ref<CombatTeam> _playerTeam;
+    engine::Ref<Combat::CombatTeam> _playerTeam;
     std::vector<engine::Ref<Characters::Character>> _charactersToExclude;
     float _passedTime = 0.0f;
     float _targetTime = 0.0f;
@@ -77,4 +80,4 @@ private:
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Environment::Raid

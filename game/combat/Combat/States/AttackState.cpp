@@ -79,7 +79,7 @@ void AttackState::EndAttack(CharacterCombat& combat)
     CombatBaseState* next = _nextState;
     if (_comboIndex >= 0)
     {
-        const WeaponStaticData* weapon = combat.WeaponData();
+        const Weapons::WeaponStaticData* weapon = combat.WeaponData();
         const int nextIndex = _comboIndex + 1;
         if (!weapon || static_cast<int>(weapon->ComboAttackData().size()) <= nextIndex)
             next = &combat.IdleState();

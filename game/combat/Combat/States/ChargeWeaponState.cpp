@@ -27,7 +27,7 @@ void ChargeWeaponState::OnStateEntered(CharacterCombat& combat)
 void ChargeWeaponState::UpdateState(CharacterCombat& combat, float deltaTime)
 {
     _passedTime += deltaTime;
-    const WeaponStaticData* weapon = combat.WeaponData();
+    const Weapons::WeaponStaticData* weapon = combat.WeaponData();
     if (weapon && _passedTime >= weapon->ChargeTime())
         _isCharged = true;
     PlayRunCharge(combat);

@@ -73,7 +73,7 @@ private:
     float _delayBetweenDamage = 0.1f;
     // [Units: wu]
     float _attackRange = 2.0f;
-    AttackData _attackData;
+    Weapons::AttackData _attackData;
     engine::Ref<Environment::IndicationZones::IIndicationZone> _indicationZone;
     engine::Ref<engine::ParticleSystem> _fireParticles;
     engine::Ref<Audio::DynamicAudioSources::FadingAudioSource> _fireAudioSource;

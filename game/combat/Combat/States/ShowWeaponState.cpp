@@ -13,7 +13,7 @@ namespace Quorvane::Combat
 
 void ShowWeaponState::TakeWeapon(CharacterCombat& combat)
 {
-    WeaponInstrument* weapon = combat.HandWeapon();
+    Weapons::WeaponInstrument* weapon = combat.HandWeapon();
     Characters::Character* character = combat.Character();
     if (weapon && character)
         character->EquipInstrumentInHand(*weapon, weapon->Hand());
@@ -54,7 +54,7 @@ void ShowWeaponState::OnStateExited(CharacterCombat& combat)
     if (!combat.HasHandWeapon())
         return;
     TakeWeapon(combat);
-    if (WeaponInstrument* weapon = combat.HandWeapon())
+    if (Weapons::WeaponInstrument* weapon = combat.HandWeapon())
         weapon->ShowWeapon();
 }
 

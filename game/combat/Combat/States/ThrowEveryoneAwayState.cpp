@@ -32,7 +32,7 @@ void ThrowEveryoneAwayState::OnInitialized(CharacterCombat& combat)
     if (!_indicationZone)
         Helpers::ThrowMisconfigured(combat, "CharacterCombatAlchemist", "has no _throwEveryoneAway._indicationZone");
     _audioPlayer.Reset(Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>());
-    _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+    _particlesPlayer.Reset(Core::LevelServices::GetService<Quorvane::VFX::IInstancedParticlesPlayer>());
     // A scene without a camera rig shakes nothing.
     if (Core::LevelServices::HasService<CameraStuff::ICameraController>())
         _cameraController.Reset(Core::LevelServices::GetService<CameraStuff::ICameraController>());
@@ -80,7 +80,7 @@ void ThrowEveryoneAwayState::OnAttackTimerFinished()
     const ICombatTargetsList* ignored = _ignoreTargets.Get();
     Environment::Projectiles::DamageZone::DetectAndApplyDamage(position, _attackData, _damageRadius, boss,
                                                                ignored ? &ignored->CombatTargets() : nullptr);
-    if (Core::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get())
+    if (Quorvane::VFX::IInstancedParticlesPlayer* particles = _particlesPlayer.Get())
     {
         const Characters::CharacterMovementBase* movement = boss->Movement();
         const engine::Transform* body = movement ? movement->RotationMesh() : nullptr;

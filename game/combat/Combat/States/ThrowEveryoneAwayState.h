@@ -24,7 +24,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -70,8 +70,8 @@ private:
     float _delayBeforeAttack = 0.0f;
     // [Units: wu]
     float _damageRadius = 4.0f;
-    AttackData _attackData;
-    Core::VFX::ParticlesType _particles = Core::VFX::ParticlesType::None;
+    Weapons::AttackData _attackData;
+    Quorvane::VFX::ParticlesType _particles = Quorvane::VFX::ParticlesType::None;
     // Relative to the boss's turning body.
     LocalTransformData _particlesData = LocalTransformData::Default();
     CameraStuff::ShakeData _inCameraShake;
@@ -81,7 +81,7 @@ private:
     engine::Ref<Environment::IndicationZones::IIndicationZone> _indicationZone;
 
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer> _particlesPlayer;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
     // Where the area hit of the damage zones is reached.
     StateOwnedTimer _attackTimer;

@@ -111,7 +111,7 @@ void ThrowProjectileState::OnAnimationEnded(CharacterCombat& combat, int animati
 void ThrowProjectileState::PerformThrow(CharacterCombat& combat)
 {
     PlayUpperBody(combat, ThrowEnd(), 0.0f);
-    WeaponInstrument* flask = combat.HandWeapon();
+    Weapons::WeaponInstrument* flask = combat.HandWeapon();
     if (!flask)
         return;
     engine::Transform& transform = flask->GetTransform();

@@ -18,7 +18,7 @@ namespace Quorvane::Characters
 class IPositionProvider;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class AttackData;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+namespace Quorvane::Combat::Health
+{
+class IDamageable;
+}
+
 namespace Quorvane::Combat
 {
 class CombatTeam;
-class IDamageable;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Environment::Projectiles
@@ -17,7 +21,7 @@ public:
     virtual ~IProjectile() = default;
 
     // Never hit by this flight (the shooter's own health).
-    virtual void AddIgnoreTarget(Combat::IDamageable& damageable) = 0;
+    virtual void AddIgnoreTarget(Combat::Health::IDamageable& damageable) = 0;
     // No member of the team is hit by this flight.
     virtual void AddIgnoreTeam(Combat::CombatTeam& team) = 0;
     // This flight lands without calling back: its launcher is going away.

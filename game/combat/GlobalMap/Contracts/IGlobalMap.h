@@ -23,7 +23,7 @@ class StaticRaidGroupData;
 } // namespace Raids
 } // namespace Quorvane::Core
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class GlobalMapVisual;
@@ -67,4 +67,4 @@ public:
     virtual MapEvent& Closed() = 0;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

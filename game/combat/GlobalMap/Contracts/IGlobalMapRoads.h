@@ -10,7 +10,7 @@ namespace Quorvane::Combat::Raid
 class ActiveRaidData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class GlobalMapVisual;
@@ -28,7 +28,7 @@ public:
     // Each frame while the map is open: every shown icon's position and time left.
     virtual void UpdateIcons() = 0;
     // The shown icon of that raid, the newest first; null when it has none.
-    virtual Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Raid::ActiveRaidData& raidData) const = 0;
+    virtual Map::GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const = 0;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -8,7 +8,7 @@
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 void MapInteractablePoint::Construct(IGlobalMap& globalMap, GlobalMapVisual& globalMapVisual,
@@ -46,4 +46,4 @@ void MapInteractablePoint::Reflect(engine::FieldVisitor& visitor)
     visitor("_clickCollider", _clickCollider);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

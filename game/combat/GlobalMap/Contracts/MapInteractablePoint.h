@@ -14,7 +14,7 @@ namespace Quorvane::Audio
 class IGlobalAudioPlayer;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 class GlobalMapVisual;
@@ -51,4 +51,4 @@ private:
     engine::Ref<engine::Collider> _clickCollider;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -6,7 +6,7 @@
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 void MapLoadScenePoint::Initialize()
@@ -41,4 +41,4 @@ void MapLoadScenePoint::Reflect(engine::FieldVisitor& visitor)
     visitor("_locationName", _locationName);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

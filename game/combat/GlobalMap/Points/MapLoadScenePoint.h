@@ -13,7 +13,7 @@ namespace Quorvane::Core
 class SceneData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 // A location on the map: a tap asks the map to travel there, unless the player is already in that scene.
@@ -35,4 +35,4 @@ private:
     engine::Ref<engine::Text> _locationName;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

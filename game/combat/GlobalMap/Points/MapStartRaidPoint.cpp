@@ -12,7 +12,7 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 namespace
@@ -34,7 +34,7 @@ void MapStartRaidPoint::RequireGroup() const
 void MapStartRaidPoint::Initialize()
 {
     RequireGroup();
-    if (UI::RaidMapPointUI* ui = _ui.Get())
+    if (UI::Map::RaidMapPointUI* ui = _ui.Get())
         ui->SetName(_raids->FancyGroupName());
     if (engine::ParticleSystem* glow = _activeRaidGlow.Get())
     {
@@ -56,7 +56,7 @@ bool MapStartRaidPoint::HasRaid(const Core::Raids::StaticRaidData* raid) const
     return raid && _raids && _raids->HasRaid(raid);
 }
 
-bool MapStartRaidPoint::HasCompletedRaids(const Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer) const
+bool MapStartRaidPoint::HasCompletedRaids(const Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer) const
 {
     for (const auto& raid : AllRaidsAsSpan())
         if (globalGameRaidsPlayer.RaidCompletedByPlayerAtLeastOnce(raid.Get()))
@@ -69,11 +69,11 @@ void MapStartRaidPoint::SetRaidEnabled(bool enabled)
     _raidEnabled = enabled;
     if (engine::Collider* collider = ClickCollider())
         collider->SetEnabled(enabled);
-    if (UI::RaidMapPointUI* ui = _ui.Get())
+    if (UI::Map::RaidMapPointUI* ui = _ui.Get())
         ui->SetRaidEnabled(enabled);
 }
 
-void MapStartRaidPoint::UpdateCompletedCount(const Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer)
+void MapStartRaidPoint::UpdateCompletedCount(const Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer)
 {
     int completed = 0;
     const auto raids = AllRaidsAsSpan();
@@ -81,7 +81,7 @@ void MapStartRaidPoint::UpdateCompletedCount(const Raid::GlobalGameRaidsPlayer& 
         if (globalGameRaidsPlayer.RaidCompletedByPlayerAtLeastOnce(raid.Get()))
             ++completed;
     SetRaidEnabled(completed > 0);
-    if (UI::RaidMapPointUI* ui = _ui.Get())
+    if (UI::Map::RaidMapPointUI* ui = _ui.Get())
         ui->SetCompletedCount(completed, static_cast<int>(raids.size()));
 }
 
@@ -128,4 +128,4 @@ void MapStartRaidPoint::Reflect(engine::FieldVisitor& visitor)
     visitor("_activeRaidGlow", _activeRaidGlow);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -21,17 +21,17 @@ class StaticRaidGroupData;
 } // namespace Raids
 } // namespace Quorvane::Core
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Map
 {
 class RaidMapPointUI;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Map
 {
 
 // A raid group on the map: a tap opens the group's raid selection. Its label tells whether it can be attacked and
@@ -45,11 +45,11 @@ public:
     void Activate() override;
 
     bool HasRaid(const Core::Raids::StaticRaidData* raid) const;
-    bool HasCompletedRaids(const Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer) const;
+    bool HasCompletedRaids(const Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer) const;
     // The tap collider and the label.
     void SetRaidEnabled(bool enabled);
     // Enabled exactly when a raid of the group was completed at least once; the label gets count and total.
-    void UpdateCompletedCount(const Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
+    void UpdateCompletedCount(const Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
     bool HasRaidWithScene(const Core::SceneData& sceneData) const;
     // Glows and enables the point when the group holds the raid; otherwise stops and clears the glow, leaving the
     // enabled state alone.
@@ -69,9 +69,9 @@ private:
     void RequireGroup() const;
 
     engine::Ref<Core::Raids::StaticRaidGroupData> _raids;
-    engine::Ref<UI::RaidMapPointUI> _ui;
+    engine::Ref<UI::Map::RaidMapPointUI> _ui;
     engine::Ref<engine::ParticleSystem> _activeRaidGlow;
     bool _raidEnabled = false;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Map

@@ -12,17 +12,17 @@
 namespace Quorvane::Map::Roads
 {
 
-void GlobalMapRoads::InitializeRoads(Combat::GlobalMapVisual& visual)
+void GlobalMapRoads::InitializeRoads(GlobalMapVisual& visual)
 {
     if (_initialized)
         return;
-    if (!_roadsGraph || !_squadIconTemplate || !_lineTemplate)
+    if (!_roadsGraph || !_raidSquadIconPrefab || !_roadLinePrefab)
         Helpers::ThrowMisconfigured(*this, "GlobalMapRoads",
-                                    !_roadsGraph          ? "has no _roadsGraph"
-                                    : !_squadIconTemplate ? "has no _squadIconTemplate"
-                                                          : "has no _lineTemplate");
-    Combat::MapInteractablePoint* mainCity = visual.MainCityPoint();
-    Combat::Raid::GlobalGameRaidsPlayer* raids = visual.RaidsPlayer();
+                                    !_roadsGraph            ? "has no _roadsGraph"
+                                    : !_raidSquadIconPrefab ? "has no _raidSquadIconPrefab"
+                                                            : "has no _roadLinePrefab");
+    MapInteractablePoint* mainCity = visual.MainCityPoint();
+    Core::Raids::GlobalGameRaidsPlayer* raids = visual.RaidsPlayer();
     if (!mainCity || !raids)
     {
         engine::Log::Warning("GlobalMapRoads '" + GetGameObject().Name() +
@@ -33,12 +33,12 @@ void GlobalMapRoads::InitializeRoads(Combat::GlobalMapVisual& visual)
     _initialized = true;
     _visual.Reset(&visual);
     _roadsGraph->Initialize();
-    _icons.Initialize(_squadIconTemplate.Get(), _lineTemplate.Get(), GetTransform(),
+    _icons.Initialize(_raidSquadIconPrefab.Get(), _roadLinePrefab.Get(), GetTransform(),
                       [this](GlobalMapSquadIcon& icon) { ConstructIcon(icon); });
     _icons.Construct(*_roadsGraph, *mainCity,
                      [this](const Core::Raids::StaticRaidData& raid) -> engine::Component*
                      {
-                         Combat::GlobalMapVisual* map = _visual.Get();
+                         GlobalMapVisual* map = _visual.Get();
                          return map ? map->TryFindMapPointWithRaidData(raid) : nullptr;
                      });
     _icons.Subscribe(*raids);
@@ -46,17 +46,17 @@ void GlobalMapRoads::InitializeRoads(Combat::GlobalMapVisual& visual)
 
 void GlobalMapRoads::ConstructIcon(GlobalMapSquadIcon& icon)
 {
-    Combat::GlobalMapVisual* visual = _visual.Get();
+    GlobalMapVisual* visual = _visual.Get();
     Audio::IGlobalAudioPlayer* audio = visual ? visual->AudioPlayer() : nullptr;
-    Combat::IGlobalMap* map = visual ? visual->Map() : nullptr;
+    IGlobalMap* map = visual ? visual->Map() : nullptr;
     if (!audio || !map)
         return;
     visual->ConstructInteractablePoint(icon);
     // A tap on an icon asks the map's windows for that raid's progress.
     icon.Construct(*audio,
-                   [map = engine::Ref<Combat::IGlobalMap>(map)](Core::Raids::StaticRaidData& raid)
+                   [map = engine::Ref<IGlobalMap>(map)](Core::Raids::StaticRaidData& raid)
                    {
-                       if (Combat::IGlobalMap* target = map.Get())
+                       if (IGlobalMap* target = map.Get())
                            target->RequestShowRaidProgress(raid);
                    });
 }
@@ -86,8 +86,8 @@ void GlobalMapRoads::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
     visitor("_roadsGraph", _roadsGraph);
-    visitor("_squadIconTemplate", _squadIconTemplate);
-    visitor("_lineTemplate", _lineTemplate);
+    visitor("_raidSquadIconPrefab", _raidSquadIconPrefab);
+    visitor("_roadLinePrefab", _roadLinePrefab);
 }
 
 } // namespace Quorvane::Map::Roads

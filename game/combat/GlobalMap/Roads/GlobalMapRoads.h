@@ -12,10 +12,10 @@ class RoadsGraph;
 
 // The map's roads and raid icons as the map visual drives them: the graph built once, an icon for every running
 // raid from the main-city point to the raid's point, moved every frame while the map is open.
-class GlobalMapRoads final : public engine::Component, public Combat::IGlobalMapRoads
+class GlobalMapRoads final : public engine::Component, public IGlobalMapRoads
 {
 public:
-    void InitializeRoads(Combat::GlobalMapVisual& visual) override;
+    void InitializeRoads(GlobalMapVisual& visual) override;
     void UpdateIcons() override;
     GlobalMapSquadIcon* TryGetSquadIconWithRaid(const Combat::Raid::ActiveRaidData& raidData) const override;
 
@@ -30,10 +30,10 @@ private:
     void ConstructIcon(GlobalMapSquadIcon& icon);
 
     engine::Ref<RoadsGraph> _roadsGraph;
-    engine::Ref<GlobalMapSquadIcon> _squadIconTemplate;
-    engine::Ref<MapRoadLineVisualization> _lineTemplate;
+    engine::Ref<GlobalMapSquadIcon> _raidSquadIconPrefab;
+    engine::Ref<MapRoadLineVisualization> _roadLinePrefab;
 
-    engine::Ref<Combat::GlobalMapVisual> _visual;
+    engine::Ref<GlobalMapVisual> _visual;
     MapSquadIcons _icons;
     bool _initialized = false;
 };

@@ -76,7 +76,7 @@ void GlobalMapSquadIcon::Activate()
 
 void GlobalMapSquadIcon::Reflect(engine::FieldVisitor& visitor)
 {
-    Combat::MapInteractablePoint::Reflect(visitor);
+    MapInteractablePoint::Reflect(visitor);
     visitor("_timeLeftText", _timeLeftText);
 }
 

@@ -36,10 +36,10 @@ namespace Quorvane::Map
 // there while the raid is fought and travels back, with the time left of the current stage. A tap asks the
 // map's windows for that raid's progress. Pooled by the map's icons; its route is recomputed at every
 // attachment and kept between uses.
-class GlobalMapSquadIcon final : public Combat::MapInteractablePoint,
-                                 public Core::Pools::IInitializable,
-                                 public Core::Pools::IReleaseable<GlobalMapSquadIcon>,
-                                 public Core::Pools::IResetable
+class GlobalMapSquadIcon final : public MapInteractablePoint,
+                                 public Quorvane::Pool::IInitializable,
+                                 public Quorvane::Pool::IReleaseable<GlobalMapSquadIcon>,
+                                 public Quorvane::Pool::IResetable
 {
 public:
     using ShowRaidProgressRequest = std::function<void(Core::Raids::StaticRaidData&)>;
@@ -64,15 +64,15 @@ public:
     // A tap: while attached, the good click and a request for the raid's progress.
     void Activate() override;
 
-    Core::Pools::ReleasedEvent<GlobalMapSquadIcon>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<GlobalMapSquadIcon>& Released() override { return _released; }
     // Lets the raid go, switches the icon off and gives it back.
     void Release() override;
     // Clears the attachment: no raid, no points.
     void ResetData() override;
 
     Combat::Raid::ActiveRaidData* Raid() const { return _attachedToRaid ? _raid.Get() : nullptr; }
-    Level::Arrows::PointsPath& PathToFollow() { return _pathToFollow; }
-    const Level::Arrows::PointsPath& PathToFollow() const { return _pathToFollow; }
+    Environment::PointingArrows::PointsPath& PathToFollow() { return _pathToFollow; }
+    const Environment::PointingArrows::PointsPath& PathToFollow() const { return _pathToFollow; }
     bool IsAttachedToRaid() const { return _attachedToRaid; }
     engine::Component* StartPoint() const { return _startPoint.Get(); }
     engine::Component* TargetPoint() const { return _targetPoint.Get(); }
@@ -87,7 +87,7 @@ public:
 private:
     engine::Ref<UI::Details::TimeLeftTimerText> _timeLeftText;
     ShowRaidProgressRequest _requestShowRaidProgress;
-    Level::Arrows::PointsPath _pathToFollow;
+    Environment::PointingArrows::PointsPath _pathToFollow;
     bool _attachedToRaid = false;
     // Owned by the raids service; cleared when the raid returns, before the service lets it go.
     engine::Ref<Combat::Raid::ActiveRaidData> _raid;
@@ -95,7 +95,7 @@ private:
     engine::Ref<engine::Component> _targetPoint;
     float _timeLeft = 0.0f;
     bool _isTimeLeftShown = false;
-    Core::Pools::ReleasedEvent<GlobalMapSquadIcon> _released;
+    Quorvane::Pool::ReleasedEvent<GlobalMapSquadIcon> _released;
 };
 
 } // namespace Quorvane::Map

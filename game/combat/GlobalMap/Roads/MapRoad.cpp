@@ -47,7 +47,7 @@ void MapRoad::BuildPoints()
     _samples.shrink_to_fit();
 }
 
-void MapRoad::AddPointsToPath(Level::Arrows::PointsPath& pointsPath, bool isReverse) const
+void MapRoad::AddPointsToPath(Environment::PointingArrows::PointsPath& pointsPath, bool isReverse) const
 {
     if (isReverse)
     {

@@ -11,7 +11,7 @@ namespace engine
 class SplineContainer;
 }
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class PointsPath;
 }
@@ -31,7 +31,7 @@ public:
     void BuildPoints();
     // Appends every sampled point to the path, from the start point to the end point, or the other way when
     // reversed. No length is computed.
-    void AddPointsToPath(Level::Arrows::PointsPath& pointsPath, bool isReverse) const;
+    void AddPointsToPath(Environment::PointingArrows::PointsPath& pointsPath, bool isReverse) const;
 
     // The map points the road joins; their transforms are the roads graph's nodes.
     engine::Component* StartPoint() const { return _startPoint.Get(); }

@@ -16,7 +16,7 @@ void MapRoadLineVisualization::Release()
     _released.Raise(*this);
 }
 
-void MapRoadLineVisualization::Show(const Level::Arrows::PointsPath& path, GlobalMapSquadIcon& squadIcon)
+void MapRoadLineVisualization::Show(const Environment::PointingArrows::PointsPath& path, GlobalMapSquadIcon& squadIcon)
 {
     engine::LineRenderer* line = _lineRenderer.Get();
     if (!line)

@@ -11,7 +11,7 @@ namespace engine
 class LineRenderer;
 }
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class PointsPath;
 }
@@ -26,20 +26,20 @@ namespace Quorvane::Map::Roads
 
 // The route of one raid icon drawn on the map. Pooled with the icons and lives as long as its icon.
 class MapRoadLineVisualization final : public engine::Component,
-                                       public Core::Pools::IInitializable,
-                                       public Core::Pools::IResetable,
-                                       public Core::Pools::IReleaseable<MapRoadLineVisualization>
+                                       public Quorvane::Pool::IInitializable,
+                                       public Quorvane::Pool::IResetable,
+                                       public Quorvane::Pool::IReleaseable<MapRoadLineVisualization>
 {
 public:
     void Initialize() override {}
     void ResetData() override {}
-    Core::Pools::ReleasedEvent<MapRoadLineVisualization>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<MapRoadLineVisualization>& Released() override { return _released; }
     // Switches the line off and gives it back.
     void Release() override;
 
     // One line position per route point, in order; remembers whose route it is. A missing line renderer is a
     // configuration error.
-    void Show(const Level::Arrows::PointsPath& path, GlobalMapSquadIcon& squadIcon);
+    void Show(const Environment::PointingArrows::PointsPath& path, GlobalMapSquadIcon& squadIcon);
 
     GlobalMapSquadIcon* SquadIcon() const { return _squadIcon.Get(); }
 
@@ -48,7 +48,7 @@ public:
 private:
     engine::Ref<engine::LineRenderer> _lineRenderer;
     engine::Ref<GlobalMapSquadIcon> _squadIcon;
-    Core::Pools::ReleasedEvent<MapRoadLineVisualization> _released;
+    Quorvane::Pool::ReleasedEvent<MapRoadLineVisualization> _released;
 };
 
 } // namespace Quorvane::Map::Roads

@@ -19,9 +19,9 @@ MapSquadIcons::~MapSquadIcons()
 void MapSquadIcons::Initialize(GlobalMapSquadIcon* iconTemplate, MapRoadLineVisualization* lineTemplate,
                                engine::Transform& parent, std::function<void(GlobalMapSquadIcon&)> constructIcon)
 {
-    _iconsPool = Core::Pools::ComponentStackPool<GlobalMapSquadIcon>::CreateInitializableFast(
+    _iconsPool = Quorvane::Pool::ComponentStackPool<GlobalMapSquadIcon>::CreateInitializableFast(
         iconTemplate, 0, &parent, true, std::move(constructIcon));
-    _linesPool = Core::Pools::ComponentStackPool<MapRoadLineVisualization>::CreateInitializableFast(
+    _linesPool = Quorvane::Pool::ComponentStackPool<MapRoadLineVisualization>::CreateInitializableFast(
         lineTemplate, 0, &parent, true, nullptr);
     _activeIcons.reserve(8);
     _activeLines.reserve(8);
@@ -34,7 +34,7 @@ void MapSquadIcons::Construct(RoadsGraph& roadsGraph, engine::Component& mainCit
     _findRaidPoint = std::move(findRaidPoint);
 }
 
-void MapSquadIcons::Subscribe(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+void MapSquadIcons::Subscribe(Core::Raids::GlobalGameRaidsPlayer& raidsService)
 {
     Unsubscribe();
     _raidsService.Reset(&raidsService);
@@ -50,7 +50,7 @@ void MapSquadIcons::Subscribe(Combat::Raid::GlobalGameRaidsPlayer& raidsService)
 
 void MapSquadIcons::Unsubscribe()
 {
-    if (Combat::Raid::GlobalGameRaidsPlayer* service = _raidsService.Get())
+    if (Core::Raids::GlobalGameRaidsPlayer* service = _raidsService.Get())
     {
         service->ActiveRaidStarted().Unsubscribe(_startedToken);
         service->ActiveRaidReturnedToCity().Unsubscribe(_returnedToken);

@@ -15,7 +15,7 @@ namespace engine
 class Transform;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -47,7 +47,7 @@ public:
     void Construct(RoadsGraph& roadsGraph, engine::Component& mainCityPoint, RaidPointLookup findRaidPoint);
     // Shows the raids already running, from the last to the first, then follows the service's starts and
     // returns (a completion brings its raid back too).
-    void Subscribe(Combat::Raid::GlobalGameRaidsPlayer& raidsService);
+    void Subscribe(Core::Raids::GlobalGameRaidsPlayer& raidsService);
     void Unsubscribe();
 
     // A new raid: an icon and its line when the map has the raid's point, nothing otherwise.
@@ -61,11 +61,11 @@ public:
     const std::vector<engine::Ref<MapRoadLineVisualization>>& ActiveLines() const { return _activeLines; }
 
 private:
-    std::unique_ptr<Core::Pools::ComponentStackPool<GlobalMapSquadIcon>> _iconsPool;
-    std::unique_ptr<Core::Pools::ComponentStackPool<MapRoadLineVisualization>> _linesPool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<GlobalMapSquadIcon>> _iconsPool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<MapRoadLineVisualization>> _linesPool;
     std::vector<engine::Ref<GlobalMapSquadIcon>> _activeIcons;
     std::vector<engine::Ref<MapRoadLineVisualization>> _activeLines;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _raidsService;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _raidsService;
     engine::Ref<RoadsGraph> _roadsGraph;
     engine::Ref<engine::Component> _mainCityPoint;
     RaidPointLookup _findRaidPoint;

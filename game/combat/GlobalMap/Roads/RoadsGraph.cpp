@@ -59,7 +59,7 @@ RoadNode& RoadsGraph::GetOrCreateNode(engine::Transform& origin)
 }
 
 void RoadsGraph::CalculatePath(engine::Transform& startPoint, engine::Transform& endPoint,
-                               Level::Arrows::PointsPath& pathToRecord)
+                               Environment::PointingArrows::PointsPath& pathToRecord)
 {
     pathToRecord.ClearPath();
     if (&startPoint == &endPoint)
@@ -136,7 +136,7 @@ void RoadsGraph::CalculatePath(engine::Transform& startPoint, engine::Transform&
 }
 
 void RoadsGraph::RecordStraightPath(engine::Transform& startPoint, engine::Transform& endPoint,
-                                    Level::Arrows::PointsPath& pathToRecord)
+                                    Environment::PointingArrows::PointsPath& pathToRecord)
 {
     pathToRecord.ClearPath();
     pathToRecord.AddPoint(startPoint.Position());

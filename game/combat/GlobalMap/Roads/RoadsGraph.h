@@ -28,7 +28,7 @@ public:
     // computed. The same point, a point off the graph, or one the roads cannot reach gives the straight route
     // between the two.
     void CalculatePath(engine::Transform& startPoint, engine::Transform& endPoint,
-                       Level::Arrows::PointsPath& pathToRecord);
+                       Environment::PointingArrows::PointsPath& pathToRecord);
 
     // The node at that transform, searched from the last to the first.
     bool HasRoadNode(const engine::Transform& nodeOrigin, RoadNode*& roadNode) const;
@@ -41,7 +41,7 @@ public:
 
 private:
     void RecordStraightPath(engine::Transform& startPoint, engine::Transform& endPoint,
-                            Level::Arrows::PointsPath& pathToRecord);
+                            Environment::PointingArrows::PointsPath& pathToRecord);
     // Orders the unvisited nodes by distance, equal ones keeping their order, without allocating.
     void SortUnvisited();
 

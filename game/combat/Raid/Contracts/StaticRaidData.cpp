@@ -14,13 +14,13 @@ StaticRaidData::~StaticRaidData() = default;
 const StaticRaidData::Rewards& StaticRaidData::ResultResources() const
 {
     if (!_secondResultResources.empty())
-        if (const Combat::Raid::GlobalGameRaidsPlayer* service = _globalGameRaidsPlayer.Get();
+        if (const GlobalGameRaidsPlayer* service = _globalGameRaidsPlayer.Get();
             service && service->GetCompletedRaidsCount(this) > 0)
             return _secondResultResources;
     return _resultResources;
 }
 
-void StaticRaidData::Construct(StaticRaidGroupData& group, Combat::Raid::GlobalGameRaidsPlayer& raidsService)
+void StaticRaidData::Construct(StaticRaidGroupData& group, GlobalGameRaidsPlayer& raidsService)
 {
     _raidGroup.Reset(&group);
     _globalGameRaidsPlayer.Reset(&raidsService);

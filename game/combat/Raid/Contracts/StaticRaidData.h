@@ -15,7 +15,7 @@ namespace Quorvane::WorldResources
 struct ResourcesAmountData;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -57,7 +57,7 @@ public:
     float ReturnTime() const { return _returnTime; }
 
     // Set by the catalogue when the raids service starts.
-    void Construct(StaticRaidGroupData& group, Combat::Raid::GlobalGameRaidsPlayer& raidsService);
+    void Construct(StaticRaidGroupData& group, GlobalGameRaidsPlayer& raidsService);
     void SetDifficultyData(const Raids::DifficultyData& data) { _difficultyData = data; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
@@ -77,7 +77,7 @@ private:
 
     Raids::DifficultyData _difficultyData;
     engine::Ref<StaticRaidGroupData> _raidGroup;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
+    engine::Ref<GlobalGameRaidsPlayer> _globalGameRaidsPlayer;
 };
 
 } // namespace Quorvane::Core::Raids

@@ -81,13 +81,13 @@ void RaidChunk::Activate(int chunkIndex)
         for (const engine::Ref<ChunkAction>& action : _mainActionsToComplete)
             action->Activate(chunkIndex);
     }
-    if (Combat::Raid::RaidGates* gates = _mainGates.Get())
+    if (Environment::Raid::RaidGates* gates = _mainGates.Get())
         gates->Open();
 }
 
 void RaidChunk::CloseMainGates()
 {
-    if (Combat::Raid::RaidGates* gates = _mainGates.Get())
+    if (Environment::Raid::RaidGates* gates = _mainGates.Get())
         gates->Close();
 }
 

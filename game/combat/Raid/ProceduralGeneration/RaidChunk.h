@@ -11,7 +11,7 @@ namespace engine
 class Transform;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Environment::Raid
 {
 class RaidGates;
 }
@@ -46,7 +46,7 @@ public:
     const std::vector<engine::Ref<ConnectionPoint>>& EndPoints() const { return _endPoints; }
     // One of the end points, uniformly; a chunk without end points is a configuration error.
     ConnectionPoint& RandomEndPoint() const;
-    Combat::Raid::RaidGates* MainGates() const { return _mainGates.Get(); }
+    Environment::Raid::RaidGates* MainGates() const { return _mainGates.Get(); }
     const std::vector<engine::Ref<ChunkRaidTarget>>& InteractionTargets() const { return _interactionTargets; }
     const std::vector<engine::Ref<ChunkAction>>& MainActions() const { return _mainActionsToComplete; }
     int CompletedMainActionsCount() const { return static_cast<int>(_completedMainActions.size()); }
@@ -63,7 +63,7 @@ private:
     void OnTargetCompleted(ChunkRaidTarget& target);
     void ActivateTargets();
 
-    engine::Ref<Combat::Raid::RaidGates> _mainGates;
+    engine::Ref<Environment::Raid::RaidGates> _mainGates;
     std::vector<engine::Ref<ChunkRaidTarget>> _interactionTargets;
     std::vector<engine::Ref<ChunkAction>> _mainActionsToComplete;
     engine::Ref<ConnectionPoint> _startPoint;

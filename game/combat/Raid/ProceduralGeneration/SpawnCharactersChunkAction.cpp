@@ -66,7 +66,7 @@ void SpawnCharactersChunkAction::Activate(int chunkIndex)
         InvokeCompleted();
 }
 
-void SpawnCharactersChunkAction::OnCharacterDied(Combat::IDamageable& health)
+void SpawnCharactersChunkAction::OnCharacterDied(Combat::Health::IDamageable& health)
 {
     health.Died().Unsubscribe(this, &SpawnCharactersChunkAction::OnCharacterDied);
     --_aliveCharactersCount;

@@ -16,7 +16,7 @@ class Character;
 class ICharactersCreator;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Health
 {
 class IDamageable;
 }
@@ -43,7 +43,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnCharacterDied(Combat::IDamageable& health);
+    void OnCharacterDied(Combat::Health::IDamageable& health);
 
     engine::Ref<Characters::Character> _prefab;
     // [Limit: >= 0]

@@ -16,8 +16,8 @@
 namespace Quorvane::Combat
 {
 
+using AI::Combat::CombatAI;
 using Characters::Character;
-using Characters::CombatAI;
 
 void CombatSquad::Initialize()
 {

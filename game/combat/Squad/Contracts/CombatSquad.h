@@ -8,11 +8,19 @@
 
 #include <vector>
 
+namespace Quorvane::AI
+{
+class ZoneBounds;
+}
+
+namespace Quorvane::AI::Combat
+{
+class CombatAI;
+}
+
 namespace Quorvane::Characters
 {
 class Character;
-class CombatAI;
-class ZoneBounds;
 } // namespace Quorvane::Characters
 
 namespace Quorvane::Combat
@@ -41,7 +49,7 @@ public:
     // Lists the soldier unless it is listed, links it to this squad and follows its death, once however often
     // it is added. The formation stays until RecalculateSquadSoldierOffsets. A soldier without a character
     // is an error naming the squad.
-    void AddNewSoldier(Characters::CombatAI& soldier);
+    void AddNewSoldier(AI::Combat::CombatAI& soldier);
     // Gives every soldier its place around the leader; nothing without a leader.
     void RecalculateSquadSoldierOffsets();
     // Soldier i of n stands at i / n of a full turn on the ring, in world axes: (cos a, 0, sin a) times the
@@ -51,8 +59,8 @@ public:
     // True for a soldier's combat component (the soldiers from the last to the first) or the leader's.
     bool HasMember(const CharacterCombat& characterCombat) const;
     CharacterCombat* Leader() const { return _leader.Get(); }
-    const std::vector<engine::Ref<Characters::CombatAI>>& Soldiers() const { return _soldiers; }
-    const std::vector<engine::Ref<Characters::ZoneBounds>>& FightBounds() const { return _fightBounds; }
+    const std::vector<engine::Ref<AI::Combat::CombatAI>>& Soldiers() const { return _soldiers; }
+    const std::vector<engine::Ref<AI::ZoneBounds>>& FightBounds() const { return _fightBounds; }
     int OnlySoldiersCount() const { return static_cast<int>(_soldiers.size()); }
     int TotalMembersCount() const { return OnlySoldiersCount() + (_leader ? 1 : 0); }
     // Radius of the formation ring. [Units: wu] [Limit: >= 0]
@@ -71,7 +79,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    Characters::Character& SoldierCharacter(const Characters::CombatAI& soldier) const;
+    Characters::Character& SoldierCharacter(const AI::Combat::CombatAI& soldier) const;
     Characters::Character& LeaderCharacter(const CharacterCombat& leader) const;
     bool FollowsDeathOf(const Characters::Character& character) const;
     void OnSoldierDied(engine::Object& sender);
@@ -80,9 +88,9 @@ private:
     void CheckWholeSquadDied();
 
     engine::Ref<CharacterCombat> _leader;
-    std::vector<engine::Ref<Characters::CombatAI>> _soldiers;
+    std::vector<engine::Ref<AI::Combat::CombatAI>> _soldiers;
     float _distanceFromLeader = 2.0f;
-    std::vector<engine::Ref<Characters::ZoneBounds>> _fightBounds;
+    std::vector<engine::Ref<AI::ZoneBounds>> _fightBounds;
     bool _initialized = false;
     // The soldiers' characters whose death this squad follows, each once.
     std::vector<engine::Ref<Characters::Character>> _followedSoldiers;

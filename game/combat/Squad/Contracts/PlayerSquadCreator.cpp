@@ -35,7 +35,8 @@ constexpr float DEG_TO_RAD = 0.017453292f;
 }
 
 void PlayerSquadCreator::Construct(Characters::Player& player, Characters::ICharactersCreator& charactersCreator,
-                                   IGameHandWeapons& gameHandWeapons, GlobalPlayerSquadData& globalPlayerSquadData)
+                                   Weapons::IGameHandWeapons& gameHandWeapons,
+                                   GlobalPlayerSquadData& globalPlayerSquadData)
 {
     _player.Reset(&player);
     _charactersCreator.Reset(&charactersCreator);
@@ -78,7 +79,7 @@ void PlayerSquadCreator::CreatePlayerSquadNearHim(std::span<const std::shared_pt
         const engine::Vector3 position = centre + Helpers::MathExtensions::AngleRadToDirectionXZ(angle) * radius;
         PlayerSquadCharacterMemberDataHolder& holder = CreateSquadCharacter(soldiersToCreate[i], position, rotation);
         Characters::Character& soldier = *holder.Character();
-        auto* ai = dynamic_cast<Characters::CombatAI*>(soldier.GetCharacterAI());
+        auto* ai = dynamic_cast<AI::Combat::CombatAI*>(soldier.GetCharacterAI());
         if (!ai)
         {
             // The soldier stands but can't follow or fight with the squad; the rest of the squad still comes.
@@ -120,8 +121,8 @@ PlayerSquadCreator::CreateSquadCharacter(const std::shared_ptr<SquadMemberData>&
     Characters::Visual::CharacterData* body = node->CharacterData();
 
     Characters::CharacterOverrideCreationData creationData;
-    if (WeaponStaticData* weapon = node->WeaponData())
-        if (IGameHandWeapons* weapons = _gameHandWeapons.Get())
+    if (Weapons::WeaponStaticData* weapon = node->WeaponData())
+        if (Weapons::IGameHandWeapons* weapons = _gameHandWeapons.Get())
             creationData.Weapon.Reset(weapons->GetWeapon(*weapon));
     creationData.VisualData.Reset(body);
     creationData.StartHealthAmount = node->MaxHealth();

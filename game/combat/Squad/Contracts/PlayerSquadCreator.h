@@ -14,10 +14,14 @@ class ICharactersCreator;
 class Player;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Combat::Weapons
+{
+class IGameHandWeapons;
+}
+
 namespace Quorvane::Combat
 {
 class CombatSquad;
-class IGameHandWeapons;
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Combat::PlayerSquad
@@ -35,7 +39,7 @@ class PlayerSquadCreator : public engine::Component, public ILevelService
 {
 public:
     void Construct(Characters::Player& player, Characters::ICharactersCreator& charactersCreator,
-                   IGameHandWeapons& gameHandWeapons, GlobalPlayerSquadData& globalPlayerSquadData);
+                   Weapons::IGameHandWeapons& gameHandWeapons, GlobalPlayerSquadData& globalPlayerSquadData);
     // Makes the hero's combat component the leader of the main squad and initialises the squad. The squad, the
     // hero and his combat component must be there (a configuration error otherwise).
     void Initialize();
@@ -59,7 +63,7 @@ private:
     engine::Ref<CombatSquad> _mainPlayerSquad;
     engine::Ref<Characters::Player> _player;
     engine::Ref<Characters::ICharactersCreator> _charactersCreator;
-    engine::Ref<IGameHandWeapons> _gameHandWeapons;
+    engine::Ref<Weapons::IGameHandWeapons> _gameHandWeapons;
     engine::Ref<GlobalPlayerSquadData> _globalPlayerSquadData;
     engine::Ref<PlayerSquadGlobalProgressData> _playerSquadProgressData;
 };

@@ -6,12 +6,12 @@
 namespace Quorvane::Combat
 {
 
-engine::Ref<WeaponInstrument> HandWeaponPlacement::RefTo(WeaponInstrument* weapon)
+engine::Ref<Weapons::WeaponInstrument> HandWeaponPlacement::RefTo(Weapons::WeaponInstrument* weapon)
 {
-    return engine::Ref<WeaponInstrument>(weapon);
+    return engine::Ref<Weapons::WeaponInstrument>(weapon);
 }
 
-void HandWeaponPlacement::PlaceAt(WeaponInstrument& weapon, engine::Transform& parent)
+void HandWeaponPlacement::PlaceAt(Weapons::WeaponInstrument& weapon, engine::Transform& parent)
 {
     engine::Transform& transform = weapon.GetTransform();
     transform.SetParent(&parent, false);

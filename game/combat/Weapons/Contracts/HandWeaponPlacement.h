@@ -7,10 +7,13 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::Combat::Weapons
+{
+class WeaponInstrument;
+}
+
 namespace Quorvane::Combat
 {
-
-class WeaponInstrument;
 
 // What code below combat does with a hand weapon it holds without seeing the weapon's class: keep it across
 // frames and lay it somewhere in the world.
@@ -18,9 +21,9 @@ class HandWeaponPlacement
 {
 public:
     // Empty for null.
-    static engine::Ref<WeaponInstrument> RefTo(WeaponInstrument* weapon);
+    static engine::Ref<Weapons::WeaponInstrument> RefTo(Weapons::WeaponInstrument* weapon);
     // Parents the weapon to the node at zero local position and identity rotation.
-    static void PlaceAt(WeaponInstrument& weapon, engine::Transform& parent);
+    static void PlaceAt(Weapons::WeaponInstrument& weapon, engine::Transform& parent);
 };
 
 } // namespace Quorvane::Combat

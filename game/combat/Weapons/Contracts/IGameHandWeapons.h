@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 class WeaponInstrument;
@@ -21,4 +21,4 @@ public:
     virtual WeaponInstrument* GetWeapon(const WeaponStaticData& weaponData) = 0;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

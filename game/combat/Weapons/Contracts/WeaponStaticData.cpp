@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 float WeaponStaticData::GetMaxAttackRange() const
@@ -118,4 +118,4 @@ void WeaponStaticData::Reflect(engine::FieldVisitor& visitor)
     visitor("_comboAttackData", _comboAttackData);
 }
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

@@ -23,7 +23,7 @@ namespace Quorvane::Core
 class GlobalAnimationCombatOverrideData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 
 // How a weapon fights and how the game shows it: its names and icon, reach, delays, charge time and attack
@@ -112,4 +112,4 @@ private:
     std::vector<AttackData> _comboAttackData;
 };
 
-} // namespace Quorvane::Combat
+} // namespace Quorvane::Combat::Weapons

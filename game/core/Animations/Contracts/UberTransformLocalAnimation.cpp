@@ -6,7 +6,7 @@
 #include "engine/math/Quat.h"
 #include "engine/serialize/FieldType.h"
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::Helpers
 {
 
 UberTransformLocalAnimation::UberTransformLocalAnimation()
@@ -153,4 +153,4 @@ void UberTransformLocalAnimation::Reflect(engine::FieldVisitor& visitor)
     visitor("_scaleCurve", _scaleCurve);
 }
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::Helpers

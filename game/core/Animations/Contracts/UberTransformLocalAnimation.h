@@ -13,7 +13,7 @@ class FieldVisitor;
 class Transform;
 } // namespace engine
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::Helpers
 {
 
 // A tween of one object's local position, rotation and scale between a start and a target pose, each channel
@@ -132,4 +132,4 @@ private:
     AnimationEndedAction _animationEndedAction;
 };
 
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::Helpers

@@ -5,7 +5,7 @@
 #include "engine/math/Vec.h"
 #include "engine/serialize/FieldType.h"
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 namespace
@@ -50,4 +50,4 @@ void SimpleConstantMovement::Reflect(engine::FieldVisitor& visitor)
     visitor("_rotateSpeed", _rotateSpeed);
 }
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

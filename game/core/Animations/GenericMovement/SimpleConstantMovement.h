@@ -2,7 +2,7 @@
 
 #include "game/core/Animations/GenericMovement/SimpleMovementBase.h"
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 // Moves and turns toward the target at constant speeds, and stops writing the transform once there.
@@ -25,4 +25,4 @@ private:
     engine::Quaternion _targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

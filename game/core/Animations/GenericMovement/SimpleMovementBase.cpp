@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 void SimpleMovementBase::Initialize(engine::Transform& transform)
@@ -11,4 +11,4 @@ void SimpleMovementBase::Initialize(engine::Transform& transform)
     OnInitialized(transform);
 }
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

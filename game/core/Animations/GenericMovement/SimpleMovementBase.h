@@ -9,7 +9,7 @@ class FieldVisitor;
 class Transform;
 } // namespace engine
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 // Drives one object's world position and rotation toward a target pose that its owner may change every
@@ -34,4 +34,4 @@ private:
     engine::Ref<engine::Transform> _transform;
 };
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

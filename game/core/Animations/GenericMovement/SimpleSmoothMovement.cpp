@@ -9,7 +9,7 @@
 
 #include <glm/geometric.hpp>
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 void SimpleSmoothMovement::OnInitialized(engine::Transform& transform)
@@ -48,4 +48,4 @@ void SimpleSmoothMovement::Reflect(engine::FieldVisitor& visitor)
     visitor("_rotateSmoothTime", _rotateSmoothTime);
 }
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

@@ -2,7 +2,7 @@
 
 #include "game/core/Animations/GenericMovement/SimpleMovementBase.h"
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 
 // Follows the target with critically damped smoothing of position and rotation.
@@ -26,4 +26,4 @@ private:
     engine::Vector4 _rotationVelocity{0.0f};
 };
 
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Makes one new item.
@@ -11,4 +11,4 @@ public:
     virtual T& CreateNewItem() = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // One-time set-up. Pooled copies get it from their factory, once each; many non-pooled types use it too.
@@ -11,4 +11,4 @@ public:
     virtual void Initialize() = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Hands items out; null when it has none to give.
@@ -11,4 +11,4 @@ public:
     virtual T* GetItem() = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

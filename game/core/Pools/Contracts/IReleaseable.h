@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Raised by an item with itself when its use ends. An engine event rather than a NonAllocEvent: its handler
@@ -21,4 +21,4 @@ public:
     virtual void Release() = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

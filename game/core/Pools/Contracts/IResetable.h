@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // Puts a recycled item back into its fresh state; the stack pool calls it each time it hands a free item out
@@ -12,4 +12,4 @@ public:
     virtual void ResetData() = 0;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -15,7 +15,7 @@ using LogicSwitchEvent = Helpers::NonAllocEvent<engine::Object&>;
 // is switched off, so switching off is also how an object leaves every trigger it is in.
 //
 // Listeners add and remove handlers; only the object raises the events.
-class ILogicEnableableDisableable : public Core::Pools::IInitializable
+class ILogicEnableableDisableable : public Quorvane::Pool::IInitializable
 {
 public:
     virtual LogicSwitchEvent& LogicBecameEnabled() = 0;

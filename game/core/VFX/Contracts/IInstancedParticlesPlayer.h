@@ -6,7 +6,7 @@
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 #include "game/core/VFX/Contracts/ParticlesType.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // Plays pooled effects at world poses, untinted or tinted; a type of None plays nothing.
@@ -23,4 +23,4 @@ public:
                                       const engine::Color& color) = 0;
 };
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

@@ -1,6 +1,6 @@
 #include "game/core/VFX/Contracts/ParticlesType.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 std::string_view ParticlesTypeName(ParticlesType type)
@@ -11,4 +11,4 @@ std::string_view ParticlesTypeName(ParticlesType type)
     return "(unknown particles type)";
 }
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX

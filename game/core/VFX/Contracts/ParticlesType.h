@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 
 // The pooled effects the game plays by name; None plays nothing.
@@ -43,9 +43,9 @@ enum class ParticlesType
 // The type's name, for messages.
 std::string_view ParticlesTypeName(ParticlesType type);
 
-} // namespace Quorvane::Core::VFX
+} // namespace Quorvane::VFX
 
-template <> struct engine::EnumNames<Quorvane::Core::VFX::ParticlesType>
+template <> struct engine::EnumNames<Quorvane::VFX::ParticlesType>
 {
     static constexpr std::array values{
         engine::EnumValue{"None", -1},

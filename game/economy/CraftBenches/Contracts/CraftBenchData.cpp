@@ -3,7 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/economy/CraftBenches/CraftingItemData.h"
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 void CraftBenchData::Reflect(engine::FieldVisitor& visitor)
@@ -14,4 +14,4 @@ void CraftBenchData::Reflect(engine::FieldVisitor& visitor)
     visitor("_craftingItemData", _craftingItemData);
 }
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 class CraftingItemData;
@@ -27,4 +27,4 @@ private:
     engine::Ref<CraftingItemData> _craftingItemData;
 };
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

@@ -7,13 +7,17 @@ namespace engine
 class Transform;
 }
 
+namespace Quorvane::AI::CraftBenchWorker
+{
+class CraftBenchWorkerAI;
+}
+
 namespace Quorvane::Characters
 {
 class CharacterCustomAnimation;
-class CraftBenchWorkerAI;
 } // namespace Quorvane::Characters
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 
 // What a bench's worker reads and sets of its bench: where to stand, what to play, whether it produces, and who
@@ -30,7 +34,7 @@ public:
     virtual engine::Transform* WorkerStandPoint() const = 0;
     virtual const Characters::CharacterCustomAnimation& JobAnimation() const = 0;
     // The bench works only while this worker's AI is enabled (a bench that needs a worker); null clears it.
-    virtual void SetWorker(Characters::CraftBenchWorkerAI* workerAi) = 0;
+    virtual void SetWorker(AI::CraftBenchWorker::CraftBenchWorkerAI* workerAi) = 0;
     // Shows the window again to a hero already inside.
     virtual void RestartPlayerTrigger() = 0;
     // An order began.
@@ -39,4 +43,4 @@ public:
     virtual BenchEvent& FinishedProducing() = 0;
 };
 
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches

@@ -85,7 +85,7 @@ void ResourceStackOffer::OnInitialized()
             label->Initialize();
             label->HideImmediate();
         }
-    if (UI::ResourceIcon* icon = _resourceIcon.Get())
+    if (UI::Details::ResourceIcon* icon = _resourceIcon.Get())
         icon->SetIconData(type);
     if (engine::Text* label = _resourcesCountLabel.Get())
         Helpers::TextExtentions::SetText(*label, static_cast<std::int32_t>(_addAmount));
@@ -141,7 +141,8 @@ engine::Routine ResourceStackOffer::AddResources()
 engine::Routine ResourceStackOffer::FlyIcons(int iconsCount)
 {
     UI::MainCanvas* canvas = MainCanvas();
-    const engine::Ref<UI::SpentResourcesCanvas> spentCanvas(canvas ? canvas->SpentResources() : nullptr);
+    const engine::Ref<UI::SpentResources::SpentResourcesCanvas> spentCanvas(canvas ? canvas->SpentResources()
+                                                                                   : nullptr);
     if (!spentCanvas)
         engine::Log::Error("ResourceStackOffer '" + GetGameObject().Name() +
                                "' found no spent-resources canvas on the MainCanvas: no icons fly",
@@ -152,7 +153,7 @@ engine::Routine ResourceStackOffer::FlyIcons(int iconsCount)
         WorldResources::WorldResourceType* type = _resourceType.Get();
         if (!type)
             co_return;
-        if (UI::SpentResourcesCanvas* hud = spentCanvas.Get())
+        if (UI::SpentResources::SpentResourcesCanvas* hud = spentCanvas.Get())
             hud->PlaySpentAnimationToCanvas(GetTransform().Position(), *type);
         if (Audio::IGlobalAudioPlayer* audioPlayer = AudioPlayer())
             audioPlayer->PlaySound(_addItemSound.Get());

@@ -22,7 +22,7 @@ namespace Quorvane::MetaStorages
 class IMainMetaStorage;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Details
 {
 class ResourceIcon;
 }
@@ -71,7 +71,7 @@ private:
     float _resourceIconsCountMultiplier = 0.33f;
     engine::Ref<Core::Sounds::SoundData> _addItemSound;
     std::vector<engine::Ref<engine::Transform>> _spawnPoints;
-    engine::Ref<UI::ResourceIcon> _resourceIcon;
+    engine::Ref<UI::Details::ResourceIcon> _resourceIcon;
     engine::Ref<engine::Text> _resourcesCountLabel;
     std::vector<engine::Ref<Displayer::BaseDisplayer>> _displayers;
     engine::Ref<Triggers::PlayerTrigger> _playerCanvasTrigger;

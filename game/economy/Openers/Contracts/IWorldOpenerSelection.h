@@ -10,7 +10,7 @@ namespace Quorvane::CameraStuff
 struct LookData;
 }
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 class ProgressTarget;
 }
@@ -42,7 +42,7 @@ public:
     // The camera request while the player chooses; the field of view may be empty (the default one).
     virtual CameraStuff::LookData LookSelectVisualPosition() const = 0;
     // The progression step whose Completed ends the choice.
-    virtual Progression::ProgressTarget& SelectionStep() = 0;
+    virtual Level::Progression::ProgressTarget& SelectionStep() = 0;
 
 protected:
     IWorldOpenerSelection() = default;

@@ -52,7 +52,7 @@ void PickUp::DisableLogic()
     _logicBecameDisabled.Invoke(*this);
 }
 
-void PickUp::Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> particlesPlayer)
+void PickUp::Construct(engine::Ref<VFX::IInstancedParticlesPlayer> particlesPlayer)
 {
     _particlesPlayer = std::move(particlesPlayer);
 }
@@ -75,13 +75,13 @@ void PickUp::Start()
 {
     if (_initialized)
         return;
-    _particlesPlayer.Reset(Core::LevelServices::GetServiceOrDefault<Core::VFX::IInstancedParticlesPlayer>());
+    _particlesPlayer.Reset(Core::LevelServices::GetServiceOrDefault<VFX::IInstancedParticlesPlayer>());
     Initialize();
 }
 
 void PickUp::PlayParticles(const Characters::Character& character)
 {
-    if (Core::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
+    if (VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
         player->PlayParticles(_particlesType, _transformData.ToWorldData(character.GetTransform()));
 }
 

@@ -30,14 +30,14 @@ namespace Quorvane::Environment::PickUps
 // one asks whether it is meant for that character, switches its logic off (frozen, no collider) and pulls it in;
 // on arrival the item plays its particles at the character, gives its effect and is released.
 class PickUp : public engine::Component,
-               public Core::Pools::IResetable,
-               public Core::Pools::IReleaseable<PickUp>,
+               public Quorvane::Pool::IResetable,
+               public Quorvane::Pool::IReleaseable<PickUp>,
                public Triggers::ILogicEnableableDisableable
 {
 public:
     // Back to the local scale recorded at initialisation.
     void ResetData() override;
-    Core::Pools::ReleasedEvent<PickUp>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<PickUp>& Released() override { return _released; }
     // Unparented first when nobody listens (an item of no pool); then switched off and Released raised.
     void Release() override;
     // Once: records the local scale as the default scale.
@@ -51,7 +51,7 @@ public:
     virtual bool ShouldBePickedUpBy(Characters::Character* character) const = 0;
     virtual void ApplyPickedUpAction(Characters::Character& character) = 0;
 
-    void Construct(engine::Ref<Core::VFX::IInstancedParticlesPlayer> particlesPlayer);
+    void Construct(engine::Ref<VFX::IInstancedParticlesPlayer> particlesPlayer);
     void SetPositionAndRotation(const engine::Vector3& position, const engine::Quaternion& rotation);
     // The spawn toss; nothing without a body. [Units: wu/s, rad/s]
     void SetVelocityAndAngularVelocity(const engine::Vector3& velocity, const engine::Vector3& angularVelocity);
@@ -63,7 +63,7 @@ public:
     int MaxPickUpsOfThisCountAtThisTime() const { return _maxPickUpsOfThisCountAtThisTime; }
     bool IsPickingUp() const { return _isPickingUp; }
     bool IsInitialized() const { return _initialized; }
-    Core::VFX::IInstancedParticlesPlayer* ParticlesPlayer() const { return _particlesPlayer.Get(); }
+    VFX::IInstancedParticlesPlayer* ParticlesPlayer() const { return _particlesPlayer.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -77,13 +77,13 @@ private:
     int _maxPickUpsOfThisCountAtThisTime = 1;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<engine::Rigidbody> _rigidBody;
-    Core::VFX::ParticlesType _particlesType = Core::VFX::ParticlesType::HealBig;
+    VFX::ParticlesType _particlesType = VFX::ParticlesType::HealBig;
     LocalTransformData _transformData{engine::Vector3{0.0f, 0.1f, 0.0f}};
     engine::Vector3 _defaultScale{1.0f};
     bool _initialized = false;
     bool _isPickingUp = false;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
-    Core::Pools::ReleasedEvent<PickUp> _released;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    Quorvane::Pool::ReleasedEvent<PickUp> _released;
     Triggers::LogicSwitchEvent _logicBecameEnabled;
     Triggers::LogicSwitchEvent _logicBecameDisabled;
 };

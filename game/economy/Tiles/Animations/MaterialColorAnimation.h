@@ -30,7 +30,7 @@ public:
     engine::Vector3 Position() const override;
     void SetPosition(const engine::Vector3& position) override;
 
-    const Core::Animations::CurvedAnimationT& Animation() const { return _animation; }
+    const Helpers::CurvedAnimationT& Animation() const { return _animation; }
     const engine::Color& StartColor() const { return _startColor; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
@@ -41,7 +41,7 @@ protected:
 private:
     void SetColor(const engine::Color& color);
 
-    Core::Animations::CurvedAnimationT _animation;
+    Helpers::CurvedAnimationT _animation;
     engine::Ref<engine::Renderer> _targetRenderer;
     std::string _propertyName = "_Color";
     engine::Color _targetColor{0.0f, 0.0f, 0.0f, 0.0f};

@@ -26,7 +26,7 @@ void ParticlesInstancedAnimation::PlayAnimation()
     if (!_constructed)
     {
         _constructed = true;
-        _particlesPlayer.Reset(Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>());
+        _particlesPlayer.Reset(Core::LevelServices::GetService<VFX::IInstancedParticlesPlayer>());
     }
     _particlesIsPlaying = false;
     // At most the smallest positive float counts as no delay: it plays in this call, not a frame later.
@@ -52,7 +52,7 @@ void ParticlesInstancedAnimation::Play()
 {
     _particlesIsPlaying = true;
     GetGameObject().SetActive(true);
-    if (Core::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
+    if (VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
     {
         const engine::Transform& own = GetTransform();
         player->PlayParticles(_particlesToPlay, own.Position(), own.Rotation(), own.LossyScale());

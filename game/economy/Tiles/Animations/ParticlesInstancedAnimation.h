@@ -4,7 +4,7 @@
 #include "game/core/VFX/Contracts/ParticlesType.h"
 #include "game/economy/Tiles/Animations/CustomAnimation.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -36,8 +36,8 @@ private:
 
     // [Units: s]
     float _particlesAnimationLenght = 1.0f;
-    Core::VFX::ParticlesType _particlesToPlay = Core::VFX::ParticlesType::None;
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    VFX::ParticlesType _particlesToPlay = VFX::ParticlesType::None;
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
     bool _constructed = false;
     bool _particlesIsPlaying = false;
     float _totalDelay = 0.0f;

@@ -35,7 +35,7 @@ void SimpleTransformAnimation::Initialize(float delay)
 {
     _animation.SetDelay(delay);
     // One pointer captured: the slot stores it in place.
-    _animation.SetOnAnimationEndedAction([this](Core::Animations::UberTransformLocalAnimation&)
+    _animation.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation&)
                                          { _animationEnded.Raise(*this); });
     _animation.StartAnimation();
 }

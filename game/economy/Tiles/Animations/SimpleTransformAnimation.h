@@ -48,10 +48,10 @@ public:
     void SetStartScale(const engine::Vector3& localScale);
     void SetTargetScale(const engine::Vector3& localScale);
 
-    const Core::Animations::UberTransformLocalAnimation& Animation() const { return _animation; }
+    const Helpers::UberTransformLocalAnimation& Animation() const { return _animation; }
 
 private:
-    Core::Animations::UberTransformLocalAnimation _animation;
+    Helpers::UberTransformLocalAnimation _animation;
     int _priority = 0;
     AnimationEvent _animationEnded;
 };

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBenchData;
 class ICraftBench;
-} // namespace Quorvane::CraftBenches
+} // namespace Quorvane::WorldJobs::CraftBenches
 
 namespace Quorvane::WorldJobs
 {

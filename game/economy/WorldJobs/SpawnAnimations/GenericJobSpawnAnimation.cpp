@@ -19,7 +19,7 @@ void GenericJobSpawnAnimation::Show()
     for (const auto& particles : _instancedSpawnParticles)
         if (particles)
             particles->Play();
-    if (Core::Animations::GenericAnimation* animation = _spawnAnimation.Get())
+    if (GenericAnimations::GenericAnimation* animation = _spawnAnimation.Get())
     {
         animation->Initialize();
         animation->Play();

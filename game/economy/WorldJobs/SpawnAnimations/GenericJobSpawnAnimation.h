@@ -10,12 +10,12 @@ namespace engine
 class ParticleSystem;
 }
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 class GenericAnimation;
 }
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class InstancedParticleSystem;
 }
@@ -32,9 +32,9 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<Core::Animations::GenericAnimation> _spawnAnimation;
+    engine::Ref<GenericAnimations::GenericAnimation> _spawnAnimation;
     std::vector<engine::Ref<engine::ParticleSystem>> _spawnParticles;
-    std::vector<engine::Ref<Core::VFX::InstancedParticleSystem>> _instancedSpawnParticles;
+    std::vector<engine::Ref<VFX::InstancedParticleSystem>> _instancedSpawnParticles;
 };
 
 } // namespace Quorvane::WorldJobs::SpawnAnimations

@@ -37,8 +37,7 @@ void UninterruptedMaterialAnimation::StopAnimation()
     StartTween(_animationToIdleData, _idleValue);
 }
 
-void UninterruptedMaterialAnimation::StartTween(Core::Animations::CurvedAnimationT& animation,
-                                                const engine::Vector4& target)
+void UninterruptedMaterialAnimation::StartTween(Helpers::CurvedAnimationT& animation, const engine::Vector4& target)
 {
     if (!_animatedMaterial)
         return;

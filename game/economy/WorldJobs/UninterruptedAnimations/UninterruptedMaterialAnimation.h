@@ -41,17 +41,17 @@ protected:
     void Update() override;
 
 private:
-    void StartTween(Core::Animations::CurvedAnimationT& animation, const engine::Vector4& target);
+    void StartTween(Helpers::CurvedAnimationT& animation, const engine::Vector4& target);
 
     std::string _propertyToAnimate;
     engine::Vector4 _idleValue{0.0f};
     engine::Vector4 _activatedValue{1.0f};
-    Core::Animations::CurvedAnimationT _animationToActiveData;
-    Core::Animations::CurvedAnimationT _animationToIdleData;
+    Helpers::CurvedAnimationT _animationToActiveData;
+    Helpers::CurvedAnimationT _animationToIdleData;
     engine::Ref<engine::Material> _originalMaterial;
     std::vector<engine::Ref<engine::Renderer>> _renderers;
     std::unique_ptr<engine::Material> _animatedMaterial;
-    Core::Animations::CurvedAnimationT* _currentAnimation = nullptr;
+    Helpers::CurvedAnimationT* _currentAnimation = nullptr;
     engine::Vector4 _startValue{0.0f};
     engine::Vector4 _targetValue{0.0f};
 };

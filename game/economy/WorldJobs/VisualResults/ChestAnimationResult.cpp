@@ -15,8 +15,8 @@ void ChestAnimationResult::OnInitialized()
 {
     engine::Transform* lid = _chestTop.Get();
     _closedRotation = lid ? lid->LocalEulerAngles() : engine::Vector3{0.0f};
-    auto build = [lid](Core::Animations::UberTransformLocalAnimation& tween, float time,
-                       const engine::AnimationCurve& curve, const engine::Vector3& from, const engine::Vector3& to)
+    auto build = [lid](Helpers::UberTransformLocalAnimation& tween, float time, const engine::AnimationCurve& curve,
+                       const engine::Vector3& from, const engine::Vector3& to)
     {
         tween.SetAnimationTimeRange(engine::Vector2{time, time});
         tween.SetTransformTarget(lid);
@@ -28,20 +28,20 @@ void ChestAnimationResult::OnInitialized()
     build(_openAnimation, _openAnimationTime, _openCurve, _closedRotation, _openedRotation);
     build(_closeAnimation, _closeAnimationTime, _closeCurve, _openedRotation, _closedRotation);
     _openAnimation.SetOnAnimationEndedAction(
-        [this](Core::Animations::UberTransformLocalAnimation&)
+        [this](Helpers::UberTransformLocalAnimation&)
         {
             _currentState = AnimationState::Idle;
             _idlePassedTime = 0.0f;
         });
     _closeAnimation.SetOnAnimationEndedAction(
-        [this](Core::Animations::UberTransformLocalAnimation&)
+        [this](Helpers::UberTransformLocalAnimation&)
         {
             _currentState = AnimationState::Closed;
             InvokeCompleted();
         });
 }
 
-void ChestAnimationResult::StartTween(Core::Animations::UberTransformLocalAnimation& tween)
+void ChestAnimationResult::StartTween(Helpers::UberTransformLocalAnimation& tween)
 {
     if (engine::Transform* lid = _chestTop.Get())
         tween.SetStartRotation(lid->LocalEulerAngles());

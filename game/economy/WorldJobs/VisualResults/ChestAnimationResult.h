@@ -39,7 +39,7 @@ protected:
     void OnInitialized() override;
 
 private:
-    void StartTween(Core::Animations::UberTransformLocalAnimation& tween);
+    void StartTween(Helpers::UberTransformLocalAnimation& tween);
 
     engine::Ref<engine::Transform> _chestTop;
     // [Units: degrees]
@@ -53,8 +53,8 @@ private:
     float _closeAnimationTime = 0.7f;
     engine::AnimationCurve _closeCurve;
     engine::Vector3 _closedRotation{0.0f};
-    Core::Animations::UberTransformLocalAnimation _openAnimation;
-    Core::Animations::UberTransformLocalAnimation _closeAnimation;
+    Helpers::UberTransformLocalAnimation _openAnimation;
+    Helpers::UberTransformLocalAnimation _closeAnimation;
     float _idlePassedTime = 0.0f;
     AnimationState _currentState = AnimationState::Closed;
 };

@@ -7,7 +7,7 @@ namespace Quorvane::WorldJobs::VisualResults
 
 void GenericAnimationResult::OnInitialized()
 {
-    _animation.SetOnAnimationEndedAction([this](Core::Animations::UberTransformLocalAnimation&) { InvokeCompleted(); });
+    _animation.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation&) { InvokeCompleted(); });
 }
 
 void GenericAnimationResult::Reflect(engine::FieldVisitor& visitor)

@@ -13,7 +13,7 @@ class GenericAnimationResult final : public VisualResult, public Core::Animation
 public:
     void UpdateVisualAnimation(float deltaTime) override { _animation.Update(deltaTime); }
     void Play() override { _animation.StartAnimation(); }
-    Core::Animations::UberTransformLocalAnimation* Animation() override { return &_animation; }
+    Helpers::UberTransformLocalAnimation* Animation() override { return &_animation; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -21,7 +21,7 @@ protected:
     void OnInitialized() override;
 
 private:
-    Core::Animations::UberTransformLocalAnimation _animation;
+    Helpers::UberTransformLocalAnimation _animation;
 };
 
 } // namespace Quorvane::WorldJobs::VisualResults

@@ -10,12 +10,12 @@ namespace Quorvane::WorldJobs::VisualResults
 
 void PlayParticlesInstancedResult::OnInitialized()
 {
-    _particlesPlayer = Core::LevelServices::GetService<Core::VFX::IInstancedParticlesPlayer>();
+    _particlesPlayer = Core::LevelServices::GetService<VFX::IInstancedParticlesPlayer>();
 }
 
 void PlayParticlesInstancedResult::Play()
 {
-    if (Core::VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
+    if (VFX::IInstancedParticlesPlayer* player = _particlesPlayer.Get())
         player->PlayParticles(_particlesType, GetTransform().Position(), GetTransform().Rotation(),
                               GetTransform().LossyScale());
     InvokeCompleted();

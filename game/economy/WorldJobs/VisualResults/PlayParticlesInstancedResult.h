@@ -4,7 +4,7 @@
 #include "game/core/VFX/Contracts/ParticlesType.h"
 #include "game/economy/WorldJobs/Contracts/VisualResult.h"
 
-namespace Quorvane::Core::VFX
+namespace Quorvane::VFX
 {
 class IInstancedParticlesPlayer;
 }
@@ -25,8 +25,8 @@ protected:
     void OnInitialized() override;
 
 private:
-    Core::VFX::ParticlesType _particlesType{};
-    engine::Ref<Core::VFX::IInstancedParticlesPlayer> _particlesPlayer;
+    VFX::ParticlesType _particlesType{};
+    engine::Ref<VFX::IInstancedParticlesPlayer> _particlesPlayer;
 };
 
 } // namespace Quorvane::WorldJobs::VisualResults

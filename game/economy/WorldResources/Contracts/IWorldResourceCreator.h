@@ -15,7 +15,7 @@ class WorldResource;
 class WorldResourceType;
 
 // The scene's maker of world items, one pool per kind.
-class IWorldResourceCreator : public ILevelService, public Core::Pools::IInitializable
+class IWorldResourceCreator : public ILevelService, public Quorvane::Pool::IInitializable
 {
 public:
     // The kinds that have a pool, in the order they were registered.

@@ -69,7 +69,7 @@ public:
 protected:
     void OnInitialized() override
     {
-        Core::Animations::UberTransformLocalAnimation& example = Base::MoveExample();
+        Helpers::UberTransformLocalAnimation& example = Base::MoveExample();
         example.SetUpdatePosition(true);
         example.SetUpdateRotation(true);
         example.SetAnimationTimeRange(TimeRange());
@@ -108,7 +108,7 @@ private:
     void SetUp(MoveState& state, const engine::Vector3& targetPosition, const engine::Quaternion& targetRotation,
                const engine::Vector2& timeRange)
     {
-        Core::Animations::UberTransformLocalAnimation& animation = state.animation;
+        Helpers::UberTransformLocalAnimation& animation = state.animation;
         animation.SetAnimationTimeRange(timeRange);
         Base::SetPose(state, targetPosition, targetRotation);
 

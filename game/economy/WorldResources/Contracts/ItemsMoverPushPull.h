@@ -98,7 +98,7 @@ private:
     void SetUp(MoveState& state, const engine::Vector3& targetPosition, const engine::Quaternion& targetRotation,
                const MovingItemData& data, int phase)
     {
-        Core::Animations::UberTransformLocalAnimation& animation = state.animation;
+        Helpers::UberTransformLocalAnimation& animation = state.animation;
         if (state.curveSet != phase)
         {
             animation.SetPositionCurveXZ(data.PositionCurveXZ);

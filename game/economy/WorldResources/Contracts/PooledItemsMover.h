@@ -82,7 +82,7 @@ public:
 protected:
     struct MoveState
     {
-        Core::Animations::UberTransformLocalAnimation animation;
+        Helpers::UberTransformLocalAnimation animation;
         engine::Ref<T> item;
         // Which phase's end the state waits for (the push-pull mover has two).
         int phase = 0;
@@ -105,7 +105,7 @@ protected:
     }
 
     // The template the pool copies; the kinds set it up in OnInitialized, then call CreatePool.
-    Core::Animations::UberTransformLocalAnimation& MoveExample() { return _moveExample; }
+    Helpers::UberTransformLocalAnimation& MoveExample() { return _moveExample; }
 
     void CreatePool()
     {
@@ -170,7 +170,7 @@ protected:
     static void SetPose(MoveState& state, const engine::Vector3& targetPosition,
                         const engine::Quaternion& targetRotation)
     {
-        Core::Animations::UberTransformLocalAnimation& animation = state.animation;
+        Helpers::UberTransformLocalAnimation& animation = state.animation;
         const engine::Transform& node = *animation.TransformTarget();
         animation.SetStartLocalPosition(node.LocalPosition());
         animation.SetTargetLocalPosition(targetPosition);
@@ -236,12 +236,12 @@ private:
         state->animation = _moveExample.CreateCopy();
         MoveState* raw = state.get();
         // Set once for the state's whole life: replacing it while the tween calls it would be unsafe.
-        state->animation.SetOnAnimationEndedAction([this, raw](Core::Animations::UberTransformLocalAnimation&)
+        state->animation.SetOnAnimationEndedAction([this, raw](Helpers::UberTransformLocalAnimation&)
                                                    { MoveStateEnded(*raw); });
         return state;
     }
 
-    Core::Animations::UberTransformLocalAnimation _moveExample;
+    Helpers::UberTransformLocalAnimation _moveExample;
     // Oldest first; empty where a flight ended since the list was last closed up.
     std::vector<std::unique_ptr<MoveState>> _movingItems;
     int _movingCount = 0;

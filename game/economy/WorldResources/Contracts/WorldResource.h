@@ -22,8 +22,8 @@ class WorldResourceType;
 // of every trigger it was in. An item without a collider or a kind (a bare one in a test) switches all the same.
 class WorldResource final : public engine::Component,
                             public Triggers::ILogicEnableableDisableable,
-                            public Core::Pools::IReleaseable<WorldResource>,
-                            public Core::Pools::IResetable,
+                            public Quorvane::Pool::IReleaseable<WorldResource>,
+                            public Quorvane::Pool::IResetable,
                             public Characters::IPositionProvider
 {
 public:
@@ -41,7 +41,7 @@ public:
     void DisableLogic() override;
     void Initialize() override {}
 
-    Core::Pools::ReleasedEvent<WorldResource>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<WorldResource>& Released() override { return _released; }
     // Logic off, object off, then Released, on which its pool takes it back.
     void Release() override;
     // Run by the pool when it hands the item out again: Default outline, logic on.
@@ -57,7 +57,7 @@ private:
     engine::Ref<engine::SphereCollider> _collider;
     std::vector<engine::Ref<engine::Renderer>> _renderers;
 
-    Core::Pools::ReleasedEvent<WorldResource> _released;
+    Quorvane::Pool::ReleasedEvent<WorldResource> _released;
     Triggers::LogicSwitchEvent _logicBecameEnabled;
     Triggers::LogicSwitchEvent _logicBecameDisabled;
 };

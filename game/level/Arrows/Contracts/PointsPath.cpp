@@ -3,7 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vec.h"
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 namespace
@@ -77,4 +77,4 @@ void PointsPath::SamplePointByDistanceNormalized(float distanceNormalized, engin
     SamplePointByDistance(distanceNormalized * _totalDistance, position, direction);
 }
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 
 // A polyline of 3D points with its segment lengths, sampled by distance from its first point: the ground
@@ -46,4 +46,4 @@ private:
     float _totalDistance = 0.0f;
 };
 
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows

@@ -50,7 +50,7 @@ void CharacterProviderSquadMemberUpgradeZone::CreateWhenNeeded()
 {
     if (_character && _soldierUpgradeZone)
         return;
-    auto* zonesCreator = Core::LevelServices::GetService<Combat::SquadChillUpgradeZoneCreator>();
+    auto* zonesCreator = Core::LevelServices::GetService<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>();
     if (!zonesCreator)
         Helpers::ThrowMisconfigured(*this, "CharacterProviderSquadMemberUpgradeZone",
                                     "found no SquadChillUpgradeZoneCreator among the level services");

@@ -3,7 +3,7 @@
 #include "engine/serialize/FieldType.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 
-namespace Quorvane::Dialogs
+namespace Quorvane::Environment
 {
 
 void DialogOnceOnEnter::Reflect(engine::FieldVisitor& visitor)
@@ -12,4 +12,4 @@ void DialogOnceOnEnter::Reflect(engine::FieldVisitor& visitor)
     visitor("_dialogToPlay", _dialogToPlay);
 }
 
-} // namespace Quorvane::Dialogs
+} // namespace Quorvane::Environment

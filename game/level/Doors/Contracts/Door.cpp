@@ -6,7 +6,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 void Door::Awake()
@@ -85,4 +85,4 @@ void Door::Reflect(engine::FieldVisitor& visitor)
     visitor("_canOpenClose", _canOpenClose);
 }
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

@@ -17,7 +17,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 class SubDoor;
@@ -71,9 +71,9 @@ private:
     bool _canOpenClose = true;
 };
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors
 
-template <> struct engine::EnumNames<Quorvane::Doors::Door::OpenDirection>
+template <> struct engine::EnumNames<Quorvane::Environment::Doors::Door::OpenDirection>
 {
     static constexpr std::array values{EnumValue{"Normal", 0}, EnumValue{"Inverse", 1}};
 };

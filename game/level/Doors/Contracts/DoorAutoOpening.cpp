@@ -7,7 +7,7 @@
 #include "game/core/Triggers/CharacterTrigger.h"
 #include "game/level/Doors/Contracts/Door.h"
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 void DoorAutoOpening::Awake()
@@ -86,4 +86,4 @@ void DoorAutoOpening::Reflect(engine::FieldVisitor& visitor)
     visitor("_door", _door);
 }
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

@@ -14,7 +14,7 @@ namespace Quorvane::Triggers
 class CharacterTrigger;
 }
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 class Door;
@@ -54,4 +54,4 @@ private:
     Triggers::LogicSwitchEvent _logicBecameDisabled;
 };
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

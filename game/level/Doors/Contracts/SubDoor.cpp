@@ -5,7 +5,7 @@
 #include "engine/math/Vec.h"
 #include "engine/serialize/FieldType.h"
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 namespace
@@ -30,7 +30,7 @@ void SubDoor::Initialize()
         _moveState.SetPositionCurveXZ(_movementCurveXZ);
         _moveState.SetPositionCurveY(_movementCurveY);
     }
-    _moveState.SetOnAnimationEndedAction([this](Core::Animations::UberTransformLocalAnimation&) { SetEnabled(false); });
+    _moveState.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation&) { SetEnabled(false); });
     SetEnabled(false);
 }
 
@@ -112,4 +112,4 @@ void SubDoor::Reflect(engine::FieldVisitor& visitor)
     visitor("_inversedOpenedPosition", _inversedOpenedPosition);
 }
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

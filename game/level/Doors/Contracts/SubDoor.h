@@ -5,7 +5,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/Animations/Contracts/UberTransformLocalAnimation.h"
 
-namespace Quorvane::Doors
+namespace Quorvane::Environment::Doors
 {
 
 // One leaf of a door (a gate wing, a house door, a chest's lid): it turns, and optionally moves, between a closed
@@ -51,8 +51,8 @@ private:
     engine::Vector3 _closedPosition{0.0f};
     engine::Vector3 _openedPosition{0.0f};
     engine::Vector3 _inversedOpenedPosition{0.0f};
-    Core::Animations::UberTransformLocalAnimation _moveState;
+    Helpers::UberTransformLocalAnimation _moveState;
     bool _initialized = false;
 };
 
-} // namespace Quorvane::Doors
+} // namespace Quorvane::Environment::Doors

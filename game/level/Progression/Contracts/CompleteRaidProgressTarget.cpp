@@ -43,11 +43,11 @@ void CompleteRaidProgressTarget::OpenFromLoadedData()
 void CompleteRaidProgressTarget::CompleteTarget()
 {
     Core::Raids::StaticRaidData* raid = _raidToComplete.Get();
-    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
+    Core::Raids::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
     // A forced completion counts the raid as done.
     if (raids && raid && !raids->RaidCompletedByPlayerAtLeastOnce(raid))
         raids->MarkRaidAsCompleted(*raid);
-    if (Combat::IGlobalMap* map = _globalMap.Get())
+    if (Map::IGlobalMap* map = _globalMap.Get())
         map->MarkAsAvailableForPlayer();
     _progressionData.SetIsOpened(true);
     GetGameObject().SetActive(false);
@@ -56,7 +56,7 @@ void CompleteRaidProgressTarget::CompleteTarget()
 
 void CompleteRaidProgressTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    Progression::ProgressTarget::Reflect(visitor);
+    Level::Progression::ProgressTarget::Reflect(visitor);
     visitor("_progressionData", _progressionData);
     visitor("_missionData", _missionData);
     visitor("_raidToComplete", _raidToComplete);
@@ -66,8 +66,8 @@ void CompleteRaidProgressTarget::OnConstructed(engine::Ref<WorldResources::IWorl
                                                Progression::LevelProgression&,
                                                engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
 {
-    _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Combat::Raid::GlobalGameRaidsPlayer>());
-    _globalMap.Reset(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+    _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
+    _globalMap.Reset(Core::ProjectServices::GetService<Map::IGlobalMap>());
 }
 
 void CompleteRaidProgressTarget::OnInitialized()
@@ -80,7 +80,7 @@ void CompleteRaidProgressTarget::OnBecameActiveTarget()
 {
     if (!GetGameObject().ActiveSelf())
         GetGameObject().SetActive(true);
-    if (Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get())
+    if (Core::Raids::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get())
         raids->SetCurrentMissionRaid(_raidToComplete.Get());
     // Once per activation; the step's object going off ends it.
     CoroutineTemplate::DoAfterNextFrameCoroutine(*this, [this] { CheckRaidCompleted(); });
@@ -88,7 +88,7 @@ void CompleteRaidProgressTarget::OnBecameActiveTarget()
 
 void CompleteRaidProgressTarget::CheckRaidCompleted()
 {
-    Combat::Raid::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
+    Core::Raids::GlobalGameRaidsPlayer* raids = _globalRaidsPlayer.Get();
     if (raids && raids->RaidCompletedByPlayerAtLeastOnce(_raidToComplete.Get()))
         CompleteTarget();
 }

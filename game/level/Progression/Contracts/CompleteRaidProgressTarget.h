@@ -14,13 +14,18 @@ namespace Quorvane::Progression
 class SimpleMessageMissionData;
 }
 
-namespace Quorvane::Combat
-{
-class IGlobalMap;
-namespace Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
+
+namespace Quorvane::Map
+{
+class IGlobalMap;
+}
+
+namespace Quorvane::Combat
+{
 } // namespace Quorvane::Combat
 
 namespace Quorvane
@@ -30,7 +35,7 @@ namespace Quorvane
 // raid the world map offers; one frame after each activation it looks whether the raid was already completed (a
 // raid played in its own scene is seen when this scene loads again). Completing it counts the raid as done when
 // it was not, and makes the world map available to the player.
-class CompleteRaidProgressTarget : public Progression::ProgressTarget
+class CompleteRaidProgressTarget : public Level::Progression::ProgressTarget
 {
 public:
     bool IsOpened() const override { return _progressionData.IsOpened(); }
@@ -64,8 +69,8 @@ private:
     Progression::ObjectProgressionData _progressionData;
     engine::Ref<Progression::SimpleMessageMissionData> _missionData;
     engine::Ref<Core::Raids::StaticRaidData> _raidToComplete;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalRaidsPlayer;
-    engine::Ref<Combat::IGlobalMap> _globalMap;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalRaidsPlayer;
+    engine::Ref<Map::IGlobalMap> _globalMap;
 
     void CheckRaidCompleted();
 };

@@ -65,7 +65,7 @@ void LevelProgression::OnGroupCompleted()
     ActivateNextProgressionGroup(_currentGroupIndex + 1);
 }
 
-void LevelProgression::OnStepCompleted(int groupIndex, ProgressTarget& step)
+void LevelProgression::OnStepCompleted(int groupIndex, Level::Progression::ProgressTarget& step)
 {
     if (groupIndex >= 0 && groupIndex < static_cast<int>(_fullProgression.size()))
         _fullProgression[static_cast<std::size_t>(groupIndex)].OnTargetCompleted(step);
@@ -79,7 +79,7 @@ void LevelProgression::OnNewOpenerOpened(WorldJobs::Openers::IVisualOpenable& op
             _newJobOpened.Raise(*job);
 }
 
-ProgressTarget* LevelProgression::CurrentTarget() const
+Level::Progression::ProgressTarget* LevelProgression::CurrentTarget() const
 {
     if (_currentGroupIndex < 0 || _currentGroupIndex >= static_cast<int>(_fullProgression.size()))
         return nullptr;

@@ -19,10 +19,13 @@ class IVisualOpenable;
 class WorldOpener;
 } // namespace Quorvane::WorldJobs::Openers
 
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
+}
+
 namespace Quorvane::Progression
 {
-
-class ProgressTarget;
 
 // The scene's ordered progression: groups played one after another, one current step at a time. Only the steps'
 // records are saved; at each load the groups up to the last complete one are restored finished and the next one
@@ -35,7 +38,7 @@ class LevelProgression : public engine::Component, public ILevelService
 {
 public:
     using JobEvent = engine::Event<WorldJobs::WorldJob&>;
-    using TargetEvent = engine::Event<ProgressTarget&>;
+    using TargetEvent = engine::Event<Level::Progression::ProgressTarget&>;
     using CompletedEvent = engine::Event<>;
 
     void Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
@@ -45,7 +48,7 @@ public:
     void LoadAndActivateProgression();
 
     // The current step of the current group; null when no group is current.
-    ProgressTarget* CurrentTarget() const;
+    Level::Progression::ProgressTarget* CurrentTarget() const;
     bool IsFirstTarget() const;
     const std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>>& AllWorldOpeners() const
     {
@@ -64,10 +67,10 @@ public:
     CompletedEvent& AllTargetsCompleted() { return _allTargetsCompleted; }
 
     // Reports of the groups.
-    void OnGroupTargetActivated(ProgressTarget& step) { _showedNewTarget.Raise(step); }
-    void OnGroupTargetCompleted(ProgressTarget& step) { _completedTarget.Raise(step); }
+    void OnGroupTargetActivated(Level::Progression::ProgressTarget& step) { _showedNewTarget.Raise(step); }
+    void OnGroupTargetCompleted(Level::Progression::ProgressTarget& step) { _completedTarget.Raise(step); }
     void OnGroupCompleted();
-    void OnStepCompleted(int groupIndex, ProgressTarget& step);
+    void OnStepCompleted(int groupIndex, Level::Progression::ProgressTarget& step);
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

@@ -8,11 +8,11 @@
 
 #include <utility>
 
-namespace Quorvane::Progression
+namespace Quorvane::Level::Progression
 {
 
 void ProgressTarget::Construct(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                               LevelProgression& levelProgression,
+                               Quorvane::Progression::LevelProgression& levelProgression,
                                engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem)
 {
     OnConstructed(std::move(resourceCreator), levelProgression, std::move(saveLoadSystem));
@@ -82,4 +82,4 @@ void ProgressTarget::Reflect(engine::FieldVisitor& visitor)
     visitor("_actionsOnFirstCompleted", _actionsOnFirstCompleted);
 }
 
-} // namespace Quorvane::Progression
+} // namespace Quorvane::Level::Progression

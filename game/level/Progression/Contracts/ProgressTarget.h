@@ -21,10 +21,13 @@ class IWorldResourceCreator;
 
 namespace Quorvane::Progression
 {
-
 class LevelProgression;
 class MissionData;
 class ProgressionAction;
+} // namespace Quorvane::Progression
+
+namespace Quorvane::Level::Progression
+{
 
 // One step of a scene's progression (a spend zone that opens something, a tile, a scripted goal). Its group
 // constructs, initialises, hides and loads it, shows it when the group is played, marks it active when it is the
@@ -39,7 +42,7 @@ public:
     virtual engine::Vector3 LookShowPosition() const = 0;
     // Whether the developers' safe skip may complete it.
     virtual bool CanSafelySkip() const = 0;
-    virtual MissionData* Mission() const = 0;
+    virtual Quorvane::Progression::MissionData* Mission() const = 0;
     virtual std::string EventContext() const = 0;
     virtual Core::SaveLoad::UniqueObjectData* UniqueObjectData() const = 0;
     virtual void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) = 0;
@@ -50,7 +53,8 @@ public:
     virtual void CompleteTarget() = 0;
 
     void Construct(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                   LevelProgression& levelProgression, engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
+                   Quorvane::Progression::LevelProgression& levelProgression,
+                   engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
     void Initialize();
     void Show();
     void ShowImmediate();
@@ -73,7 +77,7 @@ public:
 
 protected:
     virtual void OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                               LevelProgression& levelProgression,
+                               Quorvane::Progression::LevelProgression& levelProgression,
                                engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) = 0;
     virtual void OnInitialized() = 0;
     virtual void OnBecameActiveTarget() = 0;
@@ -88,9 +92,9 @@ private:
     bool _cameraShowTarget = true;
     float _additionalCameraShowTime = 0.0f;
     float _cameraMoveSpeedMultiplier = 1.0f;
-    std::vector<engine::Ref<ProgressionAction>> _actionsOnBecameActive;
-    std::vector<engine::Ref<ProgressionAction>> _actionsOnFirstCompleted;
+    std::vector<engine::Ref<Quorvane::Progression::ProgressionAction>> _actionsOnBecameActive;
+    std::vector<engine::Ref<Quorvane::Progression::ProgressionAction>> _actionsOnFirstCompleted;
     bool _isActiveTarget = false;
 };
 
-} // namespace Quorvane::Progression
+} // namespace Quorvane::Level::Progression

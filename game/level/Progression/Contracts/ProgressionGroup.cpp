@@ -29,20 +29,20 @@ void ProgressionGroup::Initialize(LevelProgression& owner, int groupIndex)
     Core::SaveLoad::ISaveLoadSystem& saveLoadSystem = *_saveLoadSystem;
     for (const auto& ref : _progressionTargetsGroup)
     {
-        ProgressTarget* step = ref.Get();
+        Level::Progression::ProgressTarget* step = ref.Get();
         if (!step)
             continue;
         step->Initialize();
         step->HideImmediate();
         step->LoadSavedData(saveLoadSystem);
         LevelProgression* progression = &owner;
-        step->Completed.Subscribe([progression, groupIndex](ProgressTarget& completed)
+        step->Completed.Subscribe([progression, groupIndex](Level::Progression::ProgressTarget& completed)
                                   { progression->OnStepCompleted(groupIndex, completed); });
     }
     int lastOpened = -1;
     for (std::size_t index = 0; index < _progressionTargetsGroup.size(); ++index)
     {
-        ProgressTarget* step = _progressionTargetsGroup[index].Get();
+        Level::Progression::ProgressTarget* step = _progressionTargetsGroup[index].Get();
         if (step && step->IsOpened())
         {
             AddCompletedProgressTarget(*step);
@@ -54,18 +54,19 @@ void ProgressionGroup::Initialize(LevelProgression& owner, int groupIndex)
     _reporting = true;
 }
 
-ProgressTarget* ProgressionGroup::LastTarget() const
+Level::Progression::ProgressTarget* ProgressionGroup::LastTarget() const
 {
     return _progressionTargetsGroup.empty() ? nullptr : _progressionTargetsGroup.back().Get();
 }
 
-bool ProgressionGroup::HasCompleted(const ProgressTarget& step) const
+bool ProgressionGroup::HasCompleted(const Level::Progression::ProgressTarget& step) const
 {
     return std::any_of(_completedTargets.begin(), _completedTargets.end(),
-                       [&step](const engine::Ref<ProgressTarget>& done) { return done.Get() == &step; });
+                       [&step](const engine::Ref<Level::Progression::ProgressTarget>& done)
+                       { return done.Get() == &step; });
 }
 
-void ProgressionGroup::OnTargetCompleted(ProgressTarget& step)
+void ProgressionGroup::OnTargetCompleted(Level::Progression::ProgressTarget& step)
 {
     if (_reporting)
         if (LevelProgression* owner = _owner.Get())
@@ -73,7 +74,7 @@ void ProgressionGroup::OnTargetCompleted(ProgressTarget& step)
     AddCompletedProgressTarget(step);
 }
 
-void ProgressionGroup::AddCompletedProgressTarget(ProgressTarget& step)
+void ProgressionGroup::AddCompletedProgressTarget(Level::Progression::ProgressTarget& step)
 {
     if (HasCompleted(step))
         return;
@@ -102,8 +103,8 @@ void ProgressionGroup::ActivateNextProgressTarget()
     ++_currentProgressTargetIndex;
     if (_currentProgressTargetIndex >= static_cast<int>(_progressionTargetsGroup.size()))
         return;
-    ProgressTarget* next = GetNextNotOpenedProgressionTarget(_currentProgressTargetIndex);
-    _currentTarget = engine::Ref<ProgressTarget>(next);
+    Level::Progression::ProgressTarget* next = GetNextNotOpenedProgressionTarget(_currentProgressTargetIndex);
+    _currentTarget = engine::Ref<Level::Progression::ProgressTarget>(next);
     if (!next)
         return;
     if (_reporting)
@@ -112,11 +113,11 @@ void ProgressionGroup::ActivateNextProgressTarget()
     next->MarkAsActive();
 }
 
-ProgressTarget* ProgressionGroup::GetNextNotOpenedProgressionTarget(int& index) const
+Level::Progression::ProgressTarget* ProgressionGroup::GetNextNotOpenedProgressionTarget(int& index) const
 {
     for (int i = std::max(index, 0); i < static_cast<int>(_progressionTargetsGroup.size()); ++i)
     {
-        ProgressTarget* step = _progressionTargetsGroup[static_cast<std::size_t>(i)].Get();
+        Level::Progression::ProgressTarget* step = _progressionTargetsGroup[static_cast<std::size_t>(i)].Get();
         if (step && !step->IsOpened())
         {
             index = i;
@@ -127,7 +128,7 @@ ProgressTarget* ProgressionGroup::GetNextNotOpenedProgressionTarget(int& index) 
     return nullptr;
 }
 
-void ProgressionGroup::TrySaveData(ProgressTarget& step)
+void ProgressionGroup::TrySaveData(Level::Progression::ProgressTarget& step)
 {
     Core::SaveLoad::ISaveLoadSystem* saveLoadSystem = _saveLoadSystem.Get();
     if (!saveLoadSystem)
@@ -140,7 +141,7 @@ void ProgressionGroup::TrySaveData(ProgressTarget& step)
     if (!_isCompleted)
         return;
     for (const auto& done : _completedTargets)
-        if (ProgressTarget* completed = done.Get())
+        if (Level::Progression::ProgressTarget* completed = done.Get())
             completed->SaveAllData(*saveLoadSystem);
 }
 
@@ -148,7 +149,7 @@ void ProgressionGroup::OpenFromLoadedData()
 {
     for (const auto& ref : _progressionTargetsGroup)
     {
-        if (ProgressTarget* step = ref.Get())
+        if (Level::Progression::ProgressTarget* step = ref.Get())
         {
             step->ShowImmediate();
             step->OpenFromLoadedData();
@@ -160,7 +161,7 @@ void ProgressionGroup::ActivateGroup()
 {
     for (const auto& ref : _progressionTargetsGroup)
     {
-        ProgressTarget* step = ref.Get();
+        Level::Progression::ProgressTarget* step = ref.Get();
         if (!step)
             continue;
         if (step->IsOpened())

@@ -21,11 +21,15 @@ namespace Quorvane::WorldResources
 class IWorldResourceCreator;
 }
 
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
+}
+
 namespace Quorvane::Progression
 {
 
 class LevelProgression;
-class ProgressTarget;
 
 // When a group counts as complete.
 enum class CompleteGroupType
@@ -54,32 +58,35 @@ public:
     // Every step shown and opened as finished.
     void OpenFromLoadedData();
     void ActivateGroup();
-    void OnTargetCompleted(ProgressTarget& step);
+    void OnTargetCompleted(Level::Progression::ProgressTarget& step);
     void AddAllWorldOpeners(std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>>& openers) const;
 
     bool IsCompleted() const { return _isCompleted; }
-    ProgressTarget* CurrentTarget() const { return _currentTarget.Get(); }
-    ProgressTarget* LastTarget() const;
-    const std::vector<engine::Ref<ProgressTarget>>& ProgressionTargets() const { return _progressionTargetsGroup; }
+    Level::Progression::ProgressTarget* CurrentTarget() const { return _currentTarget.Get(); }
+    Level::Progression::ProgressTarget* LastTarget() const;
+    const std::vector<engine::Ref<Level::Progression::ProgressTarget>>& ProgressionTargets() const
+    {
+        return _progressionTargetsGroup;
+    }
     bool IsFirstTarget() const { return _currentProgressTargetIndex == 0; }
     SavingType SaveAfter() const { return _saveAfter; }
 
     void Reflect(engine::FieldVisitor& visitor);
 
 private:
-    void AddCompletedProgressTarget(ProgressTarget& step);
+    void AddCompletedProgressTarget(Level::Progression::ProgressTarget& step);
     void ActivateNextProgressTarget();
-    ProgressTarget* GetNextNotOpenedProgressionTarget(int& index) const;
-    void TrySaveData(ProgressTarget& step);
-    bool HasCompleted(const ProgressTarget& step) const;
+    Level::Progression::ProgressTarget* GetNextNotOpenedProgressionTarget(int& index) const;
+    void TrySaveData(Level::Progression::ProgressTarget& step);
+    bool HasCompleted(const Level::Progression::ProgressTarget& step) const;
 
     CompleteGroupType _compltedWhen = CompleteGroupType::LastTargetCompleted;
     SavingType _saveAfter = SavingType::EachTarget;
-    std::vector<engine::Ref<ProgressTarget>> _progressionTargetsGroup;
+    std::vector<engine::Ref<Level::Progression::ProgressTarget>> _progressionTargetsGroup;
     int _currentProgressTargetIndex = -1;
-    engine::Ref<ProgressTarget> _currentTarget;
+    engine::Ref<Level::Progression::ProgressTarget> _currentTarget;
     bool _isCompleted = false;
-    std::vector<engine::Ref<ProgressTarget>> _completedTargets;
+    std::vector<engine::Ref<Level::Progression::ProgressTarget>> _completedTargets;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     engine::Ref<LevelProgression> _owner;
     bool _reporting = false;

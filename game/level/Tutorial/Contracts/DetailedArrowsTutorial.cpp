@@ -15,8 +15,8 @@ namespace Quorvane::Tutorial::DetailedArrows
 {
 
 void DetailedArrowsTutorial::Construct(Progression::LevelProgression& levelProgression, Characters::Player& player,
-                                       Level::Arrows::ArrowPathVisualization& arrowPathVisualization,
-                                       Level::Arrows::ArrowsToLevelProgression& arrowsToLevelProgression)
+                                       Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization,
+                                       Environment::PointingArrows::ArrowsToLevelProgression& arrowsToLevelProgression)
 {
     _levelProgression.Reset(&levelProgression);
     _player.Reset(&player);
@@ -24,7 +24,7 @@ void DetailedArrowsTutorial::Construct(Progression::LevelProgression& levelProgr
     _arrowsToLevelProgression.Reset(&arrowsToLevelProgression);
 }
 
-bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
+bool DetailedArrowsTutorial::TryExtractSpendZoneFromTarget(const Level::Progression::ProgressTarget* progressTarget,
                                                            SpendZones::IResourceSpendZone*& spendZone)
 {
     spendZone = nullptr;

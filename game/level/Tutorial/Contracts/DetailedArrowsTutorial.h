@@ -9,17 +9,21 @@ class Character;
 class Player;
 } // namespace Quorvane::Characters
 
+namespace Quorvane::Level::Progression
+{
+class ProgressTarget;
+}
+
 namespace Quorvane::Progression
 {
 class LevelProgression;
-class ProgressTarget;
 } // namespace Quorvane::Progression
 
-namespace Quorvane::Level::Arrows
+namespace Quorvane::Environment::PointingArrows
 {
 class ArrowPathVisualization;
 class ArrowsToLevelProgression;
-} // namespace Quorvane::Level::Arrows
+} // namespace Quorvane::Environment::PointingArrows
 
 namespace Quorvane::SpendZones
 {
@@ -36,15 +40,15 @@ class DetailedArrowsTutorial final : public engine::Component
 {
 public:
     void Construct(Progression::LevelProgression& levelProgression, Characters::Player& player,
-                   Level::Arrows::ArrowPathVisualization& arrowPathVisualization,
-                   Level::Arrows::ArrowsToLevelProgression& arrowsToLevelProgression);
+                   Environment::PointingArrows::ArrowPathVisualization& arrowPathVisualization,
+                   Environment::PointingArrows::ArrowsToLevelProgression& arrowsToLevelProgression);
     void Initialize() { _initialized = true; }
 
     bool IsConstructed() const { return static_cast<bool>(_player); }
     bool IsInitialized() const { return _initialized; }
 
     // A world opener's or a tile opener's spend zone and true; any other step, or none, gives null and false.
-    static bool TryExtractSpendZoneFromTarget(const Progression::ProgressTarget* progressTarget,
+    static bool TryExtractSpendZoneFromTarget(const Level::Progression::ProgressTarget* progressTarget,
                                               SpendZones::IResourceSpendZone*& spendZone);
     // True when the character carries, or holds in its own storage, a kind the zone still needs.
     static bool CharacterHasAnyResourceToSpendInSpendZone(const Characters::Character& character,
@@ -53,8 +57,8 @@ public:
 private:
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<Characters::Player> _player;
-    engine::Ref<Level::Arrows::ArrowPathVisualization> _arrowPathVisualization;
-    engine::Ref<Level::Arrows::ArrowsToLevelProgression> _arrowsToLevelProgression;
+    engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
+    engine::Ref<Environment::PointingArrows::ArrowsToLevelProgression> _arrowsToLevelProgression;
     bool _initialized = false;
 };
 

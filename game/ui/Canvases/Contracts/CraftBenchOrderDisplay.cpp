@@ -3,7 +3,7 @@
 #include "game/economy/CraftBenches/CraftBench.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 void CraftBenchOrderDisplay::SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized)
@@ -20,10 +20,10 @@ void CraftBenchOrderDisplay::ShowCraftingWindow(WorldResources::WorldResourceTyp
     _state = State::Crafting;
 }
 
-void CraftBenchOrderDisplay::ShowOpenCraftMenu(CraftBenches::CraftBench& craftBench)
+void CraftBenchOrderDisplay::ShowOpenCraftMenu(WorldJobs::CraftBenches::CraftBench& craftBench)
 {
-    _bench = engine::Ref<CraftBenches::CraftBench>(craftBench);
+    _bench = engine::Ref<WorldJobs::CraftBenches::CraftBench>(craftBench);
     _state = State::WaitingToOpenMenu;
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace Quorvane::CraftBenches
+namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBench;
 }
@@ -13,7 +13,7 @@ namespace Quorvane::WorldResources
 class WorldResourceType;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 // The floating window over a craft bench: the open-order button, or the running order's item, count and
@@ -33,11 +33,11 @@ public:
     // [Units: s] (whole seconds left of the order), 0..1
     void SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized);
     void ShowCraftingWindow(WorldResources::WorldResourceType* resourceType, int itemsToCraftLeft);
-    void ShowOpenCraftMenu(CraftBenches::CraftBench& craftBench);
+    void ShowOpenCraftMenu(WorldJobs::CraftBenches::CraftBench& craftBench);
 
     State CurrentState() const { return _state; }
     // What the window shows now.
-    CraftBenches::CraftBench* Bench() const { return _bench.Get(); }
+    WorldJobs::CraftBenches::CraftBench* Bench() const { return _bench.Get(); }
     WorldResources::WorldResourceType* ShownResourceType() const { return _resourceType.Get(); }
     int ShownItemsLeft() const { return _itemsLeft; }
     int ShownSecondsLeft() const { return _secondsLeft; }
@@ -46,7 +46,7 @@ public:
 
 private:
     State _state = State::Hidden;
-    engine::Ref<CraftBenches::CraftBench> _bench;
+    engine::Ref<WorldJobs::CraftBenches::CraftBench> _bench;
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
     int _itemsLeft = 0;
     int _secondsLeft = 0;
@@ -54,4 +54,4 @@ private:
     int _timingUpdates = 0;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -14,7 +14,7 @@
 #include "game/ui/WorldWidgets/HireWarriorDisplay.h"
 #include "game/ui/WorldWidgets/WarriorStatsDisplay.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 CraftBenchOrderDisplay& FloatingWindowsCanvas::ShowCraftBenchDisplay(engine::Transform& followTarget)
@@ -144,4 +144,4 @@ void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_warriorStatsDisplay", _warriorStatsDisplay);
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

@@ -39,7 +39,7 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::FloatingWindows
 {
 
 class CraftBenchOrderDisplay;
@@ -116,4 +116,4 @@ private:
     engine::Ref<Core::Raids::StaticRaidData> _openRaidWindowRaid;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::FloatingWindows

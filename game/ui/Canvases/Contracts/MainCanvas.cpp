@@ -38,7 +38,7 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
 
 void MainCanvas::InitializeSquadWindows()
 {
-    FloatingWindowsCanvas* windows = _floatingWindows.Get();
+    FloatingWindows::FloatingWindowsCanvas* windows = _floatingWindows.Get();
     SoldierUpgradeSelectionUI* upgradeScreen = _soldierUpgradeUI.Get();
     if (!windows && !upgradeScreen)
         return;
@@ -66,11 +66,11 @@ void MainCanvas::InitializeSquadWindows()
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
                            MetaStorages::IMainMetaStorage& mainMetaStorage,
-                           Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Combat::IGlobalMap& globalMap,
+                           Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Quorvane::Map::IGlobalMap& globalMap,
                            Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
                            Characters::GlobalPlayerProgression& globalPlayerProgression,
                            Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                           Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer)
+                           Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer)
 {
     _levelProgression = engine::Ref<Progression::LevelProgression>(levelProgression);
     _gameAds.Reset(&gameAds);

@@ -20,13 +20,18 @@ namespace Quorvane::Characters
 class GlobalPlayerProgression;
 }
 
-namespace Quorvane::Combat
-{
-class IGlobalMap;
-namespace Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
+
+namespace Quorvane::Map
+{
+class IGlobalMap;
+}
+
+namespace Quorvane::Combat
+{
 namespace PlayerSquad
 {
 class GlobalPlayerSquadData;
@@ -53,15 +58,23 @@ namespace Quorvane::UI::Map
 class GlobalMapUI;
 }
 
+namespace Quorvane::UI::FloatingWindows
+{
+class FloatingWindowsCanvas;
+}
+
+namespace Quorvane::UI::SpentResources
+{
+class SpentResourcesCanvas;
+}
+
 namespace Quorvane::UI
 {
 
-class FloatingWindowsCanvas;
 class OfferClaimUI;
 class RaidFinalUI;
 class ReviveUI;
 class SoldierUpgradeSelectionUI;
-class SpentResourcesCanvas;
 class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
@@ -74,24 +87,24 @@ public:
     // ads and the audio player, the world-map button the map, the raids and the level's steps, and the world-map
     // screen the services of its raid windows.
     void Construct(Progression::LevelProgression& levelProgression, MetaStorages::IMainMetaStorage& mainMetaStorage,
-                   Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Combat::IGlobalMap& globalMap,
+                   Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Quorvane::Map::IGlobalMap& globalMap,
                    Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
                    Characters::GlobalPlayerProgression& globalPlayerProgression,
                    Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
-                   Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
+                   Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
     // Starts the world-map button, the revive screen hidden, the floating windows and the soldier upgrade screen
     // with the level's main inventory, the world-map screen with its windows closed, and the selection screen,
     // letting every opener of the level's progression open the latter once paid.
     void Initialize();
 
     // Null when the canvas has none set.
-    FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
+    FloatingWindows::FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
     // Null when the canvas has none set.
     OfferClaimUI* OfferClaimScreen() const { return _offerClaimUI.Get(); }
     // Null when the canvas has none set.
     ReviveUI* ReviveScreen() const { return _reviveUI.Get(); }
     // Null when the canvas has none set.
-    SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
+    SpentResources::SpentResourcesCanvas* SpentResources() const { return _spentResourcesCanvas.Get(); }
     // Null when the canvas has none set.
     VisualSelectionUI* JobSelectionUI() const { return _jobSelectionUI.Get(); }
     // Null when the canvas has none set.
@@ -107,10 +120,10 @@ public:
 private:
     void InitializeSquadWindows();
 
-    engine::Ref<FloatingWindowsCanvas> _floatingWindows;
+    engine::Ref<FloatingWindows::FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
     engine::Ref<ReviveUI> _reviveUI;
-    engine::Ref<SpentResourcesCanvas> _spentResourcesCanvas;
+    engine::Ref<SpentResources::SpentResourcesCanvas> _spentResourcesCanvas;
     engine::Ref<VisualSelectionUI> _jobSelectionUI;
     engine::Ref<RaidFinalUI> _raidFinalUI;
     engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;

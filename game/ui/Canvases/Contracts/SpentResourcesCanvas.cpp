@@ -2,7 +2,7 @@
 
 #include "game/economy/WorldResources/WorldResourceType.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::SpentResources
 {
 
 void SpentResourcesCanvas::PlaySpentAnimationToCanvas(const engine::Vector3& worldPosition,
@@ -13,4 +13,4 @@ void SpentResourcesCanvas::PlaySpentAnimationToCanvas(const engine::Vector3& wor
     _lastFlightStart = worldPosition;
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::SpentResources

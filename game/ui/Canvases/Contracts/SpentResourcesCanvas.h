@@ -9,7 +9,7 @@ namespace Quorvane::WorldResources
 class WorldResourceType;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::SpentResources
 {
 
 // The HUD layer of resource icons that fly between the world and the resource counters. It stands so far as the
@@ -30,4 +30,4 @@ private:
     engine::Vector3 _lastFlightStart{0.0f};
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::SpentResources

@@ -15,11 +15,12 @@
 namespace Quorvane::UI::CharacterUI
 {
 
-void OpenGlobalMapButton::Construct(Combat::IGlobalMap& globalMap, Combat::Raid::GlobalGameRaidsPlayer& gameRaidsPlayer,
+void OpenGlobalMapButton::Construct(Quorvane::Map::IGlobalMap& globalMap,
+                                    Core::Raids::GlobalGameRaidsPlayer& gameRaidsPlayer,
                                     Progression::LevelProgression& levelProgression)
 {
-    _globalMap = engine::Ref<Combat::IGlobalMap>(globalMap);
-    _raidsPlayer = engine::Ref<Combat::Raid::GlobalGameRaidsPlayer>(gameRaidsPlayer);
+    _globalMap = engine::Ref<Quorvane::Map::IGlobalMap>(globalMap);
+    _raidsPlayer = engine::Ref<Core::Raids::GlobalGameRaidsPlayer>(gameRaidsPlayer);
     _levelProgression = engine::Ref<Progression::LevelProgression>(levelProgression);
 }
 
@@ -31,11 +32,11 @@ void OpenGlobalMapButton::Initialize()
         Helpers::ThrowMisconfigured(*this, "OpenGlobalMapButton", "was initialised before Construct");
 
     Unsubscribe();
-    Combat::IGlobalMap& map = *_globalMap;
-    _openedToken = map.Opened().Subscribe([this](Combat::IGlobalMap&) { ApplyOpenedState(); });
-    _closedToken = map.Closed().Subscribe([this](Combat::IGlobalMap&) { ApplyClosedState(); });
+    Quorvane::Map::IGlobalMap& map = *_globalMap;
+    _openedToken = map.Opened().Subscribe([this](Quorvane::Map::IGlobalMap&) { ApplyOpenedState(); });
+    _closedToken = map.Closed().Subscribe([this](Quorvane::Map::IGlobalMap&) { ApplyClosedState(); });
     _availableToken = map.BecameAvailableForPlayer().Subscribe(
-        [this](Combat::IGlobalMap& availableMap)
+        [this](Quorvane::Map::IGlobalMap& availableMap)
         {
             if (availableMap.IsOpened())
                 ApplyOpenedState();
@@ -43,17 +44,17 @@ void OpenGlobalMapButton::Initialize()
                 ApplyClosedState();
         });
 
-    if (World::LoopedTransformAnimation* animation = _scaleAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _scaleAnimation.Get())
         animation->Initialize();
     StopAnimation();
     _button->onClick.Subscribe([this] { OnClicked(); });
-    _levelProgression->ShowedNewTarget().Subscribe([this](Progression::ProgressTarget&) { EvaluatePulse(); });
+    _levelProgression->ShowedNewTarget().Subscribe([this](Level::Progression::ProgressTarget&) { EvaluatePulse(); });
     ApplyClosedState();
 }
 
 void OpenGlobalMapButton::OnClicked()
 {
-    Combat::IGlobalMap* map = _globalMap.Get();
+    Quorvane::Map::IGlobalMap* map = _globalMap.Get();
     if (!map)
         return;
     if (map->IsOpened())
@@ -75,7 +76,7 @@ void OpenGlobalMapButton::ApplyClosedState()
 {
     if (engine::GameObject* closeVisual = _closeMapVisual.Get())
         closeVisual->SetActive(false);
-    Combat::IGlobalMap* map = _globalMap.Get();
+    Quorvane::Map::IGlobalMap* map = _globalMap.Get();
     if (engine::Button* button = _button.Get())
         button->GetGameObject().SetActive(map && map->AvailableForPlayer());
     EvaluatePulse();
@@ -83,16 +84,16 @@ void OpenGlobalMapButton::ApplyClosedState()
 
 bool OpenGlobalMapButton::ShouldPulse() const
 {
-    Combat::IGlobalMap* map = _globalMap.Get();
+    Quorvane::Map::IGlobalMap* map = _globalMap.Get();
     Progression::LevelProgression* progression = _levelProgression.Get();
     if (!map || map->IsOpened() || !progression)
         return false;
-    Progression::ProgressTarget* step = progression->CurrentTarget();
+    Level::Progression::ProgressTarget* step = progression->CurrentTarget();
     if (!step)
         return false;
     if (dynamic_cast<CompleteRaidProgressTarget*>(step))
         return true;
-    Combat::Raid::GlobalGameRaidsPlayer* raids = _raidsPlayer.Get();
+    Core::Raids::GlobalGameRaidsPlayer* raids = _raidsPlayer.Get();
     Core::Raids::StaticRaidData* missionRaid = raids ? raids->CurrentMissionRaid() : nullptr;
     return missionRaid && !raids->RaidCompletedByPlayerAtLeastOnce(missionRaid);
 }
@@ -110,14 +111,14 @@ void OpenGlobalMapButton::StartAnimation()
     _isPulsing = true;
     if (engine::ParticleSystem* glow = _glowParticles.Get())
         glow->Play();
-    if (World::LoopedTransformAnimation* animation = _scaleAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _scaleAnimation.Get())
         animation->Play();
 }
 
 void OpenGlobalMapButton::StopAnimation()
 {
     _isPulsing = false;
-    if (World::LoopedTransformAnimation* animation = _scaleAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _scaleAnimation.Get())
         animation->Stop();
     if (engine::ParticleSystem* glow = _glowParticles.Get())
         glow->Stop();
@@ -133,7 +134,7 @@ void OpenGlobalMapButton::Hide()
 void OpenGlobalMapButton::Unsubscribe()
 {
     // The map outlives the scene; its own unload clearing may already have dropped these.
-    if (Combat::IGlobalMap* map = _globalMap.Get())
+    if (Quorvane::Map::IGlobalMap* map = _globalMap.Get())
     {
         map->Opened().Unsubscribe(_openedToken);
         map->Closed().Unsubscribe(_closedToken);

@@ -12,13 +12,18 @@ class ParticleSystem;
 class Transform;
 } // namespace engine
 
-namespace Quorvane::Combat
-{
-class IGlobalMap;
-namespace Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
+
+namespace Quorvane::Map
+{
+class IGlobalMap;
+}
+
+namespace Quorvane::Combat
+{
 } // namespace Quorvane::Combat
 
 namespace Quorvane::Progression
@@ -26,7 +31,7 @@ namespace Quorvane::Progression
 class LevelProgression;
 }
 
-namespace Quorvane::UI::World
+namespace Quorvane::UI::Details
 {
 class LoopedTransformAnimation;
 }
@@ -40,12 +45,12 @@ namespace Quorvane::UI::CharacterUI
 class OpenGlobalMapButton final : public engine::Component
 {
 public:
-    void Construct(Combat::IGlobalMap& globalMap, Combat::Raid::GlobalGameRaidsPlayer& gameRaidsPlayer,
+    void Construct(Quorvane::Map::IGlobalMap& globalMap, Core::Raids::GlobalGameRaidsPlayer& gameRaidsPlayer,
                    Progression::LevelProgression& levelProgression);
     // Follows the map and the level's steps, then shows the closed-map state.
     void Initialize();
 
-    Combat::IGlobalMap* GlobalMap() const { return _globalMap.Get(); }
+    Quorvane::Map::IGlobalMap* GlobalMap() const { return _globalMap.Get(); }
     // The glow and the looped scale pulse.
     void StartAnimation();
     // Switches the button off for the rest of the scene (raid scenes).
@@ -70,11 +75,11 @@ private:
     engine::Ref<engine::Button> _button;
     engine::Ref<engine::GameObject> _closeMapVisual;
     engine::Ref<engine::Transform> _mapIconVisual;
-    engine::Ref<World::LoopedTransformAnimation> _scaleAnimation;
+    engine::Ref<Details::LoopedTransformAnimation> _scaleAnimation;
     engine::Ref<engine::ParticleSystem> _glowParticles;
 
-    engine::Ref<Combat::IGlobalMap> _globalMap;
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _raidsPlayer;
+    engine::Ref<Quorvane::Map::IGlobalMap> _globalMap;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _raidsPlayer;
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::EventToken _openedToken;
     engine::EventToken _closedToken;

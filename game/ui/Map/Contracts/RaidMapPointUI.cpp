@@ -4,7 +4,7 @@
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Map
 {
 
 void RaidMapPointUI::SetName(std::string_view raidName)
@@ -37,4 +37,4 @@ void RaidMapPointUI::Reflect(engine::FieldVisitor& visitor)
     visitor("_countText", _countText);
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::Map

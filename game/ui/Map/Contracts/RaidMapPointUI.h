@@ -11,7 +11,7 @@ namespace engine
 class Text;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Map
 {
 
 // The label of a raid-group point on the world map: the group's name, whether it can be attacked and how many of
@@ -41,4 +41,4 @@ private:
     int _totalCount = 0;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::Map

@@ -57,14 +57,14 @@ void RaidInfoDisplay::Initialize()
 {
     if (engine::Button* button = _enterRaidButton.Get())
         button->onClick.Subscribe([this] { OnEnterClicked(); });
-    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _selectAnimation.Get())
         animation->Initialize();
-    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* animation = _errorAnimation.Get())
     {
         animation->Initialize();
         animation->AnimationEnded.Subscribe(this, &RaidInfoDisplay::OnErrorAnimationEnded);
     }
-    if (Core::Animations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
         animation->Initialize();
 }
 
@@ -83,7 +83,7 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
     if (const std::shared_ptr<IconsPool> pool = _iconsPool.lock())
         RaidRewardIcon::ShowRewards(*pool, raidData.ResultResources(), _resourceIconsContentParent.Get(), _showedIcons);
 
-    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _selectAnimation.Get())
         animation->Stop();
 
     std::string text;
@@ -98,17 +98,17 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
     {
         // Half-way seconds go to the even one, as the designers' tables count them.
         const int seconds = static_cast<int>(std::nearbyint(raidData.TimeToMoveToRaid()));
-        label->SetText(Helpers::StringUtils::SecondsToFancyTimeWithDotsSeparator(seconds, Helpers::AddZeros::ForceAdd,
-                                                                                 Helpers::TimeViewFormat::MM_SS));
+        label->SetText(Helpers::StringUtils::SecondsToFancyTimeWithDotsSeparator(seconds, Details::AddZeros::ForceAdd,
+                                                                                 Details::TimeViewFormat::MM_SS));
     }
 
     SetActive(_block, raidStatus == RaidStatus::NotAvailable);
     SetActive(_completedIcon, raidStatus == RaidStatus::Completed);
     SetActive(_playIcon, raidStatus != RaidStatus::Completed);
 
-    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* animation = _errorAnimation.Get())
         animation->Stop();
-    if (World::LoopedTransformAnimation* animation = _selectAnimation.Get())
+    if (Details::LoopedTransformAnimation* animation = _selectAnimation.Get())
     {
         if (raidStatus == RaidStatus::NextTarget)
             animation->Play();
@@ -146,10 +146,10 @@ void RaidInfoDisplay::PlayErrorAnimation(bool playEnergyErrorAnimation)
     {
         if (engine::Text* label = _energyLabel.Get())
             label->SetColor(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
-        if (Core::Animations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
+        if (GenericAnimations::GenericTransformAnimation* animation = _energyErrorAnimation.Get())
             animation->Play();
     }
-    if (Core::Animations::GenericTransformAnimation* animation = _errorAnimation.Get())
+    if (GenericAnimations::GenericTransformAnimation* animation = _errorAnimation.Get())
         animation->Play();
 }
 
@@ -158,7 +158,7 @@ void RaidInfoDisplay::OnEnterClicked()
     RequiredEnterRaid.Raise(*this);
 }
 
-void RaidInfoDisplay::OnErrorAnimationEnded(Core::Animations::GenericAnimation& animation)
+void RaidInfoDisplay::OnErrorAnimationEnded(GenericAnimations::GenericAnimation& animation)
 {
     (void)animation;
     if (engine::Text* label = _energyLabel.Get())

@@ -26,18 +26,18 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 template <class T> class ComponentStackPool;
 }
 
-namespace Quorvane::Core::Animations
+namespace Quorvane::GenericAnimations
 {
 class GenericAnimation;
 class GenericTransformAnimation;
-} // namespace Quorvane::Core::Animations
+} // namespace Quorvane::GenericAnimations
 
-namespace Quorvane::UI::World
+namespace Quorvane::UI::Details
 {
 class LoopedTransformAnimation;
 }
@@ -50,12 +50,12 @@ class RaidRewardIcon;
 // One raid's row of the selection window: its level number, reward icons, required power, going time and
 // difficulty, and its status markers. Pooled by the window; its enter button asks the window to enter.
 class RaidInfoDisplay final : public engine::Component,
-                              public Core::Pools::IInitializable,
-                              public Core::Pools::IResetable,
-                              public Core::Pools::IReleaseable<RaidInfoDisplay>
+                              public Quorvane::Pool::IInitializable,
+                              public Quorvane::Pool::IResetable,
+                              public Quorvane::Pool::IReleaseable<RaidInfoDisplay>
 {
 public:
-    using IconsPool = Core::Pools::ComponentStackPool<RaidRewardIcon>;
+    using IconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>;
 
     RaidInfoDisplay();
     ~RaidInfoDisplay() override;
@@ -67,7 +67,7 @@ public:
     void ResetData() override {}
     // Gives the icons back, deactivates the row and raises Released, which returns it to its pool.
     void Release() override;
-    Core::Pools::ReleasedEvent<RaidInfoDisplay>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<RaidInfoDisplay>& Released() override { return _released; }
 
     void Show(int level, Core::Raids::StaticRaidData& raidData, RaidStatus raidStatus);
     // The refusal shake; with the power label reddened and shaken too when `playEnergyErrorAnimation`.
@@ -84,7 +84,7 @@ public:
 
 private:
     void OnEnterClicked();
-    void OnErrorAnimationEnded(Core::Animations::GenericAnimation& animation);
+    void OnErrorAnimationEnded(GenericAnimations::GenericAnimation& animation);
 
     std::string _levelStringFormat = "LEVEL {0}";
     engine::Ref<engine::Text> _raidLevelLabel;
@@ -100,15 +100,15 @@ private:
     engine::Ref<engine::GameObject> _playIcon;
     engine::Ref<engine::GameObject> _completedIcon;
     engine::Ref<engine::GameObject> _block;
-    engine::Ref<World::LoopedTransformAnimation> _selectAnimation;
-    engine::Ref<Core::Animations::GenericTransformAnimation> _errorAnimation;
-    engine::Ref<Core::Animations::GenericTransformAnimation> _energyErrorAnimation;
+    engine::Ref<Details::LoopedTransformAnimation> _selectAnimation;
+    engine::Ref<GenericAnimations::GenericTransformAnimation> _errorAnimation;
+    engine::Ref<GenericAnimations::GenericTransformAnimation> _energyErrorAnimation;
 
     std::weak_ptr<IconsPool> _iconsPool;
     std::vector<engine::Ref<RaidRewardIcon>> _showedIcons;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     RaidStatus _raidStatus = RaidStatus::NotAvailable;
-    Core::Pools::ReleasedEvent<RaidInfoDisplay> _released;
+    Quorvane::Pool::ReleasedEvent<RaidInfoDisplay> _released;
 };
 
 } // namespace Quorvane::UI::Map::RaidSelection

@@ -48,7 +48,7 @@ void RaidRewardIcon::SetData(WorldResources::WorldResourceType& resourceType, in
 {
     _resourceType.Reset(&resourceType);
     _amount = amount;
-    if (ResourceIcon* icon = _icon.Get())
+    if (Details::ResourceIcon* icon = _icon.Get())
         icon->SetIconData(resourceType);
     if (engine::Text* label = _resourcesCountLabel.Get())
     {

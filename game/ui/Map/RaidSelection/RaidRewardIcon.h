@@ -21,12 +21,12 @@ class WorldResourceType;
 struct ResourcesAmountData;
 } // namespace Quorvane::WorldResources
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 template <class T> class ComponentStackPool;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Details
 {
 class ResourceIcon;
 }
@@ -37,17 +37,17 @@ namespace Quorvane::UI::Map::RaidSelection
 // One reward of a raid: the resource's icon and its amount. Pooled by the selection window, lent to its rows and
 // given back when a row is released; the reward screen pools its own.
 class RaidRewardIcon final : public engine::Component,
-                             public Core::Pools::IInitializable,
-                             public Core::Pools::IResetable,
-                             public Core::Pools::IReleaseable<RaidRewardIcon>
+                             public Quorvane::Pool::IInitializable,
+                             public Quorvane::Pool::IResetable,
+                             public Quorvane::Pool::IReleaseable<RaidRewardIcon>
 {
 public:
     void Initialize() override {}
     void ResetData() override {}
     void Release() override;
-    Core::Pools::ReleasedEvent<RaidRewardIcon>& Released() override { return _released; }
+    Quorvane::Pool::ReleasedEvent<RaidRewardIcon>& Released() override { return _released; }
 
-    using Pool = Core::Pools::ComponentStackPool<RaidRewardIcon>;
+    using Pool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>;
     using Shown = std::vector<engine::Ref<RaidRewardIcon>>;
 
     // One icon from the pool per reward with a kind, in order, under `parent` at scale 1, appended to `shown`.
@@ -63,14 +63,14 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::Ref<ResourceIcon> _icon;
+    engine::Ref<Details::ResourceIcon> _icon;
     std::string _format = "{0}";
     engine::Ref<engine::Text> _resourcesCountLabel;
 
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
     int _amount = 0;
     std::string _countText;
-    Core::Pools::ReleasedEvent<RaidRewardIcon> _released;
+    Quorvane::Pool::ReleasedEvent<RaidRewardIcon> _released;
 };
 
 } // namespace Quorvane::UI::Map::RaidSelection

@@ -31,7 +31,7 @@ namespace Quorvane::UI::Map::RaidSelection
 RaidSelectionDisplay::RaidSelectionDisplay() = default;
 RaidSelectionDisplay::~RaidSelectionDisplay() = default;
 
-void RaidSelectionDisplay::Construct(Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+void RaidSelectionDisplay::Construct(Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                                      ShowRaidSetupOrProgressAction showRaidSetupOrProgress,
                                      Audio::IGlobalAudioPlayer* audioPlayer,
                                      MetaStorages::IMainMetaStorage& mainMetaStorage)
@@ -54,11 +54,11 @@ void RaidSelectionDisplay::Initialize()
         Helpers::ThrowMisconfigured(*this, "RaidSelectionDisplay", "has no _iconDisplayTemplate");
     _initialized = true;
 
-    _resourceIconsPool = Core::Pools::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
+    _resourceIconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
         _iconDisplayTemplate.Get(), 0, _iconsTempContentParent.Get(), true, {});
     engine::Transform* rowsParent = _raidsInfoContentParent ? &_raidsInfoContentParent->GetTransform() : nullptr;
     const std::weak_ptr<RaidInfoDisplay::IconsPool> iconsPool = _resourceIconsPool;
-    _displaysPool = Core::Pools::ComponentStackPool<RaidInfoDisplay>::CreateInitializableFast(
+    _displaysPool = Quorvane::Pool::ComponentStackPool<RaidInfoDisplay>::CreateInitializableFast(
         _raidInfoDisplayTemplate.Get(), 5, rowsParent, true,
         [this, iconsPool](RaidInfoDisplay& row)
         {

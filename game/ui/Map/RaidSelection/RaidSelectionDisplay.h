@@ -33,12 +33,12 @@ class StaticRaidData;
 class StaticRaidGroupData;
 } // namespace Quorvane::Core::Raids
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 template <class T> class ComponentStackPool;
 }
 
-namespace Quorvane::Combat::Raid
+namespace Quorvane::Core::Raids
 {
 class GlobalGameRaidsPlayer;
 }
@@ -79,7 +79,7 @@ public:
     ~RaidSelectionDisplay() override;
 
     // The map screen hands itself over as the action; the audio player is optional.
-    void Construct(Combat::Raid::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
+    void Construct(Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer,
                    ShowRaidSetupOrProgressAction showRaidSetupOrProgress, Audio::IGlobalAudioPlayer* audioPlayer,
                    MetaStorages::IMainMetaStorage& mainMetaStorage);
     // Once, after Construct: the pools, the displays and the subscriptions.
@@ -135,14 +135,14 @@ private:
     std::string _energyAmountFormat = "{0}/{1}";
     float _snapOffsetY = 600.0f;
 
-    engine::Ref<Combat::Raid::GlobalGameRaidsPlayer> _globalRaidsPlayer;
+    engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _globalRaidsPlayer;
     ShowRaidSetupOrProgressAction _showRaidSetupOrProgress;
     engine::Ref<Audio::IGlobalAudioPlayer> _audioPlayer;
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;
     engine::Ref<Core::Raids::StaticRaidGroupData> _currentRaidsData;
     engine::Ref<RaidInfoDisplay> _raidToHighlight;
-    std::shared_ptr<Core::Pools::ComponentStackPool<RaidRewardIcon>> _resourceIconsPool;
-    std::unique_ptr<Core::Pools::ComponentStackPool<RaidInfoDisplay>> _displaysPool;
+    std::shared_ptr<Quorvane::Pool::ComponentStackPool<RaidRewardIcon>> _resourceIconsPool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<RaidInfoDisplay>> _displaysPool;
     std::vector<engine::Ref<RaidInfoDisplay>> _visibleRaidDisplays;
     std::string _energyAmountText;
     std::string _progressText;

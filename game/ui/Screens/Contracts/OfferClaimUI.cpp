@@ -38,13 +38,13 @@ void OfferClaimUI::OpenResourceOffer(WorldResources::WorldResourceType& resource
     OpenWindow(OfferWindow::Resource);
 }
 
-void OfferClaimUI::OpenWeaponOffer(Combat::WeaponStaticData& weaponData)
+void OfferClaimUI::OpenWeaponOffer(Combat::Weapons::WeaponStaticData& weaponData)
 {
     _weaponData.Reset(&weaponData);
     OpenWindow(OfferWindow::Weapon);
 }
 
-void OfferClaimUI::OpenWarriorOffer(int health, Combat::WeaponStaticData& weaponData, engine::Sprite* icon)
+void OfferClaimUI::OpenWarriorOffer(int health, Combat::Weapons::WeaponStaticData& weaponData, engine::Sprite* icon)
 {
     _health = health;
     _weaponData.Reset(&weaponData);

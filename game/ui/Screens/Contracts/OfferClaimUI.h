@@ -26,7 +26,7 @@ namespace Quorvane::Core::Sounds
 class SoundData;
 }
 
-namespace Quorvane::Combat
+namespace Quorvane::Combat::Weapons
 {
 class WeaponStaticData;
 }
@@ -68,8 +68,8 @@ public:
     void Show(Callback onClaimed, Callback onClosed);
     // Each fills and shows its window and reports its rewarded placement as on screen.
     void OpenResourceOffer(WorldResources::WorldResourceType& resourceType, int amount);
-    void OpenWeaponOffer(Combat::WeaponStaticData& weaponData);
-    void OpenWarriorOffer(int health, Combat::WeaponStaticData& weaponData, engine::Sprite* icon);
+    void OpenWeaponOffer(Combat::Weapons::WeaponStaticData& weaponData);
+    void OpenWarriorOffer(int health, Combat::Weapons::WeaponStaticData& weaponData, engine::Sprite* icon);
     void Hide();
     void HideImmediate();
 
@@ -88,7 +88,7 @@ public:
     // What the windows show now.
     WorldResources::WorldResourceType* ShownResourceType() const { return _resourceType.Get(); }
     int ShownAmount() const { return _amount; }
-    Combat::WeaponStaticData* ShownWeapon() const { return _weaponData.Get(); }
+    Combat::Weapons::WeaponStaticData* ShownWeapon() const { return _weaponData.Get(); }
     int ShownHealth() const { return _health; }
     engine::Sprite* ShownIcon() const { return _icon.Get(); }
 
@@ -108,7 +108,7 @@ private:
     OfferWindow _currentWindow = OfferWindow::None;
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
     int _amount = 0;
-    engine::Ref<Combat::WeaponStaticData> _weaponData;
+    engine::Ref<Combat::Weapons::WeaponStaticData> _weaponData;
     int _health = 0;
     engine::Ref<engine::Sprite> _icon;
 };

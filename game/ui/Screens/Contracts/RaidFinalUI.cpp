@@ -39,7 +39,7 @@ void RaidFinalUI::Initialize()
     _initialized = true;
     if (RaidRewardIcon* iconTemplate = _resultResourceIconTemplate.Get())
     {
-        _resourceIconsPool = Core::Pools::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
+        _resourceIconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
             iconTemplate, 0, _rewardIconsParent.Get(), true, {});
     }
     if (engine::Button* claim = _claimButton.Get())

@@ -32,7 +32,7 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 template <class T> class ComponentStackPool;
 }
@@ -113,7 +113,7 @@ private:
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     ClaimedAction _onItemClaimedAction;
-    std::unique_ptr<Core::Pools::ComponentStackPool<Map::RaidSelection::RaidRewardIcon>> _resourceIconsPool;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<Map::RaidSelection::RaidRewardIcon>> _resourceIconsPool;
     std::vector<engine::Ref<Map::RaidSelection::RaidRewardIcon>> _spawnedIcons;
     std::string _labelText;
     bool _initialized = false;

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Details
 {
 
 void ResourceIcon::SetIconData(WorldResources::WorldResourceType& resourceType)
@@ -20,4 +20,4 @@ void ResourceIcon::Reflect(engine::FieldVisitor& visitor)
     visitor("_icon", _icon);
 }
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::Details

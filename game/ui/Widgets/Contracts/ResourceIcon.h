@@ -13,7 +13,7 @@ namespace Quorvane::WorldResources
 class WorldResourceType;
 }
 
-namespace Quorvane::UI
+namespace Quorvane::UI::Details
 {
 
 // An image that shows one resource kind's icon.
@@ -31,4 +31,4 @@ private:
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
 };
 
-} // namespace Quorvane::UI
+} // namespace Quorvane::UI::Details

@@ -23,8 +23,7 @@ int RoundSeconds(float seconds)
 }
 } // namespace
 
-TimeLeftTimerText::TimeLeftTimerText()
-    : _showZeros(Helpers::AddZeros::Auto), _timeLeftViewFormat(Helpers::TimeViewFormat::Auto)
+TimeLeftTimerText::TimeLeftTimerText() : _showZeros(AddZeros::Auto), _timeLeftViewFormat(TimeViewFormat::Auto)
 {
     _stringBuilder.reserve(BUILDER_CAPACITY);
 }

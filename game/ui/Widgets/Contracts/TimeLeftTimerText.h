@@ -12,11 +12,11 @@ namespace engine
 class Text;
 }
 
-namespace Quorvane::Helpers
+namespace Quorvane::UI::Details
 {
 enum class AddZeros;
 enum class TimeViewFormat;
-} // namespace Quorvane::Helpers
+} // namespace Quorvane::UI::Details
 
 namespace Quorvane::Displayer
 {
@@ -53,10 +53,10 @@ public:
 
     TimeTextFormat ShowFormat() const { return _showFormat; }
     void SetShowFormat(TimeTextFormat value) { _showFormat = value; }
-    Helpers::AddZeros ShowZeros() const { return _showZeros; }
-    void SetShowZeros(Helpers::AddZeros value) { _showZeros = value; }
-    Helpers::TimeViewFormat TimeLeftViewFormat() const { return _timeLeftViewFormat; }
-    void SetTimeLeftViewFormat(Helpers::TimeViewFormat value) { _timeLeftViewFormat = value; }
+    AddZeros ShowZeros() const { return _showZeros; }
+    void SetShowZeros(AddZeros value) { _showZeros = value; }
+    TimeViewFormat TimeLeftViewFormat() const { return _timeLeftViewFormat; }
+    void SetTimeLeftViewFormat(TimeViewFormat value) { _timeLeftViewFormat = value; }
 
     bool IsShowed() const { return _isShowed; }
     int CurrentSecondsLeft() const { return _currentSecondsLeft; }
@@ -69,8 +69,8 @@ private:
     void Rebuild(int secondsLeft);
 
     TimeTextFormat _showFormat = TimeTextFormat::TimeAsWords;
-    Helpers::AddZeros _showZeros;
-    Helpers::TimeViewFormat _timeLeftViewFormat;
+    AddZeros _showZeros;
+    TimeViewFormat _timeLeftViewFormat;
     std::string _prefix;
     std::string _postfix;
     engine::Ref<engine::Text> _timerLabel;

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/serialize/FieldType.h"
 
-namespace Quorvane::UI::World
+namespace Quorvane::UI::Details
 {
 
 void LoopedTransformAnimation::Initialize()
@@ -17,7 +17,7 @@ void LoopedTransformAnimation::Initialize()
 void LoopedTransformAnimation::Play()
 {
     Initialize();
-    for (Core::Animations::UberTransformLocalAnimation& animation : _animations)
+    for (Helpers::UberTransformLocalAnimation& animation : _animations)
         animation.StartAnimation();
     _playing = true;
     SetEnabled(true);
@@ -37,7 +37,7 @@ void LoopedTransformAnimation::Update()
         return;
     }
     const float deltaTime = engine::Time::DeltaTime();
-    for (Core::Animations::UberTransformLocalAnimation& animation : _animations)
+    for (Helpers::UberTransformLocalAnimation& animation : _animations)
     {
         animation.Update(deltaTime);
         if (animation.IsCompleted())
@@ -51,4 +51,4 @@ void LoopedTransformAnimation::Reflect(engine::FieldVisitor& visitor)
     visitor("_animations", _animations);
 }
 
-} // namespace Quorvane::UI::World
+} // namespace Quorvane::UI::Details

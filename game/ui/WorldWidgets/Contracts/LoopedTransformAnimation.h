@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace Quorvane::UI::World
+namespace Quorvane::UI::Details
 {
 
 // A looping set of local-transform tweens (a chest shaking while it opens): each tween starts again as soon as
@@ -28,9 +28,9 @@ protected:
     void Update() override;
 
 private:
-    std::vector<Core::Animations::UberTransformLocalAnimation> _animations;
+    std::vector<Helpers::UberTransformLocalAnimation> _animations;
     bool _initialized = false;
     bool _playing = false;
 };
 
-} // namespace Quorvane::UI::World
+} // namespace Quorvane::UI::Details

@@ -18,7 +18,7 @@ namespace Quorvane::Characters::Tests
 using QuorvaneTests::SetField;
 
 // A progression step that is opened when the test says so.
-class OpenableStep final : public Progression::ProgressTarget
+class OpenableStep final : public Level::Progression::ProgressTarget
 {
 public:
     bool opened = false;

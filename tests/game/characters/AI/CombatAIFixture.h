@@ -33,10 +33,10 @@
 namespace QuorvaneTests
 {
 
+using Quorvane::AI::ZoneBounds;
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::RestPoint;
-using Quorvane::Characters::ZoneBounds;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatTargetTrigger;
 using Quorvane::Combat::CombatTeam;

@@ -11,8 +11,8 @@
 #include <vector>
 
 using namespace QuorvaneTests;
-using Quorvane::Characters::CombatChaseState;
-using Quorvane::Characters::CombatPoint;
+using Quorvane::AI::Combat::CombatChaseState;
+using Quorvane::AI::Combat::CombatPoint;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Combat::ICombatTarget;
 

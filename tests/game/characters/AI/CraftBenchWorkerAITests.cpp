@@ -16,13 +16,13 @@ namespace
 {
 
 // A bench whose production the test starts and ends; it remembers its worker and its trigger restarts.
-class FakeBench final : public engine::Component, public CraftBenches::ICraftBench
+class FakeBench final : public engine::Component, public WorldJobs::CraftBenches::ICraftBench
 {
 public:
     bool IsProducing() const override { return producing; }
     engine::Transform* WorkerStandPoint() const override { return standPoint; }
     const CharacterCustomAnimation& JobAnimation() const override { return animation; }
-    void SetWorker(CraftBenchWorkerAI* workerAi) override { worker = workerAi; }
+    void SetWorker(AI::CraftBenchWorker::CraftBenchWorkerAI* workerAi) override { worker = workerAi; }
     void RestartPlayerTrigger() override { ++triggerRestarts; }
     BenchEvent& StartedProducing() override { return started; }
     BenchEvent& FinishedProducing() override { return finished; }
@@ -41,7 +41,7 @@ public:
     bool producing = false;
     engine::Transform* standPoint = nullptr;
     CharacterCustomAnimation animation;
-    CraftBenchWorkerAI* worker = nullptr;
+    AI::CraftBenchWorker::CraftBenchWorkerAI* worker = nullptr;
     int triggerRestarts = 0;
     BenchEvent started;
     BenchEvent finished;
@@ -63,8 +63,8 @@ protected:
         SetField(*character, "_characterAnimator", engine::Ref<CharacterAnimator>(*animator));
         particles = &Object("Sparks").AddComponent<engine::ParticleSystem>();
         particles->Stop();
-        worker = &Object("CrafterAI").AddComponent<CraftBenchWorkerAI>();
-        worker->SetCraftBenchData(engine::Ref<CraftBenches::CraftBenchData>(bakery.get()));
+        worker = &Object("CrafterAI").AddComponent<AI::CraftBenchWorker::CraftBenchWorkerAI>();
+        worker->SetCraftBenchData(engine::Ref<WorldJobs::CraftBenches::CraftBenchData>(bakery.get()));
         worker->SetParticles({engine::Ref<engine::ParticleSystem>(*particles)});
     }
 
@@ -94,14 +94,16 @@ protected:
         return worker->CurrentState() == &state && state.IsActiveState;
     }
 
-    std::unique_ptr<CraftBenches::CraftBenchData> bakery = std::make_unique<CraftBenches::CraftBenchData>();
-    std::unique_ptr<CraftBenches::CraftBenchData> smithy = std::make_unique<CraftBenches::CraftBenchData>();
+    std::unique_ptr<WorldJobs::CraftBenches::CraftBenchData> bakery =
+        std::make_unique<WorldJobs::CraftBenches::CraftBenchData>();
+    std::unique_ptr<WorldJobs::CraftBenches::CraftBenchData> smithy =
+        std::make_unique<WorldJobs::CraftBenches::CraftBenchData>();
     FakeLevelWorldJobs* jobs = nullptr;
     Character* character = nullptr;
     WalkingMovement* movement = nullptr;
     RecordingAnimator* animator = nullptr;
     engine::ParticleSystem* particles = nullptr;
-    CraftBenchWorkerAI* worker = nullptr;
+    AI::CraftBenchWorker::CraftBenchWorkerAI* worker = nullptr;
 };
 
 TEST_F(CraftBenchWorkerAITest, OnlyABenchOfItsOwnDataWakesTheWorkerWhichThenBecomesItsWorker)

@@ -115,9 +115,9 @@ TEST_F(RestPointTest, TheNearestFreePointWinsAndATieGoesToTheEarlierPoint)
     EXPECT_EQ(points.TryGetClosestRestPoint({2.0f, 0.0f, 0.0f}, *worker), &right);
     EXPECT_EQ(points.TryGetClosestRestPoint({2.0f, 0.0f, 0.0f}, *other), &taken) << "its own claim";
 
-    ZoneBounds& bounds = Object("Bounds", {3.0f, 0.0f, 0.0f}).AddComponent<ZoneBounds>();
+    AI::ZoneBounds& bounds = Object("Bounds", {3.0f, 0.0f, 0.0f}).AddComponent<AI::ZoneBounds>();
     engine.Step();
-    const std::vector<engine::Ref<ZoneBounds>> inRight{engine::Ref<ZoneBounds>(bounds)};
+    const std::vector<engine::Ref<AI::ZoneBounds>> inRight{engine::Ref<AI::ZoneBounds>(bounds)};
     EXPECT_EQ(points.TryGetClosestRestPointInBounds({-3.0f, 0.0f, 0.0f}, *worker, inRight), &right);
     EXPECT_EQ(points.TryGetClosestRestPointInBounds({}, *worker, {}), nullptr) << "no bounds hold no point";
 

@@ -126,7 +126,7 @@ protected:
         Character* character = nullptr;
         WalkingMovement* movement = nullptr;
         RecordingAnimator* animator = nullptr;
-        WorkerAI* ai = nullptr;
+        AI::Worker::WorkerAI* ai = nullptr;
 
         bool BrainIs(const AI::Worker::WorkerBrainStateBase& state) const { return ai->CurrentBrainStateIs(state); }
         bool Searching() const { return BrainIs(ai->SearchForNewJobState()); }
@@ -151,7 +151,7 @@ protected:
         worker.animator = &object.AddComponent<RecordingAnimator>();
         SetField(*worker.character, "_movement", engine::Ref<CharacterMovementBase>(*worker.movement));
         SetField(*worker.character, "_characterAnimator", engine::Ref<CharacterAnimator>(*worker.animator));
-        worker.ai = &Object(name + "AI").AddComponent<WorkerAI>();
+        worker.ai = &Object(name + "AI").AddComponent<AI::Worker::WorkerAI>();
         return worker;
     }
 
@@ -240,9 +240,9 @@ TEST_F(WorkerAITest, CandidatesAreFilteredThenRankedByPriorityThenJobDistanceWit
         names[&job] = c.name;
     }
     Worker worker = MakeWorker("Worker");
-    ZoneBounds& bounds = Object("Bounds").AddComponent<ZoneBounds>();
+    AI::ZoneBounds& bounds = Object("Bounds").AddComponent<AI::ZoneBounds>();
     bounds.SetWorkBoundsSize({10.0f, 10.0f, 10.0f});
-    worker.ai->SetJobBounds({engine::Ref<ZoneBounds>(bounds)});
+    worker.ai->SetJobBounds({engine::Ref<AI::ZoneBounds>(bounds)});
     Start(worker);
     auto ranked = [&]
     {
@@ -269,7 +269,7 @@ TEST_F(WorkerAITest, CandidatesAreFilteredThenRankedByPriorityThenJobDistanceWit
                                                   "LowNear", "LowFar"}))
         << "without bounds a worker takes jobs anywhere";
     EXPECT_TRUE(worker.ai->PointInJobBounds({100.0f, 0.0f, 0.0f}));
-    EXPECT_FALSE(ZoneBounds::PositionInAnyOfBounds({0.0f, 0.0f, 0.0f}, {})) << "while an empty list holds nothing";
+    EXPECT_FALSE(AI::ZoneBounds::PositionInAnyOfBounds({0.0f, 0.0f, 0.0f}, {})) << "while an empty list holds nothing";
 }
 
 TEST_F(WorkerAITest, TheSearchRunsOnlyOnceMoreThanASecondHasPassedAndKeepsNoJobInTheSharedList)

@@ -76,8 +76,8 @@ class FakeLevelWorldJobs final : public engine::Component, public WorldJobs::ILe
 public:
     const std::vector<engine::Ref<WorldJobs::IWorldJob>>& ActiveJobs() const override { return active; }
     JobEvent& OpenedNewJob() override { return openedNewJob; }
-    bool HasActiveCraftBench(const CraftBenches::CraftBenchData* data,
-                             CraftBenches::ICraftBench*& craftBench) const override
+    bool HasActiveCraftBench(const WorldJobs::CraftBenches::CraftBenchData* data,
+                             WorldJobs::CraftBenches::ICraftBench*& craftBench) const override
     {
         for (auto it = benches.rbegin(); it != benches.rend(); ++it)
             if (it->second == data)
@@ -90,14 +90,14 @@ public:
     }
     BenchEvent& OpenedNewCraftBench() override { return openedNewCraftBench; }
 
-    void Open(CraftBenches::ICraftBench& bench, CraftBenches::CraftBenchData* data)
+    void Open(WorldJobs::CraftBenches::ICraftBench& bench, WorldJobs::CraftBenches::CraftBenchData* data)
     {
         benches.emplace_back(&bench, data);
         openedNewCraftBench.Raise(bench, data);
     }
 
     std::vector<engine::Ref<WorldJobs::IWorldJob>> active;
-    std::vector<std::pair<CraftBenches::ICraftBench*, CraftBenches::CraftBenchData*>> benches;
+    std::vector<std::pair<WorldJobs::CraftBenches::ICraftBench*, WorldJobs::CraftBenches::CraftBenchData*>> benches;
     JobEvent openedNewJob;
     BenchEvent openedNewCraftBench;
 };

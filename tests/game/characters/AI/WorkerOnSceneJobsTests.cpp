@@ -65,7 +65,7 @@ TEST_F(WorkerOnSceneJobsTest, AWorkerTakesTheRegistrysBestRunningJobAndLearnsOfJ
     Character& character = MakeCharacter("Worker");
     auto& movement = character.GetGameObject().AddComponent<WalkingMovement>();
     SetField(character, "_movement", engine::Ref<CharacterMovementBase>(movement));
-    auto& worker = Object("WorkerAI").AddComponent<WorkerAI>();
+    auto& worker = Object("WorkerAI").AddComponent<AI::Worker::WorkerAI>();
     worker.Construct(character, engine::Ref<WorldJobs::ILevelWorldJobs>(registry), {});
     worker.Initialize();
     ASSERT_EQ(worker.AvailableJobs().size(), 2u);

@@ -10,9 +10,9 @@ namespace Quorvane::Characters::Tests
 class ZoneBoundsTest : public AIFixture
 {
 protected:
-    ZoneBounds& MakeZone(const engine::Vector3& position, const engine::Vector3& size)
+    AI::ZoneBounds& MakeZone(const engine::Vector3& position, const engine::Vector3& size)
     {
-        ZoneBounds& zone = Object("Zone", position).AddComponent<ZoneBounds>();
+        AI::ZoneBounds& zone = Object("Zone", position).AddComponent<AI::ZoneBounds>();
         zone.SetWorkBoundsSize(size);
         return zone;
     }
@@ -20,13 +20,13 @@ protected:
 
 TEST_F(ZoneBoundsTest, TheBoxIsMeasuredInTheNodesSpaceWithItsFacesInside)
 {
-    ZoneBounds& turned = MakeZone({10.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 6.0f});
+    AI::ZoneBounds& turned = MakeZone({10.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 6.0f});
     turned.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), engine::Vector3{0.0f, 1.0f, 0.0f}));
-    ZoneBounds& straight = MakeZone({-10.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 6.0f});
+    AI::ZoneBounds& straight = MakeZone({-10.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 6.0f});
     engine.Step();
     struct Case
     {
-        const ZoneBounds* zone;
+        const AI::ZoneBounds* zone;
         engine::Vector3 point;
         bool inside;
         const char* what;
@@ -51,11 +51,11 @@ TEST_F(ZoneBoundsTest, AZoneHoldsNoPointUntilTheLastListedStepIsOpened)
     openedBefore.opened = true;
     OpenableStep& first = Object("First").AddComponent<OpenableStep>();
     OpenableStep& second = Object("Second").AddComponent<OpenableStep>();
-    ZoneBounds& zone = MakeZone({}, {2.0f, 2.0f, 2.0f});
-    zone.SetActivateAfter({engine::Ref<Progression::ProgressTarget>(openedBefore),
-                           engine::Ref<Progression::ProgressTarget>(first),
-                           engine::Ref<Progression::ProgressTarget>(second)});
-    ZoneBounds& free = MakeZone({}, {2.0f, 2.0f, 2.0f});
+    AI::ZoneBounds& zone = MakeZone({}, {2.0f, 2.0f, 2.0f});
+    zone.SetActivateAfter({engine::Ref<Level::Progression::ProgressTarget>(openedBefore),
+                           engine::Ref<Level::Progression::ProgressTarget>(first),
+                           engine::Ref<Level::Progression::ProgressTarget>(second)});
+    AI::ZoneBounds& free = MakeZone({}, {2.0f, 2.0f, 2.0f});
     engine.Step();
 
     EXPECT_TRUE(free.IsActive()) << "an empty list is active at once";
@@ -74,13 +74,14 @@ TEST_F(ZoneBoundsTest, AZoneHoldsNoPointUntilTheLastListedStepIsOpened)
 
 TEST_F(ZoneBoundsTest, AnyOfAnEmptyListHoldsNothing)
 {
-    ZoneBounds& near = MakeZone({}, {2.0f, 2.0f, 2.0f});
-    ZoneBounds& far = MakeZone({20.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
+    AI::ZoneBounds& near = MakeZone({}, {2.0f, 2.0f, 2.0f});
+    AI::ZoneBounds& far = MakeZone({20.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f});
     engine.Step();
-    const std::vector<engine::Ref<ZoneBounds>> both{engine::Ref<ZoneBounds>(near), engine::Ref<ZoneBounds>(far)};
-    EXPECT_FALSE(ZoneBounds::PositionInAnyOfBounds({}, {}));
-    EXPECT_TRUE(ZoneBounds::PositionInAnyOfBounds({20.5f, 0.0f, 0.0f}, both));
-    EXPECT_FALSE(ZoneBounds::PositionInAnyOfBounds({10.0f, 0.0f, 0.0f}, both));
+    const std::vector<engine::Ref<AI::ZoneBounds>> both{engine::Ref<AI::ZoneBounds>(near),
+                                                        engine::Ref<AI::ZoneBounds>(far)};
+    EXPECT_FALSE(AI::ZoneBounds::PositionInAnyOfBounds({}, {}));
+    EXPECT_TRUE(AI::ZoneBounds::PositionInAnyOfBounds({20.5f, 0.0f, 0.0f}, both));
+    EXPECT_FALSE(AI::ZoneBounds::PositionInAnyOfBounds({10.0f, 0.0f, 0.0f}, both));
 }
 
 } // namespace Quorvane::Characters::Tests

@@ -125,8 +125,8 @@ TEST_F(AnimatorFixture, CombatOffWhileStandingInCombatIdleCrossFadesToIdle)
 
 TEST(AnimationOverrideDataTest, OppositeOfTheOppositeIsTheOriginAndLookupsMissWithAZeroedPair)
 {
+    using Quorvane::Characters::AnimationSwitchData;
     using Quorvane::Characters::Animations::AnimationOverride;
-    using Quorvane::Characters::Animations::AnimationSwitchData;
     auto& combat = AnimationOverride::ToCombat();
     EXPECT_EQ(&combat.GetOppositeCached().GetOppositeCached(), &combat);
     EXPECT_EQ(combat.GetOppositeCached().Priority(), AnimationOverride::TO_COMBAT_PRIORITY);

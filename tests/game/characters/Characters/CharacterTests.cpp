@@ -153,7 +153,7 @@ TEST_F(CharacterTest, ReviveOnlyRevivesTheDead)
 {
     Build();
     int healed = -1;
-    character->Health().Healed().Subscribe([&](Combat::IDamageable&, int amount) { healed = amount; });
+    character->Health().Healed().Subscribe([&](Combat::Health::IDamageable&, int amount) { healed = amount; });
     character->Revive();
     EXPECT_EQ(healed, -1);
     character->Health().Kill();

@@ -99,7 +99,7 @@ protected:
         registry.Register<RecordingAnimator>("RecordingAnimator");
         registry.Register<RecordingVisual>("RecordingVisual");
         registry.Register<PlainVisual>("PlainVisual");
-        registry.Register<Combat::WeaponInstrument>("WeaponInstrument");
+        registry.Register<Combat::Weapons::WeaponInstrument>("WeaponInstrument");
         registry.Register<Combat::CombatTargetTrigger>("CombatTargetTrigger");
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine.LoadScene("Test");
@@ -146,8 +146,9 @@ protected:
             SetField(character, "_characterVisual",
                      engine::Ref<CharacterVisual>(Part(root, "Visual").AddComponent<RecordingVisual>()));
             engine::GameObject& aiObject = Part(root, "AI");
-            CharacterAI& ai = kind == Kind::Worker ? static_cast<CharacterAI&>(aiObject.AddComponent<WorkerAI>())
-                                                   : aiObject.AddComponent<CraftBenchWorkerAI>();
+            CharacterAI& ai = kind == Kind::Worker
+                                  ? static_cast<CharacterAI&>(aiObject.AddComponent<AI::Worker::WorkerAI>())
+                                  : aiObject.AddComponent<AI::CraftBenchWorker::CraftBenchWorkerAI>();
             SetField(character, "_characterAI", engine::Ref<CharacterAI>(ai));
         }
         SetField(character, "_team", engine::Ref<Combat::CombatTeam>(templateTeam));
@@ -171,10 +172,11 @@ protected:
         data.VisualData.Reset(Asset<CharacterData>());
         data.Team.Reset(Asset<Combat::CombatTeam>());
         data.AvailableWorkType = {engine::Ref<WorkType>(Asset<WorkType>())};
-        data.JobBounds = {engine::Ref<ZoneBounds>(Scene().CreateGameObject("Bounds").AddComponent<ZoneBounds>())};
-        data.CraftBenchData.Reset(Asset<CraftBenches::CraftBenchData>());
-        auto& sword = Scene().CreateGameObject("Sword").AddComponent<Combat::WeaponInstrument>();
-        SetField(sword, "_weaponData", engine::Ref<Combat::WeaponStaticData>(*combatParts.bareHands));
+        data.JobBounds = {
+            engine::Ref<AI::ZoneBounds>(Scene().CreateGameObject("Bounds").AddComponent<AI::ZoneBounds>())};
+        data.CraftBenchData.Reset(Asset<WorldJobs::CraftBenches::CraftBenchData>());
+        auto& sword = Scene().CreateGameObject("Sword").AddComponent<Combat::Weapons::WeaponInstrument>();
+        SetField(sword, "_weaponData", engine::Ref<Combat::Weapons::WeaponStaticData>(*combatParts.bareHands));
         data.Weapon.Reset(&sword);
         data.StartHealthAmount = 120;
         data.OverrideMaxItemsInHand = true;
@@ -207,7 +209,7 @@ TEST_F(CreationTest, EverySetOverrideTakesEffectOnAWorker)
     EXPECT_FALSE(worker.CanDoThisJob(templateWork)) << "the work types are replaced";
     EXPECT_EQ(worker.Health().FullHealth(), 120);
     EXPECT_EQ(worker.Health().Health(), 120) << "Initialize fills the health to the new start value";
-    EXPECT_EQ(static_cast<WorkerAI*>(AI(worker))->JobBounds().size(), 1u);
+    EXPECT_EQ(static_cast<AI::Worker::WorkerAI*>(AI(worker))->JobBounds().size(), 1u);
     EXPECT_EQ(static_cast<RecordingVisual*>(worker.Visual())->meshData, data.VisualData.Get());
     EXPECT_EQ(worker.FindResourcesHolder()->MaxResourcesCount(), 7);
     EXPECT_EQ(worker.Position(), (engine::Vector3{1.0f, 0.0f, 2.0f}));
@@ -227,7 +229,7 @@ TEST_F(CreationTest, UnsetFieldsKeepTheTemplatesValues)
         EXPECT_TRUE(worker.CanDoThisJob(templateWork));
         EXPECT_EQ(worker.Health().FullHealth(), 100) << "a start health of 0 keeps the template's";
         EXPECT_EQ(worker.Health().Health(), 100);
-        EXPECT_TRUE(static_cast<WorkerAI*>(AI(worker))->JobBounds().empty());
+        EXPECT_TRUE(static_cast<AI::Worker::WorkerAI*>(AI(worker))->JobBounds().empty());
         EXPECT_EQ(static_cast<RecordingVisual*>(worker.Visual())->meshData, nullptr);
         EXPECT_EQ(worker.FindResourcesHolder()->MaxResourcesCount(), 3);
         EXPECT_EQ(createdEvents.back(), &worker);
@@ -253,8 +255,8 @@ TEST_P(OverridesForAnotherKindTest, AreIgnored)
     const OtherKindCase& kindCase = GetParam();
     const CharacterOverrideCreationData data = FullData();
     Character& created = Create(kindCase.kind, &data);
-    auto* worker = dynamic_cast<WorkerAI*>(AI(created));
-    auto* benchWorker = dynamic_cast<CraftBenchWorkerAI*>(AI(created));
+    auto* worker = dynamic_cast<AI::Worker::WorkerAI*>(AI(created));
+    auto* benchWorker = dynamic_cast<AI::CraftBenchWorker::CraftBenchWorkerAI*>(AI(created));
     EXPECT_EQ(worker && !worker->JobBounds().empty(), kindCase.takesJobBounds);
     EXPECT_EQ(benchWorker && benchWorker->CraftBenchData() == data.CraftBenchData.Get(), kindCase.takesBenchData);
     auto* workerVisual = dynamic_cast<RecordingVisual*>(created.Visual());

@@ -22,7 +22,7 @@ public:
     engine::Vector3 Position() const override { return {1, 2, 3}; }
     float Radius() const override { return 0.5f; }
     Combat::CombatTeam* Team() const override { return nullptr; }
-    Combat::IDamageable& Damageable() override { return health; }
+    Combat::Health::IDamageable& Damageable() override { return health; }
     Triggers::LogicSwitchEvent& LogicBecameEnabled() override { return logicSwitch; }
     Triggers::LogicSwitchEvent& LogicBecameDisabled() override { return logicSwitch; }
     void EnableLogic() override {}
@@ -39,17 +39,19 @@ struct Recorder
     explicit Recorder(CharacterHealth& health)
     {
         health.DamagedDirectional().Subscribe(
-            [this](Combat::IDamageable&, int d, const engine::Vector3&, const Combat::AttackData&)
+            [this](Combat::Health::IDamageable&, int d, const engine::Vector3&, const Combat::Weapons::AttackData&)
             { log.push_back("DamagedDirectional:" + std::to_string(d)); });
-        health.DamagedByWeapon().Subscribe([this](Combat::IDamageable&, int d, const Combat::AttackData&)
-                                           { log.push_back("DamagedByWeapon:" + std::to_string(d)); });
-        health.Damaged().Subscribe([this](Combat::IDamageable&, int d)
+        health.DamagedByWeapon().Subscribe(
+            [this](Combat::Health::IDamageable&, int d, const Combat::Weapons::AttackData&)
+            { log.push_back("DamagedByWeapon:" + std::to_string(d)); });
+        health.Damaged().Subscribe([this](Combat::Health::IDamageable&, int d)
                                    { log.push_back("Damaged:" + std::to_string(d)); });
-        health.Healed().Subscribe([this](Combat::IDamageable&, int h)
+        health.Healed().Subscribe([this](Combat::Health::IDamageable&, int h)
                                   { log.push_back("Healed:" + std::to_string(h)); });
-        health.Died().Subscribe([this](Combat::IDamageable&) { log.push_back("Died"); });
-        health.DiedDirectional().Subscribe([this](Combat::IDamageable&, const engine::Vector3&,
-                                                  const Combat::AttackData&) { log.push_back("DiedDirectional"); });
+        health.Died().Subscribe([this](Combat::Health::IDamageable&) { log.push_back("Died"); });
+        health.DiedDirectional().Subscribe(
+            [this](Combat::Health::IDamageable&, const engine::Vector3&, const Combat::Weapons::AttackData&)
+            { log.push_back("DiedDirectional"); });
     }
     std::vector<std::string> log;
 };
@@ -92,7 +94,7 @@ TEST_P(DamageRoundingTest, DamageIsScaledAndRoundedToEven)
     int owner_ = 0;
     health.DamageMultiplier().AddMultiplier(&owner_, c.multiplier);
     Recorder recorder(health);
-    health.ApplyDamage(c.damage, {}, Combat::AttackData::Default());
+    health.ApplyDamage(c.damage, {}, Combat::Weapons::AttackData::Default());
     EXPECT_EQ(health.Health(), 100 - c.removed);
     const std::string amount = std::to_string(c.removed);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"DamagedDirectional:" + amount, "DamagedByWeapon:" + amount,
@@ -110,8 +112,8 @@ TEST(CharacterHealthTest, AFatalHitRaisesTheDamageEventsThenTheDeathsAndLaterHit
     Target owner(health);
     health.Initialize(owner);
     Recorder recorder(health);
-    health.ApplyDamage(100, {}, Combat::AttackData::Default());
-    health.ApplyDamage(5, {}, Combat::AttackData::Default());
+    health.ApplyDamage(100, {}, Combat::Weapons::AttackData::Default());
+    health.ApplyDamage(5, {}, Combat::Weapons::AttackData::Default());
     health.ApplyHealing(10);
     EXPECT_EQ(recorder.log, (std::vector<std::string>{"DamagedDirectional:100", "DamagedByWeapon:100", "Damaged:100",
                                                       "Died", "DiedDirectional"}));
@@ -143,7 +145,7 @@ TEST(CharacterHealthTest, NormalizedHealthOverAZeroStartIsZero)
     CharacterHealth full;
     Target owner(full);
     full.Initialize(owner);
-    full.ApplyDamage(25, {}, Combat::AttackData::Default());
+    full.ApplyDamage(25, {}, Combat::Weapons::AttackData::Default());
     EXPECT_FLOAT_EQ(full.HealthNormalized(), 0.75f);
 }
 
@@ -155,16 +157,16 @@ TEST(AutoRegenerationTest, HitsEveryTwoSecondsNeverRegenerateAndALoneOneHealsInT
     AutoRegeneration regeneration;
     regeneration.Construct(health);
     regeneration.Initialize();
-    health.ApplyDamage(12, {}, Combat::AttackData::Default());
+    health.ApplyDamage(12, {}, Combat::Weapons::AttackData::Default());
     for (int hit = 0; hit < 5; ++hit)
     {
         for (int frame = 0; frame < 20; ++frame)
             regeneration.Update(0.1f);
-        health.ApplyDamage(0, {}, Combat::AttackData::Default());
+        health.ApplyDamage(0, {}, Combat::Weapons::AttackData::Default());
     }
     EXPECT_EQ(health.Health(), 88);
     std::vector<int> healths;
-    health.Healed().Subscribe([&](Combat::IDamageable&, int) { healths.push_back(health.Health()); });
+    health.Healed().Subscribe([&](Combat::Health::IDamageable&, int) { healths.push_back(health.Health()); });
     for (int frame = 0; frame < 60; ++frame)
         regeneration.Update(0.1f);
     EXPECT_EQ(healths, (std::vector<int>{93, 98, 100}));

@@ -57,7 +57,7 @@ TEST_F(BossBlockPlayerColliderTest, TheColliderBlocksFromTheStartUntilTheBossDie
 {
     engine.Step(1);
     EXPECT_TRUE(wall->Enabled());
-    boss->Health().ApplyDamage(50, engine::Vector3{0.0f}, Quorvane::Combat::AttackData::Default());
+    boss->Health().ApplyDamage(50, engine::Vector3{0.0f}, Quorvane::Combat::Weapons::AttackData::Default());
     EXPECT_TRUE(wall->Enabled()) << "a hit that does not kill keeps the way shut";
     boss->Health().Kill();
     EXPECT_FALSE(wall->Enabled());

@@ -12,7 +12,7 @@ protected:
     // A hit from the origin with the default attack (push power 5).
     void HitFrom(const engine::Vector3& origin)
     {
-        player->Health().ApplyDamage(1, origin, Combat::AttackData::Default());
+        player->Health().ApplyDamage(1, origin, Combat::Weapons::AttackData::Default());
     }
 
     // Steps until the push is over; the frames it took.

@@ -12,7 +12,7 @@ namespace QuorvaneTests::NavMovement
 namespace
 {
 
-using Quorvane::Combat::AttackData;
+using Quorvane::Combat::Weapons::AttackData;
 
 const engine::Vector3 East{1.0f, 0.0f, 0.0f};
 constexpr float OneFrame = NavCharacterTest::Frame;

@@ -25,7 +25,7 @@ namespace QuorvaneTests
 using Quorvane::Characters::GlobalPlayerProgression;
 using Quorvane::Characters::PlayerMainData;
 using Quorvane::Characters::PlayerWeaponProgression;
-using Quorvane::Combat::WeaponStaticData;
+using Quorvane::Combat::Weapons::WeaponStaticData;
 
 class ProgressionTest : public ::testing::Test
 {

@@ -321,7 +321,7 @@ protected:
     static void Hurt(Character& character, int damage)
     {
         character.Health().ApplyDamage(damage, engine::Vector3{0.0f},
-                                       Quorvane::Combat::AttackData(damage, 0.0f, 0.0f, false, 0.0f));
+                                       Quorvane::Combat::Weapons::AttackData(damage, 0.0f, 0.0f, false, 0.0f));
     }
     static void OnCharacterLayer(Character& character) { character.GetGameObject().SetLayer(CharacterLayer); }
 };
@@ -367,7 +367,7 @@ TEST_F(ChestHealTest, EachLivingCharacterOfTheTeamInReachGetsOneOrbHoweverManyCo
     Seconds(2.0);
     std::vector<std::string> healed;
     for (const RecordingParticles::Played& played : particles->played)
-        if (played.type == Core::VFX::ParticlesType::HealBig)
+        if (played.type == VFX::ParticlesType::HealBig)
         {
             for (Character* character :
                  {static_cast<Character*>(&hero), soldier.character, enemy.character, fallen.character, far.character})

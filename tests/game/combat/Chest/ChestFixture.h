@@ -143,13 +143,13 @@ protected:
         project.Initialize();
         sounds = &Scene().CreateGameObject("Sounds").AddComponent<RecordingAudioPlayer>();
         project.BindAs<RecordingAudioPlayer, Audio::IGlobalAudioPlayer>(*sounds);
-        raids = &Scene().CreateGameObject("Raids").AddComponent<Combat::Raid::GlobalGameRaidsPlayer>();
-        project.BindAs<Combat::Raid::GlobalGameRaidsPlayer, Combat::Raid::GlobalGameRaidsPlayer>(*raids);
+        raids = &Scene().CreateGameObject("Raids").AddComponent<Core::Raids::GlobalGameRaidsPlayer>();
+        project.BindAs<Core::Raids::GlobalGameRaidsPlayer, Core::Raids::GlobalGameRaidsPlayer>(*raids);
 
         level = &Scene().CreateGameObject("Level").AddComponent<Core::LevelServices>();
         level->Initialize();
         particles = &Scene().CreateGameObject("Particles").AddComponent<RecordingParticles>();
-        level->BindAs<RecordingParticles, Core::VFX::IInstancedParticlesPlayer>(*particles);
+        level->BindAs<RecordingParticles, VFX::IInstancedParticlesPlayer>(*particles);
         inventory = &Scene().CreateGameObject("Inventory").AddComponent<CappedInventory>();
         level->BindAs<CappedInventory, MetaStorages::IMainMetaStorage>(*inventory);
         input = &Scene().CreateGameObject("Input").AddComponent<StubPlayerInput>();
@@ -254,7 +254,7 @@ protected:
         std::make_unique<Quorvane::Core::Raids::StaticRaidData>();
 
     RecordingAudioPlayer* sounds = nullptr;
-    Quorvane::Combat::Raid::GlobalGameRaidsPlayer* raids = nullptr;
+    Quorvane::Core::Raids::GlobalGameRaidsPlayer* raids = nullptr;
     Quorvane::Core::LevelServices* level = nullptr;
     RecordingParticles* particles = nullptr;
     CappedInventory* inventory = nullptr;

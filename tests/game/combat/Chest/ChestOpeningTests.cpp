@@ -144,7 +144,7 @@ TEST_F(ChestOpeningTest, ActionsRunInOrderWithTheHeroBeforeOpenedAndTheLidSwings
     }
     Quorvane::Characters::Player& hero = MakeHero();
     engine::GameObject& lidObject = Scene().CreateGameObject("Lid");
-    auto& lid = lidObject.AddComponent<Quorvane::Doors::SubDoor>();
+    auto& lid = lidObject.AddComponent<Quorvane::Environment::Doors::SubDoor>();
     SetField(lid, "_openedRotation", engine::Vector3{-60.0f, 0.0f, 0.0f});
     Chest& made = MakeChest(actions);
     SetField(made, "_top", engine::Ref(lid));

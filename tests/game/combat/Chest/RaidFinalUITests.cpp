@@ -138,7 +138,7 @@ TEST_F(RaidFinalUITest, TheScreenShowsEachRewardWithItsAmountTheGroupsNameAndThe
              std::vector<engine::Ref<Quorvane::Core::Raids::StaticRaidData>>{
                  engine::Ref<Quorvane::Core::Raids::StaticRaidData>(first),
                  engine::Ref<Quorvane::Core::Raids::StaticRaidData>(*raid)});
-    auto& raids = scene.CreateGameObject("Raids").AddComponent<Quorvane::Combat::Raid::GlobalGameRaidsPlayer>();
+    auto& raids = scene.CreateGameObject("Raids").AddComponent<Quorvane::Core::Raids::GlobalGameRaidsPlayer>();
     raid->Construct(group, raids);
 
     for (int show = 0; show < 2; ++show)

@@ -118,7 +118,7 @@ public:
     int offered = 0;
     bool HasAllServicesForWork() const override { return servicesPresent; }
     std::span<CombatBaseState* const> AllCombatStates() const override { return {}; }
-    Quorvane::Combat::AdditionalEnemySearcher* CustomEnemySearcher() override;
+    Quorvane::Combat::EnemySearchers::AdditionalEnemySearcher* CustomEnemySearcher() override;
     void Initialize() override { ++initialized; }
     void CustomUpdate(float) override {}
 
@@ -133,7 +133,7 @@ private:
     std::unique_ptr<Searcher> _searcher;
 };
 
-class Searcher final : public Quorvane::Combat::AdditionalEnemySearcher
+class Searcher final : public Quorvane::Combat::EnemySearchers::AdditionalEnemySearcher
 {
 public:
     explicit Searcher(NamingBehavior& behavior) : _behavior(behavior) {}
@@ -150,7 +150,7 @@ private:
 
 NamingBehavior::NamingBehavior() : _searcher(std::make_unique<Searcher>(*this)) {}
 NamingBehavior::~NamingBehavior() = default;
-Quorvane::Combat::AdditionalEnemySearcher* NamingBehavior::CustomEnemySearcher()
+Quorvane::Combat::EnemySearchers::AdditionalEnemySearcher* NamingBehavior::CustomEnemySearcher()
 {
     return _searcher.get();
 }

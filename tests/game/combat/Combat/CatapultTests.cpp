@@ -26,8 +26,7 @@ protected:
         catapult = &root.AddComponent<Catapult>();
         SetField(*catapult, "_hitTarget", engine::Ref<engine::Transform>(*barrel));
         SetField(*catapult, "_shootOrigin", engine::Ref<engine::Transform>(origin.GetTransform()));
-        auto& animation =
-            const_cast<Quorvane::Core::Animations::UberTransformLocalAnimation&>(catapult->ShootAnimation());
+        auto& animation = const_cast<Quorvane::Helpers::UberTransformLocalAnimation&>(catapult->ShootAnimation());
         animation.SetTransformTarget(arm);
         animation.SetUpdateRotation(true);
         animation.SetRotationCurve(engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));

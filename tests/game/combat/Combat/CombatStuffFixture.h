@@ -49,7 +49,7 @@ protected:
         level.Initialize();
         particles = &Scene().CreateGameObject("Particles").AddComponent<RecordingParticles>();
         camera = &Scene().CreateGameObject("Camera").AddComponent<SeeingCameraController>();
-        level.BindAs<RecordingParticles, Quorvane::Core::VFX::IInstancedParticlesPlayer>(*particles);
+        level.BindAs<RecordingParticles, Quorvane::VFX::IInstancedParticlesPlayer>(*particles);
         level.BindAs<SeeingCameraController, Quorvane::CameraStuff::ICameraController>(*camera);
         if (withCreator)
         {
@@ -122,7 +122,7 @@ protected:
                                *bowCombat = &addOn;
                                if (bow)
                                    SetField(combat, "_handWeapon",
-                                            engine::Ref<Quorvane::Combat::WeaponInstrument>(bow));
+                                            engine::Ref<Quorvane::Combat::Weapons::WeaponInstrument>(bow));
                                SetField(combat, "_combatBehaviors",
                                         std::vector<engine::Ref<Quorvane::Combat::AdditionalCombatBehavior>>{
                                             engine::Ref<Quorvane::Combat::AdditionalCombatBehavior>(addOn)});
@@ -137,8 +137,8 @@ protected:
         CharacterCombatAlchemist* alchemist = nullptr;
         FakeIndicationZone* fireZone = nullptr;
         FakeIndicationZone* blastZone = nullptr;
-        Quorvane::Characters::CombatAI* ai = nullptr;
-        Quorvane::Combat::WeaponInstrument* flask = nullptr;
+        Quorvane::AI::Combat::CombatAI* ai = nullptr;
+        Quorvane::Combat::Weapons::WeaponInstrument* flask = nullptr;
     };
     template <class Configure = void (*)(CharacterCombatAlchemist&)>
     Boss MakeBoss(
@@ -174,13 +174,13 @@ protected:
             data.SetHasCustomAnimations(false);
             // The flask is the boss's weapon: the same reach as its bare hands.
             data.SetAttackRange(parts.bareHands->AverageAttackRange());
-            boss.flask = &Scene().CreateGameObject("Flask").AddComponent<Combat::WeaponInstrument>();
+            boss.flask = &Scene().CreateGameObject("Flask").AddComponent<Combat::Weapons::WeaponInstrument>();
             boss.flask->SetWeaponData(&data);
-            SetField(*fighter.combat, "_handWeapon", engine::Ref<Combat::WeaponInstrument>(*boss.flask));
+            SetField(*fighter.combat, "_handWeapon", engine::Ref<Combat::Weapons::WeaponInstrument>(*boss.flask));
         }
         if (withAi)
         {
-            boss.ai = &root.AddComponent<Characters::CombatAI>();
+            boss.ai = &root.AddComponent<AI::Combat::CombatAI>();
             SetField(*fighter.character, "_characterAI", engine::Ref<Characters::CharacterAI>(*boss.ai));
         }
         SetField(*fighter.character, "_bodyCollider", engine::Ref<engine::CapsuleCollider>(body));

@@ -43,7 +43,7 @@ using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatBaseState;
 using Quorvane::Combat::CombatTargetTrigger;
 using Quorvane::Combat::CombatTeam;
-using Quorvane::Combat::WeaponStaticData;
+using Quorvane::Combat::Weapons::WeaponStaticData;
 using Quorvane::Helpers::AnimationsCharacter;
 
 // A movement the test moves by hand: standing or walking, turning through a mesh child of its own.

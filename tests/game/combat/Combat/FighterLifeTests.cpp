@@ -8,7 +8,7 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::WeaponInstrument;
+using Quorvane::Combat::Weapons::WeaponInstrument;
 
 class FighterLifeTest : public FighterFixture
 {
@@ -173,7 +173,8 @@ TEST_F(FighterLifeTest, DeathLeavesTheFighterDisabledInIdle)
     Enter(fighter, enemy);
     fighter.combat->SetState(*fighter.combat->RegularAttackState());
     const std::size_t from = fighter.animator->upperBody.size();
-    fighter.character->Health().ApplyDamage(500, engine::Vector3{0.0f}, Quorvane::Combat::AttackData::Default());
+    fighter.character->Health().ApplyDamage(500, engine::Vector3{0.0f},
+                                            Quorvane::Combat::Weapons::AttackData::Default());
     EXPECT_EQ(fighter.State(), &fighter.combat->IdleState());
     EXPECT_FALSE(fighter.combat->Enabled());
     const std::vector<int> played(fighter.animator->upperBody.begin() + static_cast<std::ptrdiff_t>(from),
@@ -219,7 +220,7 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::WeaponInstrument;
+using Quorvane::Combat::Weapons::WeaponInstrument;
 
 class ChargeAndSwitchTest : public FighterFixture
 {
@@ -335,7 +336,7 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::WeaponInstrument;
+using Quorvane::Combat::Weapons::WeaponInstrument;
 
 class WeaponStatesTest : public FighterFixture
 {

@@ -10,9 +10,9 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::Health::HealingOrb;
-using Quorvane::Core::VFX::ParticlesType;
+using Quorvane::Combat::Weapons::AttackData;
+using Quorvane::VFX::ParticlesType;
 
 // One wounded blue fighter (50 of 100) and an orb with the default tuning: 5 m/s, at least 0.5 s, 20 health.
 class HealingOrbTest : public CombatStuffFixture

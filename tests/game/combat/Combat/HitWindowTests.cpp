@@ -19,7 +19,7 @@ protected:
         attacker.combat->SetState(*attacker.combat->RegularAttackState());
         hits.clear();
         attacker.combat->GetCloseAttackPerformer()->AttackedTarget.Subscribe(
-            [this](Quorvane::Combat::ICombatTarget& target, const Quorvane::Combat::AttackData&)
+            [this](Quorvane::Combat::ICombatTarget& target, const Quorvane::Combat::Weapons::AttackData&)
             { hits.push_back(dynamic_cast<Character&>(target).Name()); });
     }
 

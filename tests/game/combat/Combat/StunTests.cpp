@@ -118,7 +118,7 @@ TEST_F(StunTest, AWeaponHitStunsOnlyAStunnableFighterForTheScaledTime)
                                         SetField(combat, "_stunTimeMultiplier", 2.0f);
                                     });
     Fighter sturdy = MakeFighter("Sturdy", *red, 0.0f, 1.0f);
-    Quorvane::Combat::AttackData hit(10, 5.0f, 5.0f, false, 0.75f);
+    Quorvane::Combat::Weapons::AttackData hit(10, 5.0f, 5.0f, false, 0.75f);
     for (Fighter* target : {&stunnable, &sturdy})
         target->character->Health().ApplyDamage(hit.Damage(), engine::Vector3{0.0f}, hit);
     EXPECT_TRUE(stunnable.combat->IsStunned());

@@ -10,9 +10,9 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::EnemySearcher;
 using Quorvane::Combat::ICombatTarget;
+using Quorvane::Combat::Weapons::AttackData;
 
 class TargetsTest : public FighterFixture
 {

@@ -35,10 +35,10 @@
 namespace QuorvaneTests
 {
 
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::DefaultCombatTarget;
 using Quorvane::Combat::ICombatTarget;
+using Quorvane::Combat::Weapons::AttackData;
 using Quorvane::Environment::IndicationZones::IndicationZone;
 using Quorvane::Environment::IndicationZones::IndicationZoneType;
 using Quorvane::Environment::Projectiles::AllGameCombatStuffContainer;
@@ -49,31 +49,30 @@ using Quorvane::Environment::Projectiles::Projectile;
 using Quorvane::Environment::Projectiles::ProjectileType;
 
 // Writes down where each effect played; room made up front, so that frames a test measures allocate nothing.
-class RecordingParticles final : public engine::Component, public Quorvane::Core::VFX::IInstancedParticlesPlayer
+class RecordingParticles final : public engine::Component, public Quorvane::VFX::IInstancedParticlesPlayer
 {
 public:
     RecordingParticles() { played.reserve(4096); }
     std::vector<engine::Vector3> played;
 
-    void PlayParticles(Quorvane::Core::VFX::ParticlesType type, const engine::Vector3& position,
-                       const engine::Quaternion&, const engine::Vector3&) override
+    void PlayParticles(Quorvane::VFX::ParticlesType type, const engine::Vector3& position, const engine::Quaternion&,
+                       const engine::Vector3&) override
     {
-        if (type != Quorvane::Core::VFX::ParticlesType::None)
+        if (type != Quorvane::VFX::ParticlesType::None)
             played.push_back(position);
     }
-    void PlayParticles(Quorvane::Core::VFX::ParticlesType type,
-                       const Quorvane::LocalTransformData::WorldData& data) override
+    void PlayParticles(Quorvane::VFX::ParticlesType type, const Quorvane::LocalTransformData::WorldData& data) override
     {
         PlayParticles(type, data.Position, data.Rotation, data.Scale);
     }
-    void PlayParticlesColored(Quorvane::Core::VFX::ParticlesType type, const engine::Vector3& position,
+    void PlayParticlesColored(Quorvane::VFX::ParticlesType type, const engine::Vector3& position,
                               const engine::Quaternion& rotation, const engine::Vector3& scale,
                               const engine::Color&) override
     {
         PlayParticles(type, position, rotation, scale);
     }
-    void PlayParticlesColored(Quorvane::Core::VFX::ParticlesType type,
-                              const Quorvane::LocalTransformData::WorldData& data, const engine::Color&) override
+    void PlayParticlesColored(Quorvane::VFX::ParticlesType type, const Quorvane::LocalTransformData::WorldData& data,
+                              const engine::Color&) override
     {
         PlayParticles(type, data);
     }
@@ -179,7 +178,7 @@ protected:
         particles = &Scene().CreateGameObject("Particles").AddComponent<RecordingParticles>();
         auto& creator = object.AddComponent<CombatStuffCreatorPooled>();
         SetField(creator, "_allGameCombatStuffContainer", engine::Ref<AllGameCombatStuffContainer>(*container));
-        creator.Construct(nullptr, engine::Ref<Quorvane::Core::VFX::IInstancedParticlesPlayer>(*particles), nullptr);
+        creator.Construct(nullptr, engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer>(*particles), nullptr);
         creator.Initialize();
         return creator;
     }

@@ -81,7 +81,7 @@ TEST_F(CombatStuffSteadyFrames, FramesWithEverythingInPlayAllocateNothing)
         Frame(creator);
     int hits = 0;
     for (DefaultCombatTarget* target : targets)
-        target->Health().Damaged().Subscribe([&](Quorvane::Combat::IDamageable&, int) { ++hits; });
+        target->Health().Damaged().Subscribe([&](Quorvane::Combat::Health::IDamageable&, int) { ++hits; });
     const std::size_t allocations = engine::testing::AllocationsDuring(
         [&]
         {

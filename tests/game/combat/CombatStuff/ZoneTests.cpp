@@ -136,7 +136,7 @@ public:
     void EnableLogic() override {}
     void DisableLogic() override {}
     Vector3 Position() const override { return GetTransform().Position(); }
-    Quorvane::Combat::IDamageable& Damageable() override { return health; }
+    Quorvane::Combat::Health::IDamageable& Damageable() override { return health; }
     Quorvane::Combat::CombatAttackers& Attackers() override { return _attackers; }
     engine::Transform& Transform() const override { return GetTransform(); }
     void Bump(const Vector3& origin, const Vector3& velocity, Quorvane::Characters::IPositionProvider* sender) override

@@ -44,20 +44,20 @@ using Quorvane::CameraStuff::ICameraController;
 using Quorvane::Characters::Character;
 using Quorvane::Characters::LevelCharacters;
 using Quorvane::Characters::Player;
-using Quorvane::Combat::AttackData;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CharactersCombatPopUps;
 using Quorvane::Combat::CombatStunVisual;
 using Quorvane::Combat::CombatTeam;
 using Quorvane::Combat::VFX::CombatCameraShake;
 using Quorvane::Combat::VFX::CombatVisualAndSound;
+using Quorvane::Combat::Weapons::AttackData;
 using Quorvane::Core::LevelServices;
 using Quorvane::Core::ProjectServices;
 using Quorvane::Core::Sounds::GlobalSoundsContainer;
 using Quorvane::Core::Sounds::SoundData;
-using Quorvane::Core::VFX::IInstancedParticlesPlayer;
-using Quorvane::Core::VFX::ParticlesType;
 using Quorvane::UI::IWorldPopUpCreator;
+using Quorvane::VFX::IInstancedParticlesPlayer;
+using Quorvane::VFX::ParticlesType;
 
 namespace
 {
@@ -435,7 +435,7 @@ TEST_F(CombatFeedbackTest, ASwingPlaysItsSlashAndTheDefaultSoundsStandInForCusto
 
 TEST(HealthDisplayDataTest, ABarIsGreenOverRedUnlessTheDesignerSaysOtherwise)
 {
-    const Quorvane::Combat::HealthDisplayData data;
+    const Quorvane::Combat::Health::HealthDisplayData data;
     EXPECT_EQ(data.DisplayColor(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
     EXPECT_EQ(data.BackgroundColor(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     EXPECT_EQ(data.HealthTypeIcon(), nullptr);

@@ -19,8 +19,8 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::RandomCombatPhrases;
 using Quorvane::Dialogs::DialogData;
+using Quorvane::Environment::Raid::RandomCombatPhrases;
 
 // Writes down each bubble: the dialog and who speaks.
 class RecordingBubbles final : public engine::Component, public Quorvane::UI::SpeechBubbles::ISpeechBubbleCreator
@@ -63,7 +63,8 @@ protected:
         if (enemyLines)
             SetField(*phrases, "_enemyDialogs", std::vector<engine::Ref<DialogData>>{engine::Ref(enemyLine)});
         if (startAfter)
-            SetField(*phrases, "_optionalStartAfter", engine::Ref<Quorvane::Progression::ProgressTarget>(*startAfter));
+            SetField(*phrases, "_optionalStartAfter",
+                     engine::Ref<Quorvane::Level::Progression::ProgressTarget>(*startAfter));
         phrases->Construct(*registry, bubbles, blue.get(), excluded);
         phrases->Initialize();
     }

@@ -21,7 +21,7 @@
 namespace QuorvaneTests
 {
 
-using Quorvane::Combat::GlobalMapInput;
+using Quorvane::Map::GlobalMapInput;
 
 namespace
 {

@@ -52,11 +52,11 @@ namespace QuorvaneTests
 namespace
 {
 using namespace Quorvane;
-using Combat::GlobalMap;
-using Combat::MapLoadScenePoint;
-using Combat::MapStartRaidPoint;
 using Core::Raids::StaticRaidData;
 using Core::Raids::StaticRaidGroupData;
+using Map::GlobalMap;
+using Map::MapLoadScenePoint;
+using Map::MapStartRaidPoint;
 
 struct Unused : std::logic_error
 {
@@ -108,10 +108,10 @@ public:
     int clicks = 0;
 };
 
-class RecordingRoads final : public engine::Component, public Combat::IGlobalMapRoads
+class RecordingRoads final : public engine::Component, public Map::IGlobalMapRoads
 {
 public:
-    void InitializeRoads(Combat::GlobalMapVisual& visual) override
+    void InitializeRoads(Map::GlobalMapVisual& visual) override
     {
         initializedWith = &visual;
         ++initialized;
@@ -122,7 +122,7 @@ public:
         return nullptr;
     }
 
-    Combat::GlobalMapVisual* initializedWith = nullptr;
+    Map::GlobalMapVisual* initializedWith = nullptr;
     int initialized = 0;
     int updates = 0;
 };
@@ -182,14 +182,14 @@ protected:
         engine::GameObject& visualObject = scene.CreateGameObject("Visual");
         visualObject.GetTransform().SetParent(&mapObject.GetTransform());
         visualObject.GetTransform().SetPosition(mapPosition);
-        visual = &visualObject.AddComponent<Combat::GlobalMapVisual>();
-        input = &visualObject.AddComponent<Combat::GlobalMapInput>();
+        visual = &visualObject.AddComponent<Map::GlobalMapVisual>();
+        input = &visualObject.AddComponent<Map::GlobalMapInput>();
         engine::GameObject& mapCameraObject = scene.CreateGameObject("MapCamera");
         mapCamera = &mapCameraObject.AddComponent<engine::VirtualCamera>();
         mapCameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
 
-        SetField(*map, "_mapVisual", engine::Ref<Combat::GlobalMapVisual>(*visual));
-        SetField(*map, "_mapInput", engine::Ref<Combat::GlobalMapInput>(*input));
+        SetField(*map, "_mapVisual", engine::Ref<Map::GlobalMapVisual>(*visual));
+        SetField(*map, "_mapInput", engine::Ref<Map::GlobalMapInput>(*input));
         SetField(*map, "_mapCamera", engine::Ref<engine::VirtualCamera>(*mapCamera));
         SetField(*visual, "_staticInteractablePoints", points);
     }
@@ -234,7 +234,7 @@ protected:
         SetField(*group, "_raids", raids);
         SetField(*group, "_fancyGroupName", std::string(name));
         engine::GameObject& object = (*t)->Scenes().PersistentScene().CreateGameObject(std::string(name) + "Label");
-        auto& ui = object.AddComponent<UI::RaidMapPointUI>();
+        auto& ui = object.AddComponent<UI::Map::RaidMapPointUI>();
         auto& glow = object.AddComponent<engine::ParticleSystem>();
         // The group must be set before the point wakes.
         engine::GameObject& pointObject = (*t)->Scenes().PersistentScene().CreateGameObject(name);
@@ -248,7 +248,7 @@ protected:
         SetField(point, "_sortOrder", sortOrder);
         SetField(point, "_clickCollider", engine::Ref<engine::Collider>(collider));
         SetField(point, "_raids", engine::Ref<StaticRaidGroupData>(*group));
-        SetField(point, "_ui", engine::Ref<UI::RaidMapPointUI>(ui));
+        SetField(point, "_ui", engine::Ref<UI::Map::RaidMapPointUI>(ui));
         SetField(point, "_activeRaidGlow", engine::Ref<engine::ParticleSystem>(glow));
         pointObject.SetActive(true);
         labels[&point] = &ui;
@@ -259,7 +259,7 @@ protected:
         return point;
     }
 
-    UI::RaidMapPointUI& Label(const MapStartRaidPoint& point) { return *labels.at(&point); }
+    UI::Map::RaidMapPointUI& Label(const MapStartRaidPoint& point) { return *labels.at(&point); }
     engine::ParticleSystem& Glow(const MapStartRaidPoint& point) { return *glows.at(&point); }
     static StaticRaidData& RaidOf(const MapStartRaidPoint& point, int index)
     {
@@ -275,8 +275,8 @@ protected:
     }
 
     GlobalMap* map = nullptr;
-    Combat::GlobalMapVisual* visual = nullptr;
-    Combat::GlobalMapInput* input = nullptr;
+    Map::GlobalMapVisual* visual = nullptr;
+    Map::GlobalMapInput* input = nullptr;
     engine::VirtualCamera* mapCamera = nullptr;
     engine::VirtualCamera* gameplayCamera = nullptr;
     engine::VirtualCamera* cutsceneCamera = nullptr;
@@ -284,10 +284,10 @@ protected:
     StubPlayerInput* playerInput = nullptr;
     MapSounds* sounds = nullptr;
     MapSceneChanger* changer = nullptr;
-    std::vector<engine::Ref<Combat::MapInteractablePoint>> points;
+    std::vector<engine::Ref<Map::MapInteractablePoint>> points;
     std::vector<std::unique_ptr<StaticRaidData>> ownedRaids;
     std::vector<std::unique_ptr<StaticRaidGroupData>> ownedGroups;
-    std::map<const MapStartRaidPoint*, UI::RaidMapPointUI*> labels;
+    std::map<const MapStartRaidPoint*, UI::Map::RaidMapPointUI*> labels;
     std::map<const MapStartRaidPoint*, engine::ParticleSystem*> glows;
 };
 
@@ -298,7 +298,7 @@ TEST_F(GlobalMapTest, AvailabilityIsSavedAndRaisedOnceAndReadBackAtTheNextStart)
     ConstructAndStart();
     EXPECT_FALSE(map->AvailableForPlayer());
     int raised = 0;
-    map->BecameAvailableForPlayer().Subscribe([&](Combat::IGlobalMap&) { ++raised; });
+    map->BecameAvailableForPlayer().Subscribe([&](Map::IGlobalMap&) { ++raised; });
 
     map->MarkAsAvailableForPlayer();
     map->MarkAsAvailableForPlayer();
@@ -320,8 +320,8 @@ TEST_F(GlobalMapTest, OpeningAndClosingSwitchTheRigInputAndJoystickOnceEach)
     ConstructAndStart();
     int opened = 0;
     int closed = 0;
-    map->Opened().Subscribe([&](Combat::IGlobalMap&) { ++opened; });
-    map->Closed().Subscribe([&](Combat::IGlobalMap&) { ++closed; });
+    map->Opened().Subscribe([&](Map::IGlobalMap&) { ++opened; });
+    map->Closed().Subscribe([&](Map::IGlobalMap&) { ++closed; });
     ASSERT_FALSE(visual->GetGameObject().ActiveSelf());
     ASSERT_FALSE(input->Enabled());
 
@@ -409,7 +409,7 @@ TEST_F(GlobalMapTest, ASceneWithoutRigOrInputLeavesTheMapClosedWithAWarning)
                    RaidsService(), *sounds);
     map->Initialize();
     int opened = 0;
-    map->Opened().Subscribe([&](Combat::IGlobalMap&) { ++opened; });
+    map->Opened().Subscribe([&](Map::IGlobalMap&) { ++opened; });
     const int warnings = t->CountLogs(engine::LogLevel::Warning);
 
     map->ActivateMap();
@@ -597,7 +597,7 @@ TEST_F(GlobalMapTest, TheRoadsStartOnceWithTheVisualAndMoveTheirIconsOnlyWhileTh
     Start();
     MakeMap();
     auto& roads = visual->GetGameObject().AddComponent<RecordingRoads>();
-    SetField(*visual, "_roads", engine::Ref<Combat::IGlobalMapRoads>(roads));
+    SetField(*visual, "_roads", engine::Ref<Map::IGlobalMapRoads>(roads));
     auto& forest = AddRaidPoint("Forest", {0.0f, 0.0f, 0.0f}, 0, 2);
     auto& city = AddPoint<MapLoadScenePoint>("City", {2.0f, 0.0f, 0.0f}, 0);
     auto cityScene = engine::AssetDatabase::Current().Load<Core::SceneData>("scenes/MainCity");
@@ -633,7 +633,7 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     MakeMap();
     auto& forest = AddRaidPoint("Forest", {4.0f, 0.0f, 0.0f}, 0, 1);
     auto& city = AddPoint<MapLoadScenePoint>("City", {0.0f, 0.0f, 0.0f}, 0);
-    SetField(*visual, "_mainCityPoint", engine::Ref<Combat::MapInteractablePoint>(city));
+    SetField(*visual, "_mainCityPoint", engine::Ref<Map::MapInteractablePoint>(city));
 
     // One straight road from the city to the forest, the icon and line templates, under the map.
     engine::Scene& scene = (*t)->Scenes().PersistentScene();
@@ -673,9 +673,9 @@ TEST_F(GlobalMapTest, TheMapsRoadsGiveAStartedRaidAnIconThatMovesAlongItsRouteOn
     lineObject.SetActive(false);
     auto& roads = roadsObject.AddComponent<Map::Roads::GlobalMapRoads>();
     SetField(roads, "_roadsGraph", engine::Ref<Map::Roads::RoadsGraph>(graph));
-    SetField(roads, "_squadIconTemplate", engine::Ref<Map::GlobalMapSquadIcon>(iconTemplate));
-    SetField(roads, "_lineTemplate", engine::Ref<Map::Roads::MapRoadLineVisualization>(lineTemplate));
-    SetField(*visual, "_roads", engine::Ref<Combat::IGlobalMapRoads>(roads));
+    SetField(roads, "_raidSquadIconPrefab", engine::Ref<Map::GlobalMapSquadIcon>(iconTemplate));
+    SetField(roads, "_roadLinePrefab", engine::Ref<Map::Roads::MapRoadLineVisualization>(lineTemplate));
+    SetField(*visual, "_roads", engine::Ref<Map::IGlobalMapRoads>(roads));
     ConstructAndStart();
     ASSERT_TRUE(roads.Icons().ActiveIcons().empty());
 

@@ -27,7 +27,7 @@ class OpenGlobalMapActionTest : public RaidsFixture
 TEST_F(OpenGlobalMapActionTest, WalkingInPlacesTheHeroOnThePointAndOpensTheMapAtEachEntry)
 {
     Start();
-    auto* map = dynamic_cast<Combat::GlobalMap*>(Core::ProjectServices::GetService<Combat::IGlobalMap>());
+    auto* map = dynamic_cast<Map::GlobalMap*>(Core::ProjectServices::GetService<Map::IGlobalMap>());
     ASSERT_NE(map, nullptr);
     engine::GameObject& mapCameraObject = (*t)->Scenes().PersistentScene().CreateGameObject("MapCamera");
     auto& mapCamera = mapCameraObject.AddComponent<engine::VirtualCamera>();
@@ -45,7 +45,7 @@ TEST_F(OpenGlobalMapActionTest, WalkingInPlacesTheHeroOnThePointAndOpensTheMapAt
     auto& box = zoneObject.AddComponent<engine::BoxCollider>();
     box.SetIsTrigger(true);
     auto& trigger = zoneObject.AddComponent<Triggers::PlayerTrigger>();
-    auto& action = zoneObject.AddComponent<Combat::OpenGlobalMapAction>();
+    auto& action = zoneObject.AddComponent<Map::OpenGlobalMapAction>();
     SetField(action, "_trigger", engine::Ref<Triggers::PlayerTrigger>(trigger));
     SetField(action, "_playerTeleportPoint", engine::Ref<engine::Transform>(pointObject.GetTransform()));
     zoneObject.SetActive(true);

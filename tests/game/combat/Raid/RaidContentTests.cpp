@@ -57,7 +57,7 @@ TEST(RaidCatalogue, ADifficultyWithoutItsLooksIsAConfigurationError)
                             std::vector<Core::Raids::DifficultyData>{{"Easy", Core::Raids::Difficulty::Easy, {}}});
     t.LoadSceneFromJson(R"({"objects": []})");
     auto& service =
-        t->Scenes().ActiveScene()->CreateGameObject("Raids").AddComponent<Combat::Raid::GlobalGameRaidsPlayer>();
+        t->Scenes().ActiveScene()->CreateGameObject("Raids").AddComponent<Core::Raids::GlobalGameRaidsPlayer>();
     EXPECT_THROW(
         {
             try

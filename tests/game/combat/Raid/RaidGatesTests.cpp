@@ -28,10 +28,10 @@ namespace
 using Quorvane::Characters::Character;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
-using Quorvane::Combat::Raid::OpenGatesAfterSquadKilled;
-using Quorvane::Combat::Raid::RaidGates;
-using Quorvane::Doors::Door;
-using Quorvane::Doors::SubDoor;
+using Quorvane::Environment::Doors::Door;
+using Quorvane::Environment::Doors::SubDoor;
+using Quorvane::Environment::Raid::OpenGatesAfterSquadKilled;
+using Quorvane::Environment::Raid::RaidGates;
 
 class RaidGatesTest : public ::testing::Test
 {

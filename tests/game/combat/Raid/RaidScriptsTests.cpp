@@ -31,10 +31,10 @@ namespace
 
 using engine::LogLevel;
 using Quorvane::Characters::Character;
-using Quorvane::Combat::Raid::CreateAdditionalEnemiesOnNewRaids;
-using Quorvane::Combat::Raid::RandomRaidDialog;
 using Quorvane::Dialogs::DialogData;
-using Quorvane::Dialogs::DialogOnceOnEnter;
+using Quorvane::Environment::DialogOnceOnEnter;
+using Quorvane::Environment::Raid::CreateAdditionalEnemiesOnNewRaids;
+using Quorvane::Environment::Raid::RandomRaidDialog;
 
 // Clones the template at the pose under the parent, as the scene's creator does.
 class RecordingCharactersCreator final : public engine::Component, public Quorvane::Characters::ICharactersCreator

@@ -31,7 +31,7 @@ class RaidsFixture : public StoredGameFixture
 {
 public:
     using StaticRaidData = Quorvane::Core::Raids::StaticRaidData;
-    using Raids = Quorvane::Combat::Raid::GlobalGameRaidsPlayer;
+    using Raids = Quorvane::Core::Raids::GlobalGameRaidsPlayer;
 
     static constexpr std::int64_t Now = engine::testing::TestEngine::DefaultClockTicks;
 

@@ -22,11 +22,11 @@
 #include <vector>
 
 using namespace QuorvaneTests;
+using Quorvane::AI::ZoneBounds;
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::Character;
 using Quorvane::Characters::CharacterMovementBase;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::Player;
-using Quorvane::Characters::ZoneBounds;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 

@@ -37,8 +37,8 @@
 using namespace QuorvaneTests;
 using engine::LogLevel;
 using engine::Vector3;
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Characters::Player;
 using Quorvane::Characters::Visual::CharacterData;
 using Quorvane::Characters::Visual::CharacterWorkerVisual;
@@ -253,7 +253,7 @@ TEST_F(SquadSceneTest, ANodeWithoutAWeaponGivesNoWeaponOverride)
     Member recruit = Hired("Recruit", "melee_recruit");
     Character& soldier =
         *Creator().CreateSquadCharacter(recruit, Vector3{0.0f}, engine::Quaternion{1, 0, 0, 0}).Character();
-    const Quorvane::Combat::WeaponStaticData* weapon = soldier.Combat()->WeaponData();
+    const Quorvane::Combat::Weapons::WeaponStaticData* weapon = soldier.Combat()->WeaponData();
     EXPECT_TRUE(weapon == nullptr || weapon->UniqueName() != "sword") << "the template's own, not a pooled one";
     EXPECT_EQ(soldier.Health().FullHealth(), NodeNamed("melee_recruit").MaxHealth());
 }
@@ -266,7 +266,7 @@ TEST_F(SquadSceneTest, ATemplateWhoseAIIsNoCombatAIIsLeftOutOfTheSquadWithAnErro
     engine::GameObject& worker = engine::AssetDatabase::Current().LoadPrefab("Characters/Worker");
     SetField(Tree(), "_defaultSquadMemberPrefab", engine::Ref<Character>(*worker.GetComponent<Character>()));
     Creator().Construct(Hero(), *LevelServices::GetService<Quorvane::Characters::ICharactersCreator>(),
-                        *LevelServices::GetService<Quorvane::Combat::IGameHandWeapons>(), Roster());
+                        *LevelServices::GetService<Quorvane::Combat::Weapons::IGameHandWeapons>(), Roster());
     Creator().CreatePlayerSquadNearHim(HiredSquad(2));
     EXPECT_EQ(Squad().OnlySoldiersCount(), 0);
     EXPECT_TRUE(t.HasLogContaining(LogLevel::Error, "the soldier template 'Worker' has no CombatAI, so 'Soldier0' is "

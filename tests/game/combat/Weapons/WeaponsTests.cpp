@@ -26,10 +26,10 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Combat::AllGameWeaponsContainer;
-using Quorvane::Combat::GameHandWeapons;
-using Quorvane::Combat::WeaponInstrument;
-using Quorvane::Combat::WeaponStaticData;
+using Quorvane::Combat::Weapons::AllGameWeaponsContainer;
+using Quorvane::Combat::Weapons::GameHandWeapons;
+using Quorvane::Combat::Weapons::WeaponInstrument;
+using Quorvane::Combat::Weapons::WeaponStaticData;
 using Quorvane::Core::GlobalAnimationCombatOverrideData;
 
 TEST(WeaponDataTest, TheMaxAttackRangeAddsTheLargestAdditionalRange)

@@ -28,10 +28,10 @@ struct CombatParts
         bareHands->SetHasCustomAnimations(false);
     }
 
-    std::unique_ptr<Quorvane::Combat::WeaponStaticData> legWeapon =
-        std::make_unique<Quorvane::Combat::WeaponStaticData>();
-    std::unique_ptr<Quorvane::Combat::WeaponStaticData> bareHands =
-        std::make_unique<Quorvane::Combat::WeaponStaticData>();
+    std::unique_ptr<Quorvane::Combat::Weapons::WeaponStaticData> legWeapon =
+        std::make_unique<Quorvane::Combat::Weapons::WeaponStaticData>();
+    std::unique_ptr<Quorvane::Combat::Weapons::WeaponStaticData> bareHands =
+        std::make_unique<Quorvane::Combat::Weapons::WeaponStaticData>();
 
     // Gives the combat what its Initialize requires: both weapon data, a sword hold point and a detector sphere
     // (radius 5), the last two made under `owner`. Returns the detector.
@@ -46,8 +46,8 @@ struct CombatParts
         collider.SetRadius(5.0f);
         auto& detector = sphere.AddComponent<Combat::CombatTargetTrigger>();
         SetField(detector, "_collider", engine::Ref<engine::SphereCollider>(collider));
-        SetField(combat, "_legWeapon", engine::Ref<Combat::WeaponStaticData>(*legWeapon));
-        SetField(combat, "_bareHandsWeapon", engine::Ref<Combat::WeaponStaticData>(*bareHands));
+        SetField(combat, "_legWeapon", engine::Ref<Combat::Weapons::WeaponStaticData>(*legWeapon));
+        SetField(combat, "_bareHandsWeapon", engine::Ref<Combat::Weapons::WeaponStaticData>(*bareHands));
         SetField(combat, "_swordHoldPoint",
                  engine::Ref<Characters::HoldPoint>(hold.AddComponent<Characters::HoldPoint>()));
         SetField(combat.EnemiesSearcher(), "_combatTargetDetector", engine::Ref<Combat::CombatTargetTrigger>(detector));

@@ -66,12 +66,15 @@ public:
         ignoredTargets.reserve(4);
         ignoredTeams.reserve(4);
     }
-    void AddIgnoreTarget(Quorvane::Combat::IDamageable& damageable) override { ignoredTargets.push_back(&damageable); }
+    void AddIgnoreTarget(Quorvane::Combat::Health::IDamageable& damageable) override
+    {
+        ignoredTargets.push_back(&damageable);
+    }
     void AddIgnoreTeam(Quorvane::Combat::CombatTeam& team) override { ignoredTeams.push_back(&team); }
     // A real projectile then lands without calling its launcher back.
     void ForgetLandedCallback() override { landedCallbackForgotten = true; }
 
-    std::vector<Quorvane::Combat::IDamageable*> ignoredTargets;
+    std::vector<Quorvane::Combat::Health::IDamageable*> ignoredTargets;
     std::vector<Quorvane::Combat::CombatTeam*> ignoredTeams;
     bool landedCallbackForgotten = false;
 };
@@ -178,10 +181,10 @@ public:
     std::size_t usedProjectiles = 0;
 };
 
-class RecordingParticles final : public engine::Component, public Quorvane::Core::VFX::IInstancedParticlesPlayer
+class RecordingParticles final : public engine::Component, public Quorvane::VFX::IInstancedParticlesPlayer
 {
 public:
-    using ParticlesType = Quorvane::Core::VFX::ParticlesType;
+    using ParticlesType = Quorvane::VFX::ParticlesType;
     RecordingParticles() { played.reserve(256); }
     void PlayParticles(ParticlesType type, const engine::Vector3& position, const engine::Quaternion&,
                        const engine::Vector3&) override

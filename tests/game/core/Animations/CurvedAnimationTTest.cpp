@@ -14,7 +14,7 @@ const engine::AnimationCurve Linear = engine::AnimationCurve::Linear(0.0f, 0.0f,
 
 TEST(CurvedAnimationT, DefaultsAreNoDelayOneSecondAndTheEaseInOutCurve)
 {
-    CurvedAnimationT clock;
+    Helpers::CurvedAnimationT clock;
     EXPECT_EQ(clock.Delay(), 0.0f);
     EXPECT_EQ(clock.AnimationTime(), 1.0f);
     clock.StartAnimation();
@@ -26,7 +26,7 @@ TEST(CurvedAnimationT, DefaultsAreNoDelayOneSecondAndTheEaseInOutCurve)
 struct DurationCase
 {
     std::string name;
-    std::function<CurvedAnimationT()> make;
+    std::function<Helpers::CurvedAnimationT()> make;
     float expected;
 };
 
@@ -46,29 +46,30 @@ TEST_P(CurvedAnimationTDuration, KeepsTheMinimumOnlyWhereItShould)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CurvedAnimationTDuration,
-    ::testing::Values(DurationCase{"ConstructorWithZero", [] { return CurvedAnimationT(0.0f, 0.0f, Linear); }, 0.01f},
-                      DurationCase{"SetDataWithNegative",
-                                   []
-                                   {
-                                       CurvedAnimationT c;
-                                       c.SetAnimationData(0.0f, -1.0f, Linear);
-                                       return c;
-                                   },
-                                   0.01f},
-                      DurationCase{"ConstructorWithTwo", [] { return CurvedAnimationT(0.0f, 2.0f, Linear); }, 2.0f},
-                      DurationCase{"PropertyStoresZero",
-                                   []
-                                   {
-                                       CurvedAnimationT c;
-                                       c.SetAnimationTime(0.0f);
-                                       return c;
-                                   },
-                                   0.0f}),
+    ::testing::Values(
+        DurationCase{"ConstructorWithZero", [] { return Helpers::CurvedAnimationT(0.0f, 0.0f, Linear); }, 0.01f},
+        DurationCase{"SetDataWithNegative",
+                     []
+                     {
+                         Helpers::CurvedAnimationT c;
+                         c.SetAnimationData(0.0f, -1.0f, Linear);
+                         return c;
+                     },
+                     0.01f},
+        DurationCase{"ConstructorWithTwo", [] { return Helpers::CurvedAnimationT(0.0f, 2.0f, Linear); }, 2.0f},
+        DurationCase{"PropertyStoresZero",
+                     []
+                     {
+                         Helpers::CurvedAnimationT c;
+                         c.SetAnimationTime(0.0f);
+                         return c;
+                     },
+                     0.0f}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CurvedAnimationT, CountsTheWholeStepOfTheFrameInWhichTheDelayEnds)
 {
-    CurvedAnimationT clock(1.0f, 1.0f, Linear);
+    Helpers::CurvedAnimationT clock(1.0f, 1.0f, Linear);
     clock.StartAnimation();
     clock.UpdateAnimation(0.6f);
     EXPECT_FLOAT_EQ(clock.PassedTRaw(), 0.0f);
@@ -79,7 +80,7 @@ TEST(CurvedAnimationT, CountsTheWholeStepOfTheFrameInWhichTheDelayEnds)
 
 TEST(CurvedAnimationT, TheDelayEndsInTheFrameThatReachesItExactly)
 {
-    CurvedAnimationT clock(0.5f, 1.0f, Linear);
+    Helpers::CurvedAnimationT clock(0.5f, 1.0f, Linear);
     clock.StartAnimation();
     clock.UpdateAnimation(0.25f);
     EXPECT_EQ(clock.PassedTRaw(), 0.0f);
@@ -89,7 +90,7 @@ TEST(CurvedAnimationT, TheDelayEndsInTheFrameThatReachesItExactly)
 
 TEST(CurvedAnimationT, CompletesOnlyStrictlyPastItsDuration)
 {
-    CurvedAnimationT clock(0.0f, 1.0f, Linear);
+    Helpers::CurvedAnimationT clock(0.0f, 1.0f, Linear);
     clock.StartAnimation();
     clock.UpdateAnimation(0.5f);
     clock.UpdateAnimation(0.5f);
@@ -104,7 +105,7 @@ TEST(CurvedAnimationT, CompletesOnlyStrictlyPastItsDuration)
 
 TEST(CurvedAnimationT, StartingAgainResetsBothClocks)
 {
-    CurvedAnimationT clock(0.5f, 1.0f, Linear);
+    Helpers::CurvedAnimationT clock(0.5f, 1.0f, Linear);
     clock.StartAnimation();
     clock.UpdateAnimation(2.0f);
     ASSERT_TRUE(clock.IsCompleted());
@@ -118,7 +119,7 @@ TEST(CurvedAnimationT, StartingAgainResetsBothClocks)
 
 TEST(CurvedAnimationT, SettingThePassedDelaySkipsWhatIsLeftOfIt)
 {
-    CurvedAnimationT clock(2.0f, 1.0f, Linear);
+    Helpers::CurvedAnimationT clock(2.0f, 1.0f, Linear);
     clock.StartAnimation();
     clock.SetDelayPassedTime(clock.Delay());
     clock.UpdateAnimation(0.25f);

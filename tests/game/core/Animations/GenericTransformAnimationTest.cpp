@@ -20,10 +20,10 @@ class GenericTransformAnimationTest : public AnimationsFixture
 {
 protected:
     GenericTransformAnimationTest()
-        : _object(Create("Popper")), _animation(_object.AddComponent<GenericTransformAnimation>())
+        : _object(Create("Popper")), _animation(_object.AddComponent<GenericAnimations::GenericTransformAnimation>())
     {
         _animation.AnimationEnded.Subscribe(
-            [this](GenericAnimation& ended)
+            [this](GenericAnimations::GenericAnimation& ended)
             {
                 EXPECT_EQ(&ended, &_animation);
                 ++_endedCount;
@@ -32,7 +32,7 @@ protected:
         {
             engine::GameObject& part = Create("Part", &_object.GetTransform());
             _parts.push_back(&part.GetTransform());
-            UberTransformLocalAnimation tween;
+            Helpers::UberTransformLocalAnimation tween;
             tween.SetTransformTarget(&part.GetTransform());
             tween.SetAnimationTimeRange({duration, duration});
             tween.SetUpdateScale(true);
@@ -47,7 +47,7 @@ protected:
     }
 
     engine::GameObject& _object;
-    GenericTransformAnimation& _animation;
+    GenericAnimations::GenericTransformAnimation& _animation;
     std::vector<engine::Transform*> _parts;
     int _endedCount = 0;
 };
@@ -116,7 +116,7 @@ TEST_F(GenericTransformAnimationTest, StopRaisesNothingAndAPlayRestartsFromTheSt
 TEST_F(GenericTransformAnimationTest, PlayingAgainFromItsEndLoops)
 {
     _animation.AnimationEnded.Subscribe(
-        [this](GenericAnimation&)
+        [this](GenericAnimations::GenericAnimation&)
         {
             if (_endedCount < 2)
                 _animation.Play();
@@ -149,7 +149,7 @@ TEST_F(GenericTransformAnimationTest, OnlyItsOwnTweensCountTowardTheEnd)
     _animation.Initialize();
     _animation.Play();
     // A copy carries the end callback along; finishing it must not end the play early.
-    UberTransformLocalAnimation stray = _animation.TransformAnimations()[1].CreateCopy();
+    Helpers::UberTransformLocalAnimation stray = _animation.TransformAnimations()[1].CreateCopy();
     for (int i = 0; i < 3; ++i)
         stray.Finish();
     EXPECT_EQ(_endedCount, 0);
@@ -173,7 +173,7 @@ TEST_F(GenericTransformAnimationTest, ProvidesItsFirstTween)
 
 TEST_F(GenericTransformAnimationTest, InstantiatedCopiesAnimateTheirOwnParts)
 {
-    GenericTransformAnimation& copy = engine::Instantiate(_animation);
+    GenericAnimations::GenericTransformAnimation& copy = engine::Instantiate(_animation);
     ASSERT_EQ(copy.TransformAnimations().size(), 3u);
     engine::Transform* copiedPart = copy.TransformAnimations()[0].TransformTarget();
     ASSERT_NE(copiedPart, nullptr);
@@ -181,7 +181,7 @@ TEST_F(GenericTransformAnimationTest, InstantiatedCopiesAnimateTheirOwnParts)
     EXPECT_TRUE(copiedPart->IsChildOf(copy.GetTransform()));
 
     int copyEnded = 0;
-    copy.AnimationEnded.Subscribe([&](GenericAnimation&) { ++copyEnded; });
+    copy.AnimationEnded.Subscribe([&](GenericAnimations::GenericAnimation&) { ++copyEnded; });
     copy.Initialize();
     copy.Play();
     EXPECT_EQ(copiedPart->LocalScale().x, 0.001f);
@@ -194,7 +194,7 @@ TEST_F(GenericTransformAnimationTest, InstantiatedCopiesAnimateTheirOwnParts)
 struct UninitialisedCase
 {
     std::string name;
-    std::function<void(GenericAnimation&)> use;
+    std::function<void(GenericAnimations::GenericAnimation&)> use;
 };
 
 void PrintTo(const UninitialisedCase& c, std::ostream* os)
@@ -221,12 +221,12 @@ TEST_P(GenericTransformAnimationUninitialised, IsRefusedWithAnErrorAndChangesNot
     EXPECT_EQ(_endedCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GenericTransformAnimationUninitialised,
-                         ::testing::Values(UninitialisedCase{"Play", [](GenericAnimation& a) { a.Play(); }},
-                                           UninitialisedCase{"Stop", [](GenericAnimation& a) { a.Stop(); }},
-                                           UninitialisedCase{"SetDelay",
-                                                             [](GenericAnimation& a) { a.SetDelay(2.0f); }}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GenericTransformAnimationUninitialised,
+    ::testing::Values(UninitialisedCase{"Play", [](GenericAnimations::GenericAnimation& a) { a.Play(); }},
+                      UninitialisedCase{"Stop", [](GenericAnimations::GenericAnimation& a) { a.Stop(); }},
+                      UninitialisedCase{"SetDelay", [](GenericAnimations::GenericAnimation& a) { a.SetDelay(2.0f); }}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace Quorvane::Core::Animations

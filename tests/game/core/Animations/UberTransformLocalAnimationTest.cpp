@@ -22,7 +22,7 @@ protected:
     {
         _tween.SetTransformTarget(&_target.GetTransform());
         _tween.SetOnAnimationEndedAction(
-            [this](UberTransformLocalAnimation& ended)
+            [this](Helpers::UberTransformLocalAnimation& ended)
             {
                 EXPECT_EQ(&ended, &_tween);
                 ++_endCalls;
@@ -32,7 +32,7 @@ protected:
     engine::Transform& Target() { return _target.GetTransform(); }
 
     engine::GameObject& _target;
-    UberTransformLocalAnimation _tween;
+    Helpers::UberTransformLocalAnimation _tween;
     int _endCalls = 0;
 };
 
@@ -162,7 +162,7 @@ TEST_F(UberTransformLocalAnimationTest, AZeroDurationEndsInTheFirstRunningFrameW
 TEST_F(UberTransformLocalAnimationTest, ANewEndActionReplacesTheOldAndClearingRemovesIt)
 {
     int replaced = 0;
-    _tween.SetOnAnimationEndedAction([&](UberTransformLocalAnimation&) { ++replaced; });
+    _tween.SetOnAnimationEndedAction([&](Helpers::UberTransformLocalAnimation&) { ++replaced; });
     _tween.StartAnimation();
     _tween.Finish();
     EXPECT_EQ(_endCalls, 0);
@@ -174,8 +174,8 @@ TEST_F(UberTransformLocalAnimationTest, ANewEndActionReplacesTheOldAndClearingRe
 
 TEST_F(UberTransformLocalAnimationTest, CopiesEverythingButTheActivationFlags)
 {
-    UberTransformLocalAnimation* lastEnded = nullptr;
-    _tween.SetOnAnimationEndedAction([&](UberTransformLocalAnimation& ended) { lastEnded = &ended; });
+    Helpers::UberTransformLocalAnimation* lastEnded = nullptr;
+    _tween.SetOnAnimationEndedAction([&](Helpers::UberTransformLocalAnimation& ended) { lastEnded = &ended; });
     _tween.SetActivateIfDisabled(true);
     _tween.SetDisableOnAnimationEnd(true);
     _tween.SetAnimationTimeRange({0.2f, 0.2f});
@@ -190,7 +190,7 @@ TEST_F(UberTransformLocalAnimationTest, CopiesEverythingButTheActivationFlags)
     _tween.SetStartScale(engine::Vector3{2.0f});
     _tween.StartAnimation();
 
-    UberTransformLocalAnimation copy = _tween.CreateCopy();
+    Helpers::UberTransformLocalAnimation copy = _tween.CreateCopy();
     EXPECT_EQ(copy.TransformTarget(), &Target());
     EXPECT_FALSE(copy.ActivateIfDisabled());
     EXPECT_FALSE(copy.DisableOnAnimationEnd());

@@ -19,7 +19,7 @@ namespace
 using WorldJobs::Openers::WorldOpener;
 
 // A progression step shown at a fixed point.
-class ShownStep final : public Progression::ProgressTarget
+class ShownStep final : public Level::Progression::ProgressTarget
 {
 public:
     bool IsOpened() const override { return false; }

@@ -7,6 +7,7 @@
 #include <limits>
 
 using namespace Quorvane::Helpers;
+using namespace Quorvane::UI::Details;
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 namespace
 {
@@ -217,4 +217,4 @@ TEST_F(ComponentStackPoolTest, DefaultsToSixteenSwitchedItemsWithNoParent)
 }
 
 } // namespace
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 namespace
 {
@@ -21,14 +21,14 @@ enum class TestPoolKind
     Large = 1,
 };
 } // namespace
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool
 
-template <> struct engine::EnumNames<Quorvane::Core::Pools::TestPoolKind>
+template <> struct engine::EnumNames<Quorvane::Pool::TestPoolKind>
 {
     static constexpr std::array values{engine::EnumValue{"Small", 0}, engine::EnumValue{"Large", 1}};
 };
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 namespace
 {
@@ -91,4 +91,4 @@ TEST(PoolData, ListsItsFieldsForContentInOrder)
 }
 
 } // namespace
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 
 // A pooled item that counts what the pool does to it.
@@ -73,4 +73,4 @@ protected:
     engine::Transform* _parent = nullptr;
 };
 
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Quorvane::Core::Pools
+namespace Quorvane::Pool
 {
 namespace
 {
@@ -155,4 +155,4 @@ TEST_F(PoolsFixture, ASimplePoolHandsOutNewObjectsFirstInFirstOut)
 }
 
 } // namespace
-} // namespace Quorvane::Core::Pools
+} // namespace Quorvane::Pool

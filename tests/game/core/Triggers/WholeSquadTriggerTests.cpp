@@ -14,8 +14,8 @@
 #include <string>
 
 using namespace QuorvaneTests;
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::Character;
-using Quorvane::Characters::CombatAI;
 using Quorvane::Combat::CharacterCombat;
 using Quorvane::Combat::CombatSquad;
 using Quorvane::Triggers::CharacterTrigger;

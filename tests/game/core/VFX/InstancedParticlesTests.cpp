@@ -20,7 +20,7 @@
 #include <vector>
 
 using namespace Quorvane::Core;
-using namespace Quorvane::Core::VFX;
+using namespace Quorvane::VFX;
 using engine::Color;
 using engine::MinMaxGradient;
 using engine::ParticleSystem;

@@ -8,7 +8,7 @@ namespace QuorvaneTests
 {
 
 // A progression step completed, or made active, by the test's own hand.
-class HandStep final : public Quorvane::Progression::ProgressTarget
+class HandStep final : public Quorvane::Level::Progression::ProgressTarget
 {
 public:
     bool IsOpened() const override { return opened; }

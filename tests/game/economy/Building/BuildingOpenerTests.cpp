@@ -27,7 +27,7 @@ using Quorvane::Buildings::BuildingConstructionAnimation;
 using Quorvane::Buildings::BuildingOpener;
 using Quorvane::Buildings::BuildingVisual;
 using Quorvane::Buildings::LevelBuilding;
-using Quorvane::Doors::Door;
+using Quorvane::Environment::Doors::Door;
 
 // An open target that is no building.
 class Signpost final : public Quorvane::OpenTarget
@@ -88,11 +88,11 @@ protected:
         engine::GameObject& doorObject = Scene().CreateGameObject("Door");
         doorObject.GetTransform().SetParent(&visualObject.GetTransform());
         house.door = &doorObject.AddComponent<Door>();
-        auto& autoOpening = doorObject.AddComponent<Quorvane::Doors::DoorAutoOpening>();
+        auto& autoOpening = doorObject.AddComponent<Quorvane::Environment::Doors::DoorAutoOpening>();
         SetField(autoOpening, "_door", engine::Ref<Door>(*house.door));
         house.visual = &visualObject.AddComponent<BuildingVisual>();
         SetField(*house.visual, "_mesh", engine::Ref<engine::Transform>(house.mesh->GetTransform()));
-        SetField(*house.visual, "_mainDoor", engine::Ref<Quorvane::Doors::DoorAutoOpening>(autoOpening));
+        SetField(*house.visual, "_mainDoor", engine::Ref<Quorvane::Environment::Doors::DoorAutoOpening>(autoOpening));
         house.building = &root.AddComponent<LevelBuilding>();
         SetField(*house.building, "_visualBuilding", engine::Ref<BuildingVisual>(*house.visual));
         SetField(*house.building, "_buildingVisualData",

@@ -306,27 +306,27 @@ TEST_F(ConstructionSoundsTest, OffScreenTheStartAndEndSoundsAreNotPlayedAndALoop
 
 TEST_F(TileTest, AFinishedBuildingStopsItsDoorOpeningByItselfClosesItAndSwingsItOpenInItsDirection)
 {
-    using Quorvane::Doors::Door;
+    using Quorvane::Environment::Doors::Door;
     engine::GameObject& doorObject = Scene().CreateGameObject("Door");
     engine::GameObject& leaf = Scene().CreateGameObject("Leaf");
     leaf.GetTransform().SetParent(&doorObject.GetTransform());
     leaf.GetTransform().SetLocalEulerAngles(engine::Vector3{0.0f, 30.0f, 0.0f});
     auto& door = doorObject.AddComponent<Door>();
-    auto& subDoor = leaf.AddComponent<Quorvane::Doors::SubDoor>();
+    auto& subDoor = leaf.AddComponent<Quorvane::Environment::Doors::SubDoor>();
     SetField(subDoor, "_openedRotation", engine::Vector3{0.0f, 90.0f, 0.0f});
     SetField(subDoor, "_inversedOpenedRotation", engine::Vector3{0.0f, -90.0f, 0.0f});
-    SetField(door, "_subDoors", std::vector<engine::Ref<Quorvane::Doors::SubDoor>>{engine::Ref(subDoor)});
+    SetField(door, "_subDoors", std::vector<engine::Ref<Quorvane::Environment::Doors::SubDoor>>{engine::Ref(subDoor)});
     engine::GameObject& triggerObject = Scene().CreateGameObject("DoorTrigger");
     triggerObject.GetTransform().SetParent(&doorObject.GetTransform());
     auto& trigger = triggerObject.AddComponent<Quorvane::Triggers::CharacterTrigger>();
-    auto& autoOpening = doorObject.AddComponent<Quorvane::Doors::DoorAutoOpening>();
+    auto& autoOpening = doorObject.AddComponent<Quorvane::Environment::Doors::DoorAutoOpening>();
     SetField(autoOpening, "_door", engine::Ref<Door>(door));
     SetField(autoOpening, "_triggerToOpen", engine::Ref<Quorvane::Triggers::CharacterTrigger>(trigger));
     auto& particles = Scene().CreateGameObject("FirstEnter").AddComponent<engine::ParticleSystem>();
 
     auto& visual = Scene().CreateGameObject("Building").AddComponent<Quorvane::Buildings::BuildingVisual>();
     SetField(visual, "_openDirection", Door::OpenDirection::Inverse);
-    SetField(visual, "_mainDoor", engine::Ref<Quorvane::Doors::DoorAutoOpening>(autoOpening));
+    SetField(visual, "_mainDoor", engine::Ref<Quorvane::Environment::Doors::DoorAutoOpening>(autoOpening));
     SetField(visual, "_firstEnterParticles", engine::Ref<engine::ParticleSystem>(particles));
     visual.Initialize();
     engine.Step();

@@ -25,12 +25,12 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::CraftBenches::CraftBench;
-using Quorvane::CraftBenches::CraftBenchData;
-using Quorvane::CraftBenches::CraftingItemData;
-using Quorvane::CraftBenches::ICraftBench;
-using Quorvane::UI::CraftBenchOrderDisplay;
+using Quorvane::UI::FloatingWindows::CraftBenchOrderDisplay;
 using Quorvane::WorldJobs::WorldJob;
+using Quorvane::WorldJobs::CraftBenches::CraftBench;
+using Quorvane::WorldJobs::CraftBenches::CraftBenchData;
+using Quorvane::WorldJobs::CraftBenches::CraftingItemData;
+using Quorvane::WorldJobs::CraftBenches::ICraftBench;
 using Quorvane::WorldResources::ResourcesAmountData;
 using DisplayState = CraftBenchOrderDisplay::State;
 
@@ -88,7 +88,7 @@ protected:
         parts.trigger = &triggerObject.AddComponent<Quorvane::Triggers::PlayerTrigger>();
 
         engine::GameObject& canvasObject = Scene().CreateGameObject("FloatingWindows");
-        auto& canvas = canvasObject.AddComponent<Quorvane::UI::FloatingWindowsCanvas>();
+        auto& canvas = canvasObject.AddComponent<Quorvane::UI::FloatingWindows::FloatingWindowsCanvas>();
         parts.display = &Scene()
                              .CreateGameObject("BenchWindow", &canvasObject.GetTransform())
                              .AddComponent<CraftBenchOrderDisplay>();
@@ -109,7 +109,7 @@ protected:
         parts.job->Initialize();
         if (opened)
             parts.job->StartWorking();
-        parts.bench->Construct(engine::Ref<Quorvane::UI::FloatingWindowsCanvas>(canvas),
+        parts.bench->Construct(engine::Ref<Quorvane::UI::FloatingWindows::FloatingWindowsCanvas>(canvas),
                                engine::Ref<IMetaStorage>(*main),
                                engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>(*saveLoad));
         parts.bench->Initialize();
@@ -340,7 +340,8 @@ TEST_F(CraftBenchTest, ABenchThatNeedsItsWorkerShowsNoWindowUntilTheWorkerIsActi
     EXPECT_EQ(parts.display->CurrentState(), DisplayState::Hidden);
     EXPECT_EQ(parts.display->Bench(), nullptr);
 
-    auto& worker = Scene().CreateGameObject("BenchWorker").AddComponent<Quorvane::Characters::CraftBenchWorkerAI>();
+    auto& worker =
+        Scene().CreateGameObject("BenchWorker").AddComponent<Quorvane::AI::CraftBenchWorker::CraftBenchWorkerAI>();
     worker.SetEnabled(false);
     parts.bench->SetWorker(&worker);
     parts.bench->RestartPlayerTrigger();

@@ -20,10 +20,10 @@ namespace
 {
 
 using Quorvane::CompleteRaidProgressTarget;
+using Quorvane::Level::Progression::ProgressTarget;
 using Quorvane::Offers::FullScreenOfferZone;
 using Quorvane::Offers::OpenRaidOffer;
 using Quorvane::Offers::ResourceOfferDelayedActivator;
-using Quorvane::Progression::ProgressTarget;
 
 // An offer with nothing of its own.
 class PlainOffer final : public FullScreenOfferZone
@@ -122,7 +122,9 @@ protected:
         engine::GameObject& stepObject = Scene().CreateGameObject("RaidStep");
         step = &stepObject.AddComponent<CompleteRaidProgressTarget>();
         SetField(*step, "_raidToComplete", engine::Ref<Quorvane::Core::Raids::StaticRaidData>(raid));
-        windows = &Scene().CreateGameObject("FloatingWindows").AddComponent<Quorvane::UI::FloatingWindowsCanvas>();
+        windows = &Scene()
+                       .CreateGameObject("FloatingWindows")
+                       .AddComponent<Quorvane::UI::FloatingWindows::FloatingWindowsCanvas>();
     }
 
     OpenRaidOffer& MakeRaidOffer(float delay = 2.0f)
@@ -133,7 +135,8 @@ protected:
         SetField(offer, "_completeRaidTarget", engine::Ref<CompleteRaidProgressTarget>(*step));
         SetField(offer, "_delayBeforeShow", delay);
         SetField(offer, "_playerTrigger", engine::Ref<PlayerTrigger>(*trigger));
-        SetField(offer, "_floatingWindows", engine::Ref<Quorvane::UI::FloatingWindowsCanvas>(*windows));
+        SetField(offer, "_floatingWindows",
+                 engine::Ref<Quorvane::UI::FloatingWindows::FloatingWindowsCanvas>(*windows));
         Frames(1);
         return offer;
     }
@@ -142,7 +145,7 @@ protected:
 
     Quorvane::Core::Raids::StaticRaidData raid;
     CompleteRaidProgressTarget* step = nullptr;
-    Quorvane::UI::FloatingWindowsCanvas* windows = nullptr;
+    Quorvane::UI::FloatingWindows::FloatingWindowsCanvas* windows = nullptr;
     PlayerTrigger* trigger = nullptr;
 };
 

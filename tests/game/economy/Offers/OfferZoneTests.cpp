@@ -16,9 +16,9 @@ namespace QuorvaneTests
 namespace
 {
 
-using Quorvane::Core::VFX::ParticlesType;
-using Quorvane::Core::VFX::ParticlesTypeWithSize;
 using Quorvane::Offers::ResourceStacks::ResourceStackOffer;
+using Quorvane::VFX::ParticlesType;
+using Quorvane::VFX::ParticlesTypeWithSize;
 
 struct StackParts
 {
@@ -27,7 +27,7 @@ struct StackParts
     PlayerTrigger* labelTrigger = nullptr;
     engine::GameObject* decor = nullptr;
     Quorvane::Displayer::ScaleDisplayer* label = nullptr;
-    Quorvane::UI::ResourceIcon* icon = nullptr;
+    Quorvane::UI::Details::ResourceIcon* icon = nullptr;
     engine::Text* count = nullptr;
     std::vector<engine::Transform*> spawnPoints;
 };
@@ -57,7 +57,7 @@ protected:
         engine::GameObject& labelObject = Scene().CreateGameObject("Label", &labelRoot.GetTransform());
         parts.label = &labelRoot.AddComponent<Quorvane::Displayer::ScaleDisplayer>();
         parts.label->SetTarget(&labelObject.GetTransform());
-        parts.icon = &labelObject.AddComponent<Quorvane::UI::ResourceIcon>();
+        parts.icon = &labelObject.AddComponent<Quorvane::UI::Details::ResourceIcon>();
         parts.count = &labelObject.AddComponent<engine::Text>();
 
         ResourceStackOffer& offer = *parts.offer;
@@ -78,7 +78,7 @@ protected:
         for (engine::Transform* point : parts.spawnPoints)
             points.emplace_back(*point);
         SetField(offer, "_spawnPoints", points);
-        SetField(offer, "_resourceIcon", engine::Ref<Quorvane::UI::ResourceIcon>(*parts.icon));
+        SetField(offer, "_resourceIcon", engine::Ref<Quorvane::UI::Details::ResourceIcon>(*parts.icon));
         SetField(offer, "_resourcesCountLabel", engine::Ref<engine::Text>(*parts.count));
         SetField(offer, "_displayers",
                  std::vector<engine::Ref<Quorvane::Displayer::BaseDisplayer>>{

@@ -43,12 +43,12 @@
 namespace QuorvaneTests
 {
 
-using Quorvane::Characters::CombatAI;
+using Quorvane::AI::Combat::CombatAI;
 using Quorvane::Characters::IInputBlockerSource;
 using Quorvane::Characters::IPlayerInput;
 using Quorvane::Combat::CombatSquad;
-using Quorvane::Combat::WeaponInstrument;
 using Quorvane::Combat::PlayerSquad::PlayerSquadCreator;
+using Quorvane::Combat::Weapons::WeaponInstrument;
 using Quorvane::Core::LevelServices;
 using Quorvane::Core::ProjectServices;
 using Quorvane::Core::Sounds::SoundData;
@@ -56,7 +56,7 @@ using Quorvane::Dialogs::DialogData;
 using Quorvane::Triggers::PlayerTrigger;
 using Quorvane::UI::MainCanvas;
 using Quorvane::UI::OfferClaimUI;
-using Quorvane::UI::SpentResourcesCanvas;
+using Quorvane::UI::SpentResources::SpentResourcesCanvas;
 
 // A movement whose last-frame speed the test sets; it writes each forced stop.
 class SpeedMovement final : public NeutralMovement
@@ -133,10 +133,10 @@ public:
 };
 
 // Writes "Particles:<type>".
-class JournalParticles final : public engine::Component, public Quorvane::Core::VFX::IInstancedParticlesPlayer
+class JournalParticles final : public engine::Component, public Quorvane::VFX::IInstancedParticlesPlayer
 {
 public:
-    using ParticlesType = Quorvane::Core::VFX::ParticlesType;
+    using ParticlesType = Quorvane::VFX::ParticlesType;
     void PlayParticles(ParticlesType type, const engine::Vector3&, const engine::Quaternion&,
                        const engine::Vector3&) override
     {
@@ -206,7 +206,7 @@ public:
 };
 
 // Hands out the weapons the test put in by unique name.
-class ListedHandWeapons final : public engine::Component, public Quorvane::Combat::IGameHandWeapons
+class ListedHandWeapons final : public engine::Component, public Quorvane::Combat::Weapons::IGameHandWeapons
 {
 public:
     WeaponInstrument* GetWeapon(std::string_view uniqueName) override
@@ -343,11 +343,11 @@ protected:
 
         level.BindAsSelf<MainCanvas>(*canvas);
         level.BindAs<FakePlayerInput, IPlayerInput>(*input);
-        level.BindAs<JournalParticles, Quorvane::Core::VFX::IInstancedParticlesPlayer>(*particles);
+        level.BindAs<JournalParticles, Quorvane::VFX::IInstancedParticlesPlayer>(*particles);
         level.BindAs<MainMetaStorage, Quorvane::MetaStorages::IMainMetaStorage>(*main);
         level.BindAs<PoolWorldResourceCreator, Quorvane::WorldResources::IWorldResourceCreator>(*creator);
         level.BindAs<MarkingSpeechBubbles, Quorvane::UI::SpeechBubbles::ISpeechBubbleCreator>(*bubbles);
-        level.BindAs<ListedHandWeapons, Quorvane::Combat::IGameHandWeapons>(*handWeapons);
+        level.BindAs<ListedHandWeapons, Quorvane::Combat::Weapons::IGameHandWeapons>(*handWeapons);
         level.BindAs<BuildingCharactersCreator, Quorvane::Characters::ICharactersCreator>(*charactersCreator);
         level.BindAsSelf<PlayerSquadCreator>(*squadCreator);
         main->AddedNewResource().Subscribe([this](Quorvane::MetaStorages::IMetaStorage&, WorldResourceType& kind)

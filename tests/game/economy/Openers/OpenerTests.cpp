@@ -22,9 +22,9 @@ namespace
 
 using Quorvane::OpenTarget;
 using Quorvane::Core::SaveLoad::UniqueObjectData;
+using Quorvane::Level::Progression::ProgressTarget;
 using Quorvane::Progression::LevelProgression;
 using Quorvane::Progression::ProgressionGroup;
-using Quorvane::Progression::ProgressTarget;
 using Quorvane::Progression::SavingType;
 using Quorvane::WorldJobs::StaticOpenVisualData;
 using Quorvane::WorldJobs::WorldJobStaticOpenVisualData;

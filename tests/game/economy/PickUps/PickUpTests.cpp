@@ -93,10 +93,10 @@ private:
 };
 
 // Writes each effect as "Type at (x, y, z)".
-class JournalParticlesPlayer final : public engine::Object, public Quorvane::Core::VFX::IInstancedParticlesPlayer
+class JournalParticlesPlayer final : public engine::Object, public Quorvane::VFX::IInstancedParticlesPlayer
 {
 public:
-    using ParticlesType = Quorvane::Core::VFX::ParticlesType;
+    using ParticlesType = Quorvane::VFX::ParticlesType;
     void PlayParticles(ParticlesType type, const engine::Vector3& position, const engine::Quaternion&,
                        const engine::Vector3&) override
     {
@@ -173,7 +173,7 @@ protected:
         engine::GameObject& object = Scene().CreateGameObject("PickUpsCreator");
         auto& creator = object.AddComponent<PickUpsCreator>();
         SetField(creator, "_allGamePickUpsData", engine::Ref<AllGamePickUpsData>(data));
-        creator.Construct(engine::Ref<Quorvane::Core::VFX::IInstancedParticlesPlayer>(particles));
+        creator.Construct(engine::Ref<Quorvane::VFX::IInstancedParticlesPlayer>(particles));
         creator.Initialize();
         return creator;
     }
@@ -255,7 +255,7 @@ TEST_F(PickUpTest, APotionIsForEveryoneButTheHeroAndACoinOnlyForTheHeroWithAnInv
         EXPECT_EQ(c.pickUp->ShouldBePickedUpBy(c.character), c.takes);
     }
 
-    worker.Health().ApplyDamage(80, engine::Vector3{0.0f}, Quorvane::Combat::AttackData::Default());
+    worker.Health().ApplyDamage(80, engine::Vector3{0.0f}, Quorvane::Combat::Weapons::AttackData::Default());
     potion.ApplyPickedUpAction(worker);
     EXPECT_EQ(worker.Health().Health(), 70) << "healed by 50";
     coin.ApplyPickedUpAction(hero);
@@ -277,7 +277,7 @@ TEST_F(PickUpTest, ACoinTossedOntoTheHeroIsPulledInAndAddsOneThenGoesBackToItsPo
     engine.StepSeconds(3.0);
     EXPECT_EQ(InventoryOf(hero).total, 1);
     EXPECT_EQ(particles.played,
-              std::vector<std::string>{std::to_string(static_cast<int>(Quorvane::Core::VFX::ParticlesType::HealBig)) +
+              std::vector<std::string>{std::to_string(static_cast<int>(Quorvane::VFX::ParticlesType::HealBig)) +
                                        " at 4.000000,0.100000,0.000000"})
         << "its effect at the pose relative to the hero";
     EXPECT_FALSE(coin.GetGameObject().ActiveSelf());
@@ -290,7 +290,7 @@ TEST_F(PickUpTest, WithALimitOfOneASecondPotionEnteringWhileTheFirstFliesIsIgnor
 {
     PickUpsCreator& creator = StandardCreator();
     Character& worker = MakeCharacter<Character>("Worker", 0.0f, false);
-    worker.Health().ApplyDamage(90, engine::Vector3{0.0f}, Quorvane::Combat::AttackData::Default());
+    worker.Health().ApplyDamage(90, engine::Vector3{0.0f}, Quorvane::Combat::Weapons::AttackData::Default());
     PickUp& first =
         *creator.CreatePickUp(PickUpType::HealPotion, engine::Vector3{1.0f}, engine::Quaternion{1, 0, 0, 0});
     PickUp& second =

@@ -29,13 +29,13 @@ inline Quorvane::Core::LevelServices& MakeLevelServices(engine::Scene& scene, Re
 
 // Constructed and initialised (every step set up and hidden, its data loaded); not yet activated.
 inline Quorvane::Progression::LevelProgression&
-MakeProgression(engine::Scene& scene, const std::vector<Quorvane::Progression::ProgressTarget*>& steps,
+MakeProgression(engine::Scene& scene, const std::vector<Quorvane::Level::Progression::ProgressTarget*>& steps,
                 Quorvane::WorldResources::IWorldResourceCreator& creator,
                 Quorvane::Core::SaveLoad::ISaveLoadSystem& saveLoad)
 {
     auto& progression = scene.CreateGameObject("Progression").AddComponent<Quorvane::Progression::LevelProgression>();
     Quorvane::Progression::ProgressionGroup group;
-    std::vector<engine::Ref<Quorvane::Progression::ProgressTarget>> refs;
+    std::vector<engine::Ref<Quorvane::Level::Progression::ProgressTarget>> refs;
     for (auto* step : steps)
         refs.emplace_back(*step);
     SetField(group, "_progressionTargetsGroup", refs);

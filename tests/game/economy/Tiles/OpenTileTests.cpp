@@ -75,7 +75,7 @@ TEST_F(OpenTileTest, APaidZoneRevealsTheTileDropsThePaidCountsQueuesTheLookPoint
     EXPECT_FALSE(tile.targets[0]->on);
     EXPECT_EQ(EnabledCount(tile.colliders), 2);
     int completed = 0;
-    step->Completed.Subscribe([&](Quorvane::Progression::ProgressTarget&) { ++completed; });
+    step->Completed.Subscribe([&](Quorvane::Level::Progression::ProgressTarget&) { ++completed; });
 
     zone.zone->AllResourcesSpent.Raise(*zone.zone);
 

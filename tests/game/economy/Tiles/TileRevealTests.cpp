@@ -305,9 +305,9 @@ protected:
         SetField(colour, "_targetColor", engine::Color{1.0f, 0.0f, 0.0f, 1.0f});
         SetField(colour, "_additionalConstantDelay", constantDelay);
         SetField(colour, "_ignoreDelay", ignoreDelay);
-        SetField(colour, "_animation",
-                 Quorvane::Core::Animations::CurvedAnimationT(0.0f, 0.5f,
-                                                              engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)));
+        SetField(
+            colour, "_animation",
+            Quorvane::Helpers::CurvedAnimationT(0.0f, 0.5f, engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f)));
         return colour;
     }
 

@@ -16,7 +16,7 @@ namespace
 {
 
 using Quorvane::Characters::Character;
-using Quorvane::Core::Animations::UberTransformLocalAnimation;
+using Quorvane::Helpers::UberTransformLocalAnimation;
 using Quorvane::InteractionZones::IInteractionZone;
 using Quorvane::WorldJobs::JobInstrumentBehaviour;
 using Quorvane::WorldJobs::RodRopeAnimation;

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 using engine::Vector3;
-using Quorvane::Level::Arrows::PointsPath;
+using Quorvane::Environment::PointingArrows::PointsPath;
 
 namespace
 {

@@ -79,12 +79,12 @@ TEST_F(DoorsTest, SwitchingTheOpenerOffWithCharactersInsideLeavesTheDoorOpenThen
 class DoorBlockerTest : public DoorsTest
 {
 protected:
-    Quorvane::Doors::DoorBlocker& Block(Door& door, HandStep* step)
+    Quorvane::Environment::Doors::DoorBlocker& Block(Door& door, HandStep* step)
     {
-        auto& blocker = Scene().CreateGameObject("Blocker").AddComponent<Quorvane::Doors::DoorBlocker>();
+        auto& blocker = Scene().CreateGameObject("Blocker").AddComponent<Quorvane::Environment::Doors::DoorBlocker>();
         SetField(blocker, "_doorToBlock", engine::Ref(door));
         if (step)
-            SetField(blocker, "_openAfter", engine::Ref<Quorvane::Progression::ProgressTarget>(*step));
+            SetField(blocker, "_openAfter", engine::Ref<Quorvane::Level::Progression::ProgressTarget>(*step));
         engine.Step();
         return blocker;
     }

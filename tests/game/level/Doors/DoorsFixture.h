@@ -55,8 +55,8 @@ public:
 class DoorsTest : public ::testing::Test
 {
 protected:
-    using Door = Quorvane::Doors::Door;
-    using SubDoor = Quorvane::Doors::SubDoor;
+    using Door = Quorvane::Environment::Doors::Door;
+    using SubDoor = Quorvane::Environment::Doors::SubDoor;
 
     DoorsTest()
     {
@@ -126,7 +126,7 @@ protected:
     struct AutoDoor
     {
         Door* door = nullptr;
-        Quorvane::Doors::DoorAutoOpening* opener = nullptr;
+        Quorvane::Environment::Doors::DoorAutoOpening* opener = nullptr;
         Quorvane::Triggers::CharacterTrigger* trigger = nullptr;
     };
 
@@ -139,7 +139,7 @@ protected:
         engine::GameObject& zone = Scene().CreateGameObject("DoorTrigger", &made.door->GetTransform());
         zone.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
         made.trigger = &zone.AddComponent<Triggers::CharacterTrigger>();
-        made.opener = &made.door->GetGameObject().AddComponent<Doors::DoorAutoOpening>();
+        made.opener = &made.door->GetGameObject().AddComponent<Environment::Doors::DoorAutoOpening>();
         SetField(*made.opener, "_door", engine::Ref(*made.door));
         SetField(*made.opener, "_triggerToOpen", engine::Ref(*made.trigger));
         made.opener->Initialize();

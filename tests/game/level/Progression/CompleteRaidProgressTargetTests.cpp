@@ -23,9 +23,9 @@ namespace
 using Quorvane::CompleteRaidProgressTarget;
 using Quorvane::Core::SaveLoad::ISaveLoadSystem;
 using Quorvane::Core::SaveLoad::UniqueObjectData;
+using Quorvane::Level::Progression::ProgressTarget;
 using Quorvane::Progression::LevelProgression;
 using Quorvane::Progression::ProgressionGroup;
-using Quorvane::Progression::ProgressTarget;
 using Quorvane::Progression::SavingType;
 
 // The game started in the main city, with a step of the raid camp built in its scene and played in a progression
@@ -47,9 +47,9 @@ protected:
 
     engine::Scene& Scene() { return *(*t)->Scenes().ActiveScene(); }
     static ISaveLoadSystem& SaveLoad() { return *Quorvane::Core::ProjectServices::GetService<ISaveLoadSystem>(); }
-    static Quorvane::Combat::IGlobalMap& Map()
+    static Quorvane::Map::IGlobalMap& Map()
     {
-        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::IGlobalMap>();
+        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>();
     }
     int Completions() { return Global().GetInt(raid->UniqueRaidKey() + "_completed", -1); }
     bool StepSaved() { return SaveLoad().SceneScope().GetBool("raid_step_opened", false); }
@@ -131,7 +131,7 @@ TEST_F(CompleteRaidStepTest, AForcedCompletionCountsTheRaidAndMakesTheMapAvailab
     int raidCompleted = 0;
     int available = 0;
     RaidsService().RaidCompleted().Subscribe([&raidCompleted](StaticRaidData&) { ++raidCompleted; });
-    Map().BecameAvailableForPlayer().Subscribe([&available](Quorvane::Combat::IGlobalMap&) { ++available; });
+    Map().BecameAvailableForPlayer().Subscribe([&available](Quorvane::Map::IGlobalMap&) { ++available; });
     ASSERT_FALSE(Global().GetBool("global_map_available", false));
 
     Play({step});

@@ -18,12 +18,12 @@ namespace
 
 using Quorvane::Core::SaveLoad::ISaveLoadSystem;
 using Quorvane::Core::SaveLoad::UniqueObjectData;
+using Quorvane::Level::Progression::ProgressTarget;
 using Quorvane::Progression::CompleteGroupType;
 using Quorvane::Progression::LevelProgression;
 using Quorvane::Progression::ObjectProgressionData;
 using Quorvane::Progression::ObjectWithVisualProgressionData;
 using Quorvane::Progression::ProgressionGroup;
-using Quorvane::Progression::ProgressTarget;
 using Quorvane::Progression::SavingType;
 
 // A step that completes when the test says and writes its calls to a journal ("A.Active", "A.Open").

@@ -20,7 +20,7 @@ namespace
 {
 
 using Quorvane::Audio::AmbientSoundType;
-using Quorvane::Level::Weather::RandomRaidWeather;
+using Quorvane::Environment::Raid::RandomRaidWeather;
 using Quorvane::Level::Weather::WeatherData;
 
 class HandWeather final : public engine::Component, public Quorvane::Level::Weather::ILevelWeather

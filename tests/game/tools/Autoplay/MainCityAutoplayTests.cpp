@@ -86,7 +86,7 @@ protected:
             out << "selection " << (canvas->JobSelectionUI() && canvas->JobSelectionUI()->IsOpen()) << "; ";
         if (auto* worker = At<Characters::Character>("Worker"))
         {
-            auto* brain = dynamic_cast<Characters::WorkerAI*>(worker->GetCharacterAI());
+            auto* brain = dynamic_cast<AI::Worker::WorkerAI*>(worker->GetCharacterAI());
             out << "worker job " << (brain && brain->TargetJob() ? "some" : "none");
         }
         return out.str();

@@ -30,12 +30,12 @@ using Quorvane::UI::CharacterUI::OpenGlobalMapButton;
 namespace
 {
 // A map that opens and closes at once and records the calls; its events are the real ones.
-class ButtonTestMap final : public engine::Component, public Quorvane::Combat::IGlobalMap
+class ButtonTestMap final : public engine::Component, public Quorvane::Map::IGlobalMap
 {
 public:
     bool IsOpened() const override { return opened; }
     bool AvailableForPlayer() const override { return available; }
-    Quorvane::Combat::GlobalMapVisual* Visual() const override { return nullptr; }
+    Quorvane::Map::GlobalMapVisual* Visual() const override { return nullptr; }
     Quorvane::Core::ISceneChanger& SceneChanger() const override { throw std::logic_error("not used"); }
     void SetLevelServices(Quorvane::CameraStuff::ICameraController&, Quorvane::Characters::IPlayerInput&) override {}
     void ActivateMap() override
@@ -61,7 +61,7 @@ public:
         available = true;
         _available.Raise(*this);
     }
-    void RequestLoadLevel(Quorvane::Combat::MapLoadScenePoint&) override {}
+    void RequestLoadLevel(Quorvane::Map::MapLoadScenePoint&) override {}
     void RequestStartRaid(Quorvane::Core::Raids::StaticRaidGroupData&) override {}
     void RequestShowRaidProgress(Quorvane::Core::Raids::StaticRaidData&) override {}
     MapEvent& BecameAvailableForPlayer() override { return _available; }
@@ -103,14 +103,14 @@ protected:
         engine::GameObject& iconObject = scene.CreateGameObject("MapIcon", &buttonObject.GetTransform());
         iconObject.AddComponent<engine::RectTransform>();
         icon = &iconObject.GetTransform();
-        auto& pulse = iconObject.AddComponent<Quorvane::UI::World::LoopedTransformAnimation>();
+        auto& pulse = iconObject.AddComponent<Quorvane::UI::Details::LoopedTransformAnimation>();
         glow = &iconObject.AddComponent<engine::ParticleSystem>();
         closeVisual = &scene.CreateGameObject("CloseMap", &buttonObject.GetTransform());
         mapButton = &root->AddComponent<OpenGlobalMapButton>();
         SetField(*mapButton, "_button", engine::Ref<engine::Button>(*button));
         SetField(*mapButton, "_closeMapVisual", engine::Ref<engine::GameObject>(*closeVisual));
         SetField(*mapButton, "_mapIconVisual", engine::Ref<engine::Transform>(*icon));
-        SetField(*mapButton, "_scaleAnimation", engine::Ref<Quorvane::UI::World::LoopedTransformAnimation>(pulse));
+        SetField(*mapButton, "_scaleAnimation", engine::Ref<Quorvane::UI::Details::LoopedTransformAnimation>(pulse));
         SetField(*mapButton, "_glowParticles", engine::Ref<engine::ParticleSystem>(*glow));
     }
 

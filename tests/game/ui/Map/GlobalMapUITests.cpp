@@ -177,8 +177,8 @@ TEST_F(GlobalMapUITest, ATappedLocationLoadsItsScene)
 {
     // A location point as the map's visual holds it.
     engine::GameObject& pointObject = (*t)->Scenes().ActiveScene()->CreateGameObject("SandboxPoint");
-    auto& visual = pointObject.AddComponent<Quorvane::Combat::GlobalMapVisual>();
-    auto& point = pointObject.AddComponent<Quorvane::Combat::MapLoadScenePoint>();
+    auto& visual = pointObject.AddComponent<Quorvane::Map::GlobalMapVisual>();
+    auto& point = pointObject.AddComponent<Quorvane::Map::MapLoadScenePoint>();
     SetField(point, "_sceneToLoad",
              engine::AssetDatabase::Current().Load<Quorvane::Core::SceneData>("scenes/Sandbox2"));
     point.Construct(Map(), visual, *sounds);

@@ -95,9 +95,9 @@ protected:
     {
         return *Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::PlayerSquad::GlobalPlayerSquadData>();
     }
-    static Quorvane::Combat::IGlobalMap& Map()
+    static Quorvane::Map::IGlobalMap& Map()
     {
-        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Combat::IGlobalMap>();
+        return *Quorvane::Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>();
     }
 
     // Soldiers of no tree node, known by name.

@@ -25,10 +25,10 @@ namespace QuorvaneTests
 {
 
 using Quorvane::Displayer::SimpleDisplayer;
-using Quorvane::Helpers::AddZeros;
-using Quorvane::Helpers::TimeViewFormat;
+using Quorvane::UI::Details::AddZeros;
 using Quorvane::UI::Details::TimeLeftTimerText;
 using Quorvane::UI::Details::TimeTextFormat;
+using Quorvane::UI::Details::TimeViewFormat;
 
 class TimeLeftTimerTextTest : public ::testing::Test
 {

@@ -16,7 +16,7 @@
 namespace QuorvaneTests
 {
 
-using Quorvane::Level::Arrows::PointsPath;
+using Quorvane::Environment::PointingArrows::PointsPath;
 
 namespace
 {

@@ -33,17 +33,17 @@ namespace
 
 using Quorvane::Characters::Player;
 using Quorvane::Combat::CombatSquad;
-using Quorvane::Combat::Raid::BossCutscene;
-using Quorvane::Combat::Raid::BossDeathCutscene;
-using Quorvane::Combat::Raid::BossFight;
-using Quorvane::Combat::Raid::BossZone;
-using Quorvane::Combat::Raid::FakeBoss;
-using Quorvane::Combat::Raid::PlayerSquadCheeringAfterClaim;
-using Quorvane::Combat::Raid::PushCharactersAwayZone;
-using Quorvane::Combat::Raid::ReturnToMainCityAfterClaim;
 using Quorvane::Environment::Chests::ChestAction;
 using Quorvane::Environment::Chests::ChestFakeItem;
 using Quorvane::Environment::Chests::ChestShowItemInHandAction;
+using Quorvane::Environment::Raid::BossCutscene;
+using Quorvane::Environment::Raid::BossDeathCutscene;
+using Quorvane::Environment::Raid::BossFight;
+using Quorvane::Environment::Raid::BossZone;
+using Quorvane::Environment::Raid::FakeBoss;
+using Quorvane::Environment::Raid::PlayerSquadCheeringAfterClaim;
+using Quorvane::Environment::Raid::PushCharactersAwayZone;
+using Quorvane::Environment::Raid::ReturnToMainCityAfterClaim;
 
 // A movement that keeps its sprint permission and goes where it is teleported.
 class SprintMovement final : public NeutralMovement
@@ -113,7 +113,7 @@ protected:
             SetField(*soldier.character, "_movement", engine::Ref<Characters::CharacterMovementBase>(movement));
             soldierMovements.push_back(&movement);
             soldiers.push_back(soldier);
-            squad->AddNewSoldier(soldier.character->GetGameObject().AddComponent<Characters::CombatAI>());
+            squad->AddNewSoldier(soldier.character->GetGameObject().AddComponent<AI::Combat::CombatAI>());
         }
         squad->Initialize();
 

@@ -115,8 +115,8 @@ protected:
         registry.Register<SpawnCharactersChunkAction>("SpawnCharactersChunkAction");
         registry.Register<Quorvane::Splines::SplineRoad>("SplineRoad");
         registry.Register<Character>("Character");
-        registry.Register<Quorvane::Doors::Door>("Door");
-        registry.Register<Quorvane::Combat::Raid::RaidGates>("RaidGates");
+        registry.Register<Quorvane::Environment::Doors::Door>("Door");
+        registry.Register<Quorvane::Environment::Raid::RaidGates>("RaidGates");
         engine->Scenes().RegisterScene("Test", [](engine::Scene&) {});
         engine.LoadScene("Test");
         level = &Scene().CreateGameObject("Level").AddComponent<Quorvane::Core::LevelServices>();
@@ -185,9 +185,9 @@ protected:
         if (shape.gates)
         {
             engine::GameObject& gateObject = Scene().CreateGameObject("Gates", &root.GetTransform());
-            auto& door = gateObject.AddComponent<Quorvane::Doors::Door>();
+            auto& door = gateObject.AddComponent<Quorvane::Environment::Doors::Door>();
             engine::GameObject& blocker = Scene().CreateGameObject("Blocker", &gateObject.GetTransform());
-            auto& gates = gateObject.AddComponent<Quorvane::Combat::Raid::RaidGates>();
+            auto& gates = gateObject.AddComponent<Quorvane::Environment::Raid::RaidGates>();
             SetField(gates, "_door", engine::Ref(door));
             SetField(gates, "_collider", engine::Ref(blocker));
             SetField(chunk, "_mainGates", engine::Ref(gates));

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quorvane::Core::Animations::GenericMovement
+namespace Quorvane::Environment::SimpleMovement
 {
 namespace
 {
@@ -177,4 +177,4 @@ TEST_F(SimpleMovementTest, SmoothMoverTeleportsToItsTarget)
 }
 
 } // namespace
-} // namespace Quorvane::Core::Animations::GenericMovement
+} // namespace Quorvane::Environment::SimpleMovement
