@@ -13,6 +13,7 @@
 // services, start and fighters), against the same 100 stripped alike, walked by a plain loop to random points of
 // the arena every 1 to 2 s, so that both sides walk the crowd.
 
+#include "AiSandboxArena.h"
 #include "BenchRatio.h"
 #include "RandomWalks.h"
 #include "engine/animation/AnimationSystem.h"
@@ -273,6 +274,8 @@ std::string AiSceneText(bool fighting)
         else if (fighting && (name == "Characters" || name == "RestPoints" || IsSceneStart(name)))
             objects.push_back(object);
     }
+    for (Json& object : objects)
+        QuorvaneBench::LeaveOutTheYardsStep(object);
     Json characters = Json::array();
     if (fighting)
         characters.push_back({{"ref", "hero"}});

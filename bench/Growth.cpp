@@ -10,6 +10,7 @@
 // load. A round is never shorter than a second of play, so that work done once a second (the heads' look-around)
 // is in every round.
 
+#include "AiSandboxArena.h"
 #include "RandomWalks.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -252,6 +253,8 @@ std::string SceneText(Kind kind, int count)
         characters.push_back({{"ref", kind == Kind::Walkers ? character.at("id").get<std::string>() : id}});
         objects.push_back(character);
     }
+    for (Json& object : objects)
+        QuorvaneBench::LeaveOutTheYardsStep(object);
     for (Json& object : objects)
         if (object.at("name") == "Characters")
             for (Json& component : object.at("components"))
