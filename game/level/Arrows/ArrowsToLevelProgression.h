@@ -19,8 +19,8 @@ namespace Quorvane::Environment::PointingArrows
 
 class ArrowPathVisualization;
 
-// The ground arrows from the hero to the progression's current step, a level service. So far it only keeps what it
-// will draw with.
+// The ground arrows from the hero to the progression's current step, a level service. So far it keeps what it
+// will draw with and points the arrows when asked.
 class ArrowsToLevelProgression final : public engine::Component, public ILevelService
 {
 public:
@@ -31,7 +31,15 @@ public:
 
     bool IsInitialized() const { return _initialized; }
 
+    // Points the arrows from the hero at the current step, whatever the automatic mode; nothing without a step.
+    void ForceUpdateArrowsToCurrentTarget();
+    bool AutoUpdateArrowsWithLevelProgression() const { return _autoUpdateArrowsWithLevelProgression; }
+    void SetAutoUpdateArrowsWithLevelProgression(bool value) { _autoUpdateArrowsWithLevelProgression = value; }
+    Characters::Player* Player() const { return _player.Get(); }
+    ArrowPathVisualization* ArrowsPath() const { return _arrowPathVisualization.Get(); }
+
 private:
+    bool _autoUpdateArrowsWithLevelProgression = true;
     engine::Ref<Characters::Player> _player;
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<ArrowPathVisualization> _arrowPathVisualization;
