@@ -40,9 +40,9 @@
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/BaseDisplayWindow.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 

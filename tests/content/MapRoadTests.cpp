@@ -33,11 +33,11 @@
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -24,10 +24,10 @@
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidProgressDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>

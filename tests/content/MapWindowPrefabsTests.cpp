@@ -13,10 +13,10 @@
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "tests/content/ContentFixture.h"
 
 #include <gtest/gtest.h>

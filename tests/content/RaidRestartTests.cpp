@@ -13,8 +13,8 @@
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 
 #include <algorithm>

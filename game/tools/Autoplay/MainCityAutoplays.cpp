@@ -18,7 +18,7 @@
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
-#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 #include <vector>
 

@@ -40,12 +40,12 @@
 #include "game/tools/Autoplay/AutoplaySteps.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidProgressDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 
 #include <vector>
 

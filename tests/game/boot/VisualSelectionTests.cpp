@@ -8,7 +8,7 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
-#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 #include "tests/game/economy/support/EconomyWorld.h"
 
 #include <gtest/gtest.h>

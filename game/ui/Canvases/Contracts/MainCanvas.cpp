@@ -12,12 +12,12 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
-#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
 #include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
-#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 namespace Quorvane::UI
 {

@@ -24,7 +24,7 @@
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
-#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/core/support/Fields.h"
 

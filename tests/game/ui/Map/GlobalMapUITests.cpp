@@ -7,8 +7,8 @@
 #include "game/combat/GlobalMap/Points/MapLoadScenePoint.h"
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "tests/game/ui/Map/MapScreenFixture.h"
 
 #include <gtest/gtest.h>

@@ -14,8 +14,8 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
-#include "game/ui/Map/GlobalMapUI.h"
-#include "game/ui/Map/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 #include "tests/game/core/support/RecordingAudioPlayer.h"
 

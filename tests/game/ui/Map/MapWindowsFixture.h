@@ -15,8 +15,8 @@
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/economy/MetaStorages/MainMetaStorage.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
 #include "tests/game/core/support/RecordingAudioPlayer.h"
 

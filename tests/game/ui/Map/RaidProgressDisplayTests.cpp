@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Displayers/BaseDisplayer.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "tests/game/ui/Map/MapScreenFixture.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Displayers/BaseDisplayer.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "tests/game/ui/Map/MapWindowsFixture.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Player/Contracts/PlayerMainData.h"
 #include "game/combat/Raid/ActiveRaidData.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
 #include "tests/game/ui/Map/MapWindowsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,7 +22,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
 #include "game/ui/Widgets/TextFormat.h"
 

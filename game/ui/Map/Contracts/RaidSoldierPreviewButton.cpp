@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"

@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
@@ -18,7 +18,7 @@
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
-#include "game/ui/Map/RaidSoldierPreviewButton.h"
+#include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 

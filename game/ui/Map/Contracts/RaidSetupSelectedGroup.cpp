@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidSetupSelectedGroup.h"
+#include "game/ui/Map/Contracts/RaidSetupSelectedGroup.h"
 
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"

@@ -1,4 +1,4 @@
-#include "game/ui/Map/GlobalMapUI.h"
+#include "game/ui/Map/Contracts/GlobalMapUI.h"
 
 #include "engine/serialize/FieldType.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
@@ -6,9 +6,9 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
-#include "game/ui/Map/RaidProgressDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSetupDisplay.h"
+#include "game/ui/Map/Contracts/RaidProgressDisplay.h"
+#include "game/ui/Map/Contracts/RaidSetupDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 
 namespace Quorvane::UI::Map
 {

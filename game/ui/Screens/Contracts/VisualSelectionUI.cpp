@@ -1,4 +1,4 @@
-#include "game/ui/Screens/VisualSelectionUI.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

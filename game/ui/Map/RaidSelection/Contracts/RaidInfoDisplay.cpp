@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/ui/Map/Contracts/BaseDisplayWindow.h"
-#include "game/ui/Map/RaidSetupSelectedGroup.h"
+#include "game/ui/Map/Contracts/RaidSetupSelectedGroup.h"
 
 #include <memory>
 #include <string>

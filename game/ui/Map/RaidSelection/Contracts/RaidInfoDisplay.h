@@ -7,7 +7,7 @@
 #include "game/core/Pools/Contracts/IInitializable.h"
 #include "game/core/Pools/Contracts/IReleaseable.h"
 #include "game/core/Pools/Contracts/IResetable.h"
-#include "game/ui/Map/RaidSelection/RaidStatus.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidStatus.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/ui/Map/RaidSelection/RaidSelectionDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +20,7 @@
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/ui/Map/RaidSelection/RaidInfoDisplay.h"
+#include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
