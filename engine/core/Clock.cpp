@@ -14,6 +14,22 @@ std::int64_t Clock::SystemUtcNowTicks()
     return UnixEpochTicks + sinceEpoch / 100;
 }
 
+Clock::Calendar Clock::CalendarOf(std::int64_t utcTicks)
+{
+    using namespace std::chrono;
+    const sys_time<milliseconds> when{milliseconds{(utcTicks - UnixEpochTicks) / TicksPerMillisecond}};
+    const sys_days day = floor<days>(when);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{when - day};
+    return Calendar{static_cast<int>(date.year()),
+                    static_cast<unsigned>(date.month()),
+                    static_cast<unsigned>(date.day()),
+                    static_cast<int>(time.hours().count()),
+                    static_cast<int>(time.minutes().count()),
+                    static_cast<int>(time.seconds().count()),
+                    static_cast<int>(time.subseconds().count())};
+}
+
 std::int64_t Clock::UtcNowTicks()
 {
     Engine* engine = Engine::CurrentOrNull();

@@ -31,6 +31,19 @@ public:
     static void AdvanceTicks(std::int64_t ticks);
 
     static std::int64_t SystemUtcNowTicks();
+
+    // A moment's UTC calendar date and time of day, for stamps in file names and logs.
+    struct Calendar
+    {
+        int year;
+        unsigned month;  // 1..12
+        unsigned day;    // 1..31
+        int hour;        // 0..23
+        int minute;      // 0..59
+        int second;      // 0..59
+        int millisecond; // 0..999
+    };
+    static Calendar CalendarOf(std::int64_t utcTicks);
 };
 
 } // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/StoreSalvage.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -151,17 +150,10 @@ void SqlitePrefsBackend::Close()
 
 std::string SqlitePrefsBackend::DatedName(const std::string& path, std::int64_t utcTicks)
 {
-    using namespace std::chrono;
-    const std::int64_t unixSeconds = (utcTicks - Clock::UnixEpochTicks) / Clock::TicksPerSecond;
-    const sys_seconds when{seconds{unixSeconds}};
-    const sys_days day = floor<days>(when);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> time{when - day};
+    const Clock::Calendar at = Clock::CalendarOf(utcTicks);
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
+    std::snprintf(stamp, sizeof stamp, "%04d%02u%02u-%02d%02d%02d", at.year, at.month, at.day, at.hour, at.minute,
+                  at.second);
     return path + ".corrupt-" + stamp;
 }
 
