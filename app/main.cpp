@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentFolder.h"
 #include "app/DataFolder.h"
+#include "app/DeviceData.h"
 #include "app/EngineModules.h"
 #include "app/QuitSignals.h"
 #include "app/StartLists.h"
@@ -12,15 +13,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "engine/registration/EngineTypes.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/boot/GameTypes.h"
+#include "game/boot/StartupHookList.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -89,6 +93,10 @@ std::string PrepareDataFolder(std::string folder)
 
 int main(int argc, char** argv)
 {
+    // The process's start as the native plugin reports it: the first thing the game does.
+    const std::int64_t processStartSeconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+
     // --- flags and folders
     Quorvane::App::InstallQuitSignals();
     const Quorvane::Tools::Autoplay::AutoplayRegistry autoplays =
@@ -143,12 +151,15 @@ int main(int argc, char** argv)
     engine.AddLogSink(console);
     const std::string prefsPath = (std::filesystem::path(dataDir) / kPrefsFile).string();
     engine.AddModule<engine::PrefsStore>(std::make_shared<engine::SqlitePrefsBackend>(prefsPath));
+    engine::SystemInfo::SetDevice(Quorvane::App::ReadDeviceData());
+    Quorvane::App::AddNativePlatform(engine, processStartSeconds);
 
     try
     {
         // --- the types content may name, the project, and the modules set up from its settings
         engine::RegisterEngineTypes(engine.Components());
         Quorvane::Boot::RegisterGameTypes(engine.Components());
+        Quorvane::Boot::RegisterStartupHooks(engine::StartupHooks::Of(engine));
         engine::AssetDatabase::Mount(engine, content.folder);
         Quorvane::App::Presentation presentation(engine, std::move(window), content.folder);
         Quorvane::App::RegisterRenderSandbox(engine);
@@ -165,7 +176,7 @@ int main(int argc, char** argv)
                       << Quorvane::App::UsageLine << "\n";
             return 2;
         }
-        engine.Scenes().LoadScene(first);
+        engine::StartupHooks::LoadFirstScene(engine, first);
         engine::Ref<Quorvane::Tools::Autoplay::AutoplayDirector> autoplay;
         if (!options.autoplay.empty())
             autoplay = autoplays.Start(engine, options.autoplay);

@@ -2,24 +2,82 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StartupHooks.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DevicePlatform.h"
+#include "engine/platform/NativePlatform.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/SceneReader.h"
+#include "engine/testing/RecordingAdConsentSdk.h"
+#include "engine/testing/RecordingNativePlugin.h"
+#include "engine/testing/ScriptedAttributionSdk.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace engine::testing
 {
 
 TestEngine::TestEngine(EngineSettings settings, std::shared_ptr<IPrefsBackend> prefs)
-    : _prefs(prefs ? std::move(prefs) : std::make_shared<MemoryPrefsBackend>()), _engine(std::move(settings))
+    : _prefs(prefs ? std::move(prefs) : std::make_shared<MemoryPrefsBackend>()),
+      _engine(WithDataFolder(std::move(settings), _dataFolder))
 {
     _engine.AddLogSink(_logs);
     _engine.AddModule<PrefsStore>(_prefs);
     Clock::SetFixed(DefaultClockTicks);
+    auto& native = _engine.AddModule<NativePlatform>();
+    native.SetPlugin(std::make_unique<RecordingNativePlugin>(
+        native.Messages(), (DefaultClockTicks - Clock::UnixEpochTicks) / Clock::TicksPerSecond));
+    native.SetAttribution(std::make_unique<ScriptedAttributionSdk>());
+    native.SetAdConsent(std::make_unique<RecordingAdConsentSdk>());
 }
 
 TestEngine::~TestEngine() = default;
+
+TestEngine::OwnedFolder::~OwnedFolder()
+{
+    std::error_code ignored;
+    if (!path.empty())
+        std::filesystem::remove_all(path, ignored);
+}
+
+EngineSettings TestEngine::WithDataFolder(EngineSettings settings, OwnedFolder& owned)
+{
+    std::error_code error;
+    if (!settings.persistentDataPath.empty())
+    {
+        std::filesystem::create_directories(settings.persistentDataPath, error);
+        return settings;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "quorvane-test-XXXXXX").string();
+    if (error || !::mkdtemp(pattern.data()))
+        throw std::runtime_error("TestEngine: can't make a temporary data folder");
+    owned.path = pattern;
+    settings.persistentDataPath = pattern;
+    return settings;
+}
+
+RecordingNativePlugin& TestEngine::NativePlugin()
+{
+    return dynamic_cast<RecordingNativePlugin&>(_engine.Module<NativePlatform>().GetPlugin());
+}
+
+ScriptedAttributionSdk& TestEngine::Attribution()
+{
+    return dynamic_cast<ScriptedAttributionSdk&>(_engine.Module<NativePlatform>().GetAttribution());
+}
+
+RecordingAdConsentSdk& TestEngine::AdConsent()
+{
+    return dynamic_cast<RecordingAdConsentSdk&>(_engine.Module<NativePlatform>().GetAdConsent());
+}
+
+void TestEngine::LoadFirstScene(std::string_view name)
+{
+    StartupHooks::LoadFirstScene(_engine, name);
+}
 
 void TestEngine::Step(int frames)
 {

@@ -17,9 +17,18 @@ class Scene;
 
 namespace engine::testing
 {
+class RecordingNativePlugin;
+class ScriptedAttributionSdk;
+class RecordingAdConsentSdk;
+} // namespace engine::testing
+
+namespace engine::testing
+{
 
 // A headless engine for tests: fixed frame time, a fixed clock advanced by hand, an in-memory preferences
-// store, captured logs, and scenes loaded by name from content or from a JSON text.
+// store, captured logs, and scenes loaded by name from content or from a JSON text. Its data folder is a fresh
+// temporary one, removed with it, unless the settings name one (a restart test gives both engines the same);
+// its native platform records what the game asks of it; it runs no start-up hooks unless a test asks.
 class TestEngine
 {
 public:
@@ -67,9 +76,29 @@ public:
     Scene& LoadSceneFromJson(std::string_view json, std::string_view name = "JsonScene",
                              std::string_view file = "JsonScene.json");
 
+    // --- the data folder, the native platform and the start-up hooks
+    const std::string& DataFolder() const { return _engine.Settings().persistentDataPath; }
+    RecordingNativePlugin& NativePlugin();
+    ScriptedAttributionSdk& Attribution();
+    RecordingAdConsentSdk& AdConsent();
+    // As a run starts: the hooks registered before the first scene, `name` loaded at once, the hooks after.
+    void LoadFirstScene(std::string_view name);
+
 private:
+    // A temporary data folder, removed after the engine is gone.
+    struct OwnedFolder
+    {
+        std::string path;
+        OwnedFolder() = default;
+        OwnedFolder(const OwnedFolder&) = delete;
+        OwnedFolder& operator=(const OwnedFolder&) = delete;
+        ~OwnedFolder();
+    };
+    static EngineSettings WithDataFolder(EngineSettings settings, OwnedFolder& owned);
+
     CapturingLogSink _logs; // declared first: it outlives the engine's teardown logs
     std::shared_ptr<IPrefsBackend> _prefs;
+    OwnedFolder _dataFolder; // before the engine: removed after it
     Engine _engine;
     float _frameTime = DefaultFrameTime;
 };

@@ -1,0 +1,14 @@
+#include "game/boot/StartupHookList.h"
+
+#include "engine/core/StartupHooks.h"
+
+namespace Quorvane::Boot
+{
+
+void RegisterStartupHooks(engine::StartupHooks& hooks)
+{
+    // Each owner adds its hooks here, in the order they must run within their phase.
+    (void)hooks;
+}
+
+} // namespace Quorvane::Boot
