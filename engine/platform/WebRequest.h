@@ -3,7 +3,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
