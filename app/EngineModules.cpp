@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/WebRequestSystem.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ void AddEngineModules(engine::Engine& engine, bool headless)
     engine.AddModule<engine::TweenManager>();
     engine.AddModule<engine::AnimationSystem>();
     engine.AddModule<engine::CameraSystem>();
+    engine.AddModule<engine::WebRequestSystem>();
     if (headless)
         engine.AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());
     else

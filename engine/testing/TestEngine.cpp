@@ -6,6 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DevicePlatform.h"
 #include "engine/platform/NativePlatform.h"
+#include "engine/platform/WebRequestSystem.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/SceneReader.h"
@@ -17,6 +18,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <algorithm>
+#include <chrono>
+
 namespace engine::testing
 {
 
@@ -26,6 +30,7 @@ TestEngine::TestEngine(EngineSettings settings, std::shared_ptr<IPrefsBackend> p
 {
     _engine.AddLogSink(_logs);
     _engine.AddModule<PrefsStore>(_prefs);
+    _engine.AddModule<WebRequestSystem>();
     Clock::SetFixed(DefaultClockTicks);
     auto& native = _engine.AddModule<NativePlatform>();
     native.SetPlugin(std::make_unique<RecordingNativePlugin>(
@@ -119,6 +124,24 @@ void TestEngine::SetMousePresent(bool present)
         throw ConfigurationError(message);
     }
     input->SetMousePresent(present);
+}
+
+bool TestEngine::WaitForWebRequests(double realSeconds)
+{
+    WebRequestSystem& web = _engine.Module<WebRequestSystem>();
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(realSeconds));
+    while (web.InFlightCount() > 0)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        if (web.WaitForDelivery(
+                std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(50))))
+            Step();
+    }
+    return true;
 }
 
 void TestEngine::AdvanceClockSeconds(double seconds)

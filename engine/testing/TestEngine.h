@@ -48,6 +48,9 @@ public:
     // Moves the engine's fixed wall clock on (idle income, timers in real time).
     void AdvanceClockSeconds(double seconds);
     void SetFrameTime(float seconds) { _frameTime = seconds; }
+    // Steps frames until no web request is in flight, waiting in real time for the worker between frames;
+    // false when some were still in flight after `realSeconds`. [Units: s]
+    bool WaitForWebRequests(double realSeconds = 5.0);
     float FrameTime() const { return _frameTime; }
 
     // The device the game believes it runs on: the platform (LinuxPlayer until set) and whether a mouse is
