@@ -34,6 +34,7 @@
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
+#include "game/level/Tutorial/RectTransformOutline.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
@@ -58,6 +59,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::PointingArrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Quorvane::Tutorial::UI::RectTransformOutline>("RectTransformOutline");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     registry.Register<Environment::Raid::RandomRaidWeather>("RandomRaidWeather");
     registry.RegisterAsset<Weather::WeatherData>("WeatherData");
