@@ -60,7 +60,8 @@ void CraftBenchProducingItemUI::Initialize()
     Unsubscribe();
     if (MetaStorages::IMainMetaStorage* storage = _mainMetaStorage.Get())
         _storageToken = storage->StoredResourcesCountChanged().Subscribe(
-            [this](MetaStorages::IMetaStorage&, WorldResources::WorldResourceType&, int) { UpdateMaxCraftItemsCount(); });
+            [this](MetaStorages::IMetaStorage&, WorldResources::WorldResourceType&, int)
+            { UpdateMaxCraftItemsCount(); });
 }
 
 void CraftBenchProducingItemUI::Unsubscribe()
@@ -107,8 +108,8 @@ void CraftBenchProducingItemUI::ChangeCountBy(int delta)
 {
     // In 64 bits: an item without inputs may be ordered up to the largest int.
     const std::int64_t wanted = static_cast<std::int64_t>(_currentProducingItemsCount) + delta;
-    SetCurrentProducingItemsCount(static_cast<int>(
-        std::clamp<std::int64_t>(wanted, MIN_PRODUCING_ITEMS_COUNT, std::numeric_limits<int>::max())));
+    SetCurrentProducingItemsCount(
+        static_cast<int>(std::clamp<std::int64_t>(wanted, MIN_PRODUCING_ITEMS_COUNT, std::numeric_limits<int>::max())));
 }
 
 void CraftBenchProducingItemUI::AddToResourceCount(int amount)

@@ -126,5 +126,4 @@ protected:
     CraftBenchData benchData;
 };
 
-
 } // namespace QuorvaneTests

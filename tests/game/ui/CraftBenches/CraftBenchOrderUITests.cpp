@@ -175,8 +175,8 @@ TEST_F(CraftBenchOrderUITest, TheCraftTimeIsWrittenInUnitsFromTheLargestDownToSe
         int secondsPerItem, items;
         const char* expected;
     };
-    for (const Case& c : {Case{90, 2, "CRAFT TIME: 3m 0s"}, Case{45, 1, "CRAFT TIME: 45s"},
-                          Case{3700, 1, "CRAFT TIME: 1h 1m 40s"}})
+    for (const Case& c :
+         {Case{90, 2, "CRAFT TIME: 3m 0s"}, Case{45, 1, "CRAFT TIME: 45s"}, Case{3700, 1, "CRAFT TIME: 1h 1m 40s"}})
     {
         Start();
         Inputs({ResourcesAmountData(1, &wood)}, c.secondsPerItem);

@@ -63,8 +63,8 @@ protected:
         engine::GameObject& root = scene.CreateGameObject("MainCanvas");
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Canvas>();
-        engine::GameObject& copy = engine::Instantiate(
-            engine::AssetDatabase::Current().LoadPrefab("UI/TutorialCanvas"), &root.GetTransform(), false);
+        engine::GameObject& copy = engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab("UI/TutorialCanvas"),
+                                                       &root.GetTransform(), false);
         canvas = copy.GetComponent<TutorialCanvas>();
         canvas->Construct(*rig);
         canvas->Initialize();
