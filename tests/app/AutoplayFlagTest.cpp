@@ -118,7 +118,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
-            "raid-chest, map-raid-road, map-view)\nusage: "
+            "raid-chest, map-raid-road, map-view, tutorial-road)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
