@@ -38,6 +38,7 @@
 #include "game/level/Tutorial/RaidSkipTutorial.h"
 #include "game/level/Tutorial/RaidStartTutorial.h"
 #include "game/level/Tutorial/RectTransformOutline.h"
+#include "game/level/Tutorial/SelectVariantTutorial.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
@@ -63,6 +64,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::UI::RectTransformOutline>("RectTransformOutline");
+    registry.Register<Quorvane::Tutorial::UI::SelectVariantTutorial>("SelectVariantTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
     // The interface tutorials of the craft order and the raids
     registry.Register<Quorvane::Tutorial::CraftItemsTutorial>("CraftItemsTutorial");
