@@ -33,6 +33,7 @@
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedJobData.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
@@ -59,6 +60,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedJobData>("DetailedJobData");
     registry.Register<Environment::Raid::RandomRaidWeather>("RandomRaidWeather");
     registry.RegisterAsset<Weather::WeatherData>("WeatherData");
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");

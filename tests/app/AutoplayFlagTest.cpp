@@ -126,3 +126,21 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(AutoplayRunTest, TheTutorialRoadFollowsTheDetailedArrowsToTheBenchsOrder)
+{
+    EXPECT_EQ(Run({"--scene", "TutorialSandbox", "--autoplay", "tutorial-road"}), 0) << output;
+    for (const char* step : {"pay-the-tile", "arrows-at-the-woodcutter", "arrows-at-the-wood-pile",
+                             "arrows-at-the-bakery", "arrows-at-the-bread-pile", "arrows-at-the-market-zone",
+                             "apply-the-market", "arrows-at-the-bench-zone", "apply-the-bench", "open-the-bench-order"})
+        EXPECT_NE(output.find("Autoplay 'tutorial-road': step '" + std::string(step) + "' done after "),
+                  std::string::npos)
+            << step << "\n"
+            << output;
+    EXPECT_NE(output.find("of scene 'TutorialSandbox'"), std::string::npos) << output;
+}
+
+} // namespace
