@@ -37,6 +37,7 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/level/LevelRegistration.h"
 #include "game/sdk/SdkRegistration.h"
+#include "game/tools/ToolsRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -51,6 +52,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     Core::AnalyticsAndAdvertisement::SdkRegistration::RegisterComponents(registry);
+    Tools::ToolsRegistration::RegisterComponents(registry);
     registry.Register<MainProjectBinder>("MainProjectBinder");
     registry.Register<GameBootstrap>("GameBootstrap");
     registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");

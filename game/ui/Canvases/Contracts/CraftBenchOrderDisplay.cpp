@@ -1,10 +1,58 @@
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/serialize/FieldType.h"
+#include "engine/ui/Button.h"
 #include "game/economy/CraftBenches/CraftBench.h"
+#include "game/economy/CraftBenches/CraftingItemData.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchOrderUI.h"
 
 namespace Quorvane::UI::FloatingWindows
 {
+
+CraftBenchOrderDisplay::~CraftBenchOrderDisplay()
+{
+    if (engine::Button* open = _openCraftDisplay.Get(); open && _openToken)
+        open->onClick.Unsubscribe(_openToken);
+}
+
+void CraftBenchOrderDisplay::Reflect(engine::FieldVisitor& visitor)
+{
+    engine::Component::Reflect(visitor);
+    visitor("_openCraftDisplay", _openCraftDisplay);
+}
+
+void CraftBenchOrderDisplay::Construct(CraftBenches::CraftBenchOrderUI* craftBenchOrderUI)
+{
+    _craftBenchOrderUI.Reset(craftBenchOrderUI);
+}
+
+void CraftBenchOrderDisplay::Initialize()
+{
+    engine::Button* open = _openCraftDisplay.Get();
+    if (!open || _openToken)
+        return;
+    _openToken = open->onClick.Subscribe([this] { OpenCraftMenu(); });
+}
+
+void CraftBenchOrderDisplay::OpenCraftMenu()
+{
+    CraftBenches::CraftBenchOrderUI* window = _craftBenchOrderUI.Get();
+    WorldJobs::CraftBenches::CraftBench* bench = _bench.Get();
+    if (!window || !bench || _state != State::WaitingToOpenMenu)
+        return;
+    WorldJobs::CraftBenches::CraftingItemData* item = bench->ItemToCraftData();
+    if (!item)
+    {
+        engine::Log::Warning("CraftBenchOrderDisplay '" + GetGameObject().Name() + "': bench '" +
+                                 bench->GetGameObject().Name() + "' makes no item; no order window",
+                             this);
+        return;
+    }
+    window->Show(*item, *bench);
+}
 
 void CraftBenchOrderDisplay::SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized)
 {
