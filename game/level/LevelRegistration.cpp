@@ -3,7 +3,9 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/ArrowSurfaceModifier.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Arrows/PointingArrow.h"
 #include "game/level/Arrows/RedirectArrowsToRaid.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
@@ -61,6 +63,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::PointingArrows::ArrowCreatorPooled>("ArrowCreatorPooled");
     registry.Register<Environment::PointingArrows::ArrowPathVisualization>("ArrowPathVisualization");
     registry.Register<Environment::PointingArrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
+    registry.Register<Environment::PointingArrows::PointingArrow>("PointingArrow");
+    registry.Register<Environment::PointingArrows::ArrowSurfaceModifier>("ArrowSurfaceModifier");
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::UI::RectTransformOutline>("RectTransformOutline");

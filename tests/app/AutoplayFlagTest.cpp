@@ -91,6 +91,15 @@ TEST_F(AutoplayRunTest, AnAutoplayThatGetsThroughItsStepsExitsZero)
         << output;
 }
 
+// The main city's road over an empty data folder, its arrows with it (their places are checked by the road's own
+// test in the game's tests).
+TEST_F(AutoplayRunTest, TheMainCityRoadOverAnEmptyFolderExitsZero)
+{
+    EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    EXPECT_NE(output.find("Autoplay 'main-city-road' finished: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+}
+
 TEST_F(AutoplayRunTest, AStepThatTimesOutExitsOneNamingIt)
 {
     EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-timeout"}), 1) << output;
