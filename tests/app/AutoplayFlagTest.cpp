@@ -127,11 +127,25 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
-            "raid-chest, map-raid-road, map-view, tutorial-road)\nusage: "
+            "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+// Over the city's data folder, the raid tutorials' hand leads the first raid to its free skip.
+TEST_F(AutoplayRunTest, TheMapTutorialRoadFindsTheHandAtEachStepAndSkipsWithoutAnAd)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-tutorial-road"}), 0) << output;
+    for (const char* step : {"the-hand-on-the-forest", "the-hand-on-the-enter-button",
+                             "the-hand-on-the-hero-start-locked", "the-hand-on-start", "the-hand-on-the-icon",
+                             "the-hand-on-the-free-skip", "skip-the-way", "both-raid-tutorials-saved"})
+        EXPECT_NE(output.find(std::string("Autoplay 'map-tutorial-road': step '") + step + "' done after "),
+                  std::string::npos)
+            << step << " in " << output;
+    EXPECT_NE(output.find("Autoplay 'map-tutorial-road' finished: 20 steps in "), std::string::npos) << output;
 }
 
 } // namespace
