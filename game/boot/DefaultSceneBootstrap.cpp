@@ -261,7 +261,7 @@ void DefaultSceneBootstrap::Construct()
     LogStep("Construct", "MainMetaStorage");
     _mainMetaStorage->Construct(_saveLoadSystem, _idleIncome, _allGameWorldResources, _allSceneMainResources);
     LogStep("Construct", "ArrowCreatorPooled");
-    _arrowCreator->SetParticlesPlayer(*_particlesPlayer);
+    _arrowCreator->Construct(*_particlesPlayer);
     LogStep("Construct", "DefaultCharactersCreator");
     _charactersCreator->Construct(engine::Ref<MetaStorages::IMetaStorage>(inventory),
                                   engine::Ref<WorldResources::IWorldResourceCreator>(creator), _levelWorldJobs,
@@ -277,7 +277,7 @@ void DefaultSceneBootstrap::Construct()
     LogStep("Construct", "PlayerJoystickInput");
     _joystickInput->Construct(mainCameraProvider, *_inputCanvas, *_player, _remote->BlockUserUpperJoystickInput());
     LogStep("Construct", "ArrowPathVisualization");
-    _arrowPathVisualization->SetArrowCreator(*_arrowCreator);
+    _arrowPathVisualization->Construct(*_arrowCreator);
     LogStep("Construct", "ArrowsToLevelProgression");
     _arrowsToLevelProgression->Construct(*_player, *_levelProgression, *_arrowPathVisualization);
     // Its selection screen is what opens a paid opener.

@@ -26,6 +26,7 @@
 #include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/boot/Sandbox/SquadSandboxCandidateMaker.h"
 #include "game/boot/Sandbox/SquadSandboxGate.h"
+#include "game/boot/Sandbox/TutorialSandboxBootstrap.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/boot/SawmillBootstrap.h"
 #include "game/boot/SquadChillUpgradeZoneBootstrap.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
+    registry.Register<TutorialSandboxBootstrap>("TutorialSandboxBootstrap");
     registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
     registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
     registry.Register<CombatSceneBootstrap>("CombatSceneBootstrap");

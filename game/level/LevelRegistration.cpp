@@ -3,7 +3,9 @@
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/level/Arrows/ArrowCreatorPooled.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/ArrowSurfaceModifier.h"
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
+#include "game/level/Arrows/PointingArrow.h"
 #include "game/level/Arrows/RedirectArrowsToRaid.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
@@ -33,6 +35,7 @@
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedJobData.h"
 #include "game/level/Tutorial/CraftItemsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Tutorial/RaidSkipTutorial.h"
@@ -61,11 +64,14 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::PointingArrows::ArrowCreatorPooled>("ArrowCreatorPooled");
     registry.Register<Environment::PointingArrows::ArrowPathVisualization>("ArrowPathVisualization");
     registry.Register<Environment::PointingArrows::ArrowsToLevelProgression>("ArrowsToLevelProgression");
+    registry.Register<Environment::PointingArrows::PointingArrow>("PointingArrow");
+    registry.Register<Environment::PointingArrows::ArrowSurfaceModifier>("ArrowSurfaceModifier");
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
     registry.Register<Quorvane::Tutorial::UI::RectTransformOutline>("RectTransformOutline");
     registry.Register<Quorvane::Tutorial::UI::SelectVariantTutorial>("SelectVariantTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedJobData>("DetailedJobData");
     // The interface tutorials of the craft order and the raids
     registry.Register<Quorvane::Tutorial::CraftItemsTutorial>("CraftItemsTutorial");
     registry.Register<Quorvane::Tutorial::RaidStartTutorial>("RaidStartTutorial");

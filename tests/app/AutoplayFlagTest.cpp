@@ -91,6 +91,15 @@ TEST_F(AutoplayRunTest, AnAutoplayThatGetsThroughItsStepsExitsZero)
         << output;
 }
 
+// The main city's road over an empty data folder, its arrows with it (their places are checked by the road's own
+// test in the game's tests).
+TEST_F(AutoplayRunTest, TheMainCityRoadOverAnEmptyFolderExitsZero)
+{
+    EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    EXPECT_NE(output.find("Autoplay 'main-city-road' finished: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+}
+
 TEST_F(AutoplayRunTest, AStepThatTimesOutExitsOneNamingIt)
 {
     EXPECT_EQ(Run({"--scene", "EconomySandbox", "--autoplay", "economy-sandbox-timeout"}), 1) << output;
@@ -118,11 +127,43 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
-            "raid-chest, map-raid-road, map-view, tutorial-road)\nusage: "
+            "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+// Over the city's data folder, the raid tutorials' hand leads the first raid to its free skip.
+TEST_F(AutoplayRunTest, TheMapTutorialRoadFindsTheHandAtEachStepAndSkipsWithoutAnAd)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-tutorial-road"}), 0) << output;
+    for (const char* step : {"the-hand-on-the-forest", "the-hand-on-the-enter-button",
+                             "the-hand-on-the-hero-start-locked", "the-hand-on-start", "the-hand-on-the-icon",
+                             "the-hand-on-the-free-skip", "skip-the-way", "both-raid-tutorials-saved"})
+        EXPECT_NE(output.find(std::string("Autoplay 'map-tutorial-road': step '") + step + "' done after "),
+                  std::string::npos)
+            << step << " in " << output;
+    EXPECT_NE(output.find("Autoplay 'map-tutorial-road' finished: 20 steps in "), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AutoplayRunTest, TheTutorialRoadFollowsTheDetailedArrowsToTheBenchsOrder)
+{
+    EXPECT_EQ(Run({"--scene", "TutorialSandbox", "--autoplay", "tutorial-road"}), 0) << output;
+    for (const char* step : {"pay-the-tile", "arrows-at-the-woodcutter", "arrows-at-the-wood-pile",
+                             "arrows-at-the-bakery", "arrows-at-the-bread-pile", "arrows-at-the-market-zone",
+                             "apply-the-market", "arrows-at-the-bench-zone", "apply-the-bench", "open-the-bench-order"})
+        EXPECT_NE(output.find("Autoplay 'tutorial-road': step '" + std::string(step) + "' done after "),
+                  std::string::npos)
+            << step << "\n"
+            << output;
+    EXPECT_NE(output.find("of scene 'TutorialSandbox'"), std::string::npos) << output;
 }
 
 } // namespace

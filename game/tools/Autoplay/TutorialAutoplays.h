@@ -6,13 +6,18 @@ namespace Quorvane::Tools::Autoplay
 class AutoplayRegistry;
 
 // The autoplays over the tutorial sandbox (start it with --scene TutorialSandbox and a fresh data folder):
-// - "tutorial-road": the joystick lesson's two drags, the tile's zone paid with the Wood of the woodcutter's
-//   pile, the arrows followed along the chain (woodcutter, its pile, the bakery, its pile, the opener's zone) up
-//   to the bench's order.
+// - "tutorial-road": the joystick lesson's two drags (to the start pile, then to the tile's zone, paid with its
+//   Wood), the arrows followed along the chain (the woodcutter, its pile, the bakery, its pile, the market's zone),
+//   the market's card applied, Wood cut again for the bench's zone, and the bench's order.
+// And over the main city, after "main-city-road" over the same data folder:
+// - "map-tutorial-road": "map-raid-road"'s steps up to the skip, with the raid tutorials' hand checked at each:
+//   on the Forest, on raid_camp's enter button, on the hero's button with start locked, on start; then on the
+//   running raid's icon and on the skip, which needs no ad; both raid tutorials' flags saved.
 class TutorialAutoplays
 {
 public:
     static constexpr const char* SceneName = "TutorialSandbox";
+    static constexpr const char* MapTutorialRoadName = "map-tutorial-road";
 
     static void AddTo(AutoplayRegistry& registry);
 };

@@ -61,6 +61,10 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
     const std::string steps = s.stepPosition.empty() ? "" : R"({"ref": "step"})";
     std::string json =
         R"({"objects": [
+  {"name": "Arrows", "children": [
+    {"name": "ArrowPath", "components": [
+      {"type": "ArrowPathVisualization", "id": "arrowPath", "fields": {"_groundLayer": {"value": 2}}}]},
+    {"name": "PooledArrows", "id": "pooledArrows"}]},
   {"name": "SceneStarter", "components": [{"type": "SceneStarter", "fields": {
     "_projectServices": {"ref": "projectServices"}, "_levelServices": {"ref": "levelServices"},
     "_bootsprappers": [{"ref": "bootstrap"}]}}]},
@@ -109,8 +113,8 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
     {"type": "GlobalInstancedParticlesPlayer", "id": "particles",
      "fields": {"_allGameParticles": {"asset": "combat/particles/CombatParticles"}}},
     {"type": "LevelWeather", "id": "weather"},
-    {"type": "ArrowCreatorPooled", "id": "arrowCreator"},
-    {"type": "ArrowPathVisualization", "id": "arrowPath"},
+    {"type": "ArrowCreatorPooled", "id": "arrowCreator", "fields": {"_arrowsPool": {
+      "_template": {"prefab": "Level/PointingArrow"}, "_initialCount": 4, "_parent": {"ref": "pooledArrows"}}}},
     {"type": "ArrowsToLevelProgression", "id": "arrowsToProgression"},
     {"type": "DefaultTimelineCutscenesPlayer", "id": "cutscenes"},
     {"type": "JoystickTutorial", "id": "joystickTutorial", "fields": {"_prefab": {"prefab": "UI/InputCanvas"},

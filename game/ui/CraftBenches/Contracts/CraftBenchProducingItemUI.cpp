@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace Quorvane::UI::CraftBenches
 {
@@ -127,20 +128,23 @@ void CraftBenchProducingItemUI::SetCurrentProducingItemsCount(int amount)
     if (engine::Slider* slider = _invisibleSlider.Get())
         slider->SetValueWithoutNotify(static_cast<float>(amount));
 
-    const int shownItems = amount == 0 ? 1 : amount;
+    // In 64 bits: an item without inputs may be ordered up to the largest int. The time stops at the largest.
+    const std::int64_t shownItems = amount == 0 ? 1 : amount;
     if (WorldJobs::CraftBenches::CraftingItemData* item = _craftingItemData.Get())
     {
         if (engine::Text* result = _resultResourcesCount.Get())
         {
             TextFormat::Format(_resultStringBuilder, _resultResourcesFormat,
-                               shownItems * item->ProducedResources().Amount);
+                               std::to_string(shownItems * item->ProducedResources().Amount));
             result->SetText(_resultStringBuilder);
         }
         if (engine::Text* time = _totalCraftTime.Get())
         {
+            const std::int64_t seconds = static_cast<std::int64_t>(item->TimeToProduce()) * amount;
             _craftTimeStringBuilder = _craftTimePrefix;
-            Helpers::StringUtils::SecondsToFancyTimeWithTextSeparator(item->TimeToProduce() * amount,
-                                                                      _craftTimeStringBuilder);
+            Helpers::StringUtils::SecondsToFancyTimeWithTextSeparator(
+                static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max())),
+                _craftTimeStringBuilder);
             time->SetText(_craftTimeStringBuilder);
         }
     }

@@ -2,6 +2,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/testing/AllocationCounter.h"
 #include "game/characters/AI/WorkerAI.h"
@@ -19,6 +21,8 @@
 #include "game/economy/SpendZones/SpendData.h"
 #include "game/economy/WorldJobs/WorldJob.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
+#include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Arrows/PointingArrow.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
@@ -28,6 +32,7 @@
 #include "tests/content/ContentFixture.h"
 #include "tests/game/core/support/Fields.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -117,6 +122,76 @@ TEST_F(MainCityAutoplayTest, TheRoadThenTheResumeFindTheQuarryOpenAndTheCountsBa
     ASSERT_EQ(PlayLeg("main-city-resume", false), AutoplayDirector::Succeeded);
     EXPECT_EQ(Inventory("economy/Wood"), 0) << "the five paid Wood stay paid";
     EXPECT_GE(Inventory("economy/Stone"), 1);
+}
+
+// The route distance from the route's start (the target's end) to the point nearest the position on it.
+float RouteDistanceTo(const Environment::PointingArrows::PointsPath& route, const engine::Vector3& position)
+{
+    float before = 0.0f, best = -1.0f, bestOff = 1e9f;
+    const engine::Vector3 p{position.x, 0.0f, position.z};
+    for (int i = 0; i + 1 < route.PointsCount(); ++i)
+    {
+        const engine::Vector3 a{route[i].x, 0.0f, route[i].z}, b{route[i + 1].x, 0.0f, route[i + 1].z};
+        const float length = engine::Vec::Distance(a, b);
+        const float along = length > 0.0f ? std::clamp(engine::Vec::Dot(p - a, b - a) / length, 0.0f, length) : 0.0f;
+        const engine::Vector3 onIt = length > 0.0f ? a + (b - a) * (along / length) : a;
+        if (const float off = engine::Vec::Distance(onIt, p); off < bestOff)
+        {
+            bestOff = off;
+            best = before + along;
+        }
+        before += length;
+    }
+    return bestOff < 0.05f ? best : -1.0f;
+}
+
+// The road's arrows: at the start they point at the quarry's zone, too near to lay any; once the card is applied,
+// four lie 3 to 6 route units from the raid step, facing it.
+TEST_F(MainCityAutoplayTest, TheArrowsPointAtTheQuarrysZoneThenAtTheRaidStep)
+{
+    Start();
+    const AutoplayDirector& director = registry.Start(t->GetEngine(), "main-city-road");
+    auto* path = (*t)->Scenes()
+                     .ActiveScene()
+                     ->FindRoot("Arrows")
+                     ->GetTransform()
+                     .Find("ArrowPath")
+                     ->GetGameObject()
+                     .GetComponent<Environment::PointingArrows::ArrowPathVisualization>();
+    ASSERT_NE(path, nullptr);
+    t->Step(2);
+    ASSERT_TRUE(path->IsShowingPath());
+    auto* opener = At<WorldJobs::Openers::WorldOpener>("QuarryOpener");
+    EXPECT_NEAR(engine::Vec::Distance(path->TargetPosition(), opener->LookShowPosition()), 0.0f, 0.2f);
+    EXPECT_NEAR(path->Route().TotalDistance(), 3.6f, 0.2f);
+    EXPECT_TRUE(path->SpawnedArrows().empty()) << "a route under 5 units lays none";
+
+    bool applying = false;
+    for (int frame = 0; frame < 3000 && !(applying && director.CurrentStepName() != "apply"); ++frame)
+    {
+        t->Step();
+        applying = applying || director.CurrentStepName() == "apply";
+    }
+    ASSERT_TRUE(applying) << State();
+    ASSERT_TRUE(opener->IsOpened()) << State();
+    const engine::Vector3 raidStep = (*t)->Scenes().ActiveScene()->FindRoot("RaidCampStep")->GetTransform().Position();
+    EXPECT_NEAR(engine::Vec::Distance(path->TargetPosition(), raidStep), 0.0f, 0.2f);
+    ASSERT_EQ(path->SpawnedArrows().size(), 4u) << State();
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        const Environment::PointingArrows::PointingArrow& arrow = *path->SpawnedArrows()[i];
+        EXPECT_NEAR(RouteDistanceTo(path->Route(), arrow.TargetPosition()), 3.0f + static_cast<float>(i), 0.01f) << i;
+        const engine::Vector3 forward = arrow.TargetRotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
+        engine::Vector3 onRoute{0.0f}, away{0.0f};
+        path->Route().SamplePointByDistance(3.0f + static_cast<float>(i), onRoute, away);
+        EXPECT_GT(engine::Vec::Dot(forward, away * -1.0f), 0.999f) << i << ": facing along the route";
+        engine::Vector3 toStep = raidStep - arrow.TargetPosition();
+        toStep.y = 0.0f;
+        EXPECT_GT(engine::Vec::Dot(engine::Vec::Normalized(engine::Vector3{forward.x, 0.0f, forward.z}),
+                                   engine::Vec::Normalized(toStep)),
+                  0.9f)
+            << i << ": facing the raid step";
+    }
 }
 
 TEST_F(MainCityAutoplayTest, TheResumeOverAFreshStoreFindsNoStone)

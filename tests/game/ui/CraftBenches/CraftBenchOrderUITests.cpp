@@ -13,6 +13,7 @@
 #include "tests/game/economy/support/CraftBenchFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,25 @@ TEST_F(CraftBenchOrderUITest, StartingHandsTheCountToTheBenchClosesAndTakesEvery
     ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal.front(), "Closed");
     EXPECT_EQ(journal.back(), "CraftStarted");
+}
+
+// An item that takes nothing can be ordered up to the largest count: its labels and plus must not overflow.
+TEST_F(CraftBenchOrderUITest, AnItemWithoutInputsOpensAtTheLargestCountAndPlusStaysThere)
+{
+    Start();
+    Inputs({});
+    BenchParts parts = MakeBench();
+    MakeWindow();
+
+    window->Show(item, *parts.bench);
+    EXPECT_EQ(chooser->CurrentProducingItemsCount(), std::numeric_limits<int>::max());
+    Click(*minus);
+    EXPECT_EQ(result->GetText(), "x2147483646");
+    EXPECT_EQ(craftTime->GetText().rfind("CRAFT TIME: ", 0), 0u) << craftTime->GetText();
+    Click(*plus);
+    Click(*plus);
+    EXPECT_EQ(chooser->CurrentProducingItemsCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(result->GetText(), "x2147483647");
 }
 
 // A bench busy with another order refuses a new one: the window closes and the player keeps every input.
