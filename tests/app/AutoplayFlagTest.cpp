@@ -153,12 +153,14 @@ TEST_F(AutoplayRunTest, TheMapTutorialRoadFindsTheHandAtEachStepAndSkipsWithoutA
 namespace
 {
 
-TEST_F(AutoplayRunTest, TheTutorialRoadFollowsTheDetailedArrowsToTheBenchsOrder)
+TEST_F(AutoplayRunTest, TheTutorialRoadTeachesTheJoystickFollowsTheDetailedArrowsAndOrdersAtTheBench)
 {
     EXPECT_EQ(Run({"--scene", "TutorialSandbox", "--autoplay", "tutorial-road"}), 0) << output;
-    for (const char* step : {"pay-the-tile", "arrows-at-the-woodcutter", "arrows-at-the-wood-pile",
-                             "arrows-at-the-bakery", "arrows-at-the-bread-pile", "arrows-at-the-market-zone",
-                             "apply-the-market", "arrows-at-the-bench-zone", "apply-the-bench", "open-the-bench-order"})
+    for (const char* step :
+         {"the-ghost-back-at-half", "the-lesson-over", "pay-the-tile", "arrows-at-the-woodcutter",
+          "arrows-at-the-wood-pile", "arrows-at-the-bakery", "arrows-at-the-bread-pile", "arrows-at-the-market-zone",
+          "apply-the-market", "arrows-at-the-bench-zone", "apply-the-bench", "open-the-bench-order", "the-hand-on-plus",
+          "the-hand-on-start", "press-start"})
         EXPECT_NE(output.find("Autoplay 'tutorial-road': step '" + std::string(step) + "' done after "),
                   std::string::npos)
             << step << "\n"

@@ -5,6 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/Player/Joystick.h"
 #include "game/combat/GlobalMap/Contracts/IGlobalMap.h"
 #include "game/combat/GlobalMap/GlobalMapVisual.h"
 #include "game/combat/GlobalMap/Points/MapStartRaidPoint.h"
@@ -25,6 +28,8 @@
 #include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
+#include "game/level/Tutorial/CraftItemsTutorial.h"
+#include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Tutorial/RaidSkipTutorial.h"
 #include "game/level/Tutorial/RaidStartTutorial.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
@@ -35,6 +40,9 @@
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchOrderUI.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchProducingItemUI.h"
+#include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
 #include "game/ui/Map/Contracts/RaidProgressDisplay.h"
 #include "game/ui/Map/Contracts/RaidSetupDisplay.h"
@@ -42,6 +50,7 @@
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,10 +83,15 @@ constexpr const char* BenchOpener = "BenchOpener";
 constexpr const char* BenchTrigger = "Bench/HeroTrigger";
 constexpr const char* Canvas = "MainCanvas";
 constexpr const char* BenchWindow = "MainCanvas/FloatingWindows/BenchWindow";
+constexpr const char* BenchOpenButton = "MainCanvas/FloatingWindows/BenchWindow/Open";
+constexpr const char* OrderWindow = "MainCanvas/CraftBenchOrderUI";
+constexpr const char* OrderPlus = "MainCanvas/CraftBenchOrderUI/Panel/ProducingItem/Plus";
+constexpr const char* OrderStart = "MainCanvas/CraftBenchOrderUI/Panel/Start";
+constexpr const char* Level = "Level";
 constexpr const char* FirstCard = "MainCanvas/JobSelection/Cards/Card 0";
 constexpr const char* ApplyButton = "MainCanvas/JobSelection/Apply";
-// The arrows stand at a place within this. [Units: wu]
-constexpr float SamePlace = 0.01f;
+// The arrows stand at a place within this, across the ground. [Units: wu]
+constexpr float SamePlace = 0.05f;
 // The detailed arrows' wait before each change, and some frames more. [Units: s]
 constexpr float ArrowsChangeTimeOut = 3.0f;
 
@@ -118,8 +132,9 @@ bool ArrowsAt(const engine::Vector3& place)
         Core::LevelServices::GetServiceOrDefault<Environment::PointingArrows::ArrowPathVisualization>();
     if (!arrows || !arrows->IsShowingPath())
         return false;
+    // The arrows' end is the place moved onto the navigation mesh: the ground's height there.
     const engine::Vector3 offset = arrows->TargetPosition() - place;
-    return offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <= SamePlace * SamePlace;
+    return offset.x * offset.x + offset.z * offset.z <= SamePlace * SamePlace;
 }
 
 AutoplayStep ArrowsAtJob(AutoplayInput& input, std::string name, const char* job)
@@ -163,6 +178,41 @@ bool BenchOrderOffered(AutoplayInput& input)
     return display && display->CurrentState() == UI::FloatingWindows::CraftBenchOrderDisplay::State::WaitingToOpenMenu;
 }
 
+const Tutorial::JoystickTutorial* JoystickLesson(AutoplayInput& input)
+{
+    return input.FindComponent<Tutorial::JoystickTutorial>(Level);
+}
+
+// The lesson's ghost joystick shows at that opacity, with that many touches still to make.
+bool GhostShownAt(AutoplayInput& input, float opacity, int touchesLeft)
+{
+    const Tutorial::JoystickTutorial* lesson = JoystickLesson(input);
+    const UI::InputCanvas* ghostCanvas = lesson ? lesson->TutorialInputCanvas() : nullptr;
+    const engine::RectTransform* background = ghostCanvas ? ghostCanvas->Joystick().Background() : nullptr;
+    const auto* ring = background ? background->GetComponent<engine::Image>() : nullptr;
+    return lesson && lesson->IsShown() && lesson->ActivationsLeft() == touchesLeft && ring && ring->Enabled() &&
+           std::abs(ring->GetColor().a - opacity) < 0.01f;
+}
+
+const UI::CraftBenches::CraftBenchOrderUI* OrderUI(AutoplayInput& input)
+{
+    return input.FindComponent<UI::CraftBenches::CraftBenchOrderUI>(OrderWindow);
+}
+
+// The craft tutorial's hand follows the element at the path.
+bool CraftHandOn(AutoplayInput& input, const char* path)
+{
+    const auto* tutorial = input.FindComponent<Tutorial::CraftItemsTutorial>("CraftItemsTutorial");
+    const engine::GameObject* target = input.Find(path);
+    return tutorial && target && tutorial->Hand() && tutorial->FingerTarget() == &target->GetTransform();
+}
+
+bool SavedFlag(std::string_view flag)
+{
+    auto* saves = Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>();
+    return saves && saves->GlobalScope().GetBool(flag, false);
+}
+
 // Pays the zone, then picks the first card and applies it, as the player opens a step's target.
 void PayAndApply(std::vector<AutoplayStep>& steps, AutoplayInput& input, const std::string& what, const char* zone,
                  const char* opener)
@@ -199,6 +249,9 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
         // The joystick lesson's first drag.
         AutoplaySteps::WalkTo(input, "collect-the-start-pile", AutoplaySteps::PositionOf(input, StartPileZone), 20.0f,
                               InventoryHolds(input, "economy/Wood", 2)),
+        // Released, the ghost comes back at half its opacity for the last touch.
+        AutoplaySteps::WaitUntil(
+            "the-ghost-back-at-half", [&input] { return GhostShownAt(input, 0.5f, 1); }, 2.0f),
         // And its second.
         AutoplaySteps::WalkTo(input, "pay-the-tile", AutoplaySteps::PositionOf(input, TileZone), 20.0f,
                               [&input]
@@ -207,6 +260,14 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
                                   return tile && tile->IsOpened();
                               }),
     };
+    steps.push_back(AutoplaySteps::WaitUntil(
+        "the-lesson-over",
+        [&input]
+        {
+            const Tutorial::JoystickTutorial* lesson = JoystickLesson(input);
+            return lesson && !lesson->IsShown() && lesson->ActivationsLeft() == 0;
+        },
+        2.0f));
     CutWood(steps, input, "", 2);
     steps.push_back(ArrowsAtJob(input, "arrows-at-the-bakery", Bakery));
     steps.push_back(AutoplaySteps::WalkTo(input, "bake-the-bread", AutoplaySteps::PositionOf(input, BakeryZone), 30.0f,
@@ -221,6 +282,30 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
     PayAndApply(steps, input, "bench", BenchZone, BenchOpener);
     steps.push_back(AutoplaySteps::WalkTo(input, "open-the-bench-order", AutoplaySteps::PositionOf(input, BenchTrigger),
                                           20.0f, [&input] { return BenchOrderOffered(input); }));
+    steps.push_back(AutoplaySteps::Press(
+        input, "open-the-order", BenchOpenButton,
+        [&input]
+        {
+            const UI::CraftBenches::CraftBenchOrderUI* order = OrderUI(input);
+            return order && order->IsShown();
+        },
+        5.0f));
+    steps.push_back(AutoplaySteps::WaitUntil(
+        "the-hand-on-plus", [&input] { return CraftHandOn(input, OrderPlus); }, 2.0f));
+    steps.push_back(AutoplaySteps::Press(
+        input, "press-plus", OrderPlus,
+        [&input]
+        {
+            const UI::CraftBenches::CraftBenchOrderUI* order = OrderUI(input);
+            return order && order->ProducingItemDisplay() &&
+                   order->ProducingItemDisplay()->CurrentProducingItemsCount() >= 1;
+        },
+        5.0f));
+    steps.push_back(AutoplaySteps::WaitUntil(
+        "the-hand-on-start", [&input] { return CraftHandOn(input, OrderStart); }, 2.0f));
+    steps.push_back(AutoplaySteps::Press(
+        input, "press-start", OrderStart,
+        [] { return SavedFlag(Tutorial::CraftItemsTutorial::CRAFT_ITEMS_TUTORIAL_COMPLETED_KEY); }, 5.0f));
     return steps;
 }
 // What the map tutorial road looks at, all looked up each time: the raid tutorials' hands and what they point at.

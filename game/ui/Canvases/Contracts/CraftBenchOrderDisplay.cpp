@@ -34,6 +34,7 @@ void CraftBenchOrderDisplay::Initialize()
     engine::Button* open = _openCraftDisplay.Get();
     if (!open || _openToken)
         return;
+    ShowOpenButton();
     _openToken = open->onClick.Subscribe([this] { OpenCraftMenu(); });
 }
 
@@ -65,13 +66,32 @@ void CraftBenchOrderDisplay::ShowCraftingWindow(WorldResources::WorldResourceTyp
 {
     _resourceType = engine::Ref<WorldResources::WorldResourceType>(resourceType);
     _itemsLeft = itemsToCraftLeft;
-    _state = State::Crafting;
+    SetState(State::Crafting);
 }
 
 void CraftBenchOrderDisplay::ShowOpenCraftMenu(WorldJobs::CraftBenches::CraftBench& craftBench)
 {
     _bench = engine::Ref<WorldJobs::CraftBenches::CraftBench>(craftBench);
-    _state = State::WaitingToOpenMenu;
+    SetState(State::WaitingToOpenMenu);
+}
+
+void CraftBenchOrderDisplay::Hide()
+{
+    SetState(State::Hidden);
+}
+
+void CraftBenchOrderDisplay::ShowOpenButton()
+{
+    // A button on this window's own object stays: switching it off would switch the window off.
+    engine::Button* open = _openCraftDisplay.Get();
+    if (open && &open->GetGameObject() != &GetGameObject())
+        open->GetGameObject().SetActive(_state == State::WaitingToOpenMenu);
+}
+
+void CraftBenchOrderDisplay::SetState(State state)
+{
+    _state = state;
+    ShowOpenButton();
 }
 
 } // namespace Quorvane::UI::FloatingWindows

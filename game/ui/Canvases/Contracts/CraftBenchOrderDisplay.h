@@ -46,7 +46,8 @@ public:
     void Construct(CraftBenches::CraftBenchOrderUI* craftBenchOrderUI);
     void Initialize();
 
-    void Hide() { _state = State::Hidden; }
+    // The open button is shown only in the open-menu view.
+    void Hide();
     bool InCraftingMode() const { return _state == State::Crafting; }
     // [Units: s] (whole seconds left of the order), 0..1
     void SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized);
@@ -67,6 +68,8 @@ public:
 
 private:
     void OpenCraftMenu();
+    void SetState(State state);
+    void ShowOpenButton();
 
     engine::Ref<engine::Button> _openCraftDisplay;
     engine::Ref<CraftBenches::CraftBenchOrderUI> _craftBenchOrderUI;
