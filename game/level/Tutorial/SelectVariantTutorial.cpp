@@ -91,7 +91,7 @@ void SelectVariantTutorial::OnSelectedNewVariant(int)
     _listensToVariants = false;
     StopShowcase();
     _handTargets.clear();
-    _hand->Hide();
+    HideHand();
     if (engine::Button* apply = _selectionScreen->JobApplyButton())
         _handTargets.emplace_back(apply->GetTransform());
     _currentHandTargetIndex = 0;
@@ -109,9 +109,21 @@ void SelectVariantTutorial::OnSelectionEnded()
     _isCompleted = true;
     _saveLoadSystem->GlobalScope().SaveBool(SELECTION_VARIANT_TUTORIAL_COMPLETED_KEY, true);
     _messageDisplayer->Hide();
-    _hand->Hide();
+    HideHand();
     StopAllRoutines();
     _handPositionCoroutine = {};
+}
+
+std::string_view SelectVariantTutorial::Message() const
+{
+    const engine::Text* label = _messageLabel.Get();
+    return label ? std::string_view(label->GetText()) : std::string_view();
+}
+
+void SelectVariantTutorial::HideHand()
+{
+    _hand->Hide();
+    _shownHandTarget = nullptr;
 }
 
 void SelectVariantTutorial::StartShowcase()
@@ -136,9 +148,12 @@ engine::Routine SelectVariantTutorial::HandShowcase()
         if (_currentHandTargetIndex >= static_cast<int>(_handTargets.size()))
             _currentHandTargetIndex = 0;
         if (engine::Transform* target = _handTargets[static_cast<std::size_t>(_currentHandTargetIndex)].Get())
+        {
             _hand->Show(target->Position(), _handScale);
+            _shownHandTarget = engine::Ref<engine::Transform>(*target);
+        }
         co_await engine::WaitForSeconds{_delayBetweenChangedHandPosition};
-        _hand->Hide();
+        HideHand();
         ++_currentHandTargetIndex;
         if (_currentHandTargetIndex >= static_cast<int>(_handTargets.size()))
             _currentHandTargetIndex = 0;

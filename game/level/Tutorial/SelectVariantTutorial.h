@@ -54,6 +54,10 @@ public:
     // The screen points the hand goes to in turn, and the one it is on or waits for.
     const std::vector<engine::Ref<engine::Transform>>& HandTargets() const { return _handTargets; }
     int CurrentHandTargetIndex() const { return _currentHandTargetIndex; }
+    // Where the hand was last shown, while it has not been told to hide since; null otherwise.
+    engine::Transform* ShownHandTarget() const { return _shownHandTarget.Get(); }
+    // The message now on the label; empty before the start.
+    std::string_view Message() const;
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -69,6 +73,7 @@ private:
     void OnSelectionStarted(int variantsCount);
     void OnSelectedNewVariant(int variantIndex);
     void OnSelectionEnded();
+    void HideHand();
     void StartShowcase();
     void StopShowcase();
     engine::Routine HandShowcase();
@@ -94,6 +99,7 @@ private:
     engine::RoutineHandle _handPositionCoroutine;
     int _currentHandTargetIndex = 0;
     std::vector<engine::Ref<engine::Transform>> _handTargets;
+    engine::Ref<engine::Transform> _shownHandTarget;
 };
 
 } // namespace Quorvane::Tutorial::UI

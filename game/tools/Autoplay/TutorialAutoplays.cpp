@@ -15,6 +15,7 @@
 #include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
+#include "game/core/Displayers/BaseDisplayer.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
@@ -32,6 +33,7 @@
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/level/Tutorial/RaidSkipTutorial.h"
 #include "game/level/Tutorial/RaidStartTutorial.h"
+#include "game/level/Tutorial/SelectVariantTutorial.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/sdk/Ads/VandrelAds.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
@@ -49,6 +51,7 @@
 #include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 #include <cmath>
 #include <memory>
@@ -90,6 +93,9 @@ constexpr const char* OrderStart = "MainCanvas/CraftBenchOrderUI/Panel/Start";
 constexpr const char* Level = "Level";
 constexpr const char* FirstCard = "MainCanvas/JobSelection/Cards/Card 0";
 constexpr const char* ApplyButton = "MainCanvas/JobSelection/Apply";
+constexpr const char* SecondCard = "MainCanvas/JobSelection/Cards/Card 1";
+constexpr const char* VariantTutorial = "MainCanvas/SelectVariantTutorial";
+constexpr const char* VariantTutorialHand = "MainCanvas/SelectVariantTutorial/Hand";
 // The arrows stand at a place within this, across the ground. [Units: wu]
 constexpr float SamePlace = 0.05f;
 // The detailed arrows' wait before each change, and some frames more. [Units: s]
@@ -242,6 +248,55 @@ void CutWood(std::vector<AutoplayStep>& steps, AutoplayInput& input, const std::
                                           InventoryHolds(input, "economy/Wood", count)));
 }
 
+// The variant-selection tutorial's hand shown in full over the target, under that message.
+bool VariantHandOn(AutoplayInput& input, const engine::Transform* target, std::string_view message)
+{
+    const auto* tutorial = input.FindComponent<Tutorial::UI::SelectVariantTutorial>(VariantTutorial);
+    const auto* hand = input.FindComponent<Displayer::BaseDisplayer>(VariantTutorialHand);
+    return tutorial && hand && target && !hand->IsHidden() && tutorial->Message() == message &&
+           tutorial->ShownHandTarget() == target;
+}
+
+bool VariantHandOnCard(AutoplayInput& input, int card, std::string_view message)
+{
+    const auto* canvas = input.FindComponent<UI::MainCanvas>(Canvas);
+    const UI::VisualSelectionUI* screen = canvas ? canvas->JobSelectionUI() : nullptr;
+    const engine::Button* shown = screen ? screen->Card(card) : nullptr;
+    return shown && VariantHandOn(input, &shown->GetTransform(), message);
+}
+
+// The market's cards are the first the player is offered: the variant tutorial's hand over the second card, which
+// the road previews; then the hand on apply, and applying ends the tutorial for good.
+void TeachTheVariantsAtTheMarket(std::vector<AutoplayStep>& steps, AutoplayInput& input)
+{
+    steps.push_back(AutoplaySteps::WalkTo(input, "pay-the-market", AutoplaySteps::PositionOf(input, MarketZone), 30.0f,
+                                          [&input] { return SelectionOpen(input); }));
+    steps.push_back(AutoplaySteps::WaitUntil(
+        TutorialAutoplays::FirstCardHandStep, [&input] { return VariantHandOnCard(input, 1, "TAP TO PREVIEW"); },
+        2.0f));
+    steps.push_back(AutoplaySteps::Press(
+        input, "preview-the-second-card", SecondCard,
+        [&input]
+        {
+            const auto* tutorial = input.FindComponent<Tutorial::UI::SelectVariantTutorial>(VariantTutorial);
+            return tutorial && tutorial->Message() == "TAP TO SELECT";
+        },
+        5.0f));
+    steps.push_back(AutoplaySteps::WaitUntil(
+        "the-variant-hand-on-apply",
+        [&input]
+        {
+            const engine::GameObject* apply = input.Find(ApplyButton);
+            return apply && VariantHandOn(input, &apply->GetTransform(), "TAP TO SELECT");
+        },
+        2.0f));
+    steps.push_back(AutoplaySteps::Press(
+        input, "apply-the-market", ApplyButton, [&input] { return Opened(input, MarketOpener); }, 5.0f));
+    steps.push_back(AutoplaySteps::WaitUntil(
+        "the-select-tutorial-saved",
+        [] { return SavedFlag(Tutorial::UI::SelectVariantTutorial::SELECTION_VARIANT_TUTORIAL_COMPLETED_KEY); }, 2.0f));
+}
+
 std::vector<AutoplayStep> Road(AutoplayInput& input)
 {
     std::vector<AutoplayStep> steps{
@@ -276,7 +331,7 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
     steps.push_back(AutoplaySteps::WalkTo(input, "collect-the-bread", AutoplaySteps::PositionOf(input, BreadPileZone),
                                           30.0f, InventoryHolds(input, "economy/Bread", 2)));
     steps.push_back(ArrowsAtObject(input, "arrows-at-the-market-zone", MarketZone));
-    PayAndApply(steps, input, "market", MarketZone, MarketOpener);
+    TeachTheVariantsAtTheMarket(steps, input);
     CutWood(steps, input, "-again", 2);
     steps.push_back(ArrowsAtObject(input, "arrows-at-the-bench-zone", BenchZone));
     PayAndApply(steps, input, "bench", BenchZone, BenchOpener);
@@ -308,6 +363,20 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
         [] { return SavedFlag(Tutorial::CraftItemsTutorial::CRAFT_ITEMS_TUTORIAL_COMPLETED_KEY); }, 5.0f));
     return steps;
 }
+// The tutorial road up to the variant tutorial's first hand.
+std::vector<AutoplayStep> SelectRoad(AutoplayInput& input)
+{
+    std::vector<AutoplayStep> steps;
+    for (AutoplayStep& step : Road(input))
+    {
+        const bool last = step.Name == TutorialAutoplays::FirstCardHandStep;
+        steps.push_back(std::move(step));
+        if (last)
+            break;
+    }
+    return steps;
+}
+
 // What the map tutorial road looks at, all looked up each time: the raid tutorials' hands and what they point at.
 class MapTutorialState
 {
@@ -435,12 +504,14 @@ std::vector<AutoplayStep> MapTutorialRoad(AutoplayInput& input)
         2.0f));
     return steps;
 }
+
 } // namespace
 
 void TutorialAutoplays::AddTo(AutoplayRegistry& registry)
 {
     registry.Add("tutorial-road", Road);
     registry.Add(MapTutorialRoadName, MapTutorialRoad);
+    registry.Add("tutorial-select", SelectRoad);
 }
 
 } // namespace Quorvane::Tools::Autoplay
