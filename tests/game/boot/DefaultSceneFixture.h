@@ -117,7 +117,7 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
       "_template": {"prefab": "Level/PointingArrow"}, "_initialCount": 4, "_parent": {"ref": "pooledArrows"}}}},
     {"type": "ArrowsToLevelProgression", "id": "arrowsToProgression"},
     {"type": "DefaultTimelineCutscenesPlayer", "id": "cutscenes"},
-    {"type": "JoystickTutorial", "id": "joystickTutorial", "fields": {"_prefab": {"prefab": "UI/InputCanvas"},
+    {"type": "JoystickTutorial", "id": "joystickTutorial", "fields": {"_prefab": {"prefab": "UI/TutorialInputCanvas"},
      "_dragTutorialPrefab": {"prefab": "UI/Tutorial_DragToMove"}}},
     {"type": "SpeechBubblesCreatorPooled", "id": "bubbles"},
     {"type": "WorldPopUpCreator", "id": "popUps"},

@@ -24,7 +24,7 @@ using engine::LogLevel;
 
 namespace
 {
-const std::string InputCanvasTemplate = R"("_prefab": {"prefab": "UI/InputCanvas"})";
+const std::string InputCanvasTemplate = R"("_prefab": {"prefab": "UI/TutorialInputCanvas"})";
 const std::string DragHandTemplate = R"("_dragTutorialPrefab": {"prefab": "UI/Tutorial_DragToMove"})";
 // A screen canvas's world positions are screen pixels.
 engine::Vector2 Flat(const engine::Vector3& p)
