@@ -281,8 +281,9 @@ void DefaultSceneBootstrap::Construct()
     LogStep("Construct", "ArrowsToLevelProgression");
     _arrowsToLevelProgression->Construct(*_player, *_levelProgression, *_arrowPathVisualization);
     // Its selection screen is what opens a paid opener.
-    _mainCanvas->Construct(*_levelProgression, *_mainMetaStorage, *_gameAds, *_globalMap, *_globalAudioPlayer, *_remote,
-                           *_globalPlayerProgression, *_globalPlayerSquadData, *_globalGameRaidsPlayer);
+    _mainCanvas->Construct(*_levelProgression, *_mainMetaStorage, mainCameraProvider, *_gameAds, *_globalMap,
+                           *_globalAudioPlayer, *_remote, *_globalPlayerProgression, *_globalPlayerSquadData,
+                           *_globalGameRaidsPlayer);
     LogStep("Construct", "NextTargetHighlighter");
     _nextTargetHighlighter->Construct(*_mainCameraFollow, *_levelProgression, *_player);
     LogStep("Construct", "CharactersCombatPopUps");

@@ -26,6 +26,7 @@
 #include "game/boot/Sandbox/SandboxPatrol.h"
 #include "game/boot/Sandbox/SquadSandboxCandidateMaker.h"
 #include "game/boot/Sandbox/SquadSandboxGate.h"
+#include "game/boot/Sandbox/TutorialSandboxBootstrap.h"
 #include "game/boot/Sandbox/WorldSandboxBootstrap.h"
 #include "game/boot/SawmillBootstrap.h"
 #include "game/boot/SquadChillUpgradeZoneBootstrap.h"
@@ -36,6 +37,7 @@
 #include "game/economy/EconomyRegistration.h"
 #include "game/level/LevelRegistration.h"
 #include "game/sdk/SdkRegistration.h"
+#include "game/tools/ToolsRegistration.h"
 #include "game/ui/UiRegistration.h"
 
 namespace Quorvane::Boot
@@ -50,6 +52,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     Level::LevelRegistration::RegisterComponents(registry);
     UI::UiRegistration::RegisterComponents(registry);
     Core::AnalyticsAndAdvertisement::SdkRegistration::RegisterComponents(registry);
+    Tools::ToolsRegistration::RegisterComponents(registry);
     registry.Register<MainProjectBinder>("MainProjectBinder");
     registry.Register<GameBootstrap>("GameBootstrap");
     registry.Register<DefaultSceneLevelBinder>("DefaultSceneLevelBinder");
@@ -64,6 +67,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<EconomySandboxBootstrap>("EconomySandboxBootstrap");
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
+    registry.Register<TutorialSandboxBootstrap>("TutorialSandboxBootstrap");
     registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
     registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
     registry.Register<CombatSceneBootstrap>("CombatSceneBootstrap");

@@ -35,7 +35,13 @@
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
+#include "game/level/Tutorial/Contracts/DetailedJobData.h"
+#include "game/level/Tutorial/CraftItemsTutorial.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
+#include "game/level/Tutorial/RaidSkipTutorial.h"
+#include "game/level/Tutorial/RaidStartTutorial.h"
+#include "game/level/Tutorial/RectTransformOutline.h"
+#include "game/level/Tutorial/SelectVariantTutorial.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
@@ -62,7 +68,14 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::PointingArrows::ArrowSurfaceModifier>("ArrowSurfaceModifier");
     registry.Register<TimelineCutscenes::DefaultTimelineCutscenesPlayer>("DefaultTimelineCutscenesPlayer");
     registry.Register<Quorvane::Tutorial::JoystickTutorial>("JoystickTutorial");
+    registry.Register<Quorvane::Tutorial::UI::RectTransformOutline>("RectTransformOutline");
+    registry.Register<Quorvane::Tutorial::UI::SelectVariantTutorial>("SelectVariantTutorial");
     registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial>("DetailedArrowsTutorial");
+    registry.Register<Quorvane::Tutorial::DetailedArrows::DetailedJobData>("DetailedJobData");
+    // The interface tutorials of the craft order and the raids
+    registry.Register<Quorvane::Tutorial::CraftItemsTutorial>("CraftItemsTutorial");
+    registry.Register<Quorvane::Tutorial::RaidStartTutorial>("RaidStartTutorial");
+    registry.Register<Quorvane::Tutorial::RaidSkipTutorial>("RaidSkipTutorial");
     registry.Register<Environment::Raid::RandomRaidWeather>("RandomRaidWeather");
     registry.RegisterAsset<Weather::WeatherData>("WeatherData");
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");

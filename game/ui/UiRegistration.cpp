@@ -6,6 +6,8 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchOrderUI.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchProducingItemUI.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
 #include "game/ui/Map/Contracts/RaidMapPointUI.h"
@@ -24,6 +26,8 @@
 #include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
+#include "game/ui/Tutorial/Contracts/TutorialCanvas.h"
+#include "game/ui/Tutorial/Contracts/TutorialHandUI.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
@@ -45,6 +49,12 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Transitions::MedievalTransitionAnimation>("MedievalTransitionAnimation");
     // Input
     registry.Register<InputCanvas>("InputCanvas");
+    // Tutorial
+    registry.Register<Tutorial::TutorialCanvas>("TutorialCanvas");
+    registry.Register<Tutorial::TutorialHandUI>("TutorialHandUI");
+    // CraftBenches
+    registry.Register<CraftBenches::CraftBenchOrderUI>("CraftBenchOrderUI");
+    registry.Register<CraftBenches::CraftBenchProducingItemUI>("CraftBenchProducingItemUI");
     // WorldWidgets
     registry.Register<World::SpendZoneUIListener>("SpendZoneUIListener");
     registry.Register<World::ResourceSpendZoneDisplayUI>("ResourceSpendZoneDisplayUI");

@@ -127,11 +127,64 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
-            "raid-chest, map-raid-road, map-view)\nusage: "
+            "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
     EXPECT_EQ(output.find("Ran "), std::string::npos) << output;
+}
+
+// Over the city's data folder, the raid tutorials' hand leads the first raid to its free skip.
+TEST_F(AutoplayRunTest, TheMapTutorialRoadFindsTheHandAtEachStepAndSkipsWithoutAnAd)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-tutorial-road"}), 0) << output;
+    for (const char* step : {"the-hand-on-the-forest", "the-hand-on-the-enter-button",
+                             "the-hand-on-the-hero-start-locked", "the-hand-on-start", "the-hand-on-the-icon",
+                             "the-hand-on-the-free-skip", "skip-the-way", "both-raid-tutorials-saved"})
+        EXPECT_NE(output.find(std::string("Autoplay 'map-tutorial-road': step '") + step + "' done after "),
+                  std::string::npos)
+            << step << " in " << output;
+    EXPECT_NE(output.find("Autoplay 'map-tutorial-road' finished: 20 steps in "), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(AutoplayRunTest, TheTutorialRoadTeachesTheJoystickFollowsTheDetailedArrowsAndOrdersAtTheBench)
+{
+    EXPECT_EQ(Run({"--scene", "TutorialSandbox", "--autoplay", "tutorial-road"}), 0) << output;
+    for (const char* step :
+         {"the-ghost-back-at-half", "the-lesson-over", "pay-the-tile", "arrows-at-the-woodcutter",
+          "arrows-at-the-wood-pile", "arrows-at-the-bakery", "arrows-at-the-bread-pile", "arrows-at-the-market-zone",
+          "the-variant-hand-over-card-2", "the-variant-hand-on-apply", "apply-the-market", "the-select-tutorial-saved",
+          "arrows-at-the-bench-zone", "apply-the-bench", "open-the-bench-order", "the-hand-on-plus",
+          "the-hand-on-start", "press-start"})
+        EXPECT_NE(output.find("Autoplay 'tutorial-road': step '" + std::string(step) + "' done after "),
+                  std::string::npos)
+            << step << "\n"
+            << output;
+    EXPECT_NE(output.find("of scene 'TutorialSandbox'"), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+// The road stops where the variant tutorial first shows its hand: over the second card, under its message.
+TEST_F(AutoplayRunTest, TheSelectRoadEndsWithTheVariantTutorialsHandOverTheSecondCard)
+{
+    EXPECT_EQ(Run({"--scene", "TutorialSandbox", "--autoplay", "tutorial-select"}), 0) << output;
+    for (const char* step : {"arrows-at-the-market-zone", "pay-the-market", "the-variant-hand-over-card-2"})
+        EXPECT_NE(output.find("Autoplay 'tutorial-select': step '" + std::string(step) + "' done after "),
+                  std::string::npos)
+            << step << "\n"
+            << output;
+    EXPECT_NE(output.find("Autoplay 'tutorial-select' finished: 16 steps in "), std::string::npos) << output;
+    EXPECT_EQ(output.find("preview-the-second-card"), std::string::npos) << output;
 }
 
 } // namespace

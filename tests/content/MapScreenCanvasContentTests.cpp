@@ -16,6 +16,7 @@
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/combat/Squad/GlobalPlayerSquadData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
+#include "game/core/Camera/Contracts/IMainCameraProvider.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
@@ -61,6 +62,7 @@ protected:
         using Core::ProjectServices;
         mainCanvas->Construct(*LevelServices::GetServiceOrDefault<Progression::LevelProgression>(),
                               *LevelServices::GetServiceOrDefault<MetaStorages::IMainMetaStorage>(),
+                              *LevelServices::GetServiceOrDefault<CameraStuff::IMainCameraProvider>(),
                               *ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>(), Map(),
                               *ProjectServices::GetService<Audio::IGlobalAudioPlayer>(),
                               *ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameRemote>(),

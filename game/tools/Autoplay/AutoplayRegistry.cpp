@@ -8,6 +8,7 @@
 #include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/tools/Autoplay/SandboxAutoplays.h"
 #include "game/tools/Autoplay/SquadAutoplays.h"
+#include "game/tools/Autoplay/TutorialAutoplays.h"
 
 #include <utility>
 
@@ -31,6 +32,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     SquadAutoplays::AddTo(registry);
     RaidAutoplays::AddTo(registry);
     MapAutoplays::AddTo(registry);
+    TutorialAutoplays::AddTo(registry);
     return registry;
 }
 

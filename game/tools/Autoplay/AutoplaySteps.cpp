@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 #include <memory>
 #include <utility>
@@ -131,6 +133,13 @@ AutoplayStep AutoplaySteps::TapWorldPoint(AutoplayInput& input, std::string name
     return Repeating(
         std::move(name), [&input, point = std::move(point)] { return input.TapWorldPoint(point()); }, std::move(done),
         timeOut);
+}
+
+bool AutoplaySteps::JobSelectionOpen(AutoplayInput& input, const char* mainCanvasPath)
+{
+    const UI::MainCanvas* canvas = input.FindComponent<UI::MainCanvas>(mainCanvasPath);
+    const UI::VisualSelectionUI* selection = canvas ? canvas->JobSelectionUI() : nullptr;
+    return selection && selection->IsOpen();
 }
 
 } // namespace Quorvane::Tools::Autoplay

@@ -53,6 +53,8 @@ public:
     // screen; taps again each second while `done` does not hold.
     static AutoplayStep TapWorldPoint(AutoplayInput& input, std::string name, PointSource point, Condition done,
                                       float timeOut);
+    // Whether the job cards of the main canvas at that path are up.
+    static bool JobSelectionOpen(AutoplayInput& input, const char* mainCanvasPath);
 };
 
 } // namespace Quorvane::Tools::Autoplay

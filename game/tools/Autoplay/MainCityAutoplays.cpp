@@ -17,8 +17,6 @@
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
-#include "game/ui/Canvases/Contracts/MainCanvas.h"
-#include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 
 #include <vector>
 
@@ -56,16 +54,9 @@ AutoplaySteps::Condition InventoryHolds(AutoplayInput& input, const char* kind, 
     };
 }
 
-UI::VisualSelectionUI* Selection(AutoplayInput& input)
-{
-    const UI::MainCanvas* canvas = input.FindComponent<UI::MainCanvas>(Canvas);
-    return canvas ? canvas->JobSelectionUI() : nullptr;
-}
-
 bool SelectionOpen(AutoplayInput& input)
 {
-    const UI::VisualSelectionUI* selection = Selection(input);
-    return selection && selection->IsOpen();
+    return AutoplaySteps::JobSelectionOpen(input, Canvas);
 }
 
 bool QuarryOpened(AutoplayInput& input)

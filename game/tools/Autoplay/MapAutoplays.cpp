@@ -387,7 +387,9 @@ void ToTheStart(AutoplayInput& input, const std::shared_ptr<MapRoadState>& state
         "the-icon-runs-city-sandbox-forest", [state] { return state->IconRunsTheRoad() && state->MapIsLive(); }, 5.0f));
 }
 
-std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
+// From the city's start to the skip of the hero's way, which loads RaidCamp; with `grantAds` the ad stand-in
+// grants the skip as a watched ad would.
+std::vector<AutoplayStep> ToTheSkip(AutoplayInput& input, bool grantAds)
 {
     auto state = std::make_shared<MapRoadState>(input);
     std::vector<AutoplayStep> steps;
@@ -408,15 +410,25 @@ std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
             return progress ? progress->SkipButton() : nullptr;
         },
         [state] { return state->RaidSceneLoads(); }, 5.0f);
-    // The ad stand-in grants the skip as a watched ad would, and only for it.
-    skip.Begin = [state, begin = std::move(skip.Begin)]
+    if (grantAds)
     {
-        state->GrantAds();
-        if (begin)
-            begin();
-    };
-    skip.End = [state] { state->RestoreAds(); };
+        // The ad stand-in grants the skip as a watched ad would, and only for it.
+        skip.Begin = [state, begin = std::move(skip.Begin)]
+        {
+            state->GrantAds();
+            if (begin)
+                begin();
+        };
+        skip.End = [state] { state->RestoreAds(); };
+    }
     steps.push_back(std::move(skip));
+    return steps;
+}
+
+std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
+{
+    auto state = std::make_shared<MapRoadState>(input);
+    std::vector<AutoplayStep> steps = ToTheSkip(input, true);
 
     // RaidCamp's own road, from its load back to the city.
     for (AutoplayStep& step : RaidAutoplays::RaidRoad(input))
@@ -446,6 +458,11 @@ std::vector<AutoplayStep> View(AutoplayInput& input)
     return steps;
 }
 } // namespace
+
+std::vector<AutoplayStep> MapAutoplays::StepsToTheSkip(AutoplayInput& input)
+{
+    return ToTheSkip(input, false);
+}
 
 void MapAutoplays::AddTo(AutoplayRegistry& registry)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/tools/Autoplay/AutoplayStep.h"
+
+#include <vector>
+
 namespace Quorvane::Tools::Autoplay
 {
 
+class AutoplayInput;
 class AutoplayRegistry;
 
 // The autoplays over the world map, from the main city after "main-city-road" over the same data folder:
@@ -20,6 +25,10 @@ public:
     static constexpr const char* RaidSceneName = "RaidCamp";
     // How long the raid has run when "map-view" ends. [Units: s]
     static constexpr float ViewAfterStart = 5.0f;
+
+    // "map-raid-road"'s steps from the city's start to the skip of the hero's way (named "skip-the-way"), which
+    // loads RaidCamp, without the ad stand-in granting it: for roads that check more along the way.
+    static std::vector<AutoplayStep> StepsToTheSkip(AutoplayInput& input);
 
     static void AddTo(AutoplayRegistry& registry);
 };

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+
+namespace engine
+{
+class Button;
+}
 
 namespace Quorvane::WorldJobs::CraftBenches
 {
 class CraftBench;
+}
+
+namespace Quorvane::UI::CraftBenches
+{
+class CraftBenchOrderUI;
 }
 
 namespace Quorvane::WorldResources
@@ -17,7 +28,8 @@ namespace Quorvane::UI::FloatingWindows
 {
 
 // The floating window over a craft bench: the open-order button, or the running order's item, count and
-// timing. It stands so far as the bench drives it: it keeps its state and what it was last asked to show.
+// timing. It stands so far as the bench drives it: it keeps its state and what it was last asked to show, and
+// its open button shows the order window for the bench of the open-menu view.
 class CraftBenchOrderDisplay : public engine::Component
 {
 public:
@@ -28,7 +40,14 @@ public:
         Crafting = 2,
     };
 
-    void Hide() { _state = State::Hidden; }
+    ~CraftBenchOrderDisplay() override;
+
+    // The order window the open button shows (may be absent: the button then does nothing).
+    void Construct(CraftBenches::CraftBenchOrderUI* craftBenchOrderUI);
+    void Initialize();
+
+    // The open button is shown only in the open-menu view.
+    void Hide();
     bool InCraftingMode() const { return _state == State::Crafting; }
     // [Units: s] (whole seconds left of the order), 0..1
     void SetCraftingTiming(int totalCraftTimeLeft, float currentItemPassedTimeNormalized);
@@ -43,8 +62,18 @@ public:
     int ShownSecondsLeft() const { return _secondsLeft; }
     float ShownProgress() const { return _progress; }
     int TimingUpdatesCount() const { return _timingUpdates; }
+    engine::Button* OpenCraftButton() const { return _openCraftDisplay.Get(); }
+
+    void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
+    void OpenCraftMenu();
+    void SetState(State state);
+    void ShowOpenButton();
+
+    engine::Ref<engine::Button> _openCraftDisplay;
+    engine::Ref<CraftBenches::CraftBenchOrderUI> _craftBenchOrderUI;
+    engine::EventToken _openToken;
     State _state = State::Hidden;
     engine::Ref<WorldJobs::CraftBenches::CraftBench> _bench;
     engine::Ref<WorldResources::WorldResourceType> _resourceType;

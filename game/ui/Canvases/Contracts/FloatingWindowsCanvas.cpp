@@ -39,8 +39,11 @@ void FloatingWindowsCanvas::HideOpenRaidWindow()
 }
 
 void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaStorage,
-                                      Audio::IGlobalAudioPlayer* audioPlayer)
+                                      Audio::IGlobalAudioPlayer* audioPlayer,
+                                      CraftBenches::CraftBenchOrderUI* craftBenchOrderUI)
 {
+    if (CraftBenchOrderDisplay* craft = _craftBenchOrderDisplay.Get())
+        craft->Construct(craftBenchOrderUI);
     if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
         hire->Construct(mainMetaStorage, audioPlayer);
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
@@ -53,6 +56,8 @@ void FloatingWindowsCanvas::Initialize()
         hire->Initialize();
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
         stats->Initialize();
+    if (CraftBenchOrderDisplay* craft = _craftBenchOrderDisplay.Get())
+        craft->Initialize();
     UpdateFollowing();
 }
 

@@ -39,6 +39,11 @@ namespace Quorvane::Core::Raids
 class StaticRaidData;
 }
 
+namespace Quorvane::UI::CraftBenches
+{
+class CraftBenchOrderUI;
+}
+
 namespace Quorvane::UI::FloatingWindows
 {
 
@@ -59,9 +64,10 @@ public:
     using HireAction = std::function<void(HireWarriorDisplay&)>;
 
     // Hands the hire and stats windows, when the canvas has them, the main inventory and the click sounds' player
-    // (which may be absent).
-    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer);
-    // Starts and hides the hire and stats windows it has.
+    // (which may be absent), and the craft bench window the order window its open button shows (may be absent).
+    void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer,
+                   CraftBenches::CraftBenchOrderUI* craftBenchOrderUI = nullptr);
+    // Starts and hides the hire and stats windows it has, and starts the craft bench window.
     void Initialize();
 
     // The hire window over the node: it takes `targetAmount` of the resource from the main inventory, one item

@@ -12,12 +12,14 @@
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
+#include "game/ui/CraftBenches/Contracts/CraftBenchOrderUI.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
 #include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
 #include "game/ui/Screens/Contracts/VisualSelectionUI.h"
+#include "game/ui/Tutorial/Contracts/TutorialCanvas.h"
 
 namespace Quorvane::UI
 {
@@ -34,6 +36,8 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_soldierUpgradeUI", _soldierUpgradeUI);
     visitor("_globalMapUI", _globalMapUI);
     visitor("_openGlobalMapButton", _openGlobalMapButton);
+    visitor("_craftBenchOrderUI", _craftBenchOrderUI);
+    visitor("_tutorialCanvas", _tutorialCanvas);
 }
 
 void MainCanvas::InitializeSquadWindows()
@@ -54,7 +58,7 @@ void MainCanvas::InitializeSquadWindows()
     auto* audio = Core::ProjectServices::GetService<Audio::IGlobalAudioPlayer>();
     if (windows)
     {
-        windows->Construct(*inventory, audio);
+        windows->Construct(*inventory, audio, _craftBenchOrderUI.Get());
         windows->Initialize();
     }
     if (upgradeScreen && _gameAds && _remote)
@@ -66,6 +70,7 @@ void MainCanvas::InitializeSquadWindows()
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
                            MetaStorages::IMainMetaStorage& mainMetaStorage,
+                           CameraStuff::IMainCameraProvider& mainCameraProvider,
                            Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Quorvane::Map::IGlobalMap& globalMap,
                            Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
                            Characters::GlobalPlayerProgression& globalPlayerProgression,
@@ -87,6 +92,10 @@ void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
     if (Map::GlobalMapUI* mapScreen = _globalMapUI.Get())
         mapScreen->Construct(globalPlayerProgression, globalPlayerSquadData, globalGameRaidsPlayer, globalMap,
                              &audioPlayer, gameAds, mainMetaStorage);
+    if (CraftBenches::CraftBenchOrderUI* craftOrder = _craftBenchOrderUI.Get())
+        craftOrder->Construct(&audioPlayer, mainMetaStorage);
+    if (Tutorial::TutorialCanvas* tutorial = _tutorialCanvas.Get())
+        tutorial->Construct(mainCameraProvider);
 }
 
 void MainCanvas::Initialize()
@@ -101,8 +110,15 @@ void MainCanvas::Initialize()
         revive->HideImmediate();
     }
     InitializeSquadWindows();
+    if (CraftBenches::CraftBenchOrderUI* craftOrder = _craftBenchOrderUI.Get())
+    {
+        craftOrder->Initialize();
+        craftOrder->HideImmediate();
+    }
     if (Map::GlobalMapUI* mapScreen = _globalMapUI.Get())
         mapScreen->Initialize();
+    if (Tutorial::TutorialCanvas* tutorial = _tutorialCanvas.Get())
+        tutorial->Initialize();
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

@@ -15,6 +15,11 @@ namespace Quorvane::Audio
 class IGlobalAudioPlayer;
 }
 
+namespace Quorvane::CameraStuff
+{
+class IMainCameraProvider;
+}
+
 namespace Quorvane::Characters
 {
 class GlobalPlayerProgression;
@@ -58,9 +63,19 @@ namespace Quorvane::UI::Map
 class GlobalMapUI;
 }
 
+namespace Quorvane::UI::CraftBenches
+{
+class CraftBenchOrderUI;
+}
+
 namespace Quorvane::UI::FloatingWindows
 {
 class FloatingWindowsCanvas;
+}
+
+namespace Quorvane::UI::Tutorial
+{
+class TutorialCanvas;
 }
 
 namespace Quorvane::UI::SpentResources
@@ -79,22 +94,25 @@ class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
 // spent-resources canvas, the variant selection screen, the soldier upgrade screen, the world-map screen with its
-// raid windows and the HUD's world-map button stand so far.
+// raid windows, the HUD's world-map button, the craft-bench order window and the tutorial hands stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
     // Hands the selection screen, when the canvas has one, its ads and remote switches, the revive screen its
     // ads and the audio player, the world-map button the map, the raids and the level's steps, and the world-map
-    // screen the services of its raid windows.
+    // screen the services of its raid windows, the craft order window the inventory and the tutorial hands the
+    // main camera.
     void Construct(Progression::LevelProgression& levelProgression, MetaStorages::IMainMetaStorage& mainMetaStorage,
+                   CameraStuff::IMainCameraProvider& mainCameraProvider,
                    Core::AnalyticsAndAdvertisement::IGameAds& gameAds, Quorvane::Map::IGlobalMap& globalMap,
                    Audio::IGlobalAudioPlayer& audioPlayer, Core::AnalyticsAndAdvertisement::IGameRemote& remote,
                    Characters::GlobalPlayerProgression& globalPlayerProgression,
                    Combat::PlayerSquad::GlobalPlayerSquadData& globalPlayerSquadData,
                    Core::Raids::GlobalGameRaidsPlayer& globalGameRaidsPlayer);
     // Starts the world-map button, the revive screen hidden, the floating windows and the soldier upgrade screen
-    // with the level's main inventory, the world-map screen with its windows closed, and the selection screen,
-    // letting every opener of the level's progression open the latter once paid.
+    // with the level's main inventory, the world-map screen with its windows closed, the craft order window
+    // hidden, the tutorial hands' pool, and the selection screen, letting every opener of the level's progression
+    // open the latter once paid.
     void Initialize();
 
     // Null when the canvas has none set.
@@ -114,6 +132,10 @@ public:
     Map::GlobalMapUI* GlobalMapUI() const { return _globalMapUI.Get(); }
     // Null when the canvas has none set.
     CharacterUI::OpenGlobalMapButton* OpenGlobalMapButton() const { return _openGlobalMapButton.Get(); }
+    // Null when the canvas has none set.
+    CraftBenches::CraftBenchOrderUI* CraftBenchOrderUI() const { return _craftBenchOrderUI.Get(); }
+    // Null when the canvas has none set.
+    Tutorial::TutorialCanvas* TutorialCanvas() const { return _tutorialCanvas.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -129,6 +151,8 @@ private:
     engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;
     engine::Ref<Map::GlobalMapUI> _globalMapUI;
     engine::Ref<CharacterUI::OpenGlobalMapButton> _openGlobalMapButton;
+    engine::Ref<CraftBenches::CraftBenchOrderUI> _craftBenchOrderUI;
+    engine::Ref<Tutorial::TutorialCanvas> _tutorialCanvas;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;

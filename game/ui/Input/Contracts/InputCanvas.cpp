@@ -1,6 +1,8 @@
 #include "game/ui/Input/Contracts/InputCanvas.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "game/characters/Player/Joystick.h"
 #include "game/core/Helpers/Misconfigured.h"
 
@@ -17,6 +19,12 @@ Characters::Joystick& InputCanvas::Joystick() const
 void InputCanvas::Initialize()
 {
     Joystick().Initialize();
+}
+
+void InputCanvas::SetRaycasterActive(bool active)
+{
+    if (engine::GraphicRaycaster* raycaster = GetComponent<engine::GraphicRaycaster>())
+        raycaster->SetEnabled(active);
 }
 
 void InputCanvas::Reflect(engine::FieldVisitor& visitor)

@@ -20,6 +20,8 @@ public:
     Characters::Joystick& Joystick() const;
     // Initialises the joystick.
     void Initialize();
+    // Whether touches on the canvas reach its joystick (its GraphicRaycaster); nothing when it has none.
+    void SetRaycasterActive(bool active);
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

@@ -62,6 +62,10 @@ public:
     int SelectedCard() const { return _selectedCard; }
     int CardsCount() const { return _shownCards; }
     engine::Button* Card(int cardId) const;
+    // Every card made so far, in card order; the first CardsCount() are the shown ones.
+    const std::vector<engine::Ref<engine::Button>>& SpawnedDisplays() const { return _cards; }
+    // Null before the designer sets it.
+    engine::Button* JobApplyButton() const { return _applyButton.Get(); }
     bool NoConnectionWarningShown() const;
     // The rewarded placement of a variant's kind.
     static std::string_view PlacementOf(const WorldJobs::StaticOpenVisualData& visual);

@@ -190,6 +190,8 @@ TEST_F(GlobalMapUITest, ATappedLocationLoadsItsScene)
 
 TEST_F(GlobalMapUITest, ADestroyedScreenLetsTheMapAndTheRaidsGo)
 {
+    // The scene's own map listeners (its tutorials) subscribe when they start; counted after them.
+    t->Step();
     const int startRequests = Map().RequestedToStartRaid().Count();
     const int progressRequests = Map().RequestedToShowRaidProgress().Count();
     const int loadRequests = Map().RequestedToLoadMap().Count();
