@@ -281,6 +281,12 @@ void JsonFieldReader::ReadField(const FieldType& type, void* field, const Json& 
     case FieldKind::Ref: ReadRef(type, field, value, path); break;
     case FieldKind::Struct: ReadStruct(type, field, value, path); break;
     case FieldKind::Polymorphic: ReadPolymorphic(type, field, value, path); break;
+    case FieldKind::Optional:
+        // null is none; anything else is read as the value.
+        type.resize(field, value.is_null() ? 0 : 1);
+        if (!value.is_null())
+            ReadField(*type.element, type.at(field, 0), value, path);
+        break;
     }
 }
 
