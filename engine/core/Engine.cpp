@@ -202,7 +202,18 @@ void Engine::LogComponentException(Component& component, const char* phase, cons
                           PathOf(component.GetGameObject()) + "'";
     if (what)
         message += std::string(": ") + what;
-    Log::Error(message, &component);
+    Log::Exception(message, ExceptionTrace(component, phase), &component);
+}
+
+std::string Engine::ExceptionTrace(const Component& component, std::string_view phase)
+{
+    std::string trace = TypeNameOf(component);
+    trace += '.';
+    trace += phase;
+    trace += " on '";
+    trace += PathOf(component.GetGameObject());
+    trace += '\'';
+    return trace;
 }
 
 void Engine::CompactPhase(int phase)
@@ -467,6 +478,17 @@ void Engine::WriteLog(LogLevel level, std::string_view message, const Object* co
     }
     for (ILogSink* sink : _logSinks)
         sink->Write(level, message, context);
+}
+
+void Engine::WriteException(std::string_view message, std::string_view trace, const Object* context)
+{
+    if (_logSinks.empty())
+    {
+        WriteLog(LogLevel::Error, message, context);
+        return;
+    }
+    for (ILogSink* sink : _logSinks)
+        sink->WriteException(message, trace, context);
 }
 
 } // namespace engine

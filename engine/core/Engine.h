@@ -80,6 +80,9 @@ public:
     void AddLogSink(ILogSink& sink);
     void RemoveLogSink(ILogSink& sink);
     void WriteLog(LogLevel level, std::string_view message, const Object* context);
+    void WriteException(std::string_view message, std::string_view trace, const Object* context);
+    // Where an exception out of `component`'s `phase` was caught, as ILogSink::WriteException's trace.
+    static std::string ExceptionTrace(const Component& component, std::string_view phase);
 
     // Modules: one per type, created by whoever sets the engine up (app/, the test engine). A module whose
     // constructor takes an Engine& first is made with this engine, which it keeps and uses.
