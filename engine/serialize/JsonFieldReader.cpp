@@ -181,7 +181,12 @@ Json JsonFieldReader::Parse(std::string_view text, std::string_view file)
     }
     catch (const Json::exception& e)
     {
-        ContentError::Throw(std::string(file), "", "", std::string("invalid JSON: ") + e.what());
+        // Without the text the parser last read: it may be a secret (project.json's build texts); the line and
+        // column place the fault.
+        std::string problem = e.what();
+        if (const std::size_t lastRead = problem.find("; last read: "); lastRead != std::string::npos)
+            problem.erase(lastRead);
+        ContentError::Throw(std::string(file), "", "", "invalid JSON: " + problem);
     }
 }
 
