@@ -79,6 +79,10 @@ Engine::~Engine()
     _moduleOrder.clear();
     while (!_modules.empty())
         _modules.pop_back();
+    // Parts last, newest first (a part made inside another's constructor is used by it to the end), while this
+    // engine is still the current one for their destructors.
+    while (!_parts.empty())
+        _parts.pop_back();
     currentEngine = outer == this ? _previous : outer;
 }
 

@@ -113,8 +113,9 @@ public:
     }
 
     // A part of the engine whose type a higher module defines (the type registry, the project's settings, a
-    // module's own state that outlives no engine): made on first use, destroyed with the engine after its
-    // scenes and modules. One per type.
+    // module's own state that outlives no engine, state that a game library would otherwise keep for the whole
+    // process): made on first use, destroyed with the engine after its scenes and modules, newest first, with
+    // this engine current. One per type and engine: another engine (a test's) starts without it.
     template <class T> T& Part()
     {
         const std::type_index type(typeid(T));
