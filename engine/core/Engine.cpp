@@ -79,6 +79,10 @@ Engine::~Engine()
     _moduleOrder.clear();
     while (!_modules.empty())
         _modules.pop_back();
+    // Parts last, newest first (a part made inside another's constructor is used by it to the end), while this
+    // engine is still the current one for their destructors.
+    while (!_parts.empty())
+        _parts.pop_back();
     currentEngine = outer == this ? _previous : outer;
 }
 
@@ -202,7 +206,18 @@ void Engine::LogComponentException(Component& component, const char* phase, cons
                           PathOf(component.GetGameObject()) + "'";
     if (what)
         message += std::string(": ") + what;
-    Log::Error(message, &component);
+    Log::Exception(message, ExceptionTrace(component, phase), &component);
+}
+
+std::string Engine::ExceptionTrace(const Component& component, std::string_view phase)
+{
+    std::string trace = TypeNameOf(component);
+    trace += '.';
+    trace += phase;
+    trace += " on '";
+    trace += PathOf(component.GetGameObject());
+    trace += '\'';
+    return trace;
 }
 
 void Engine::CompactPhase(int phase)
@@ -467,6 +482,17 @@ void Engine::WriteLog(LogLevel level, std::string_view message, const Object* co
     }
     for (ILogSink* sink : _logSinks)
         sink->Write(level, message, context);
+}
+
+void Engine::WriteException(std::string_view message, std::string_view trace, const Object* context)
+{
+    if (_logSinks.empty())
+    {
+        WriteLog(LogLevel::Error, message, context);
+        return;
+    }
+    for (ILogSink* sink : _logSinks)
+        sink->WriteException(message, trace, context);
 }
 
 } // namespace engine

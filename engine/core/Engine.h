@@ -80,6 +80,9 @@ public:
     void AddLogSink(ILogSink& sink);
     void RemoveLogSink(ILogSink& sink);
     void WriteLog(LogLevel level, std::string_view message, const Object* context);
+    void WriteException(std::string_view message, std::string_view trace, const Object* context);
+    // Where an exception out of `component`'s `phase` was caught, as ILogSink::WriteException's trace.
+    static std::string ExceptionTrace(const Component& component, std::string_view phase);
 
     // Modules: one per type, created by whoever sets the engine up (app/, the test engine). A module whose
     // constructor takes an Engine& first is made with this engine, which it keeps and uses.
@@ -110,8 +113,9 @@ public:
     }
 
     // A part of the engine whose type a higher module defines (the type registry, the project's settings, a
-    // module's own state that outlives no engine): made on first use, destroyed with the engine after its
-    // scenes and modules. One per type.
+    // module's own state that outlives no engine, state that a game library would otherwise keep for the whole
+    // process): made on first use, destroyed with the engine after its scenes and modules, newest first, with
+    // this engine current. One per type and engine: another engine (a test's) starts without it.
     template <class T> T& Part()
     {
         const std::type_index type(typeid(T));

@@ -74,7 +74,13 @@ void ConsoleLogSink::Write(LogLevel level, std::string_view message, const Objec
 
 void CapturingLogSink::Write(LogLevel level, std::string_view message, const Object* context)
 {
-    _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}});
+    _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}, false, {}});
+}
+
+void CapturingLogSink::WriteException(std::string_view message, std::string_view trace, const Object* context)
+{
+    _entries.push_back(LogEntry{LogLevel::Error, std::string(message), context ? context->Name() : std::string{}, true,
+                                std::string(trace)});
 }
 
 bool CapturingLogSink::Contains(LogLevel level, std::string_view message) const
@@ -128,6 +134,21 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
     }
     static ConsoleLogSink console;
     console.Write(level, message, context);
+}
+
+void Log::Exception(std::string_view message, std::string_view trace, const Object* context)
+{
+    if (Engine* engine = Engine::CurrentOrNull())
+    {
+        engine->WriteException(message, trace, context);
+        return;
+    }
+    if (fallbackSink)
+    {
+        fallbackSink->WriteException(message, trace, context);
+        return;
+    }
+    Write(LogLevel::Error, message, context);
 }
 
 void Log::SetFallbackSink(ILogSink* sink)

@@ -26,6 +26,16 @@ class ILogSink
 public:
     virtual ~ILogSink() = default;
     virtual void Write(LogLevel level, std::string_view message, const Object* context) = 0;
+
+    // An exception the engine caught (a component's lifecycle call, a routine) and went on after. It is an
+    // error entry to every sink; a sink that tells exceptions apart overrides this and gets `trace`, where the
+    // exception was caught: "Thrower.Update on 'Root/Child'" (the component's type, the phase, the object's
+    // path from its root).
+    virtual void WriteException(std::string_view message, std::string_view trace, const Object* context)
+    {
+        (void)trace;
+        Write(LogLevel::Error, message, context);
+    }
 };
 
 // Writes to the terminal through spdlog; the context object's name is shown in brackets.
@@ -45,6 +55,8 @@ struct LogEntry
     LogLevel level;
     std::string message;
     std::string contextName; // empty without a context
+    bool exception = false;  // an error entry of a caught exception, with where it was caught
+    std::string trace;
 };
 
 // Keeps every entry, for tests to assert on.
@@ -52,6 +64,7 @@ class CapturingLogSink final : public ILogSink
 {
 public:
     void Write(LogLevel level, std::string_view message, const Object* context) override;
+    void WriteException(std::string_view message, std::string_view trace, const Object* context) override;
     const std::vector<LogEntry>& Entries() const { return _entries; }
     void Clear() { _entries.clear(); }
     bool Contains(LogLevel level, std::string_view message) const;
@@ -70,6 +83,8 @@ public:
     static void Warning(std::string_view message, const Object* context = nullptr);
     static void Error(std::string_view message, const Object* context = nullptr);
     static void Write(LogLevel level, std::string_view message, const Object* context = nullptr);
+    // A caught exception's error entry; see ILogSink::WriteException.
+    static void Exception(std::string_view message, std::string_view trace, const Object* context = nullptr);
 
     template <class... Args> static void MessageF(fmt::format_string<Args...> f, Args&&... args)
     {

@@ -9,6 +9,19 @@
 namespace engine
 {
 
+namespace
+{
+void LogException(const RoutineState& state, const std::string& message)
+{
+    if (!state.hostHandle->object)
+    {
+        Log::Exception(message, "a routine");
+        return;
+    }
+    Log::Exception(message, Engine::ExceptionTrace(*state.host, "routine"), state.host);
+}
+} // namespace
+
 RoutineScheduler::~RoutineScheduler()
 {
     StopEverything();
@@ -51,12 +64,11 @@ void RoutineScheduler::Advance(RoutineState& state)
             }
             catch (const std::exception& e)
             {
-                Log::Error(std::string("Exception in a routine: ") + e.what(),
-                           state.hostHandle->object ? state.host : nullptr);
+                LogException(state, std::string("Exception in a routine: ") + e.what());
             }
             catch (...)
             {
-                Log::Error("Exception in a routine", state.hostHandle->object ? state.host : nullptr);
+                LogException(state, "Exception in a routine");
             }
             state.stopped = true;
             break;

@@ -12,7 +12,7 @@ void ConsoleLog::Write(LogLevel level, std::string_view message, const Object* c
         _entries.pop_front();
         _shown.pop_front();
     }
-    _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}});
+    _entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}, false, {}});
     Shown& shown = _shown.emplace_back();
     RichText::Split(message, shown.text, shown.runs);
 }

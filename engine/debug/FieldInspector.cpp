@@ -105,6 +105,12 @@ void FieldInspector::Visit(std::string_view name, const FieldType& type, void* f
         else
             ImGui::LabelText(label, "None");
         break;
+    case FieldKind::Optional:
+        if (type.size(field) == 0)
+            ImGui::LabelText(label, "None");
+        else
+            Visit(name, *type.element, type.at(field, 0));
+        break;
     case FieldKind::Struct:
         if (ImGui::TreeNode(label))
         {

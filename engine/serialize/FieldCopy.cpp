@@ -27,6 +27,7 @@ bool MayHoldRefs(const FieldType& type)
     case FieldKind::List:
     case FieldKind::Struct:
     case FieldKind::Map:
+    case FieldKind::Optional:
     case FieldKind::Polymorphic: return true;
     default: return false;
     }
@@ -49,6 +50,7 @@ void Remap(const FieldType& type, void* field, const std::unordered_map<const Ob
                 type.setRef(field, it->second);
         break;
     case FieldKind::List:
+    case FieldKind::Optional:
         if (MayHoldRefs(*type.element))
         {
             const std::size_t n = type.size(field);

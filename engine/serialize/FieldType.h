@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,11 +44,12 @@ enum class FieldKind
     Color,
     Rect,
     Curve,
-    List,       // std::vector<T> or std::array<T, N> (fixed size)
-    Ref,        // Ref<T> to a game object, component, interface, asset or prefab
-    Struct,     // a plain type with its own Reflect(FieldVisitor&)
-    Map,        // SerializableMap<K, V>: key-value pairs in order
-    Polymorphic // Polymorphic<T>: one object of a registered type derived from T, or nothing
+    List,        // std::vector<T> or std::array<T, N> (fixed size)
+    Ref,         // Ref<T> to a game object, component, interface, asset or prefab
+    Struct,      // a plain type with its own Reflect(FieldVisitor&)
+    Map,         // SerializableMap<K, V>: key-value pairs in order
+    Polymorphic, // Polymorphic<T>: one object of a registered type derived from T, or nothing
+    Optional     // std::optional<T>: a value or none, as a list of at most one element (size, resize, at)
 };
 
 struct EnumValue
@@ -74,7 +76,8 @@ struct FieldType
     std::int64_t (*getEnum)(const void*) = nullptr;
     void (*setEnum)(void*, std::int64_t) = nullptr;
 
-    // List; Map (element is the value type, with size, resize and at for its values)
+    // List; Map (element is the value type, with size, resize and at for its values); Optional (resize to 0
+    // clears it, to 1 gives it a default value when it has none)
     const FieldType* element = nullptr;
     std::size_t fixedSize = 0; // 0 for growable lists
     std::size_t (*size)(const void*) = nullptr;
@@ -141,6 +144,13 @@ template <class K, class V> struct IsMap<SerializableMap<K, V>> : std::true_type
 {
     using Key = K;
     using Value = V;
+};
+template <class T> struct IsOptional : std::false_type
+{
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type
+{
+    using Value = T;
 };
 template <class T> struct IsPolymorphic : std::false_type
 {
@@ -281,6 +291,22 @@ template <class T> FieldType MakeFieldType()
             const auto& items = static_cast<const T*>(p)->Items();
             return items[a].key == items[b].key;
         };
+    }
+    else if constexpr (IsOptional<T>::value)
+    {
+        using V = typename IsOptional<T>::Value;
+        t.kind = FieldKind::Optional;
+        t.element = &FieldTypeOf<V>();
+        t.size = [](const void* p) -> std::size_t { return static_cast<const T*>(p)->has_value() ? 1 : 0; };
+        t.resize = [](void* p, std::size_t n)
+        {
+            auto& o = *static_cast<T*>(p);
+            if (n == 0)
+                o.reset();
+            else if (!o)
+                o.emplace();
+        };
+        t.at = [](void* p, std::size_t) -> void* { return &**static_cast<T*>(p); };
     }
     else if constexpr (IsPolymorphic<T>::value)
     {

@@ -181,7 +181,12 @@ Json JsonFieldReader::Parse(std::string_view text, std::string_view file)
     }
     catch (const Json::exception& e)
     {
-        ContentError::Throw(std::string(file), "", "", std::string("invalid JSON: ") + e.what());
+        // Without the text the parser last read: it may be a secret (project.json's build texts); the line and
+        // column place the fault.
+        std::string problem = e.what();
+        if (const std::size_t lastRead = problem.find("; last read: "); lastRead != std::string::npos)
+            problem.erase(lastRead);
+        ContentError::Throw(std::string(file), "", "", "invalid JSON: " + problem);
     }
 }
 
@@ -281,6 +286,12 @@ void JsonFieldReader::ReadField(const FieldType& type, void* field, const Json& 
     case FieldKind::Ref: ReadRef(type, field, value, path); break;
     case FieldKind::Struct: ReadStruct(type, field, value, path); break;
     case FieldKind::Polymorphic: ReadPolymorphic(type, field, value, path); break;
+    case FieldKind::Optional:
+        // null is none; anything else is read as the value.
+        type.resize(field, value.is_null() ? 0 : 1);
+        if (!value.is_null())
+            ReadField(*type.element, type.at(field, 0), value, path);
+        break;
     }
 }
 

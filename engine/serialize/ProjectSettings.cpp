@@ -57,6 +57,7 @@ void ProjectSettings::Reflect(FieldVisitor& v)
     v("inputAxes", _inputAxes);
     v("gravity", _gravity);
     v("navAgent", _navAgent);
+    v("build", _build);
 }
 
 ProjectSettings ProjectSettings::Parse(std::string_view json, std::string_view file)
@@ -134,6 +135,10 @@ void ProjectSettings::Validate(const JsonFieldReader& reader)
             reader.Fail(at("inputAxes", i) + ".deadZone", "the dead zone lies in [0, 1)");
     }
 
+    for (const auto& text : _build.Items())
+        if (text.key.empty())
+            reader.Fail("build", "a build text needs a name");
+
     if (_navAgent.radius <= 0.0f || _navAgent.height <= 0.0f)
         reader.Fail("navAgent", "the agent's radius and height must be positive");
     if (_navAgent.climb < 0.0f)
@@ -148,6 +153,23 @@ const SceneSettings* ProjectSettings::FindScene(std::string_view name) const
         if (s.name == name)
             return &s;
     return nullptr;
+}
+
+const std::string* ProjectSettings::FindBuildText(std::string_view name) const
+{
+    for (const auto& text : _build.Items())
+        if (text.key == name)
+            return &text.value;
+    return nullptr;
+}
+
+const std::string& ProjectSettings::BuildText(std::string_view name) const
+{
+    if (const std::string* text = FindBuildText(name))
+        return *text;
+    const std::string message = "project.json has no build text '" + std::string(name) + "'";
+    Log::Error(message);
+    throw ConfigurationError(message);
 }
 
 int ProjectSettings::NameToLayer(std::string_view name) const

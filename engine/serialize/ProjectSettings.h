@@ -108,6 +108,13 @@ public:
     void SetGravity(const Vector3& gravity) { _gravity = gravity; }
     const NavAgentSettings& NavAgent() const { return _navAgent; }
 
+    // The build's named texts, "build" in project.json (the SDK's game id, its backend token, the
+    // configuration server's address, ...). Some are secrets: callers read them by name and never log them,
+    // and nothing here logs a value. Null when project.json names no text so.
+    const std::string* FindBuildText(std::string_view name) const;
+    // The text of that name; a configuration error (logged, naming the name only) when project.json has none.
+    const std::string& BuildText(std::string_view name) const;
+
     void Reflect(FieldVisitor& v);
 
 private:
@@ -121,6 +128,7 @@ private:
     std::vector<InputAxisSettings> _inputAxes;
     Vector3 _gravity{0.0f, -9.81f, 0.0f};
     NavAgentSettings _navAgent;
+    SerializableMap<std::string, std::string> _build;
     std::array<std::uint32_t, MaxLayers> _collisionMasks;
 };
 

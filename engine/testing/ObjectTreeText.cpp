@@ -99,6 +99,15 @@ public:
             _prefix += ".";
             type.reflect(field, *this);
             break;
+        case FieldKind::Optional:
+            if (type.size(field) == 0)
+                Line("none");
+            else
+            {
+                _prefix = outer;
+                Visit(name, *type.element, type.at(field, 0));
+            }
+            break;
         case FieldKind::Polymorphic:
             if (Serializable* object = type.getObject(field))
             {

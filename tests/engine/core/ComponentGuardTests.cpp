@@ -2,11 +2,13 @@
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestEngine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
@@ -177,6 +179,86 @@ TEST_F(ComponentGuardTest, AConfigurationErrorFromAwakePassesThrough)
         void Awake() override { throw ConfigurationError("BrokenAwake 'Broken' has no _zone"); }
     };
     EXPECT_THROW(ActiveScene().CreateGameObject("Broken").AddComponent<BrokenAwake>(), ConfigurationError);
+}
+
+// Knows only plain entries, as every sink did before exceptions were told apart.
+class PlainSink final : public ILogSink
+{
+public:
+    std::vector<LogEntry> entries;
+    void Write(LogLevel level, std::string_view message, const Object* context) override
+    {
+        entries.push_back(LogEntry{level, std::string(message), context ? context->Name() : std::string{}, false, {}});
+    }
+};
+
+// Throws out of a routine after its first frame.
+class RoutineThrower : public Component
+{
+protected:
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    Routine Run()
+    {
+        co_await NextFrame{};
+        throw std::runtime_error("routine failed");
+    }
+};
+
+TEST_F(ComponentGuardTest, ACaughtExceptionIsAnErrorMarkedWithWhereItWasCaughtForSinksThatAsk)
+{
+    PlainSink plain;
+    engine->AddLogSink(plain);
+    GameObject& root = ActiveScene().CreateGameObject("Root");
+    root.SetActive(false);
+    ActiveScene().CreateGameObject("Child", &root.GetTransform()).AddComponent<Thrower>().throwIn = "Update";
+    root.SetActive(true);
+    ActiveScene().CreateGameObject("Runner").AddComponent<RoutineThrower>();
+    engine.Step(3);
+    engine->RemoveLogSink(plain);
+
+    struct Expected
+    {
+        const char* message;
+        const char* trace;
+        const char* context;
+    };
+    const Expected expected[] = {
+        {"Exception in Update of Thrower on 'Root/Child': boom in Update", "Thrower.Update on 'Root/Child'", "Child"},
+        {"Exception in a routine: routine failed", "RoutineThrower.routine on 'Runner'", "Runner"},
+    };
+    for (const Expected& e : expected)
+    {
+        const auto marked = std::find_if(engine.Logs().Entries().begin(), engine.Logs().Entries().end(),
+                                         [&](const LogEntry& entry) { return entry.message == e.message; });
+        ASSERT_NE(marked, engine.Logs().Entries().end()) << engine.DumpLogs();
+        EXPECT_EQ(marked->level, LogLevel::Error);
+        EXPECT_TRUE(marked->exception) << e.message;
+        EXPECT_EQ(marked->trace, e.trace);
+        EXPECT_EQ(marked->contextName, e.context);
+
+        const auto plainEntry = std::find_if(plain.entries.begin(), plain.entries.end(),
+                                             [&](const LogEntry& entry) { return entry.message == e.message; });
+        ASSERT_NE(plainEntry, plain.entries.end()) << e.message;
+        EXPECT_EQ(plainEntry->level, LogLevel::Error) << "a sink that doesn't ask sees the error as before";
+        EXPECT_EQ(plainEntry->contextName, e.context);
+    }
+    EXPECT_EQ(plain.entries.size(), engine.Logs().Entries().size());
+    for (const LogEntry& entry : engine.Logs().Entries())
+        EXPECT_EQ(entry.exception, entry.message.starts_with("Exception in ")) << entry.message;
+}
+
+TEST(LogException, WithoutAnEngineItGoesToTheFallbackSink)
+{
+    CapturingLogSink fallback;
+    Log::SetFallbackSink(&fallback);
+    Log::Exception("Exception in a tool", "Tool.Run on 'Tool'");
+    Log::SetFallbackSink(nullptr);
+    ASSERT_EQ(fallback.Entries().size(), 1u);
+    EXPECT_EQ(fallback.Entries()[0].level, LogLevel::Error);
+    EXPECT_TRUE(fallback.Entries()[0].exception);
+    EXPECT_EQ(fallback.Entries()[0].trace, "Tool.Run on 'Tool'");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/testing/TestEngine.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace SerializeTests
 {
@@ -417,6 +418,30 @@ TEST_F(FieldReaderTest, AFailedLoadWakesNothing)
     engine.Step(2);
     EXPECT_EQ(Linker::totalAwakes, 0);
     EXPECT_EQ(engine.CountLogs(LogLevel::Error), 1);
+}
+
+TEST(FieldReaderOptional, ContentTellsNoneFromAValue)
+{
+    TestEngine engine;
+    struct Record
+    {
+        std::optional<int> absent = 3;
+        std::optional<int> none = 3;
+        std::optional<int> value;
+        void Reflect(engine::FieldVisitor& v)
+        {
+            v("absent", absent);
+            v("none", none);
+            v("value", value);
+        }
+    } record;
+    engine::JsonFieldReader reader("test.json", nullptr);
+    reader.ReadObject(engine::JsonFieldReader::Parse(R"({"none": null, "value": 0})", "test.json"), record, "");
+    EXPECT_EQ(record.absent, 3);
+    EXPECT_EQ(record.none, std::nullopt);
+    EXPECT_EQ(record.value, 0);
+    EXPECT_THROW(reader.ReadObject(engine::JsonFieldReader::Parse(R"({"value": "x"})", "test.json"), record, ""),
+                 engine::ContentError);
 }
 
 } // namespace

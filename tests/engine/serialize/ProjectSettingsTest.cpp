@@ -126,7 +126,77 @@ INSTANTIATE_TEST_SUITE_P(
                                         "[0, 1)"},
                       SettingsErrorCase{R"({"navAgent": {"slope": 95}})", "navAgent.slope", "[0, 90)"},
                       SettingsErrorCase{R"({"gravity": [0, -9.81]})", "gravity", "expected an array of 3 numbers"},
-                      SettingsErrorCase{R"({"layer": ["Default"]})", "layer", "unknown field"}));
+                      SettingsErrorCase{R"({"layer": ["Default"]})", "layer", "unknown field"},
+                      SettingsErrorCase{R"({"build": {"gameId": 5}})", "build['gameId']", "expected a string"},
+                      SettingsErrorCase{R"({"build": {"": "x"}})", "build", "needs a name"},
+                      SettingsErrorCase{R"({"build": "gameId"})", "build", "or an object"}));
+
+TEST(ProjectSettings, BuildTextsAreReadByName)
+{
+    TestEngine engine;
+    const ProjectSettings p = ProjectSettings::Parse(R"({"build": {"gameId": "abc", "serverBaseUrl": ""}})");
+    ASSERT_NE(p.FindBuildText("gameId"), nullptr);
+    EXPECT_EQ(*p.FindBuildText("gameId"), "abc");
+    EXPECT_EQ(p.BuildText("serverBaseUrl"), "");
+    EXPECT_EQ(p.FindBuildText("GameId"), nullptr);
+    EXPECT_EQ(ProjectSettings().FindBuildText("gameId"), nullptr) << "no build texts without project.json";
+    EXPECT_THROW((void)p.BuildText("appToken"), ConfigurationError);
+    EXPECT_EQ(engine.Messages(LogLevel::Error), std::vector<std::string>{"project.json has no build text 'appToken'"});
+}
+
+// Lower-case hexadecimal digits, with a hyphen wherever `form` has one.
+bool HasForm(const std::string& text, std::string_view form)
+{
+    if (text.size() != form.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (form[i] == '-' ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+TEST(ProjectSettings, TheGamesBuildTextsHaveTheirForms)
+{
+    TestEngine engine;
+    engine.MountContent(QUORVANE_CONTENT_DIR);
+    const ProjectSettings& p = engine->Project();
+    EXPECT_TRUE(HasForm(p.BuildText("gameId"), "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx")) << "32 lower-case hex digits";
+    EXPECT_TRUE(HasForm(p.BuildText("appToken"), "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx")) << "a lower-case UUID";
+    EXPECT_EQ(p.BuildText("serverBaseUrl"), "") << "no configuration server is set";
+}
+
+TEST(ProjectSettings, NoLogLineHoldsABuildText)
+{
+    // Each project text holds the secret and is broken beside it, or asks for a text it lacks.
+    const char* const texts[] = {
+        R"({"build": {"appToken": "tok-3b1f", "gameId": 5}})",
+        R"({"build": {"appToken": "tok-3b1f", "appToken": "tok-3b1f"}})",
+        R"({"build": {"appToken": "tok-3b1f"}, "layer": []})",
+        R"({"build": {"appToken": "tok-3b1f})",
+        "{\"build\": {\"appToken\": \"tok-3b1f\n\"}}",
+        R"({"build": {"appToken": "tok-3b1f" "gameId": ""}})",
+        R"({"build": {"appToken": "tok-3b1f"}, "navAgent": {"slope": 95}})",
+        R"({"build": {"appToken": "tok-3b1f"}})",
+    };
+    for (const char* text : texts)
+    {
+        TestEngine engine;
+        try
+        {
+            (void)ProjectSettings::Parse(text).BuildText("gameId");
+            FAIL() << text;
+        }
+        catch (const std::exception& e)
+        {
+            EXPECT_EQ(std::string(e.what()).find("3b1f"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(engine.CountLogs(LogLevel::Error), 1) << text;
+        EXPECT_FALSE(engine.HasLogContaining(LogLevel::Error, "3b1f")) << engine.DumpLogs();
+    }
+}
 
 TEST(ProjectSettings, MountingChecksThatEverySceneFileExists)
 {
