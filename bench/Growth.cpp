@@ -311,11 +311,18 @@ public:
         engine->Scenes().UnloadAll();
     }
 
-    // Seconds a frame with `count` of the kind: the minimum over the rounds of the mean of the timed frames.
-    double FrameSeconds(Kind kind, int count)
+    // Seconds a frame with `count` of the kind: the minimum over the rounds of the mean of the timed frames. With
+    // `fixedFrames`, one round of that many frames, the same work on every run (for counting instructions).
+    double FrameSeconds(Kind kind, int count, int fixedFrames = 0)
     {
         using Clock = std::chrono::steady_clock;
         Load(kind, count);
+        if (fixedFrames > 0)
+        {
+            const auto start = Clock::now();
+            StepFrames(fixedFrames);
+            return std::chrono::duration<double>(Clock::now() - start).count() / fixedFrames;
+        }
         const auto probe = Clock::now();
         StepFrames(MinRoundFrames);
         const double probed = std::chrono::duration<double>(Clock::now() - probe).count();
@@ -447,7 +454,8 @@ private:
 } // namespace
 
 // `bench_Growth WORD` runs only the cases whose label holds the word (for a profile of one); `bench_Growth WORD N`
-// runs only their frames with N of the kind and prints the frame.
+// runs only their frames with N of the kind and prints the frame; `bench_Growth WORD N FRAMES` steps exactly FRAMES
+// frames after the warm-up, so that instruction counts of two builds compare.
 int main(int argc, char** argv)
 {
     struct Case
@@ -472,7 +480,9 @@ int main(int argc, char** argv)
         if (argc > 2)
         {
             const int count = std::stoi(argv[2]);
-            std::printf("Growth %s: frame %.3f ms with %d\n", c.label, frame(count) * 1e3, count);
+            const int frames = argc > 3 ? std::stoi(argv[3]) : 0;
+            std::printf("Growth %s: frame %.3f ms with %d\n", c.label,
+                        GrowthWorld().FrameSeconds(c.kind, count, frames) * 1e3, count);
             continue;
         }
         const double none = frame(0);

@@ -52,6 +52,7 @@ void ActiveRaidData::Update(float deltaTime)
         return;
     _totalPassedTime += deltaTime;
     _statePassedTime += deltaTime;
+    PassedTimeChanged();
     if (_statePassedTime >= _stateTargetTime)
         CompleteState();
 }
@@ -59,6 +60,7 @@ void ActiveRaidData::Update(float deltaTime)
 void ActiveRaidData::SkipWaitTime()
 {
     _totalPassedTime += _stateTargetTime - _statePassedTime;
+    PassedTimeChanged();
     CompleteState();
 }
 
@@ -114,6 +116,13 @@ std::string_view ActiveRaidData::UpdateSavedText(std::int64_t currentTime)
         GlobalRaidsSaving::WriteRecordTail(record, _savedTextHead, _savedText);
     _savedTextTime = record.LastSavedTime;
     _savedTextPassed = record.PassedTime;
+    // A float holds every whole second and its halves exactly below 2^22.
+    constexpr int exact = 1 << 22;
+    const bool halvesExact = record.PassedTime > -exact && record.PassedTime < exact;
+    _savedPassedFrom = halvesExact ? static_cast<float>(record.PassedTime) - 0.5f : 0.0f;
+    _savedPassedTo = halvesExact ? static_cast<float>(record.PassedTime) + 0.5f : 0.0f;
+    _passedMayHaveMoved = false;
+    PassedTimeChanged();
     return _savedText;
 }
 

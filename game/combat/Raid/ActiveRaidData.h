@@ -57,6 +57,26 @@ public:
     // The record as saved now, as its piece of the saved text: only its times are written again, and only when
     // they changed since the last save.
     std::string_view UpdateSavedText(std::int64_t currentTime);
+    // Whether UpdateSavedText at `currentTime` would write the piece again. Asked of every raid at every save, so
+    // the common answer costs a flag: the passed time is rounded again only after it left the half second around
+    // the whole seconds written.
+    bool SavedTextStale(std::int64_t currentTime) const
+    {
+        if (!_passedMayHaveMoved && _savedTextTime == currentTime)
+            return false;
+        return _savedTextHead == 0 || _savedTextTime != currentTime ||
+               _savedTextPassed != RoundToWholeSeconds(_totalPassedTime);
+    }
+    const std::string& SavedText() const { return _savedText; }
+    // Where the piece stands in the stored text as the saver last wrote it (None: not in it), and whether the
+    // saver's current write wrote the piece again; kept by the saver.
+    struct TextPlace
+    {
+        static constexpr std::size_t None = static_cast<std::size_t>(-1);
+        std::size_t at = None;
+        bool rewritten = false;
+    };
+    TextPlace& StoredTextPlace() { return _storedTextPlace; }
 
     Core::Raids::StaticRaidData& RaidToPlay() const { return *_raidData; }
     bool HasPlayer() const { return _hasPlayer; }
@@ -79,6 +99,11 @@ public:
 
 private:
     void CompleteState();
+    void PassedTimeChanged()
+    {
+        if (!(_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo))
+            _passedMayHaveMoved = true;
+    }
 
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     bool _hasPlayer = false;
@@ -90,6 +115,12 @@ private:
     std::size_t _savedTextHead = 0;
     std::int64_t _savedTextTime = 0;
     int _savedTextPassed = 0;
+    // The passed times that surely round to _savedTextPassed, bounds excluded (none where halves aren't exact), and
+    // whether the passed time may have left them since the piece was written.
+    float _savedPassedFrom = 0.0f;
+    float _savedPassedTo = 0.0f;
+    bool _passedMayHaveMoved = true;
+    TextPlace _storedTextPlace;
     float _totalPassedTime = 0.0f;
     RaidState _currentState = RaidState::GoingToTarget;
     float _statePassedTime = 0.0f;

@@ -257,6 +257,8 @@ void GlobalGameRaidsPlayer::OnReturnedToCity(Combat::Raid::ActiveRaidData& raid)
                      [&](const std::unique_ptr<Combat::Raid::ActiveRaidData>& entry) { return entry.get() == &raid; });
     if (it == _activeRaids.end())
         return;
+    if (_raidSaving)
+        _raidSaving->RaidRemoved(raid);
     _retiredRaids.push_back(std::move(*it));
     _activeRaids.erase(it);
     raid.MovedToRaidTarget = nullptr;

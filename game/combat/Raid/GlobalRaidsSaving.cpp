@@ -39,6 +39,9 @@ void AppendListStart(std::string& out)
     out += '[';
 }
 
+// The length of that start, where the first piece stands.
+constexpr std::size_t ListStartLength = std::string_view("{\"_activeRaidsSavedData\":[").size();
+
 // A record's text up to its times, which change from save to save, and the times to its end.
 void AppendRecordHead(const ActiveRaidSavedData& record, std::string& out)
 {
@@ -161,8 +164,8 @@ GlobalRaidsSaving::GlobalRaidsSaving(Core::SaveLoad::ISaveLoadSystem& saveLoadSy
     : _saveLoadSystem(&saveLoadSystem), _activeRaids(activeRaids), _delayBetweenSaves(delayBetweenSaves),
       _saveTimer(delayBetweenSaves)
 {
-    _text.reserve(256);
-    _savedText.reserve(256);
+    _spare.reserve(256);
+    _removed.reserve(16);
 }
 
 void GlobalRaidsSaving::Initialize()
@@ -206,23 +209,168 @@ void GlobalRaidsSaving::FlushFrame()
 
 void GlobalRaidsSaving::Write(bool onlyWhenChanged)
 {
-    // Each raid keeps its own piece of the text and writes again only what changed in it; the text is the pieces
-    // put together.
-    const std::int64_t now = Helpers::TimeUtilities::CurrentTimeLong();
-    _text.clear();
-    AppendListStart(_text);
-    for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
+    _now = Helpers::TimeUtilities::CurrentTimeLong();
+    _onlyWhenChanged = onlyWhenChanged;
+    _saveLoadSystem->GlobalScope().EditString(ACTIVE_RAIDS_KEY, [this](std::string& text) { return EditText(text); });
+}
+
+bool GlobalRaidsSaving::EditText(std::string& text)
+{
+    using Place = ActiveRaidData::TextPlace;
+    // The text is known only as this saver left it; anything else is written whole.
+    const bool known = _textKnown && text.size() == _textLength;
+    const bool timeChanged = !known || _now != _writtenTime;
+    const std::size_t count = _activeRaids.size();
+    // Raids started since stand last in the list, not yet in the text; those ended since were named by RaidRemoved.
+    std::size_t started = 0;
+    while (known && started < count && _activeRaids[count - 1 - started]->StoredTextPlace().at == Place::None)
+        ++started;
+    bool rebuild = !known || _currentMissionRaid != _writtenMission || _writtenCount < _removed.size() ||
+                   count != _writtenCount - _removed.size() + started;
+    // The pieces written again, cleared after the write (the flag of the rest stays clear).
+    _rewritten.clear();
+    _rewritten.reserve(count);
+    for (std::size_t index = 0; index < count; ++index)
     {
-        if (it != _activeRaids.rbegin())
-            _text += ',';
-        _text += (*it)->UpdateSavedText(now);
+        ActiveRaidData& raid = *_activeRaids[index];
+        // A text not known is written whole: every piece is written again.
+        if (!timeChanged && !raid.SavedTextStale(_now))
+            continue;
+        Place& place = raid.StoredTextPlace();
+        if (!known)
+            place.at = Place::None;
+        const std::size_t length = raid.SavedText().size();
+        raid.UpdateSavedText(_now);
+        place.rewritten = true;
+        _rewritten.push_back({&raid, index, length});
+        // Only a raid started since may be missing from a known text.
+        rebuild = rebuild || (place.at == Place::None && index < count - started);
     }
-    AppendListEnd(_text, _currentMissionRaid);
-    if (onlyWhenChanged && _text == _savedText)
-        return;
-    _saveLoadSystem->GlobalScope().SaveString(ACTIVE_RAIDS_KEY, _text);
-    // What the scope now holds; the old text's room is reused by the next save.
-    _savedText.swap(_text);
+    bool changed = !_rewritten.empty();
+
+    if (!rebuild)
+    {
+        // The piece of a raid ended goes with a comma beside it; the pieces after it move up.
+        for (std::size_t r = 0; r < _removed.size(); ++r)
+        {
+            const auto [at, length] = _removed[r];
+            const std::size_t from = text[at - 1] == ',' ? at - 1 : at;
+            const std::size_t erased = length + (text[at + length] == ',' || from < at ? 1 : 0);
+            text.erase(from, erased);
+            for (std::size_t index = 0; index < count - started; ++index)
+                if (std::size_t& place = _activeRaids[index]->StoredTextPlace().at; place > from)
+                    place -= erased;
+            for (std::size_t later = r + 1; later < _removed.size(); ++later)
+                if (_removed[later].first > from)
+                    _removed[later].first -= erased;
+        }
+        // Each piece goes where the old one stood; one of another length moves the pieces after it, those of the
+        // raids started before it.
+        for (const Rewritten& rewritten : _rewritten)
+        {
+            if (rewritten.index >= count - started)
+                continue;
+            const std::string& piece = rewritten.raid->SavedText();
+            text.replace(rewritten.raid->StoredTextPlace().at, rewritten.length, piece);
+            if (piece.size() == rewritten.length)
+                continue;
+            for (std::size_t older = 0; older < rewritten.index; ++older)
+            {
+                std::size_t& at = _activeRaids[older]->StoredTextPlace().at;
+                at = at + piece.size() - rewritten.length;
+            }
+        }
+        // The raids started go first, the newest first, and every other piece moves down by them.
+        if (started > 0)
+        {
+            std::string& pieces = _spare;
+            pieces.clear();
+            for (std::size_t index = count; index-- > count - started;)
+            {
+                if (!pieces.empty())
+                    pieces += ',';
+                _activeRaids[index]->StoredTextPlace().at = ListStartLength + pieces.size();
+                pieces += _activeRaids[index]->SavedText();
+            }
+            if (count > started)
+                pieces += ',';
+            text.insert(ListStartLength, pieces);
+            for (std::size_t index = 0; index < count - started; ++index)
+                _activeRaids[index]->StoredTextPlace().at += pieces.size();
+        }
+        changed = changed || !_removed.empty();
+    }
+    else
+    {
+        std::string& out = _spare;
+        out.clear();
+        AppendListStart(out);
+        // A run of pieces unchanged and side by side in the old text, commas between, is copied in one piece.
+        std::size_t runFrom = 0, runTo = 0, runOut = 0;
+        bool run = false;
+        const auto endRun = [&]
+        {
+            if (run)
+                out.append(text, runFrom, runTo - runFrom);
+            run = false;
+        };
+        for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
+        {
+            ActiveRaidData& raid = **it;
+            Place& place = raid.StoredTextPlace();
+            const std::size_t length = raid.SavedText().size();
+            const bool first = it == _activeRaids.rbegin();
+            if (place.at != Place::None && !place.rewritten && run && place.at == runTo + 1)
+            {
+                runTo = place.at + length;
+                place.at = runOut + (place.at - runFrom);
+                continue;
+            }
+            endRun();
+            if (!first)
+                out += ',';
+            if (place.at != Place::None && !place.rewritten)
+            {
+                run = true;
+                runFrom = place.at;
+                runTo = place.at + length;
+                runOut = out.size();
+                place.at = runOut;
+                continue;
+            }
+            place.at = out.size();
+            out += raid.SavedText();
+        }
+        endRun();
+        AppendListEnd(out, _currentMissionRaid);
+        if (known)
+            changed = true;
+        else if (text.empty())
+        {
+            // Nothing stored reads as no raids.
+            WriteText({}, _currentMissionRaid, _noRaidsText);
+            changed = out != _noRaidsText;
+        }
+        else
+            changed = out != text;
+        text.swap(out);
+    }
+    for (const Rewritten& rewritten : _rewritten)
+        rewritten.raid->StoredTextPlace().rewritten = false;
+    _rewritten.clear();
+    _removed.clear();
+    _textKnown = true;
+    _textLength = text.size();
+    _writtenCount = count;
+    _writtenTime = _now;
+    _writtenMission = _currentMissionRaid;
+    return changed || !_onlyWhenChanged;
+}
+
+void GlobalRaidsSaving::RaidRemoved(ActiveRaidData& raid)
+{
+    if (const std::size_t at = raid.StoredTextPlace().at; at != ActiveRaidData::TextPlace::None)
+        _removed.emplace_back(at, raid.SavedText().size());
 }
 
 void GlobalRaidsSaving::WriteText(std::span<const ActiveRaidSavedData* const> records,
@@ -282,14 +430,11 @@ std::vector<ActiveRaidSavedData> GlobalRaidsSaving::LoadSavedData()
     std::vector<ActiveRaidSavedData> records;
     _textAsRead = _saveLoadSystem->GlobalScope().GetString(ACTIVE_RAIDS_KEY, "");
     _textAsReadKept = false;
+    // The next write finds out what the scope holds and writes it whole.
+    _textKnown = false;
     const std::string& text = _textAsRead;
     if (text.empty())
-    {
-        // Nothing saved reads as no raids, as the empty text does.
-        WriteText({}, _currentMissionRaid, _savedText);
         return records;
-    }
-    _savedText = text;
     const std::string prefix = WarningPrefix();
 
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);

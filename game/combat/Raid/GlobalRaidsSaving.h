@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Quorvane::Core::SaveLoad
@@ -51,6 +52,8 @@ public:
     void OpenFrame();
     // The end of the frame's work: writes the save the frame still owes, if any.
     void FlushFrame();
+    // A raid leaves the list: its piece leaves the text at the next write.
+    void RaidRemoved(ActiveRaidData& raid);
     // The records of the saved text, in saved order, with the mission raid's key; bad records are dropped with a
     // warning each, the text as read kept once under a backup entry first.
     std::vector<ActiveRaidSavedData> LoadSavedData();
@@ -77,6 +80,8 @@ private:
     // frames stay free of allocations.
     void SaveActiveRaids(bool onlyWhenChanged);
     void Write(bool onlyWhenChanged);
+    // The scope's text brought up to the records where it stands; whether that is a write.
+    bool EditText(std::string& text);
     void OnSaveTimerFinished(Helpers::SimpleTimer& timer);
     void KeepBackupOnce(const std::string& text, bool& kept);
 
@@ -85,10 +90,31 @@ private:
     float _delayBetweenSaves;
     Helpers::SimpleTimer _saveTimer;
     std::string _currentMissionRaid;
-    // What the scope holds under the key, as this saver last read or wrote it (nothing read as no raids), and the
-    // text of the save being made; the two change places after each write.
-    std::string _savedText;
-    std::string _text;
+    // The scope's text is changed where it stands: a piece whose times changed is written over, a raid ended takes
+    // its piece out and one started puts its own in front. Only another mission raid or a text not known puts the
+    // text together again, here, with the runs of unchanged pieces copied as they stand; the two texts then change
+    // places.
+    std::string _spare;
+    std::string _noRaidsText; // what an absent or empty text reads as, to compare with
+    // The text as this saver last wrote it (unknown after a load): its length, raids, time and mission raid.
+    bool _textKnown = false;
+    std::size_t _textLength = 0;
+    std::size_t _writtenCount = 0;
+    std::int64_t _writtenTime = 0;
+    std::string _writtenMission;
+    // The write being made, and the raids whose pieces it wrote again: each with its place in the list and the
+    // length its piece had.
+    struct Rewritten
+    {
+        ActiveRaidData* raid;
+        std::size_t index;
+        std::size_t length;
+    };
+    std::vector<Rewritten> _rewritten;
+    // The places and lengths of the pieces of the raids ended since the last write.
+    std::vector<std::pair<std::size_t, std::size_t>> _removed;
+    std::int64_t _now = 0;
+    bool _onlyWhenChanged = false;
     // The text of the last load, and whether it was kept under a backup entry.
     std::string _textAsRead;
     bool _textAsReadKept = false;

@@ -257,6 +257,27 @@ void LocalScopeData::SaveString(std::string_view key, std::string_view value)
     SaveValue(_strings, _stringsWritten, key, value);
 }
 
+void LocalScopeData::EditString(std::string_view key, const std::function<bool(std::string&)>& edit)
+{
+    if (!_canSaveData || !CheckLoaded())
+        return;
+    const int index = _strings.IndexOf(key);
+    if (index >= 0)
+    {
+        if (!edit(_strings.ValueAt(index)))
+            return;
+        _stringsWritten.Replaced(index);
+    }
+    else
+    {
+        _newText.clear();
+        if (!edit(_newText))
+            return;
+        _stringsWritten.Replaced(_strings.Set(key, std::move(_newText)));
+    }
+    BecameNeedToSave.Raise(*this);
+}
+
 int LocalScopeData::GetInt(std::string_view key, int defaultValue) const
 {
     const int* value = _ints.Find(key);

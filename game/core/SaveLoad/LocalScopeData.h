@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,7 @@ public:
     void SaveString(std::string_view key, std::string_view value) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     void RemoveString(std::string_view key) override;
+    void EditString(std::string_view key, const std::function<bool(std::string&)>& edit) override;
     void ClearAllData() override;
 
     // Raised after every accepted write and every removal that removed something.
@@ -102,6 +104,7 @@ private:
     Written _intsWritten, _longsWritten, _boolsWritten, _stringsWritten;
     std::string _entryName; // reused
     std::string _valueText; // reused
+    std::string _newText;   // an edit's text for an absent key
 };
 
 } // namespace Quorvane::Core::SaveLoad

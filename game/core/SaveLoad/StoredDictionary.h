@@ -125,7 +125,7 @@ public:
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }
 
-private:
+    // The place of a present key, or -1.
     template <class K> int IndexOf(const K& key) const
     {
         for (std::size_t i = 0; i < _items.size(); ++i)
@@ -133,7 +133,10 @@ private:
                 return static_cast<int>(i);
         return -1;
     }
+    // The value at a place IndexOf gave, to be changed where it stands.
+    TValue& ValueAt(int index) { return _items[static_cast<std::size_t>(index)].Value; }
 
+private:
     std::vector<KeyValuePair> _items;
 };
 

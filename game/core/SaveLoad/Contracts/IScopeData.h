@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,15 @@ public:
     virtual void SaveString(std::string_view key, std::string_view value) = 0;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
     virtual void RemoveString(std::string_view key) = 0;
+    // Changes the text under `key` where it stands, without a copy; an absent key is added only when `edit`, given
+    // an empty text, wrote something. `edit` returns whether it changed the text: a change is a write.
+    // A scope that can't reach its texts in place edits a copy and writes it back.
+    virtual void EditString(std::string_view key, const std::function<bool(std::string&)>& edit)
+    {
+        std::string text = GetString(key, "");
+        if (edit(text))
+            SaveString(key, text);
+    }
     // Empties the scope in memory and leaves its stored entries without items.
     virtual void ClearAllData() = 0;
 };

@@ -130,4 +130,41 @@ TEST_F(RaidsSavingTest, TheStoredTextStaysTheTextWrittenWholeFromTheRecordsFrame
     EXPECT_TRUE(twoDigits) << "no passed time of two digits: " << text;
 }
 
+// The scope's text is edited where it stands: a piece written over in place, the runs of unchanged pieces copied
+// around a raid started or ended anywhere in the list or a piece grown by a digit. A text changed or removed behind
+// the saver's back is written whole at the next save. Throughout, it is the text written whole from the records.
+TEST_F(RaidsSavingTest, TheTextEditedWhereItStandsStaysTheWholeTextThroughEndsAnywhereAndOutsideChanges)
+{
+    Start();
+    t->SetFrameTime(0.1f);
+    // Two lengths of round trip started at spread times: raids end in the middle of the list, not only at its end.
+    for (int i = 0; i < 24; ++i)
+        RaidsService()
+            .StartNewRaid(Raid(i % 3 == 0 ? "raids/RaidWatchtower" : "raids/RaidCamp"), false, {})
+            .Update(static_cast<float>(i % 7) * 3.0f);
+    ASSERT_EQ(RaidsText(), TextOfTheRecords());
+    int endedInTheMiddle = 0;
+    const Quorvane::Combat::Raid::ActiveRaidData* oldest = nullptr;
+    RaidsService().ActiveRaidReturnedToCity().Subscribe([&](Quorvane::Combat::Raid::ActiveRaidData& raid)
+                                                        { endedInTheMiddle += &raid != oldest; });
+    for (int frame = 0; frame < 700; ++frame)
+    {
+        if (frame % 50 == 10)
+            RaidsService().StartNewRaid(Raid(), false, {});
+        oldest = RaidsService().ActiveRaids().empty() ? nullptr : RaidsService().ActiveRaids().front().get();
+        t->Step();
+        ASSERT_EQ(RaidsText(), TextOfTheRecords()) << "frame " << frame;
+        if (frame == 200 || frame == 400)
+        {
+            if (frame == 200)
+                Global().SaveString("active_raids", "{}");
+            else
+                Global().RemoveString("active_raids");
+            RaidsService().SaveActiveRaids();
+            ASSERT_EQ(RaidsText(), TextOfTheRecords()) << "after the outside change at frame " << frame;
+        }
+    }
+    EXPECT_GT(endedInTheMiddle, 0);
+}
+
 } // namespace

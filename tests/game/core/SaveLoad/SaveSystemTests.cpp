@@ -1,5 +1,8 @@
 #include "tests/game/core/SaveLoad/SaveSystemFixture.h"
 
+#include <functional>
+#include <string>
+
 using namespace Quorvane::Core::SaveLoad;
 using QuorvaneTests::SaveSystemTest;
 
@@ -221,6 +224,64 @@ TEST_F(SaveSystemTest, ASaveWritesTheEntriesThatChanged)
     component.ForceSave();
     EXPECT_EQ(recording->commits.back(), (Keys{"GLOBAL_INT_DATA", "GLOBAL_STRING_DATA"}));
     EXPECT_EQ(text("GLOBAL_STRING_DATA"), R"({"_items":[{"Key":"name","Value":"Skoll"}]})");
+}
+
+// A text edited where it stands: the edit gets the stored text itself, not a copy; only an edit that changed it is
+// a write, and an absent key appears only when its edit wrote something; the stored entry reads as a whole write
+// of the same value; a scene that can't save is never edited.
+TEST_F(SaveSystemTest, AnEditedTextIsChangedWhereItStandsAndOnlyAChangeIsAWrite)
+{
+    Start();
+    const auto edit = [&](IScopeData& scope, const std::function<bool(std::string&)>& change)
+    { scope.EditString("raids", change); };
+    edit(Global(),
+         [](std::string& text)
+         {
+             EXPECT_TRUE(text.empty());
+             return false;
+         });
+    EXPECT_EQ(Global().GetString("raids", "<none>"), "<none>") << "an edit that wrote nothing adds no key";
+    EXPECT_FALSE(system->NeedSave());
+
+    edit(Global(), [](std::string& text) { return text = "first \"one\"", true; });
+    EXPECT_EQ(Global().GetString("raids", ""), "first \"one\"");
+    EXPECT_TRUE(system->NeedSave());
+    system->ForceSave();
+    EXPECT_EQ(Committed("GLOBAL_STRING_DATA"), R"({"_items":[{"Key":"raids","Value":"first \"one\""}]})");
+
+    const char* stored = nullptr;
+    edit(Global(),
+         [&](std::string& text)
+         {
+             stored = text.data();
+             text[0] = 'F';
+             return true;
+         });
+    edit(Global(),
+         [&](std::string& text)
+         {
+             EXPECT_EQ(text.data(), stored) << "the same text, no copy";
+             return false;
+         });
+    EXPECT_TRUE(system->NeedSave());
+    system->ForceSave();
+    EXPECT_EQ(Committed("GLOBAL_STRING_DATA"), R"({"_items":[{"Key":"raids","Value":"First \"one\""}]})");
+
+    edit(Global(), [](std::string&) { return false; });
+    EXPECT_FALSE(system->NeedSave()) << "an edit that changed nothing is no write";
+
+    changer.current = engine::Ref<Quorvane::Core::SceneData>(raid);
+    Restart();
+    bool called = false;
+    edit(Scene(),
+         [&](std::string& text)
+         {
+             called = true;
+             text = "x";
+             return true;
+         });
+    EXPECT_FALSE(called);
+    EXPECT_EQ(Scene().GetString("raids", "<none>"), "<none>");
 }
 
 } // namespace
