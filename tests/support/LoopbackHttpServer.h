@@ -45,7 +45,21 @@ public:
         if (_port <= 0)
             return false;
         _thread = std::thread([this] { _server->listen_after_bind(); });
+        WaitUntilServing();
         return true;
+    }
+
+    // The serving thread sets itself up (its task queue, its workers) after it says it runs; a plain server is
+    // asked once here so that none of that falls inside a test's count of allocations.
+    void WaitUntilServing()
+    {
+        for (int i = 0; i < 2000 && !_server->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (dynamic_cast<httplib::SSLServer*>(_server.get()))
+            return;
+        httplib::Client client("127.0.0.1", _port);
+        client.set_keep_alive(false);
+        client.Head("/__warm-up");
     }
 
     // Stops serving and releases held handlers; the port is free afterwards.
