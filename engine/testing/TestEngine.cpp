@@ -14,12 +14,11 @@
 #include "engine/testing/RecordingNativePlugin.h"
 #include "engine/testing/ScriptedAttributionSdk.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-
-#include <algorithm>
-#include <chrono>
 
 namespace engine::testing
 {
