@@ -17,7 +17,13 @@ namespace
 {
 std::string Quoted(std::string_view name)
 {
-    return "'" + std::string(name) + "'";
+    // Appended piece by piece: GCC 12 warns falsely of "'" + std::string(...) under optimisation.
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '\'';
+    quoted += name;
+    quoted += '\'';
+    return quoted;
 }
 
 std::string ErrnoText(int error)

@@ -61,8 +61,18 @@ bool UrlOpener::Open(std::string_view url)
     const std::optional<WebAddress> address = WebAddress::Parse(url);
     if (!address || address->Scheme() != "https" || address->Host().empty())
     {
-        const std::string shown = url.empty() ? std::string("an empty address") : "'" + std::string(url) + "'";
-        Log::Warning("Refused to open " + shown + ": only https addresses are opened");
+        // Appended piece by piece: GCC 12 warns falsely of "'" + std::string(...) under optimisation.
+        std::string message = "Refused to open ";
+        if (url.empty())
+            message += "an empty address";
+        else
+        {
+            message += '\'';
+            message += url;
+            message += '\'';
+        }
+        message += ": only https addresses are opened";
+        Log::Warning(message);
         return false;
     }
     UrlOpenerState& state = State();
