@@ -168,8 +168,9 @@ Json Fighter(const Json& prefab, const std::string& name, bool blue, int index, 
 bool IsSceneStart(const std::string& name)
 {
     static const std::set<std::string> roots = {
-        "SceneStarter", "ProjectServices",       "LevelServices", "Level", "Main Camera", "CameraRig", "SandboxView",
-        "MainCanvas",   "HighlighterLookTarget", "SpawnPoints",   "Hero",  "HeroCombat",  "HeroStand", "PlayerSquad"};
+        "SceneStarter", "Arrows",    "ProjectServices", "LevelServices", "Level",
+        "Main Camera",  "CameraRig", "SandboxView",     "MainCanvas",    "HighlighterLookTarget",
+        "SpawnPoints",  "Hero",      "HeroCombat",      "HeroStand",     "PlayerSquad"};
     return roots.count(name) > 0;
 }
 
