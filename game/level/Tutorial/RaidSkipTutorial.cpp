@@ -14,6 +14,7 @@
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/Tutorial/RaidTutorialServices.h"
 #include "game/level/Tutorial/TutorialHandFollowing.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
@@ -48,29 +49,16 @@ void RaidSkipTutorial::Reflect(engine::FieldVisitor& visitor)
 void RaidSkipTutorial::Start()
 {
     SetEnabled(false);
-    _saveLoadSystem.Reset(Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());
-    if (!_saveLoadSystem)
-        Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial", "found no ISaveLoadSystem in the project's services");
+    _saveLoadSystem.Reset(&RaidTutorialServices::FindSaveLoadSystem(*this, "RaidSkipTutorial"));
     if (_saveLoadSystem->GlobalScope().GetBool(SKIP_RAID_TUTORIAL_COMPLETED_KEY, false))
     {
         _completed = true;
         GetGameObject().SetActive(false);
         return;
     }
-    _globalMap.Reset(Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>());
-    _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
-    _mainCanvas.Reset(Core::LevelServices::GetService<UI::MainCanvas>());
-    if (!_globalMap)
-        Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial", "found no IGlobalMap in the project's services");
-    if (!_globalRaidsPlayer)
-        Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial",
-                                    "found no GlobalGameRaidsPlayer in the project's services");
-    if (!_mainCanvas)
-        Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial", "found no MainCanvas in the level's services");
-    _tutorialCanvas.Reset(_mainCanvas->TutorialCanvas());
+    RaidTutorialServices::FindMapServices(*this, "RaidSkipTutorial", _globalMap, _globalRaidsPlayer, _mainCanvas,
+                                          _tutorialCanvas);
     _globalMapUi.Reset(_mainCanvas->GlobalMapUI());
-    if (!_tutorialCanvas)
-        Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial", "finds no _tutorialCanvas on the MainCanvas");
     for (UI::BaseDisplayWindow* window : Windows(_globalMapUi.Get()))
         if (!window)
             Helpers::ThrowMisconfigured(*this, "RaidSkipTutorial",

@@ -13,6 +13,7 @@
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/level/Tutorial/RaidTutorialServices.h"
 #include "game/level/Tutorial/TutorialHandFollowing.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
@@ -38,29 +39,16 @@ void RaidStartTutorial::Reflect(engine::FieldVisitor& visitor)
 void RaidStartTutorial::Start()
 {
     SetEnabled(false);
-    _saveLoadSystem.Reset(Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());
-    if (!_saveLoadSystem)
-        Helpers::ThrowMisconfigured(*this, "RaidStartTutorial", "found no ISaveLoadSystem in the project's services");
+    _saveLoadSystem.Reset(&RaidTutorialServices::FindSaveLoadSystem(*this, "RaidStartTutorial"));
     if (_saveLoadSystem->GlobalScope().GetBool(RAID_TUTORIAL_COMPLETED_KEY, false))
     {
         _isCompleted = true;
         GetGameObject().SetActive(false);
         return;
     }
-    _globalMap.Reset(Core::ProjectServices::GetService<Quorvane::Map::IGlobalMap>());
-    _globalRaidsPlayer.Reset(Core::ProjectServices::GetService<Core::Raids::GlobalGameRaidsPlayer>());
-    _mainCanvas.Reset(Core::LevelServices::GetService<UI::MainCanvas>());
-    if (!_globalMap)
-        Helpers::ThrowMisconfigured(*this, "RaidStartTutorial", "found no IGlobalMap in the project's services");
-    if (!_globalRaidsPlayer)
-        Helpers::ThrowMisconfigured(*this, "RaidStartTutorial",
-                                    "found no GlobalGameRaidsPlayer in the project's services");
-    if (!_mainCanvas)
-        Helpers::ThrowMisconfigured(*this, "RaidStartTutorial", "found no MainCanvas in the level's services");
-    _tutorialCanvas.Reset(_mainCanvas->TutorialCanvas());
+    RaidTutorialServices::FindMapServices(*this, "RaidStartTutorial", _globalMap, _globalRaidsPlayer, _mainCanvas,
+                                          _tutorialCanvas);
     UI::Map::GlobalMapUI* mapUi = _mainCanvas->GlobalMapUI();
-    if (!_tutorialCanvas)
-        Helpers::ThrowMisconfigured(*this, "RaidStartTutorial", "finds no _tutorialCanvas on the MainCanvas");
     if (!mapUi || !mapUi->RaidSetupDisplay() || !mapUi->RaidSelectionDisplay())
         Helpers::ThrowMisconfigured(
             *this, "RaidStartTutorial",
