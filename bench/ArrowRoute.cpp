@@ -144,19 +144,24 @@ public:
     double TimeOurs()
     {
         SetOursRunning(true);
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < TimedFrames; ++frame)
-            OursFrame();
-        const double seconds = Seconds(start);
+        const double seconds = bench::SecondsOf(
+            [this]
+            {
+                for (int frame = 0; frame < TimedFrames; ++frame)
+                    OursFrame();
+            });
         SetOursRunning(false);
         return seconds / TimedFrames;
     }
     double TimeRaw()
     {
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < TimedFrames; ++frame)
-            RawFrame();
-        return Seconds(start) / TimedFrames;
+        return bench::SecondsOf(
+                   [this]
+                   {
+                       for (int frame = 0; frame < TimedFrames; ++frame)
+                           RawFrame();
+                   }) /
+               TimedFrames;
     }
 
     std::size_t OursArrows() const { return _path->SpawnedArrows().size(); }
@@ -164,11 +169,6 @@ public:
     float RouteLength() const { return _path->Route().TotalDistance(); }
 
 private:
-    static double Seconds(std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     void OursFrame()
     {
         _origin->SetPosition(LoopPoint(++_frame));

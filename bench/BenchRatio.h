@@ -13,6 +13,14 @@
 namespace bench
 {
 
+// Wall-clock seconds one call of `work` takes.
+template <class F> double SecondsOf(F&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 class RatioReporter final : public benchmark::ConsoleReporter
 {
 public:

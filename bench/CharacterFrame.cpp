@@ -138,13 +138,6 @@ struct CharacterScene
     std::vector<TwoBoneIKConstraint*> constraints;
 };
 
-template <class F> double Seconds(F& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_CharacterFrame(benchmark::State& state)
 {
     CharacterScene scene;
@@ -183,13 +176,13 @@ void BM_CharacterFrame(benchmark::State& state)
         };
         if (round % 2 == 0)
         {
-            roundRaw += Seconds(raw);
-            roundOurs += Seconds(ours);
+            roundRaw += bench::SecondsOf(raw);
+            roundOurs += bench::SecondsOf(ours);
         }
         else
         {
-            roundOurs += Seconds(ours);
-            roundRaw += Seconds(raw);
+            roundOurs += bench::SecondsOf(ours);
+            roundRaw += bench::SecondsOf(raw);
         }
         steps += Chunk;
         if (steps % RetargetEvery == 0)

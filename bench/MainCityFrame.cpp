@@ -6,6 +6,7 @@
 // same run, as CharacterFrame does; each side's quickest round counts. The slice's p50 and p99 per frame are
 // printed beside the 4.17 ms frame budget for reading, not judged.
 
+#include "BenchRatio.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/TwoBoneIKConstraint.h"
@@ -71,13 +72,6 @@ Percentiles TimeFrames(testing::TestEngine& engine, std::vector<double>& times)
                               static_cast<std::size_t>(fraction * static_cast<double>(times.size())))];
     };
     return {at(0.50), at(0.99)};
-}
-
-template <class F> double Seconds(F& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // What the raw side steps: the scene's own agents (through the crowd), colliders (through the physics world),
@@ -171,13 +165,13 @@ int main()
         for (int chunk = 0; chunk < ChunksPerRound; ++chunk)
             if (chunk % 2 == 0)
             {
-                roundOurs += Seconds(ours);
-                roundRaw += Seconds(raw);
+                roundOurs += bench::SecondsOf(ours);
+                roundRaw += bench::SecondsOf(raw);
             }
             else
             {
-                roundRaw += Seconds(raw);
-                roundOurs += Seconds(ours);
+                roundRaw += bench::SecondsOf(raw);
+                roundOurs += bench::SecondsOf(ours);
             }
         bestOurs = std::min(bestOurs, roundOurs);
         bestRaw = std::min(bestRaw, roundRaw);

@@ -174,30 +174,30 @@ public:
     double TimeOurs()
     {
         SetOursRunning(true);
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < TimedFrames; ++frame)
-            OursFrame();
-        const double seconds = Seconds(start);
+        const double seconds = bench::SecondsOf(
+            [this]
+            {
+                for (int frame = 0; frame < TimedFrames; ++frame)
+                    OursFrame();
+            });
         SetOursRunning(false);
         return seconds / TimedFrames;
     }
     double TimeRaw()
     {
-        const auto start = std::chrono::steady_clock::now();
-        for (int frame = 0; frame < TimedFrames; ++frame)
-            RawFrame();
-        return Seconds(start) / TimedFrames;
+        return bench::SecondsOf(
+                   [this]
+                   {
+                       for (int frame = 0; frame < TimedFrames; ++frame)
+                           RawFrame();
+                   }) /
+               TimedFrames;
     }
 
     int OursLandings() const { return _oursLandings; }
     int RawLandings() const { return _rawLandings; }
 
 private:
-    static double Seconds(std::chrono::steady_clock::time_point start)
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-
     void Build(Scene& scene)
     {
         GameObject& templates = scene.CreateGameObject("Templates");
