@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/level/Interactions/Contracts/ActivationParameterData.h"
+#include "game/level/Interactions/Contracts/ActivationParameters.h"
+#include "game/level/Interactions/Contracts/InteractionInfo.h"
 
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace Quorvane::Interactions
 class Interaction : public engine::Component
 {
 public:
-    virtual void ActivateInteraction(int interactionId, const std::vector<ActivationParameterData>& parameters) = 0;
+    // The kind's command table, built once.
+    virtual const std::vector<InteractionInfo>& GetAllInteractions() const = 0;
+    virtual void ActivateInteraction(int interactionId, ActivationParameters parameters) = 0;
 };
 
 } // namespace Quorvane::Interactions

@@ -11,8 +11,10 @@
 
 using namespace QuorvaneTests;
 using Quorvane::Interactions::ActivationParameterData;
+using Quorvane::Interactions::ActivationParameters;
 using Quorvane::Interactions::Interaction;
 using Quorvane::Interactions::InteractionActivationData;
+using Quorvane::Interactions::InteractionInfo;
 using Quorvane::Triggers::TriggerInteractionActivation;
 using Quorvane::Triggers::WorldResourceTrigger;
 using Quorvane::WorldResources::WorldResource;
@@ -26,13 +28,18 @@ Journal commands;
 class RecordingInteraction final : public Interaction
 {
 public:
-    void ActivateInteraction(int interactionId, const std::vector<ActivationParameterData>& parameters) override
+    const std::vector<InteractionInfo>& GetAllInteractions() const override { return _interactions; }
+
+    void ActivateInteraction(int interactionId, ActivationParameters parameters) override
     {
         std::string entry = GetGameObject().Name() + ":" + std::to_string(interactionId);
-        if (!parameters.empty())
-            entry += "(" + parameters.front().StringValue + ")";
+        if (parameters.Count() > 0)
+            entry += "(" + parameters[0].StringValue + ")";
         commands.push_back(entry);
     }
+
+private:
+    std::vector<InteractionInfo> _interactions;
 };
 
 class TriggerInteractionActivationTest : public TriggersTest
