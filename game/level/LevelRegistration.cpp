@@ -29,6 +29,10 @@
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
+#include "game/level/Interactions/GameObjectInteraction.h"
+#include "game/level/Interactions/MessageInteraction.h"
+#include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
+#include "game/level/Interactions/SequenceInteraction.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
@@ -103,6 +107,12 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::Doors::DoorAutoOpening>("DoorAutoOpening");
     registry.Register<Environment::Doors::SubDoor>("SubDoor");
     registry.Register<Environment::Doors::DoorBlocker>("DoorBlocker");
+
+    // Interactions
+    registry.Register<Interactions::SequenceInteraction>("SequenceInteraction");
+    registry.Register<Interactions::GameObjectInteraction>("GameObjectInteraction");
+    registry.Register<Interactions::MessageInteraction>("MessageInteraction");
+    registry.Register<Interactions::PlayInstancedParticlesInteraction>("PlayInstancedParticlesInteraction");
 }
 
 } // namespace Quorvane::Level
