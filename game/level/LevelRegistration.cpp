@@ -26,6 +26,9 @@
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
+#include "game/level/Environment/CarryableCart.h"
+#include "game/level/Environment/CartBody.h"
+#include "game/level/Environment/CartSpeedData.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
@@ -113,6 +116,11 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Interactions::GameObjectInteraction>("GameObjectInteraction");
     registry.Register<Interactions::MessageInteraction>("MessageInteraction");
     registry.Register<Interactions::PlayInstancedParticlesInteraction>("PlayInstancedParticlesInteraction");
+
+    // Carts
+    registry.Register<Environment::CarryableCart>("CarryableCart");
+    registry.Register<CartBody>("CartBody");
+    registry.RegisterAsset<Environment::CartSpeedData>("CartSpeedData");
 }
 
 } // namespace Quorvane::Level
