@@ -68,13 +68,16 @@ public:
                _savedTextPassed != RoundToWholeSeconds(_totalPassedTime);
     }
     const std::string& SavedText() const { return _savedText; }
-    // Where the piece stands in the stored text as the saver last wrote it (None: not in it), and whether the
-    // saver's current write wrote the piece again; kept by the saver.
+    // Where the piece stands in the stored text as the saver last wrote it (counted from a start of the saver's
+    // own, so that pieces put in front move none of the others), whether it is in it at all, whether the saver's
+    // current write wrote it again, and whether the saver holds it among the raids whose piece may have changed;
+    // kept by the saver.
     struct TextPlace
     {
-        static constexpr std::size_t None = static_cast<std::size_t>(-1);
-        std::size_t at = None;
+        std::size_t at = 0;
+        bool inText = false;
         bool rewritten = false;
+        bool listed = false;
     };
     TextPlace& StoredTextPlace() { return _storedTextPlace; }
 
@@ -93,6 +96,9 @@ public:
     StateCallback MovedToRaidTarget;
     StateCallback RaidingCompleted;
     StateCallback ReturnedToCity;
+    // Once after each write of the piece, when the passed time first leaves the whole seconds written: the piece
+    // may need writing again. The saver follows these instead of asking every raid at every save.
+    StateCallback SavedTextMayHaveChanged;
 
     // A passed time in whole seconds, halves to even, clamped to the int range.
     static int RoundToWholeSeconds(float seconds);
@@ -101,8 +107,11 @@ private:
     void CompleteState();
     void PassedTimeChanged()
     {
-        if (!(_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo))
-            _passedMayHaveMoved = true;
+        if (_passedMayHaveMoved || (_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo))
+            return;
+        _passedMayHaveMoved = true;
+        if (SavedTextMayHaveChanged)
+            SavedTextMayHaveChanged(*this);
     }
 
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
