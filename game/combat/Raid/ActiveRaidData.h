@@ -107,15 +107,24 @@ private:
     void CompleteState();
     void PassedTimeChanged()
     {
-        if (_passedMayHaveMoved || (_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo))
-            return;
-        _passedMayHaveMoved = true;
-        if (SavedTextMayHaveChanged)
-            SavedTextMayHaveChanged(*this);
+        if (!(_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo) && !_passedMayHaveMoved)
+            PassedTimeLeftSavedSeconds();
     }
+    void PassedTimeLeftSavedSeconds();
+
+    // What every frame's Update reads and writes, side by side: a thousand raids walk a thousand of these.
+    bool _hasPlayer = false;
+    RaidState _currentState = RaidState::GoingToTarget;
+    float _totalPassedTime = 0.0f;
+    float _statePassedTime = 0.0f;
+    float _stateTargetTime = 0.0f;
+    // The passed times that surely round to _savedTextPassed, bounds excluded (none where halves aren't exact), and
+    // whether the passed time may have left them since the piece was written.
+    float _savedPassedFrom = 0.0f;
+    float _savedPassedTo = 0.0f;
+    bool _passedMayHaveMoved = true;
 
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
-    bool _hasPlayer = false;
     std::vector<MemberPtr> _raidMembers;
     ActiveRaidSavedData _dataForSaving;
     // The record's piece of the saved text, the length of its head (all but the times, which never change once the
@@ -124,16 +133,7 @@ private:
     std::size_t _savedTextHead = 0;
     std::int64_t _savedTextTime = 0;
     int _savedTextPassed = 0;
-    // The passed times that surely round to _savedTextPassed, bounds excluded (none where halves aren't exact), and
-    // whether the passed time may have left them since the piece was written.
-    float _savedPassedFrom = 0.0f;
-    float _savedPassedTo = 0.0f;
-    bool _passedMayHaveMoved = true;
     TextPlace _storedTextPlace;
-    float _totalPassedTime = 0.0f;
-    RaidState _currentState = RaidState::GoingToTarget;
-    float _statePassedTime = 0.0f;
-    float _stateTargetTime = 0.0f;
 };
 
 } // namespace Quorvane::Combat::Raid
