@@ -15,7 +15,9 @@ Time::State& S()
 
 float Time::DeltaTime()
 {
-    return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime;
+    // Asked by every moving component every frame: the engine is looked up once.
+    const State& state = S();
+    return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
 }
 float Time::UnscaledDeltaTime()
 {
@@ -39,11 +41,13 @@ void Time::SetTimeScale(float scale)
 }
 float Time::TimeSinceStart()
 {
-    return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time);
+    const State& state = S();
+    return static_cast<float>(state.inFixedStep ? state.fixedTime : state.time);
 }
 double Time::TimeSinceStartAsDouble()
 {
-    return S().inFixedStep ? S().fixedTime : S().time;
+    const State& state = S();
+    return state.inFixedStep ? state.fixedTime : state.time;
 }
 float Time::UnscaledTime()
 {
@@ -55,7 +59,8 @@ double Time::UnscaledTimeAsDouble()
 }
 float Time::TimeSinceLevelLoad()
 {
-    return static_cast<float>(S().time - S().levelLoadTime);
+    const State& state = S();
+    return static_cast<float>(state.time - state.levelLoadTime);
 }
 std::int64_t Time::FrameCount()
 {

@@ -12,8 +12,8 @@ namespace Quorvane::Combat::Raid
 
 ActiveRaidData::ActiveRaidData(Core::Raids::StaticRaidData& raid, float passedTime, bool hasPlayer,
                                std::vector<MemberPtr> members, ActiveRaidSavedData savedData)
-    : _raidData(&raid), _hasPlayer(hasPlayer), _raidMembers(std::move(members)), _dataForSaving(std::move(savedData)),
-      _totalPassedTime(passedTime)
+    : _hasPlayer(hasPlayer), _totalPassedTime(passedTime), _raidData(&raid), _raidMembers(std::move(members)),
+      _dataForSaving(std::move(savedData))
 {
     const float move = raid.TimeToMoveToRaid();
     const float raiding = raid.RaidTime();
@@ -124,6 +124,13 @@ std::string_view ActiveRaidData::UpdateSavedText(std::int64_t currentTime)
     _passedMayHaveMoved = false;
     PassedTimeChanged();
     return _savedText;
+}
+
+void ActiveRaidData::PassedTimeLeftSavedSeconds()
+{
+    _passedMayHaveMoved = true;
+    if (SavedTextMayHaveChanged)
+        SavedTextMayHaveChanged(*this);
 }
 
 int ActiveRaidData::RoundToWholeSeconds(float seconds)

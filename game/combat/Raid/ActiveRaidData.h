@@ -68,13 +68,16 @@ public:
                _savedTextPassed != RoundToWholeSeconds(_totalPassedTime);
     }
     const std::string& SavedText() const { return _savedText; }
-    // Where the piece stands in the stored text as the saver last wrote it (None: not in it), and whether the
-    // saver's current write wrote the piece again; kept by the saver.
+    // Where the piece stands in the stored text as the saver last wrote it (counted from a start of the saver's
+    // own, so that pieces put in front move none of the others), whether it is in it at all, whether the saver's
+    // current write wrote it again, and whether the saver holds it among the raids whose piece may have changed;
+    // kept by the saver.
     struct TextPlace
     {
-        static constexpr std::size_t None = static_cast<std::size_t>(-1);
-        std::size_t at = None;
+        std::size_t at = 0;
+        bool inText = false;
         bool rewritten = false;
+        bool listed = false;
     };
     TextPlace& StoredTextPlace() { return _storedTextPlace; }
 
@@ -93,6 +96,9 @@ public:
     StateCallback MovedToRaidTarget;
     StateCallback RaidingCompleted;
     StateCallback ReturnedToCity;
+    // Once after each write of the piece, when the passed time first leaves the whole seconds written: the piece
+    // may need writing again. The saver follows these instead of asking every raid at every save.
+    StateCallback SavedTextMayHaveChanged;
 
     // A passed time in whole seconds, halves to even, clamped to the int range.
     static int RoundToWholeSeconds(float seconds);
@@ -101,12 +107,24 @@ private:
     void CompleteState();
     void PassedTimeChanged()
     {
-        if (!(_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo))
-            _passedMayHaveMoved = true;
+        if (!(_totalPassedTime > _savedPassedFrom && _totalPassedTime < _savedPassedTo) && !_passedMayHaveMoved)
+            PassedTimeLeftSavedSeconds();
     }
+    void PassedTimeLeftSavedSeconds();
+
+    // What every frame's Update reads and writes, side by side: a thousand raids walk a thousand of these.
+    bool _hasPlayer = false;
+    RaidState _currentState = RaidState::GoingToTarget;
+    float _totalPassedTime = 0.0f;
+    float _statePassedTime = 0.0f;
+    float _stateTargetTime = 0.0f;
+    // The passed times that surely round to _savedTextPassed, bounds excluded (none where halves aren't exact), and
+    // whether the passed time may have left them since the piece was written.
+    float _savedPassedFrom = 0.0f;
+    float _savedPassedTo = 0.0f;
+    bool _passedMayHaveMoved = true;
 
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
-    bool _hasPlayer = false;
     std::vector<MemberPtr> _raidMembers;
     ActiveRaidSavedData _dataForSaving;
     // The record's piece of the saved text, the length of its head (all but the times, which never change once the
@@ -115,16 +133,7 @@ private:
     std::size_t _savedTextHead = 0;
     std::int64_t _savedTextTime = 0;
     int _savedTextPassed = 0;
-    // The passed times that surely round to _savedTextPassed, bounds excluded (none where halves aren't exact), and
-    // whether the passed time may have left them since the piece was written.
-    float _savedPassedFrom = 0.0f;
-    float _savedPassedTo = 0.0f;
-    bool _passedMayHaveMoved = true;
     TextPlace _storedTextPlace;
-    float _totalPassedTime = 0.0f;
-    RaidState _currentState = RaidState::GoingToTarget;
-    float _statePassedTime = 0.0f;
-    float _stateTargetTime = 0.0f;
 };
 
 } // namespace Quorvane::Combat::Raid

@@ -114,6 +114,7 @@ void GlobalGameRaidsPlayer::Construct(Core::ISceneChanger& sceneChanger,
     _movedToRaidTarget = [this](Combat::Raid::ActiveRaidData& raid) { OnMovedToRaidTarget(raid); };
     _raidingCompleted = [this](Combat::Raid::ActiveRaidData& raid) { OnRaidingCompleted(raid); };
     _returnedToCity = [this](Combat::Raid::ActiveRaidData& raid) { OnReturnedToCity(raid); };
+    _savedTextMayHaveChanged = [this](Combat::Raid::ActiveRaidData& raid) { _raidSaving->PieceMayHaveChanged(raid); };
     _activeRaids.reserve(8);
     _retiredRaids.reserve(8);
 }
@@ -205,6 +206,7 @@ GlobalGameRaidsPlayer::RegisterActiveRaid(std::unique_ptr<Combat::Raid::ActiveRa
     raid->MovedToRaidTarget = _movedToRaidTarget;
     raid->RaidingCompleted = _raidingCompleted;
     raid->ReturnedToCity = _returnedToCity;
+    raid->SavedTextMayHaveChanged = _savedTextMayHaveChanged;
     Combat::Raid::ActiveRaidData& registered = *_activeRaids.emplace_back(std::move(raid));
     _activeRaidStarted.Raise(registered);
     return registered;
@@ -264,6 +266,7 @@ void GlobalGameRaidsPlayer::OnReturnedToCity(Combat::Raid::ActiveRaidData& raid)
     raid.MovedToRaidTarget = nullptr;
     raid.RaidingCompleted = nullptr;
     raid.ReturnedToCity = nullptr;
+    raid.SavedTextMayHaveChanged = nullptr;
     // The removal and the payment are GLOBAL writes of this one frame, so the store commits them together.
     SaveActiveRaids();
     if (!raid.HasPlayer())

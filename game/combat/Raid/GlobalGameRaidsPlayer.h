@@ -157,6 +157,7 @@ private:
     Combat::Raid::ActiveRaidData::StateCallback _movedToRaidTarget;
     Combat::Raid::ActiveRaidData::StateCallback _raidingCompleted;
     Combat::Raid::ActiveRaidData::StateCallback _returnedToCity;
+    Combat::Raid::ActiveRaidData::StateCallback _savedTextMayHaveChanged;
 
     ActiveRaidEvent _activeRaidStarted;
     ActiveRaidEvent _activeRaidReachedToPoint;

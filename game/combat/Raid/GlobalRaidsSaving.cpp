@@ -8,6 +8,7 @@
 #include "game/core/SaveLoad/CorruptedEntryBackup.h"
 #include "game/core/SaveLoad/StoredDictionaryJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -166,6 +167,8 @@ GlobalRaidsSaving::GlobalRaidsSaving(Core::SaveLoad::ISaveLoadSystem& saveLoadSy
 {
     _spare.reserve(256);
     _removed.reserve(16);
+    _listed.reserve(16);
+    _looking.reserve(16);
 }
 
 void GlobalRaidsSaving::Initialize()
@@ -216,36 +219,25 @@ void GlobalRaidsSaving::Write(bool onlyWhenChanged)
 
 bool GlobalRaidsSaving::EditText(std::string& text)
 {
-    using Place = ActiveRaidData::TextPlace;
     // The text is known only as this saver left it; anything else is written whole.
     const bool known = _textKnown && text.size() == _textLength;
     const bool timeChanged = !known || _now != _writtenTime;
     const std::size_t count = _activeRaids.size();
     // Raids started since stand last in the list, not yet in the text; those ended since were named by RaidRemoved.
     std::size_t started = 0;
-    while (known && started < count && _activeRaids[count - 1 - started]->StoredTextPlace().at == Place::None)
+    while (known && started < count && !_activeRaids[count - 1 - started]->StoredTextPlace().inText)
         ++started;
+    const std::size_t inText = count - started;
     bool rebuild = !known || _currentMissionRaid != _writtenMission || _writtenCount < _removed.size() ||
-                   count != _writtenCount - _removed.size() + started;
-    // The pieces written again, cleared after the write (the flag of the rest stays clear).
+                   inText != _writtenCount - _removed.size();
+    // The pieces written again, cleared after the write (the flag of the rest stays clear). A new time is in every
+    // piece; else only the raids started and those whose passed time may have moved are looked at.
     _rewritten.clear();
     _rewritten.reserve(count);
-    for (std::size_t index = 0; index < count; ++index)
-    {
-        ActiveRaidData& raid = *_activeRaids[index];
-        // A text not known is written whole: every piece is written again.
-        if (!timeChanged && !raid.SavedTextStale(_now))
-            continue;
-        Place& place = raid.StoredTextPlace();
-        if (!known)
-            place.at = Place::None;
-        const std::size_t length = raid.SavedText().size();
-        raid.UpdateSavedText(_now);
-        place.rewritten = true;
-        _rewritten.push_back({&raid, index, length});
-        // Only a raid started since may be missing from a known text.
-        rebuild = rebuild || (place.at == Place::None && index < count - started);
-    }
+    if (timeChanged)
+        rebuild = !RewriteAll(known, inText) || rebuild;
+    else
+        RewriteListed(started);
     bool changed = !_rewritten.empty();
 
     if (!rebuild)
@@ -257,46 +249,53 @@ bool GlobalRaidsSaving::EditText(std::string& text)
             const std::size_t from = text[at - 1] == ',' ? at - 1 : at;
             const std::size_t erased = length + (text[at + length] == ',' || from < at ? 1 : 0);
             text.erase(from, erased);
-            for (std::size_t index = 0; index < count - started; ++index)
-                if (std::size_t& place = _activeRaids[index]->StoredTextPlace().at; place > from)
-                    place -= erased;
+            for (std::size_t index = 0, after = CountPiecesAfter(from, inText); index < after; ++index)
+                _activeRaids[index]->StoredTextPlace().at -= erased;
             for (std::size_t later = r + 1; later < _removed.size(); ++later)
                 if (_removed[later].first > from)
                     _removed[later].first -= erased;
         }
-        // Each piece goes where the old one stood; one of another length moves the pieces after it, those of the
-        // raids started before it.
+        // Each piece goes where the old one stood, the oldest first; one of another length moves the pieces after
+        // it, those of the raids started before it.
         for (const Rewritten& rewritten : _rewritten)
         {
-            if (rewritten.index >= count - started)
+            const ActiveRaidData::TextPlace& place = rewritten.raid->StoredTextPlace();
+            if (!place.inText)
                 continue;
             const std::string& piece = rewritten.raid->SavedText();
-            text.replace(rewritten.raid->StoredTextPlace().at, rewritten.length, piece);
+            const std::size_t at = TextAt(place);
+            text.replace(at, rewritten.length, piece);
             if (piece.size() == rewritten.length)
                 continue;
-            for (std::size_t older = 0; older < rewritten.index; ++older)
+            for (std::size_t older = 0, after = CountPiecesAfter(at, inText); older < after; ++older)
             {
-                std::size_t& at = _activeRaids[older]->StoredTextPlace().at;
-                at = at + piece.size() - rewritten.length;
+                std::size_t& moved = _activeRaids[older]->StoredTextPlace().at;
+                moved = moved + piece.size() - rewritten.length;
             }
         }
-        // The raids started go first, the newest first, and every other piece moves down by them.
+        // The raids started go first, the newest first: every other piece moves down by them, which the start of
+        // the places follows.
         if (started > 0)
         {
             std::string& pieces = _spare;
             pieces.clear();
-            for (std::size_t index = count; index-- > count - started;)
+            for (std::size_t index = count; index-- > inText;)
             {
                 if (!pieces.empty())
                     pieces += ',';
-                _activeRaids[index]->StoredTextPlace().at = ListStartLength + pieces.size();
+                // For now, where it stands among the pieces put in.
+                _activeRaids[index]->StoredTextPlace().at = pieces.size();
                 pieces += _activeRaids[index]->SavedText();
             }
-            if (count > started)
+            if (inText > 0)
                 pieces += ',';
             text.insert(ListStartLength, pieces);
-            for (std::size_t index = 0; index < count - started; ++index)
-                _activeRaids[index]->StoredTextPlace().at += pieces.size();
+            _placesBase += pieces.size();
+            for (std::size_t index = inText; index < count; ++index)
+            {
+                ActiveRaidData::TextPlace& place = _activeRaids[index]->StoredTextPlace();
+                SetTextAt(place, ListStartLength + place.at);
+            }
         }
         changed = changed || !_removed.empty();
     }
@@ -305,6 +304,9 @@ bool GlobalRaidsSaving::EditText(std::string& text)
         std::string& out = _spare;
         out.clear();
         AppendListStart(out);
+        // The new places count from the new text's start.
+        const std::size_t oldBase = _placesBase;
+        _placesBase = 0;
         // A run of pieces unchanged and side by side in the old text, commas between, is copied in one piece.
         std::size_t runFrom = 0, runTo = 0, runOut = 0;
         bool run = false;
@@ -317,28 +319,30 @@ bool GlobalRaidsSaving::EditText(std::string& text)
         for (auto it = _activeRaids.rbegin(); it != _activeRaids.rend(); ++it)
         {
             ActiveRaidData& raid = **it;
-            Place& place = raid.StoredTextPlace();
+            ActiveRaidData::TextPlace& place = raid.StoredTextPlace();
             const std::size_t length = raid.SavedText().size();
             const bool first = it == _activeRaids.rbegin();
-            if (place.at != Place::None && !place.rewritten && run && place.at == runTo + 1)
+            const bool copied = place.inText && !place.rewritten;
+            const std::size_t oldAt = place.at + oldBase;
+            if (copied && run && oldAt == runTo + 1)
             {
-                runTo = place.at + length;
-                place.at = runOut + (place.at - runFrom);
+                runTo = oldAt + length;
+                SetTextAt(place, runOut + (oldAt - runFrom));
                 continue;
             }
             endRun();
             if (!first)
                 out += ',';
-            if (place.at != Place::None && !place.rewritten)
+            if (copied)
             {
                 run = true;
-                runFrom = place.at;
-                runTo = place.at + length;
+                runFrom = oldAt;
+                runTo = oldAt + length;
                 runOut = out.size();
-                place.at = runOut;
+                SetTextAt(place, runOut);
                 continue;
             }
-            place.at = out.size();
+            SetTextAt(place, out.size());
             out += raid.SavedText();
         }
         endRun();
@@ -367,10 +371,91 @@ bool GlobalRaidsSaving::EditText(std::string& text)
     return changed || !_onlyWhenChanged;
 }
 
+bool GlobalRaidsSaving::RewriteAll(bool known, std::size_t inText)
+{
+    // Every piece holds the time: each is written again, and what was listed is looked at here.
+    _looking.swap(_listed);
+    for (ActiveRaidData* raid : _looking)
+        raid->StoredTextPlace().listed = false;
+    _looking.clear();
+    bool placed = true;
+    for (std::size_t index = 0; index < _activeRaids.size(); ++index)
+    {
+        ActiveRaidData& raid = *_activeRaids[index];
+        // A text not known holds none of the pieces where the saver thinks.
+        if (!known)
+            raid.StoredTextPlace().inText = false;
+        placed = placed && (index >= inText || raid.StoredTextPlace().inText);
+        Rewrite(raid);
+    }
+    return placed;
+}
+
+void GlobalRaidsSaving::RewriteListed(std::size_t started)
+{
+    // Rewriting a piece may list its raid again (a passed time whose halves a float can't hold): the list is looked
+    // at from a copy.
+    _looking.swap(_listed);
+    for (ActiveRaidData* raid : _looking)
+        raid->StoredTextPlace().listed = false;
+    for (ActiveRaidData* raid : _looking)
+    {
+        if (raid->SavedTextStale(_now))
+            Rewrite(*raid);
+        else if (ActiveRaidData::TextPlace& place = raid->StoredTextPlace(); !place.listed)
+        {
+            // Its passed time has not reached the next whole second yet: looked at again next time.
+            place.listed = true;
+            _listed.push_back(raid);
+        }
+    }
+    _looking.clear();
+    // The oldest first, as the list has them: a piece that grew moves the ones after it in the text.
+    std::sort(_rewritten.begin(), _rewritten.end(),
+              [this](const Rewritten& a, const Rewritten& b)
+              { return TextAt(a.raid->StoredTextPlace()) > TextAt(b.raid->StoredTextPlace()); });
+    for (std::size_t index = _activeRaids.size() - started; index < _activeRaids.size(); ++index)
+        if (!_activeRaids[index]->StoredTextPlace().rewritten)
+            Rewrite(*_activeRaids[index]);
+}
+
+void GlobalRaidsSaving::Rewrite(ActiveRaidData& raid)
+{
+    const std::size_t length = raid.SavedText().size();
+    raid.UpdateSavedText(_now);
+    raid.StoredTextPlace().rewritten = true;
+    _rewritten.push_back({&raid, length});
+}
+
+std::size_t GlobalRaidsSaving::CountPiecesAfter(std::size_t at, std::size_t inText) const
+{
+    // The places fall from the list's first raid to its last.
+    const auto first = _activeRaids.begin();
+    return static_cast<std::size_t>(std::partition_point(first, first + static_cast<std::ptrdiff_t>(inText),
+                                                         [&](const std::unique_ptr<ActiveRaidData>& raid)
+                                                         { return TextAt(raid->StoredTextPlace()) > at; }) -
+                                    first);
+}
+
 void GlobalRaidsSaving::RaidRemoved(ActiveRaidData& raid)
 {
-    if (const std::size_t at = raid.StoredTextPlace().at; at != ActiveRaidData::TextPlace::None)
-        _removed.emplace_back(at, raid.SavedText().size());
+    ActiveRaidData::TextPlace& place = raid.StoredTextPlace();
+    if (place.inText)
+        _removed.emplace_back(TextAt(place), raid.SavedText().size());
+    if (place.listed)
+    {
+        place.listed = false;
+        _listed.erase(std::find(_listed.begin(), _listed.end(), &raid));
+    }
+}
+
+void GlobalRaidsSaving::PieceMayHaveChanged(ActiveRaidData& raid)
+{
+    ActiveRaidData::TextPlace& place = raid.StoredTextPlace();
+    if (place.listed)
+        return;
+    place.listed = true;
+    _listed.push_back(&raid);
 }
 
 void GlobalRaidsSaving::WriteText(std::span<const ActiveRaidSavedData* const> records,

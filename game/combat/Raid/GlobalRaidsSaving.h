@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/combat/Raid/ActiveRaidData.h"
 #include "game/combat/Raid/ActiveRaidSavedData.h"
 #include "game/core/Timers/SimpleTimer.h"
 
@@ -54,6 +55,8 @@ public:
     void FlushFrame();
     // A raid leaves the list: its piece leaves the text at the next write.
     void RaidRemoved(ActiveRaidData& raid);
+    // The raid's passed time left the whole seconds its piece was written with: the next write looks at it.
+    void PieceMayHaveChanged(ActiveRaidData& raid);
     // The records of the saved text, in saved order, with the mission raid's key; bad records are dropped with a
     // warning each, the text as read kept once under a backup entry first.
     std::vector<ActiveRaidSavedData> LoadSavedData();
@@ -82,6 +85,21 @@ private:
     void Write(bool onlyWhenChanged);
     // The scope's text brought up to the records where it stands; whether that is a write.
     bool EditText(std::string& text);
+    // The raids whose pieces are written again, each flagged and kept with its piece's old length; all of them
+    // (false when one not started since has no place in the text), or those listed and the `started` last.
+    bool RewriteAll(bool known, std::size_t inText);
+    void RewriteListed(std::size_t started);
+    void Rewrite(ActiveRaidData& raid);
+    // Where a piece stands in the text, by the saver's start.
+    std::size_t TextAt(const ActiveRaidData::TextPlace& place) const { return place.at + _placesBase; }
+    void SetTextAt(ActiveRaidData::TextPlace& place, std::size_t at) const
+    {
+        place.at = at - _placesBase;
+        place.inText = true;
+    }
+    // How many raids from the first of the list have their pieces after `at` in the text (those older than the
+    // piece there: the text holds the list from its end).
+    std::size_t CountPiecesAfter(std::size_t at, std::size_t inText) const;
     void OnSaveTimerFinished(Helpers::SimpleTimer& timer);
     void KeepBackupOnce(const std::string& text, bool& kept);
 
@@ -102,15 +120,20 @@ private:
     std::size_t _writtenCount = 0;
     std::int64_t _writtenTime = 0;
     std::string _writtenMission;
-    // The write being made, and the raids whose pieces it wrote again: each with its place in the list and the
-    // length its piece had.
+    // Pieces' places count from here (modulo the size's range): the raids started go in front by moving it back,
+    // and no other place changes.
+    std::size_t _placesBase = 0;
+    // The write being made, and the raids whose pieces it wrote again, each with the length its piece had.
     struct Rewritten
     {
         ActiveRaidData* raid;
-        std::size_t index;
         std::size_t length;
     };
     std::vector<Rewritten> _rewritten;
+    // The raids whose piece may have changed since the last write (their passed time left its whole seconds), and
+    // the list as the write looks at it.
+    std::vector<ActiveRaidData*> _listed;
+    std::vector<ActiveRaidData*> _looking;
     // The places and lengths of the pieces of the raids ended since the last write.
     std::vector<std::pair<std::size_t, std::size_t>> _removed;
     std::int64_t _now = 0;

@@ -5,7 +5,6 @@
 #include "game/combat/GlobalMap/Roads/RoadsGraph.h"
 #include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Quorvane::Map::Roads
@@ -25,6 +24,7 @@ void MapSquadIcons::Initialize(GlobalMapSquadIcon* iconTemplate, MapRoadLineVisu
         lineTemplate, 0, &parent, true, nullptr);
     _activeIcons.reserve(8);
     _activeLines.reserve(8);
+    _raidAtPlace.reserve(8);
 }
 
 void MapSquadIcons::Construct(RoadsGraph& roadsGraph, engine::Component& mainCityPoint, RaidPointLookup findRaidPoint)
@@ -63,7 +63,7 @@ void MapSquadIcons::OnRaidStarted(Combat::Raid::ActiveRaidData& newRaid)
     engine::Component* raidPoint = _findRaidPoint ? _findRaidPoint(newRaid.RaidToPlay()) : nullptr;
     engine::Component* mainCityPoint = _mainCityPoint.Get();
     RoadsGraph* graph = _roadsGraph.Get();
-    if (!raidPoint || !mainCityPoint || !graph || !_iconsPool || !_linesPool)
+    if (!raidPoint || !mainCityPoint || !graph || !_iconsPool || !_linesPool || _placeOfRaid.contains(&newRaid))
         return;
 
     GlobalMapSquadIcon& icon = _iconsPool->GetItem();
@@ -71,29 +71,36 @@ void MapSquadIcons::OnRaidStarted(Combat::Raid::ActiveRaidData& newRaid)
     graph->CalculatePath(mainCityPoint->GetTransform(), raidPoint->GetTransform(), icon.PathToFollow());
     icon.AttachToRaid(newRaid, *mainCityPoint, *raidPoint);
     line.Show(icon.PathToFollow(), icon);
+    _placeOfRaid.emplace(&newRaid, _activeIcons.size());
+    _raidAtPlace.push_back(&newRaid);
     _activeIcons.emplace_back(icon);
     _activeLines.emplace_back(line);
 }
 
 void MapSquadIcons::RemoveSquadIcon(Combat::Raid::ActiveRaidData& finishedRaid)
 {
-    const auto iconIt = std::find_if(_activeIcons.begin(), _activeIcons.end(),
-                                     [&](const engine::Ref<GlobalMapSquadIcon>& icon)
-                                     { return icon && icon->Raid() == &finishedRaid; });
-    if (iconIt == _activeIcons.end())
+    const auto found = _placeOfRaid.find(&finishedRaid);
+    if (found == _placeOfRaid.end())
         return;
-    GlobalMapSquadIcon* icon = iconIt->Get();
-    const auto lineIt = std::find_if(_activeLines.begin(), _activeLines.end(),
-                                     [&](const engine::Ref<MapRoadLineVisualization>& line)
-                                     { return line && line->SquadIcon() == icon; });
-    if (lineIt != _activeLines.end())
+    const std::size_t place = found->second;
+    _placeOfRaid.erase(found);
+    GlobalMapSquadIcon* icon = _activeIcons[place].Get();
+    MapRoadLineVisualization* line = _activeLines[place].Get();
+    // The last pair fills the gap: no other icon moves, whatever the place.
+    if (const std::size_t last = _activeIcons.size() - 1; place != last)
     {
-        MapRoadLineVisualization* line = lineIt->Get();
-        _activeLines.erase(lineIt);
-        line->Release();
+        _activeIcons[place] = std::move(_activeIcons[last]);
+        _activeLines[place] = std::move(_activeLines[last]);
+        _raidAtPlace[place] = _raidAtPlace[last];
+        _placeOfRaid[_raidAtPlace[place]] = place;
     }
-    _activeIcons.erase(iconIt);
-    icon->Release();
+    _activeIcons.pop_back();
+    _activeLines.pop_back();
+    _raidAtPlace.pop_back();
+    if (line)
+        line->Release();
+    if (icon)
+        icon->Release();
 }
 
 void MapSquadIcons::UpdateIcons()

@@ -6,8 +6,10 @@
 #include "game/combat/GlobalMap/Roads/MapRoadLineVisualization.h"
 #include "game/core/Pools/ComponentStackPool.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine
@@ -50,13 +52,16 @@ public:
     void Subscribe(Core::Raids::GlobalGameRaidsPlayer& raidsService);
     void Unsubscribe();
 
-    // A new raid: an icon and its line when the map has the raid's point, nothing otherwise.
+    // A new raid: an icon and its line when the map has the raid's point and the raid has none yet, nothing
+    // otherwise.
     void OnRaidStarted(Combat::Raid::ActiveRaidData& newRaid);
-    // The first icon of that raid and its line go back to their pools; nothing when there is none.
+    // The raid's icon and its line go back to their pools, the last icon and line taking their places; nothing
+    // when there is none.
     void RemoveSquadIcon(Combat::Raid::ActiveRaidData& finishedRaid);
     // Every shown icon, from the last to the first, at its place and time.
     void UpdateIcons();
 
+    // Side by side: the line at a place is the icon's at the same place.
     const std::vector<engine::Ref<GlobalMapSquadIcon>>& ActiveIcons() const { return _activeIcons; }
     const std::vector<engine::Ref<MapRoadLineVisualization>>& ActiveLines() const { return _activeLines; }
 
@@ -65,6 +70,9 @@ private:
     std::unique_ptr<Quorvane::Pool::ComponentStackPool<MapRoadLineVisualization>> _linesPool;
     std::vector<engine::Ref<GlobalMapSquadIcon>> _activeIcons;
     std::vector<engine::Ref<MapRoadLineVisualization>> _activeLines;
+    // The raid at each place, and each shown raid's place, so that a return finds its icon however many run.
+    std::vector<const Combat::Raid::ActiveRaidData*> _raidAtPlace;
+    std::unordered_map<const Combat::Raid::ActiveRaidData*, std::size_t> _placeOfRaid;
     engine::Ref<Core::Raids::GlobalGameRaidsPlayer> _raidsService;
     engine::Ref<RoadsGraph> _roadsGraph;
     engine::Ref<engine::Component> _mainCityPoint;

@@ -12,6 +12,7 @@
 #include "tests/game/combat/GlobalMap/Roads/RoadsFixture.h"
 #include "tests/game/core/support/RecordingAudioPlayer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -181,6 +182,52 @@ TEST_F(MapSquadIconsTest, AnEndedRaidGivesItsIconAndLineBackAndTheNextRaidReuses
     EXPECT_EQ(icons.ActiveLines().back().Get(), firstLine);
     EXPECT_EQ(firstIcon->Raid(), &third);
     EXPECT_TRUE(firstIcon->GetGameObject().ActiveSelf());
+}
+
+// Raids end in any order: each end takes its own raid's icon and line, every other icon keeps its raid and the line
+// beside it, and a raid started twice over shows one icon.
+TEST_F(MapSquadIconsTest, RaidsEndingInAnyOrderEachTakeTheirOwnIconAndLine)
+{
+    std::vector<ActiveRaidData*> running;
+    for (int i = 0; i < 6; ++i)
+    {
+        running.push_back(&Raid(static_cast<float>(i)));
+        icons.OnRaidStarted(*running.back());
+    }
+    icons.OnRaidStarted(*running[2]);
+    ASSERT_EQ(icons.ActiveIcons().size(), 6u);
+
+    for (const std::size_t ended : {1u, 0u, 3u, 5u, 2u, 4u})
+    {
+        SCOPED_TRACE(ended);
+        GlobalMapSquadIcon* icon = nullptr;
+        for (const auto& shown : icons.ActiveIcons())
+            if (shown->Raid() == running[ended])
+                icon = shown.Get();
+        ASSERT_NE(icon, nullptr);
+        icons.RemoveSquadIcon(*running[ended]);
+        running[ended] = nullptr;
+        EXPECT_EQ(icon->Raid(), nullptr);
+        EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+
+        std::vector<const ActiveRaidData*> shown;
+        ASSERT_EQ(icons.ActiveLines().size(), icons.ActiveIcons().size());
+        for (std::size_t i = 0; i < icons.ActiveIcons().size(); ++i)
+        {
+            EXPECT_EQ(icons.ActiveLines()[i]->SquadIcon(), icons.ActiveIcons()[i].Get());
+            shown.push_back(icons.ActiveIcons()[i]->Raid());
+        }
+        for (const ActiveRaidData* raid : running)
+        {
+            if (!raid)
+                continue;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), raid), 1) << "a running raid keeps one icon";
+        }
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(std::count_if(
+                                    running.begin(), running.end(), [](const ActiveRaidData* raid) { return raid; })));
+    }
+    EXPECT_TRUE(icons.ActiveIcons().empty());
+    EXPECT_TRUE(icons.ActiveLines().empty());
 }
 
 TEST_F(MapSquadIconsTest, ARaidWhosePointTheMapLacksGetsNoIcon)
