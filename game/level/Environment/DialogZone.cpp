@@ -24,6 +24,8 @@ DialogZone::~DialogZone() = default;
 
 void DialogZone::Start()
 {
+    // Off before anything can fail: a zone stopped by a missing trigger must not count down later.
+    SetEnabled(false);
     Triggers::PlayerTrigger* trigger = _trigger.Get();
     if (!trigger)
         Helpers::ThrowMisconfigured(*this, "DialogZone", "has no _trigger");
@@ -33,7 +35,6 @@ void DialogZone::Start()
     trigger->Initialize();
     trigger->DisableLogic();
     trigger->ItemEntered().Subscribe(this, &DialogZone::OnItemEntered);
-    SetEnabled(false);
 
     ProgressTarget* deactivateAfter = _deactivateAfter.Get();
     if (deactivateAfter && deactivateAfter->IsOpened())

@@ -12,6 +12,8 @@ namespace Quorvane::Environment
 
 void HideableWall::Start()
 {
+    // Off before anything can fail; on only while the wall moves.
+    SetEnabled(false);
     Triggers::PlayerTrigger* trigger = _trigger.Get();
     if (!trigger)
         Helpers::ThrowMisconfigured(*this, "HideableWall", "has no _trigger");
@@ -21,7 +23,6 @@ void HideableWall::Start()
     _animation.SetUpdatePosition(true);
     _animation.SetPositionCurveXZ(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f));
     _animation.SetOnAnimationEndedAction([this](Helpers::UberTransformLocalAnimation&) { SetEnabled(false); });
-    SetEnabled(false);
     trigger->Initialize();
     trigger->ItemEntered().Subscribe(this, &HideableWall::OnItemEntered);
     trigger->ItemExited().Subscribe(this, &HideableWall::OnItemExited);
