@@ -20,6 +20,7 @@
 #include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
 #include "tests/game/boot/DefaultSceneFixture.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/game/core/support/HandStep.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,38 +41,6 @@ using Quorvane::Environment::DialogZone;
 using Quorvane::Environment::HideableWall;
 using Quorvane::Level::Progression::ProgressTarget;
 using Quorvane::Triggers::PlayerTrigger;
-
-// A step opened by the test: Open() marks it opened and raises Completed, as a step's completion does.
-class SwitchStep final : public ProgressTarget
-{
-public:
-    bool IsOpened() const override { return opened; }
-    engine::Vector3 LookShowPosition() const override { return GetTransform().Position(); }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return "switch_step"; }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return nullptr; }
-    void LoadSavedData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void SaveAllData(Quorvane::Core::SaveLoad::ISaveLoadSystem&) override {}
-    void OpenFromLoadedData() override {}
-    void CompleteTarget() override {}
-
-    void Open()
-    {
-        opened = true;
-        Completed.Raise(*this);
-    }
-    bool opened = false;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>,
-                       Quorvane::Progression::LevelProgression&,
-                       engine::Ref<Quorvane::Core::SaveLoad::ISaveLoadSystem>) override
-    {
-    }
-    void OnInitialized() override {}
-    void OnBecameActiveTarget() override {}
-};
 
 class DialogPropsTest : public DefaultSceneFixture
 {
@@ -136,7 +105,7 @@ protected:
         PlayerTrigger* trigger = nullptr;
     };
     // A zone with its trigger on a child object, started.
-    Zone MakeZone(bool startActivated, SwitchStep* activateAfter = nullptr, SwitchStep* deactivateAfter = nullptr)
+    Zone MakeZone(bool startActivated, HandStep* activateAfter = nullptr, HandStep* deactivateAfter = nullptr)
     {
         Zone made;
         engine::GameObject& object = Scene().CreateGameObject("Zone");
@@ -153,9 +122,9 @@ protected:
         return made;
     }
 
-    SwitchStep& MakeStep(const std::string& name, bool opened)
+    HandStep& MakeStep(const std::string& name, bool opened)
     {
-        auto& step = Scene().CreateGameObject(name).AddComponent<SwitchStep>();
+        auto& step = Scene().CreateGameObject(name).AddComponent<HandStep>();
         step.opened = opened;
         return step;
     }
@@ -290,8 +259,8 @@ TEST_F(DialogPropsTest, AZoneWorksFromItsActivatingStepUntilItsDeactivatingStepF
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        SwitchStep& on = MakeStep("On", c.activateOpened);
-        SwitchStep& off = MakeStep("Off", c.deactivateOpened);
+        HandStep& on = MakeStep("On", c.activateOpened);
+        HandStep& off = MakeStep("Off", c.deactivateOpened);
         Zone made = MakeZone(true, &on, &off);
         Enter(*made.trigger);
         EXPECT_EQ(HeroSpeech().HasSpeechBubble(), c.works);
@@ -301,13 +270,13 @@ TEST_F(DialogPropsTest, AZoneWorksFromItsActivatingStepUntilItsDeactivatingStepF
         t.Step();
     }
 
-    SwitchStep& on = MakeStep("On", false);
-    SwitchStep& off = MakeStep("Off", false);
+    HandStep& on = MakeStep("On", false);
+    HandStep& off = MakeStep("Off", false);
     Zone made = MakeZone(true, &on, &off);
-    on.Open();
+    on.CompleteTarget();
     Enter(*made.trigger);
     EXPECT_TRUE(HeroSpeech().HasSpeechBubble()) << "on once its step completes";
-    off.Open();
+    off.CompleteTarget();
     EXPECT_FALSE(made.zone->GetGameObject().ActiveSelf()) << "off for good";
     EXPECT_EQ(BubblesOverHeroDuring(12.0), Times{});
 }
