@@ -54,5 +54,30 @@ TEST_F(CutsceneCanvasUITest, TheGameplayCanvasesSwitchButNotTheBarsCanvas)
     EXPECT_TRUE(tutorialCanvas->Enabled());
 }
 
+TEST_F(CutsceneCanvasUITest, TheContentsBarsSlideInFromTheEdgesAndOutAgain)
+{
+    engine::GameObject& copy = engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab("UI/CutsceneBars"),
+                                                   &mainCanvas->GetTransform(), false);
+    auto& contentBars = *copy.GetComponent<Quorvane::UI::Cutscnes::CutsceneCanvasUI>();
+    contentBars.Initialize();
+    ASSERT_EQ(contentBars.BorderDisplayers().size(), 2u);
+    auto height = [&](int i)
+    {
+        engine::GameObject& bar = contentBars.BorderDisplayers()[static_cast<std::size_t>(i)]->GetGameObject();
+        return bar.ActiveSelf() ? bar.GetComponent<engine::RectTransform>()->SizeDelta().y : -1.0f;
+    };
+    EXPECT_EQ(height(0), -1.0f) << "hidden at once, switched off";
+    EXPECT_EQ(height(1), -1.0f);
+    contentBars.ShowBorders();
+    t.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(height(0), 90.0f);
+    EXPECT_FLOAT_EQ(height(1), 90.0f);
+    contentBars.HideBorders();
+    t.StepSeconds(0.6);
+    EXPECT_EQ(height(0), -1.0f);
+    EXPECT_EQ(height(1), -1.0f);
+    EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
+}
+
 } // namespace
 } // namespace QuorvaneTests
