@@ -23,6 +23,7 @@
 #include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Dialogs/Contracts/DialogOnceOnEnter.h"
+#include "game/level/Dialogs/DialogVisualsData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
@@ -32,9 +33,18 @@
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
+#include "game/level/Environment/CarryableCart.h"
+#include "game/level/Environment/CartBody.h"
+#include "game/level/Environment/CartSpeedData.h"
+#include "game/level/Environment/DialogZone.h"
+#include "game/level/Environment/HideableWall.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
+#include "game/level/Interactions/GameObjectInteraction.h"
+#include "game/level/Interactions/MessageInteraction.h"
+#include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
+#include "game/level/Interactions/SequenceInteraction.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
@@ -102,6 +112,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");
     registry.Register<Environment::DialogOnceOnEnter>("DialogOnceOnEnter");
+    registry.RegisterAsset<Dialogs::DialogVisualsData>("DialogVisualsData");
+    registry.Register<Environment::DialogZone>("DialogZone");
+    registry.Register<Environment::HideableWall>("HideableWall");
     registry.Register<Cutscenes::CharacterProviderSquadMemberUpgradeZone>("CharacterProviderSquadMemberUpgradeZone");
     // Cut-scene characters, their commands and the signals' interactions
     registry.Register<Cutscenes::CharacterProviderPrefab>("CharacterProviderPrefab");
@@ -116,6 +129,17 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::Doors::DoorAutoOpening>("DoorAutoOpening");
     registry.Register<Environment::Doors::SubDoor>("SubDoor");
     registry.Register<Environment::Doors::DoorBlocker>("DoorBlocker");
+
+    // Interactions
+    registry.Register<Interactions::SequenceInteraction>("SequenceInteraction");
+    registry.Register<Interactions::GameObjectInteraction>("GameObjectInteraction");
+    registry.Register<Interactions::MessageInteraction>("MessageInteraction");
+    registry.Register<Interactions::PlayInstancedParticlesInteraction>("PlayInstancedParticlesInteraction");
+
+    // Carts
+    registry.Register<Environment::CarryableCart>("CarryableCart");
+    registry.Register<CartBody>("CartBody");
+    registry.RegisterAsset<Environment::CartSpeedData>("CartSpeedData");
 }
 
 } // namespace Quorvane::Level

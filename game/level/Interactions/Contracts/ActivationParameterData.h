@@ -6,6 +6,12 @@
 #include "engine/serialize/FieldType.h"
 
 #include <string>
+#include <typeinfo>
+
+namespace engine
+{
+class Component;
+}
 
 namespace Quorvane::Interactions
 {
@@ -20,6 +26,20 @@ struct ActivationParameterData
     float FloatValue = 0.0f;
     engine::Vector3 Vector3Value{0.0f};
 
+    // The referenced object as a T; null when the reference is empty or its object is gone. An object of another
+    // type is a wiring error: logged, then thrown as ParameterCastError.
+    template <class T> T* ObjectItem() const { return ObjectItem<T>(nullptr, -1); }
+    // As above; the log names the interaction reading the parameter and its index, with the interaction as context.
+    template <class T> T* ObjectItem(const engine::Component* reader, int index) const
+    {
+        engine::Object* object = ObjectReference.Get();
+        if (!object)
+            return nullptr;
+        if (T* item = dynamic_cast<T*>(object))
+            return item;
+        ThrowCastError(*object, typeid(T), reader, index);
+    }
+
     void Reflect(engine::FieldVisitor& visitor)
     {
         visitor("ObjectReference", ObjectReference);
@@ -29,6 +49,10 @@ struct ActivationParameterData
         visitor("FloatValue", FloatValue);
         visitor("Vector3Value", Vector3Value);
     }
+
+private:
+    [[noreturn]] static void ThrowCastError(const engine::Object& object, const std::type_info& expected,
+                                            const engine::Component* reader, int index);
 };
 
 } // namespace Quorvane::Interactions
