@@ -33,10 +33,17 @@ class RecordingBubbles final : public engine::Component, public Quorvane::UI::Sp
 {
 public:
     int ShownBubblesCount() const override { return static_cast<int>(shown.size()); }
-    void CreateSpeechBubble(const Quorvane::Dialogs::DialogData& dialog,
-                            Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
+    Quorvane::UI::SpeechBubbles::SpeechBubble* CreateSpeechBubble(const Quorvane::Dialogs::DialogData&,
+                                                                  Quorvane::UI::SpeechBubbles::DialogPlayer&) override
+    {
+        return nullptr;
+    }
+    Quorvane::UI::SpeechBubbles::SpeechBubble*
+    CreateSpeechBubble(const Quorvane::Dialogs::DialogData& dialog,
+                       Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
     {
         shown.push_back({&dialog, &speaker});
+        return nullptr;
     }
     struct Shown
     {
