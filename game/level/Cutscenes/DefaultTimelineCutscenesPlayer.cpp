@@ -17,7 +17,16 @@
 namespace Quorvane::Level::TimelineCutscenes
 {
 
-DefaultTimelineCutscenesPlayer::DefaultTimelineCutscenesPlayer() = default;
+DefaultTimelineCutscenesPlayer::DefaultTimelineCutscenesPlayer()
+{
+    _playback.SignalReached.Subscribe(
+        [this](const std::string& name)
+        {
+            if (const Cutscenes::TimelineCutscene* cutscene = _currentCutscene.Get())
+                _signalReached(*cutscene, name);
+        });
+}
+
 DefaultTimelineCutscenesPlayer::~DefaultTimelineCutscenesPlayer() = default;
 
 void DefaultTimelineCutscenesPlayer::Construct(
@@ -53,6 +62,8 @@ void DefaultTimelineCutscenesPlayer::Play(const Cutscenes::TimelineCutscene& cut
     }
     _cutsceneEndedAction = std::move(onCutsceneEnded);
     _currentCutscene.Reset(&cutscene);
+    if (const engine::Timeline* timeline = cutscene.Timeline().Get())
+        _playback.Play(*timeline, *GetGameObject().GetScene());
     HideHealthBars();
     if (Environment::PointingArrows::ArrowPathVisualization* arrows = _arrowPathVisualization.Get())
         arrows->HideAllArrows();
@@ -62,9 +73,9 @@ void DefaultTimelineCutscenesPlayer::Play(const Cutscenes::TimelineCutscene& cut
                                           [this] { OnCutsceneEnded(); });
 }
 
-double DefaultTimelineCutscenesPlayer::CutsceneDuration(const Cutscenes::TimelineCutscene&)
+double DefaultTimelineCutscenesPlayer::CutsceneDuration(const Cutscenes::TimelineCutscene& cutscene)
 {
-    return 0.0;
+    return cutscene.Duration();
 }
 
 void DefaultTimelineCutscenesPlayer::HideHealthBars()

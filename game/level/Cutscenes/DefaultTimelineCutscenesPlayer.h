@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/timeline/TimelinePlayback.h"
 #include "game/characters/Player/Contracts/IInputBlockerSource.h"
 #include "game/level/Cutscenes/Contracts/ITimelineCutscenesPlayer.h"
 
@@ -74,6 +75,7 @@ private:
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
     CutsceneEndedCallback _cutsceneEndedAction;
+    engine::TimelinePlayback _playback;
     bool _isPlaying = false;
     CutsceneEvent _cutsceneStarted;
     CutsceneEvent _cutsceneEnded;
