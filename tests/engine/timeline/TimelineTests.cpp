@@ -123,8 +123,13 @@ TEST_F(TimelineTest, EachStepSetsThePoseAtItsTimeThenPlaysTheStatesAndRaisesTheM
         {"past the clip start", {0.5, 0.75}, true, 2.5f, 56.25f, true, {"start", "a"}},
         {"held after the last key", {0.25, 2.5}, true, 4.0f, 90.0f, true, {"start", "a", "b", "c"}},
         {"one long step passes everything in order", {3.0}, false, 4.0f, 90.0f, true, {"start", "a", "b", "c"}},
-        {"many short steps raise each marker once", {0.125, 0.125, 0.25, 0.5, 1.0, 0.5, 0.5},
-         false, 4.0f, 90.0f, true, {"start", "a", "b", "c"}},
+        {"many short steps raise each marker once",
+         {0.125, 0.125, 0.25, 0.5, 1.0, 0.5, 0.5},
+         false,
+         4.0f,
+         90.0f,
+         true,
+         {"start", "a", "b", "c"}},
     };
     for (const Case& c : cases)
     {
@@ -189,16 +194,36 @@ TEST_F(TimelineTest, TheWrapDecidesWhatTheEndDoes)
         bool bannerShown;
     };
     const Case cases[] = {
-        {"none stops at the end, with the last pose", TimelineWrapMode::None, {0.25, 0.25, 0.25, 0.25},
-         {"s", "m", "e"}, false, 0.0, true},
+        {"none stops at the end, with the last pose",
+         TimelineWrapMode::None,
+         {0.25, 0.25, 0.25, 0.25},
+         {"s", "m", "e"},
+         false,
+         0.0,
+         true},
         {"none reached within a long step", TimelineWrapMode::None, {5.0}, {"s", "m", "e"}, false, 0.0, true},
         {"hold stays at the end", TimelineWrapMode::Hold, {0.5, 0.5, 0.5, 0.5}, {"s", "m", "e"}, true, 1.0, true},
-        {"loop goes on from the start", TimelineWrapMode::Loop, {0.25, 0.25, 0.25, 0.25, 0.25, 0.25},
-         {"s", "m", "e", "s", "m"}, true, 0.5, true},
-        {"loop over whole passes in one step", TimelineWrapMode::Loop, {0.25, 2.5},
-         {"s", "m", "e", "s", "m", "e", "s", "m"}, true, 0.75, true},
-        {"loop landing on the end starts the next pass", TimelineWrapMode::Loop, {1.0}, {"s", "m", "e", "s"}, true,
-         0.0, false},
+        {"loop goes on from the start",
+         TimelineWrapMode::Loop,
+         {0.25, 0.25, 0.25, 0.25, 0.25, 0.25},
+         {"s", "m", "e", "s", "m"},
+         true,
+         0.5,
+         true},
+        {"loop over whole passes in one step",
+         TimelineWrapMode::Loop,
+         {0.25, 2.5},
+         {"s", "m", "e", "s", "m", "e", "s", "m"},
+         true,
+         0.75,
+         true},
+        {"loop landing on the end starts the next pass",
+         TimelineWrapMode::Loop,
+         {1.0},
+         {"s", "m", "e", "s"},
+         true,
+         0.0,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -233,8 +258,8 @@ TEST_F(TimelineTest, StopLeavesThePoseAndRaisesNothingMore)
 
 TEST_F(TimelineTest, AHandlerThatStopsOrRestartsEndsTheStepThere)
 {
-    auto other = ReadTimeline(R"({"_signalTracks": [{"name": "Only", "markers": [{"time": 0.5, "name": "other"}]}]})",
-                              "Other");
+    auto other =
+        ReadTimeline(R"({"_signalTracks": [{"name": "Only", "markers": [{"time": 0.5, "name": "other"}]}]})", "Other");
     bool restart = false;
     playback.SignalReached.Subscribe(
         [&](const std::string& name)
@@ -264,8 +289,8 @@ TEST_F(TimelineTest, AHandlerThatStopsOrRestartsEndsTheStepThere)
 
 TEST_F(TimelineTest, ALengthOfZeroEndsOnTheFirstStepAfterRaisingItsMarkersOnce)
 {
-    auto zero = ReadTimeline(R"({"_signalTracks": [{"name": "Now", "markers": [{"time": 0, "name": "now"}]}]})",
-                             "Zero");
+    auto zero =
+        ReadTimeline(R"({"_signalTracks": [{"name": "Now", "markers": [{"time": 0, "name": "now"}]}]})", "Zero");
     EXPECT_DOUBLE_EQ(zero->Duration(), 0.0);
     for (TimelineWrapMode wrap : {TimelineWrapMode::None, TimelineWrapMode::Hold, TimelineWrapMode::Loop})
     {
@@ -295,9 +320,11 @@ TEST_F(TimelineTest, WithoutADurationItLastsUntilItsLastClipKeyOrMarkerEnds)
     const Case cases[] = {
         {R"({"_activationTracks": [{"path": "P", "clips": [{"start": 1, "duration": 2.5}]}]})", 3.5},
         {R"({"_transformTracks": [{"path": "P", "keys": [{"time": 0, "position": [0, 0, 0]},
-            {"time": 4.25, "position": [1, 0, 0]}]}]})", 4.25},
+            {"time": 4.25, "position": [1, 0, 0]}]}]})",
+         4.25},
         {R"({"_animatorTracks": [{"path": "P", "clips": [{"start": 2, "duration": 1, "state": "S"}]}],
-            "_signalTracks": [{"markers": [{"time": 2.5, "name": "m"}]}]})", 3.0},
+            "_signalTracks": [{"markers": [{"time": 2.5, "name": "m"}]}]})",
+         3.0},
         {R"({"_signalTracks": [{"markers": [{"time": 2.5, "name": "m"}]}]})", 2.5},
         {R"({"_duration": 6, "_signalTracks": [{"markers": [{"time": 2.5, "name": "m"}]}]})", 6.0},
     };
@@ -393,10 +420,11 @@ TEST(TimelineRead, ProblemsAContentErrorNames)
         {R"({"_transformTracks": [{"path": "P", "keys": [{"time": 0}]}]})", "_transformTracks[0].keys[0]",
          "a position, a rotation or both"},
         {R"({"_transformTracks": [{"path": "P", "keys": [{"time": 1, "position": [0, 0, 0]},
-            {"time": 0.5, "position": [0, 0, 0]}]}]})", "_transformTracks[0].keys[1].time", "keys go by time"},
+            {"time": 0.5, "position": [0, 0, 0]}]}]})",
+         "_transformTracks[0].keys[1].time", "keys go by time"},
         {R"({"_transformTracks": [{"path": "P", "keys": [{"time": 0, "position": [0, 0, 0]},
-            {"time": 1, "position": [0, 0, 0], "rotation": [0, 0, 0]}]}]})", "_transformTracks[0].keys[1]",
-         "the same parts"},
+            {"time": 1, "position": [0, 0, 0], "rotation": [0, 0, 0]}]}]})",
+         "_transformTracks[0].keys[1]", "the same parts"},
         {R"({"_animatorTracks": [{"path": "P", "clips": [{"start": 1}]}]})", "_animatorTracks[0].clips[0].state",
          "names the animator state"},
         {R"({"_animatorTracks": [{"path": "P", "clips": [{"start": 1, "state": "S"}, {"start": 0, "state": "S"}]}]})",
