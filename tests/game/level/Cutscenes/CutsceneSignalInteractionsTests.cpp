@@ -35,7 +35,8 @@ class CutsceneSignalInteractionsTest : public CutscenePlayerFixture
 protected:
     CutsceneSignalInteractionsTest()
     {
-        auto& level = t->Scenes().ActiveScene()->CreateGameObject("Services").AddComponent<Quorvane::Core::LevelServices>();
+        auto& level =
+            t->Scenes().ActiveScene()->CreateGameObject("Services").AddComponent<Quorvane::Core::LevelServices>();
         level.Initialize();
         level.BindAs<DefaultTimelineCutscenesPlayer, Quorvane::Level::TimelineCutscenes::ITimelineCutscenesPlayer>(
             *player);
