@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/timeline/Timeline.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/LevelCharacters.h"
 #include "game/characters/Player/Contracts/IPlayerInput.h"
@@ -19,12 +20,7 @@ namespace Quorvane::Level::TimelineCutscenes
 
 DefaultTimelineCutscenesPlayer::DefaultTimelineCutscenesPlayer()
 {
-    _playback.SignalReached.Subscribe(
-        [this](const std::string& name)
-        {
-            if (const Cutscenes::TimelineCutscene* cutscene = _currentCutscene.Get())
-                _signalReached(*cutscene, name);
-        });
+    _playback.SignalReached.Subscribe(this, &DefaultTimelineCutscenesPlayer::OnTimelineSignal);
 }
 
 DefaultTimelineCutscenesPlayer::~DefaultTimelineCutscenesPlayer() = default;
@@ -69,13 +65,8 @@ void DefaultTimelineCutscenesPlayer::Play(const Cutscenes::TimelineCutscene& cut
         arrows->HideAllArrows();
     _cutsceneStarted(*this, cutscene);
     // The end is this timer's alone, whatever the sequence does; it dies with this component.
-    CoroutineTemplate::WaitAndDoCoroutine(*this, static_cast<float>(CutsceneDuration(cutscene)),
+    CoroutineTemplate::WaitAndDoCoroutine(*this, static_cast<float>(cutscene.Duration()),
                                           [this] { OnCutsceneEnded(); });
-}
-
-double DefaultTimelineCutscenesPlayer::CutsceneDuration(const Cutscenes::TimelineCutscene& cutscene)
-{
-    return cutscene.Duration();
 }
 
 void DefaultTimelineCutscenesPlayer::HideHealthBars()
@@ -94,9 +85,18 @@ void DefaultTimelineCutscenesPlayer::HideHealthBars()
     }
 }
 
+void DefaultTimelineCutscenesPlayer::OnTimelineSignal(const std::string& signalName)
+{
+    if (const Cutscenes::TimelineCutscene* cutscene = _currentCutscene.Get())
+        _signalReached(*cutscene, signalName);
+}
+
 void DefaultTimelineCutscenesPlayer::OnCutsceneEnded()
 {
     _isPlaying = false;
+    // A holding or looping timeline would outlive its cut-scene.
+    if (_playback.IsPlaying())
+        _playback.Stop();
     if (UI::MainCanvas* canvas = _mainCanvas.Get())
     {
         if (UI::Cutscnes::CutsceneCanvasUI* bars = canvas->CutsceneCanvasUI())

@@ -33,10 +33,11 @@ namespace Quorvane::Level::TimelineCutscenes
 
 // Plays the scene's cut-scenes, one at a time and each for its full length. As one starts it puts the rig on its
 // cut-scene camera, shows the bars and hides the gameplay canvases, blocks the input and hides the joystick, starts
-// the sequence, hides the health bars of the living characters and pops the ground arrows, then raises
-// CutsceneStarted. When the sequence's length has passed in scaled time (a later frame for a length of 0) it
-// gives all of that back but the health bars, blends the camera back to the hero, raises CutsceneEnded and then
-// calls the Play's callback. The callback stays kept until the next Play.
+// the cut-scene's timeline on this scene (a bare cut-scene has none), hides the health bars of the living
+// characters and pops the ground arrows, then raises CutsceneStarted. Each signal marker the timeline passes is
+// raised as SignalReached. When the cut-scene's length has passed in scaled time (a later frame for a length of 0)
+// it stops a timeline still running, gives all of that back but the health bars, blends the camera back to the
+// hero, raises CutsceneEnded and then calls the Play's callback. The callback stays kept until the next Play.
 class DefaultTimelineCutscenesPlayer final : public engine::Component,
                                              public ITimelineCutscenesPlayer,
                                              public Characters::IInputBlockerSource
@@ -63,9 +64,8 @@ public:
     const Cutscenes::TimelineCutscene* CurrentCutscene() const { return _currentCutscene.Get(); }
 
 private:
-    // In seconds.
-    static double CutsceneDuration(const Cutscenes::TimelineCutscene& cutscene);
     void HideHealthBars();
+    void OnTimelineSignal(const std::string& signalName);
     void OnCutsceneEnded();
 
     engine::Ref<const Cutscenes::TimelineCutscene> _currentCutscene;
@@ -75,8 +75,8 @@ private:
     engine::Ref<UI::MainCanvas> _mainCanvas;
     engine::Ref<Environment::PointingArrows::ArrowPathVisualization> _arrowPathVisualization;
     CutsceneEndedCallback _cutsceneEndedAction;
-    engine::TimelinePlayback _playback;
     bool _isPlaying = false;
+    engine::TimelinePlayback _playback;
     CutsceneEvent _cutsceneStarted;
     CutsceneEvent _cutsceneEnded;
     engine::Event<const Cutscenes::TimelineCutscene&, std::string_view> _signalReached;

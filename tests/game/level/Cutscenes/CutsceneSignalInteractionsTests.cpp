@@ -1,8 +1,10 @@
 // Interactions on the signals of playing cut-scenes: only the entry of that cut-scene and that signal runs, in
 // order, each time; a scene without a cut-scene player leaves the component silent after a warning.
 
+#include "engine/core/ConfigurationError.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/level/Cutscenes/CutsceneSignalInteractions.h"
+#include "game/level/Cutscenes/CutsceneTestPlayer.h"
 #include "tests/game/level/Cutscenes/CutscenePlayerFixture.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +37,8 @@ class CutsceneSignalInteractionsTest : public CutscenePlayerFixture
 protected:
     CutsceneSignalInteractionsTest()
     {
-        auto& level = t->Scenes().ActiveScene()->CreateGameObject("Services").AddComponent<Quorvane::Core::LevelServices>();
+        auto& level =
+            t->Scenes().ActiveScene()->CreateGameObject("Services").AddComponent<Quorvane::Core::LevelServices>();
         level.Initialize();
         level.BindAs<DefaultTimelineCutscenesPlayer, Quorvane::Level::TimelineCutscenes::ITimelineCutscenesPlayer>(
             *player);
@@ -96,6 +99,21 @@ TEST_F(CutsceneSignalInteractionsTest, ASceneWithoutCutscenePlayerLeavesItSilent
                                                     "in the scene; its interactions never run"))
         << t.DumpLogs();
     EXPECT_EQ(player->SignalReached().Count(), 0);
+}
+
+TEST_F(CutsceneSignalInteractionsTest, TheTestPlayerPlaysItsCutsceneThroughTheLevelsPlayer)
+{
+    TimelineCutscene cutscene;
+    auto& tester = t->Scenes()
+                       .ActiveScene()
+                       ->CreateGameObject("Tester")
+                       .AddComponent<Quorvane::Level::Cutscenes::CutsceneTestPlayer>();
+    EXPECT_THROW(tester.StartCutscene(), engine::ConfigurationError);
+    EXPECT_TRUE(t.HasLog(engine::LogLevel::Error, "CutsceneTestPlayer 'Tester' has no _cutscene")) << t.DumpLogs();
+    SetField(tester, "_cutscene", engine::Ref<TimelineCutscene>(cutscene));
+    tester.StartCutscene();
+    EXPECT_TRUE(player->IsPlayingCutscene());
+    EXPECT_EQ(player->CurrentCutscene(), &cutscene);
 }
 
 } // namespace

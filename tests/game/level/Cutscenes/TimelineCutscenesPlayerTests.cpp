@@ -1,9 +1,13 @@
 // The cut-scene player: what a cut-scene takes over as it starts and gives back as it ends, in order; a second
 // Play while one plays; the end of a cut-scene without length.
 
+#include "engine/serialize/JsonFieldReader.h"
+#include "engine/testing/AllocationCounter.h"
+#include "engine/timeline/Timeline.h"
 #include "tests/game/level/Cutscenes/CutscenePlayerFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace QuorvaneTests
 {
@@ -105,6 +109,90 @@ TEST_F(TimelineCutscenesPlayerTest, TheEndsCallbackMayStartTheNextCutsceneAndGoO
     t.Step();
     EXPECT_EQ(ends, (std::vector<std::string>{"the first one ended", "the second one ended"}));
     EXPECT_EQ(playerInput->blockers, 0);
+}
+
+// Six seconds: Props/Banner shown over [1, 3), markers "spawn" at 0.5, "walk" at 1.5 and "talk" at 4.5.
+constexpr const char* SixSeconds = R"({
+  "_duration": 6,
+  "_activationTracks": [{"name": "Banner", "path": "Props/Banner", "clips": [{"start": 1, "duration": 2}]}],
+  "_signalTracks": [{"name": "Villager", "markers": [
+      {"time": 0.5, "name": "spawn"}, {"time": 1.5, "name": "walk"}, {"time": 4.5, "name": "talk"}]}]
+})";
+
+class TimelineCutsceneTest : public TimelineCutscenesPlayerTest
+{
+protected:
+    TimelineCutsceneTest()
+    {
+        engine::Scene& scene = *t->Scenes().ActiveScene();
+        banner = &scene.CreateGameObject("Banner", &scene.CreateGameObject("Props").GetTransform());
+        banner->SetActive(false);
+        engine::JsonFieldReader reader("SixSeconds.json", nullptr);
+        reader.SetObjectPath("SixSeconds");
+        timeline->ReadFields(engine::JsonFieldReader::Parse(SixSeconds, "SixSeconds.json"), reader);
+        cutscene = std::make_unique<TimelineCutscene>(engine::Ref<engine::Timeline>(*timeline));
+    }
+
+    void JournalSignals()
+    {
+        player->SignalReached().Subscribe(
+            [this](const TimelineCutscene& which, std::string_view name)
+            {
+                journal.push_back(std::string(name) + (&which == cutscene.get() ? "" : " of another") + " at " +
+                                  std::to_string(static_cast<int>(elapsed * 10.0 + 0.5)));
+            });
+    }
+
+    void StepTo(double seconds)
+    {
+        while (elapsed + 1e-9 < seconds)
+        {
+            t.Step();
+            elapsed += t.FrameTime();
+        }
+    }
+
+    std::unique_ptr<engine::Timeline> timeline = std::make_unique<engine::Timeline>("SixSeconds");
+    std::unique_ptr<TimelineCutscene> cutscene;
+    engine::GameObject* banner = nullptr;
+    double elapsed = 0.0;
+};
+
+TEST_F(TimelineCutsceneTest, TheTimelinePlaysOnTheSceneItsSignalsAreRaisedAndItsLengthDecidesTheEnd)
+{
+    JournalSignals();
+    player->Play(*cutscene);
+    journal.clear();
+    StepTo(2.0);
+    EXPECT_TRUE(banner->ActiveSelf()) << "the timeline's activation clip";
+    StepTo(5.9);
+    EXPECT_FALSE(banner->ActiveSelf());
+    EXPECT_TRUE(player->IsPlayingCutscene());
+    EXPECT_EQ(journal, (CutsceneJournal{"spawn at 5", "walk at 15", "talk at 45"})) << "in tenths of a second";
+    StepTo(6.1);
+    EXPECT_FALSE(player->IsPlayingCutscene());
+    EXPECT_EQ(journal.back(), "ended: idle, input free, gameplay canvas on, arrows on");
+}
+
+TEST_F(TimelineCutsceneTest, FramesOfAPlayingCutsceneAllocateNothing)
+{
+    int signals = 0;
+    player->SignalReached().Subscribe([&signals](const TimelineCutscene&, std::string_view) { ++signals; });
+    player->Play(*cutscene);
+    StepTo(0.1);
+    std::string allocating;
+    for (int frame = 0; elapsed < 5.9; ++frame)
+    {
+        engine::testing::AllocationCounter counter;
+        t.Step();
+        const std::size_t allocations = counter.Count();
+        elapsed += t.FrameTime();
+        if (allocations != 0)
+            allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";
+    }
+    EXPECT_EQ(allocating, "");
+    EXPECT_EQ(signals, 3) << "the measured frames passed every marker";
+    EXPECT_TRUE(player->IsPlayingCutscene());
 }
 
 } // namespace
