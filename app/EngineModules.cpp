@@ -9,6 +9,7 @@
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/WebRequestSystem.h"
+#include "engine/timeline/TimelineSystem.h"
 #include "engine/tween/TweenManager.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ void AddEngineModules(engine::Engine& engine, bool headless)
     engine.AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(engine.Project()));
     engine.AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(engine.Project()));
     engine.AddModule<engine::TweenManager>();
+    engine.AddModule<engine::TimelineSystem>();
     engine.AddModule<engine::AnimationSystem>();
     engine.AddModule<engine::CameraSystem>();
     engine.AddModule<engine::WebRequestSystem>();

@@ -8,6 +8,7 @@
 #include "engine/render/RenderRegistration.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/splines/SplinesRegistration.h"
+#include "engine/timeline/TimelineRegistration.h"
 #include "engine/ui/UiRegistration.h"
 
 namespace engine
@@ -22,6 +23,7 @@ void RegisterEngineTypes(ComponentRegistry& registry)
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterSplinesComponents(registry);
+    RegisterTimelineComponents(registry);
     RegisterUiComponents(registry);
 }
 

@@ -18,6 +18,7 @@
 #include "game/boot/Sandbox/BossSandboxBootstrap.h"
 #include "game/boot/Sandbox/CharactersSandboxBootstrap.h"
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
+#include "game/boot/Sandbox/CutsceneSandboxTrigger.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
 #include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<WorldSandboxBootstrap>("WorldSandboxBootstrap");
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
     registry.Register<TutorialSandboxBootstrap>("TutorialSandboxBootstrap");
+    registry.Register<CutsceneSandboxTrigger>("CutsceneSandboxTrigger");
     registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
     registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
     registry.Register<CombatSceneBootstrap>("CombatSceneBootstrap");

@@ -8,8 +8,14 @@
 #include "game/level/Arrows/PointingArrow.h"
 #include "game/level/Arrows/RedirectArrowsToRaid.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
+#include "game/level/Cutscenes/CharacterCutsceneActions.h"
+#include "game/level/Cutscenes/CharacterProviderCraftBenchWorker.h"
+#include "game/level/Cutscenes/CharacterProviderPrefab.h"
+#include "game/level/Cutscenes/CharacterProviderWarrior.h"
 #include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
 #include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
+#include "game/level/Cutscenes/CutsceneSignalInteractions.h"
+#include "game/level/Cutscenes/CutsceneTestPlayer.h"
 #include "game/level/Cutscenes/DefaultTimelineCutscenesPlayer.h"
 #include "game/level/Cutscenes/DragonHitBridgeCutscene.h"
 #include "game/level/Cutscenes/IntroEnd.h"
@@ -110,6 +116,13 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::DialogZone>("DialogZone");
     registry.Register<Environment::HideableWall>("HideableWall");
     registry.Register<Cutscenes::CharacterProviderSquadMemberUpgradeZone>("CharacterProviderSquadMemberUpgradeZone");
+    // Cut-scene characters, their commands and the signals' interactions
+    registry.Register<Cutscenes::CharacterProviderPrefab>("CharacterProviderPrefab");
+    registry.Register<Cutscenes::CharacterProviderCraftBenchWorker>("CharacterProviderCraftBenchWorker");
+    registry.Register<Cutscenes::CharacterProviderWarrior>("CharacterProviderWarrior");
+    registry.Register<Cutscenes::CharacterCutsceneActions>("CharacterCutsceneActions");
+    registry.Register<Cutscenes::CutsceneTestPlayer>("CutsceneTestPlayer");
+    registry.Register<Cutscenes::CutsceneSignalInteractions>("CutsceneSignalInteractions");
 
     // Doors
     registry.Register<Environment::Doors::Door>("Door");

@@ -2,6 +2,7 @@
 
 #include "engine/serialize/ComponentRegistry.h"
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
+#include "game/ui/Canvases/Contracts/CutsceneCanvasUI.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
@@ -31,6 +32,7 @@
 #include "game/ui/Tutorial/Contracts/TutorialHandUI.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
+#include "game/ui/WorldWidgets/Contracts/HealthDisplay.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
@@ -97,6 +99,9 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Map::RaidProgressDisplay>("RaidProgressDisplay");
     // CharacterUI
     registry.Register<CharacterUI::OpenGlobalMapButton>("OpenGlobalMapButton");
+    // Cut-scene bars and health bars
+    registry.Register<Cutscnes::CutsceneCanvasUI>("CutsceneCanvasUI");
+    registry.Register<HealthDisplay>("HealthDisplay");
 }
 
 } // namespace Quorvane::UI

@@ -127,7 +127,8 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
         output.find(
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
-            "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select)\nusage: "
+            "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
+            "cutscene-dialog)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -185,6 +186,26 @@ TEST_F(AutoplayRunTest, TheSelectRoadEndsWithTheVariantTutorialsHandOverTheSecon
             << output;
     EXPECT_NE(output.find("Autoplay 'tutorial-select' finished: 16 steps in "), std::string::npos) << output;
     EXPECT_EQ(output.find("preview-the-second-card"), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+// The cut-scene sandbox's road: the dialog props on the way, the cut-scene with its villager, the scene given back.
+TEST_F(AutoplayRunTest, TheCutsceneRoadSeesThePropsTheCutsceneAndTheSceneGivenBack)
+{
+    EXPECT_EQ(Run({"--scene", "CutsceneSandbox", "--autoplay", "cutscene-road"}), 0) << output;
+    for (const char* step :
+         {"the-cart-with-its-worker", "greeted-by-the-elder", "musing-in-the-zone", "the-wall-sunk",
+          "into-the-cut-scene", "the-bars-up-the-arrows-popped", "the-villager-made", "the-villager-speaks",
+          "the-villager-at-his-mark", "the-scene-given-back", "the-arrows-back", "the-lamp-blinks"})
+        EXPECT_NE(output.find("Autoplay 'cutscene-road': step '" + std::string(step) + "' done after "),
+                  std::string::npos)
+            << step << "\n"
+            << output;
+    EXPECT_NE(output.find("of scene 'CutsceneSandbox'"), std::string::npos) << output;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
+#include "engine/timeline/TimelineSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameTypes.h"
@@ -47,6 +48,7 @@ inline engine::InputSystem& SetUpLikeTheGame(engine::testing::TestEngine& t,
     t->AddModule<engine::PhysicsWorld>(engine::PhysicsSettings::FromProject(t->Project()));
     t->AddModule<engine::NavigationWorld>(engine::NavMeshSettings::FromProject(t->Project()));
     t->AddModule<engine::TweenManager>();
+    t->AddModule<engine::TimelineSystem>();
     t->AddModule<engine::AnimationSystem>();
     t->AddModule<engine::CameraSystem>();
     t->AddModule<engine::AudioSystem>(std::make_unique<engine::NullAudioBackend>());

@@ -3,6 +3,7 @@
 #include "engine/core/ConfigurationError.h"
 #include "engine/core/Log.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/CutsceneAutoplays.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
@@ -33,6 +34,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     RaidAutoplays::AddTo(registry);
     MapAutoplays::AddTo(registry);
     TutorialAutoplays::AddTo(registry);
+    CutsceneAutoplays::AddTo(registry);
     return registry;
 }
 

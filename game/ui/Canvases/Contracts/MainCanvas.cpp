@@ -1,7 +1,9 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
@@ -9,6 +11,7 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
+#include "game/ui/Canvases/Contracts/CutsceneCanvasUI.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/SpentResourcesCanvas.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
@@ -38,6 +41,7 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_openGlobalMapButton", _openGlobalMapButton);
     visitor("_craftBenchOrderUI", _craftBenchOrderUI);
     visitor("_tutorialCanvas", _tutorialCanvas);
+    visitor("_cutsceneCanvasUI", _cutsceneCanvasUI);
 }
 
 void MainCanvas::InitializeSquadWindows()
@@ -66,6 +70,26 @@ void MainCanvas::InitializeSquadWindows()
         upgradeScreen->Construct(*_gameAds, audio, *_remote, *inventory);
         upgradeScreen->Initialize();
     }
+}
+
+void MainCanvas::GatherGameplayCanvases()
+{
+    const engine::Component* screens[] = {_jobSelectionUI.Get(),   _openGlobalMapButton.Get(),  _floatingWindows.Get(),
+                                          _soldierUpgradeUI.Get(), _spentResourcesCanvas.Get(), _globalMapUI.Get(),
+                                          _raidFinalUI.Get(),      _craftBenchOrderUI.Get(),    _reviveUI.Get(),
+                                          _tutorialCanvas.Get()};
+    _gameplayCanvases.clear();
+    for (const engine::Component* screen : screens)
+        if (screen)
+            if (engine::Canvas* canvas = screen->GetGameObject().GetComponent<engine::Canvas>())
+                _gameplayCanvases.emplace_back(canvas);
+}
+
+void MainCanvas::SetGamePlayCanvasesEnabled(bool enabled)
+{
+    for (const auto& canvas : _gameplayCanvases)
+        if (engine::Canvas* live = canvas.Get())
+            live->SetEnabled(enabled);
 }
 
 void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
@@ -119,6 +143,9 @@ void MainCanvas::Initialize()
         mapScreen->Initialize();
     if (Tutorial::TutorialCanvas* tutorial = _tutorialCanvas.Get())
         tutorial->Initialize();
+    if (Cutscnes::CutsceneCanvasUI* cutsceneCanvas = _cutsceneCanvasUI.Get())
+        cutsceneCanvas->Initialize();
+    GatherGameplayCanvases();
     VisualSelectionUI* selection = _jobSelectionUI.Get();
     if (!selection)
         return;

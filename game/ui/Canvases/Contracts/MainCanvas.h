@@ -4,6 +4,13 @@
 #include "engine/core/Ref.h"
 #include "game/core/ServiceLocator/Contracts/ILevelService.h"
 
+#include <vector>
+
+namespace engine
+{
+class Canvas;
+}
+
 namespace Quorvane::Core::AnalyticsAndAdvertisement
 {
 class IGameAds;
@@ -78,6 +85,11 @@ namespace Quorvane::UI::Tutorial
 class TutorialCanvas;
 }
 
+namespace Quorvane::UI::Cutscnes
+{
+class CutsceneCanvasUI;
+}
+
 namespace Quorvane::UI::SpentResources
 {
 class SpentResourcesCanvas;
@@ -94,7 +106,8 @@ class VisualSelectionUI;
 
 // The level's UI root, a level service. Of its screens, the floating windows, the offer claim screen, the
 // spent-resources canvas, the variant selection screen, the soldier upgrade screen, the world-map screen with its
-// raid windows, the HUD's world-map button, the craft-bench order window and the tutorial hands stand so far.
+// raid windows, the HUD's world-map button, the craft-bench order window, the tutorial hands and the cut-scene
+// bars stand so far.
 class MainCanvas : public engine::Component, public ILevelService
 {
 public:
@@ -112,8 +125,17 @@ public:
     // Starts the world-map button, the revive screen hidden, the floating windows and the soldier upgrade screen
     // with the level's main inventory, the world-map screen with its windows closed, the craft order window
     // hidden, the tutorial hands' pool, and the selection screen, letting every opener of the level's progression
-    // open the latter once paid.
+    // open the latter once paid. Then it starts the cut-scene bars hidden and gathers the gameplay canvases.
     void Initialize();
+
+    // Switches the drawing of every gathered gameplay canvas, in gathering order: the canvas on the object of the
+    // selection screen, the world-map button, the floating windows, the soldier upgrade screen, the spent-resources
+    // canvas, the world-map screen, the raid reward screen, the craft order window, the revive screen and the
+    // tutorial hands, each that the canvas has and that carries a canvas of its own. The offer claim screen and
+    // the cut-scene bars stay. What lies under a switched-off canvas keeps its per-frame work. Valid after
+    // Initialize.
+    void SetGamePlayCanvasesEnabled(bool enabled);
+    const std::vector<engine::Ref<engine::Canvas>>& GameplayCanvases() const { return _gameplayCanvases; }
 
     // Null when the canvas has none set.
     FloatingWindows::FloatingWindowsCanvas* FloatingWindows() const { return _floatingWindows.Get(); }
@@ -136,11 +158,14 @@ public:
     CraftBenches::CraftBenchOrderUI* CraftBenchOrderUI() const { return _craftBenchOrderUI.Get(); }
     // Null when the canvas has none set.
     Tutorial::TutorialCanvas* TutorialCanvas() const { return _tutorialCanvas.Get(); }
+    // Null when the canvas has none set.
+    Cutscnes::CutsceneCanvasUI* CutsceneCanvasUI() const { return _cutsceneCanvasUI.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 private:
     void InitializeSquadWindows();
+    void GatherGameplayCanvases();
 
     engine::Ref<FloatingWindows::FloatingWindowsCanvas> _floatingWindows;
     engine::Ref<OfferClaimUI> _offerClaimUI;
@@ -153,6 +178,8 @@ private:
     engine::Ref<CharacterUI::OpenGlobalMapButton> _openGlobalMapButton;
     engine::Ref<CraftBenches::CraftBenchOrderUI> _craftBenchOrderUI;
     engine::Ref<Tutorial::TutorialCanvas> _tutorialCanvas;
+    engine::Ref<Cutscnes::CutsceneCanvasUI> _cutsceneCanvasUI;
+    std::vector<engine::Ref<engine::Canvas>> _gameplayCanvases;
 
     engine::Ref<Progression::LevelProgression> _levelProgression;
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;

@@ -7,8 +7,8 @@ namespace QuorvaneTests
 {
 
 // The level's player input without a joystick: counts its blockers, keeps what it is told of the joystick's
-// visibility and hands out the hero it is given.
-class StubPlayerInput final : public engine::Component, public Quorvane::Characters::IPlayerInput
+// visibility and hands out the hero it is given. A test's input derives from it to watch the calls.
+class StubPlayerInput : public engine::Component, public Quorvane::Characters::IPlayerInput
 {
 public:
     bool InputIsEnabled() const override { return blockers == 0; }

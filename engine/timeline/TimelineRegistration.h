@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine
+{
+
+class ComponentRegistry;
+
+void RegisterTimelineComponents(ComponentRegistry& registry);
+
+} // namespace engine
