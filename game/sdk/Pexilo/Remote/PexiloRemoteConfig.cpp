@@ -57,7 +57,8 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
     const auto same = [](char a, char b)
     { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
+    // An empty part is found in every text, an empty one too.
+    return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 // "True" or "False" in any letter case; none for anything else.
