@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 #include "tests/game/sdk/RemoteFixture.h"
 
 #include <atomic>
@@ -316,6 +317,7 @@ TEST_F(RemoteConfigLoad, AGoodDocumentIsAppliedAndCachedAsReceived)
     EXPECT_TRUE(config.gdpr);
     EXPECT_EQ(config.adsConfig.after_start, 20) << "the US tier's timing";
     EXPECT_EQ(config.adsConfig.between_interstitial, 50);
+    EXPECT_EQ(PexiloSpace::PexiloLocalization::GetLocalizedText("gdpr_title"), "Your privacy") << "the texts set up";
     EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
     ExpectNoTokenLogged();
 }

@@ -9,6 +9,7 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/TestEngine.h"
 #include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -117,4 +118,12 @@ TEST_F(RemoteShippedDocument, AppliesOnAFirstRun)
               std::vector<std::string>{"Local GameConfig for version 0.1.0 not found"});
     EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
     EXPECT_EQ(PexiloRemoteConfig::Current().remoteJsonConfig.localization.size(), Read().localization.size());
+}
+
+TEST_F(RemoteShippedDocument, GivesTheSdkItsTexts)
+{
+    PexiloRemoteConfig::LoadLocalGameConfig(engine::ProjectSettings::Current().BuildText("gameId"),
+                                            engine::Application::Version());
+    EXPECT_EQ(PexiloSpace::PexiloLocalization::GetLocalizedText("gdpr_accept"), "ACCEPT");
+    EXPECT_TRUE(PexiloSpace::PexiloLocalization::NoLocalizationKey("gdpr_term_of_use_link"));
 }

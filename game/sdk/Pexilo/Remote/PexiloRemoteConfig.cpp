@@ -10,6 +10,7 @@
 #include "engine/serialize/JsonRecordReader.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/sdk/Pexilo/Remote/RemoteConfigResponse.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -235,6 +236,7 @@ void PexiloRemoteConfig::EmbedConfig(std::string_view jsonString, const std::str
 void PexiloRemoteConfig::Apply(const PexiloRemoteJSONConfig& document)
 {
     remoteJsonConfig = document;
+    PexiloLocalization::Setup(document.localization);
     gameSettings = document.game_settings;
     gameInternalSettings = document.internals;
     adsConfig = document.ad_config;
