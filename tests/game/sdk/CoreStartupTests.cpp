@@ -183,3 +183,17 @@ TEST_F(CoreStartupTest, TheStartContextHoldsTheVersionStampAndTheStartUpsMillise
     EXPECT_THAT(ContextOf(start[0]), ::testing::MatchesRegex("16-05-2024; Load time: 25[0-9][0-9]ms"));
     EXPECT_EQ(Contexts("app_store"), std::vector<std::string>{"desktop"});
 }
+
+TEST_F(CoreStartupTest, TheNativeSidesMessagesAreKeptAndAnUnknownOneIsWarnedOf)
+{
+    StartSdk();
+    Plugin().ClearCalls();
+    Plugin().PostMessage("TrackingPopupCallback", "authorized");
+    Plugin().PostMessage("GetFcmTokenFromIos", "push-token");
+    Plugin().PostMessage("NoSuchCallback", "x");
+    engine.Step();
+    EXPECT_EQ(PexiloManager::trackingPopupStatus(), "authorized");
+    EXPECT_EQ(PexiloManager::FCMTokenFromIos(), "push-token");
+    EXPECT_TRUE(Plugin().EventNames().empty()) << "nothing is sent for them";
+    EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Warning, "'NoSuchCallback'"));
+}
