@@ -2,6 +2,8 @@
 
 #include "game/sdk/Pexilo/Ads/PexiloAds.h"
 #include "game/sdk/Pexilo/Contracts/PexiloManager.h"
+#include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 
 #include <utility>
 
@@ -15,6 +17,16 @@ bool Pexilo::initialized()
 const std::string& Pexilo::appVersion()
 {
     return PexiloManager::appVersion();
+}
+
+RemoteGameConfig& Pexilo::remoteConfig()
+{
+    return PexiloManager::remoteConfig();
+}
+
+bool Pexilo::debug()
+{
+    return PexiloSpace::PexiloRemoteConfig::Current().debug;
 }
 
 void Pexilo::Init()
@@ -145,6 +157,16 @@ void Pexilo::ShowRewarded(std::string_view placement, std::function<void(bool)> 
 void Pexilo::ShowRatePopup()
 {
     PexiloManager::ShowRatePopup();
+}
+
+void Pexilo::ShowGDPRPopup()
+{
+    PexiloSpace::GdprPopup::ShowPopup();
+}
+
+engine::Routine Pexilo::GetServerTime(std::function<void(std::int64_t)> onServerTime)
+{
+    return PexiloManager::GetServerTime(std::move(onServerTime));
 }
 
 void Pexilo::LogGameLoadTime()
