@@ -3,6 +3,7 @@
 // text as it came. And without a configuration server nothing is sent at all.
 
 #include "engine/core/Log.h"
+#include "game/sdk/Pexilo/Contracts/PexiloManager.h"
 #include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 #include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 #include "tests/game/sdk/RemoteFixture.h"
@@ -305,6 +306,8 @@ TEST_F(RemoteConfigLoad, AGoodDocumentIsAppliedAndCachedAsReceived)
     EXPECT_TRUE(config.remoteJsonConfig.game_config.AllGameWeatherEnabled) << "the served block replaced the cached";
     EXPECT_TRUE(config.remoteJsonConfig.game_config.AutoShowRvVariant);
     EXPECT_EQ(config.remoteJsonConfig.game_config.CrossPromoData, R"({"enabled": true})");
+    EXPECT_TRUE(PexiloSpace::PexiloManager::remoteConfig().AutoShowRvVariant) << "the core holds the game's block";
+    EXPECT_EQ(PexiloSpace::PexiloManager::remoteConfig().CrossPromoData, R"({"enabled": true})");
     EXPECT_EQ(config.gameSettings.adjust_id, "adj-app");
     EXPECT_TRUE(config.gameInternalSettings.offline_time_enabled);
     EXPECT_EQ(config.adsInternalSettings.banner_id, "b-1");
@@ -326,6 +329,8 @@ TEST_F(RemoteConfigLoad, TheRequestsCarryTheirPathsQueryAndHeader)
 {
     Serve(Make("Good", [](Case&) {}));
     MountContent(server.Url("/"));
+    PexiloSpace::PexiloManager::deviceIDFA() = "6f1c2a3b-0000-4000-8000-00000000abcd";
+    PexiloSpace::PexiloManager::deviceId() = "device-7";
     RunRemoteConfig();
 
     std::lock_guard lock(seen.mutex);
@@ -338,8 +343,10 @@ TEST_F(RemoteConfigLoad, TheRequestsCarryTheirPathsQueryAndHeader)
     EXPECT_GE(requestId, 100000000);
     EXPECT_LT(requestId, 900000000);
     EXPECT_EQ(query.find("request_id")->second.size(), 9u);
-    EXPECT_EQ(query.count("device_idfa"), 1u);
-    EXPECT_EQ(query.count("device_id"), 1u);
+    ASSERT_EQ(query.count("device_idfa"), 1u);
+    EXPECT_EQ(query.find("device_idfa")->second, "6f1c2a3b-0000-4000-8000-00000000abcd");
+    ASSERT_EQ(query.count("device_id"), 1u);
+    EXPECT_EQ(query.find("device_id")->second, "device-7");
     EXPECT_EQ(seen.paths[1], "/doc");
     EXPECT_EQ(seen.authorizations[1], "") << "the document request goes without the token";
 }
