@@ -10,6 +10,7 @@
 #include "engine/serialize/JsonRecordReader.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/sdk/Pexilo/Remote/RemoteConfigResponse.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,7 +58,8 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part)
 {
     const auto same = [](char a, char b)
     { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); };
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
+    // An empty part is found in every text, an empty one too.
+    return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 // "True" or "False" in any letter case; none for anything else.
@@ -234,6 +236,7 @@ void PexiloRemoteConfig::EmbedConfig(std::string_view jsonString, const std::str
 void PexiloRemoteConfig::Apply(const PexiloRemoteJSONConfig& document)
 {
     remoteJsonConfig = document;
+    PexiloLocalization::Setup(document.localization);
     gameSettings = document.game_settings;
     gameInternalSettings = document.internals;
     adsConfig = document.ad_config;
