@@ -378,3 +378,21 @@ TEST_F(RemoteConfigLoad, WithoutAServerNothingIsSentAndTheLocalCopyApplies)
     EXPECT_EQ(PexiloRemoteConfig::Current().adsConfig.after_start, 11) << "the cached copy applies";
     EXPECT_EQ(ReadCache(), CachedDocument);
 }
+
+TEST_F(RemoteConfigLoad, TheNextStartOfTheSameBuildFindsTheDownloadedCopy)
+{
+    Serve(Make("Good", [](Case&) {}));
+    MountContent(server.Url("/"));
+    RunRemoteConfig();
+
+    engine::EngineSettings settings;
+    settings.persistentDataPath = t.DataFolder();
+    engine::testing::TestEngine next(settings); // the newest engine is the current one
+    next.MountContent(content.Root());
+    PexiloRemoteConfig::LoadLocalGameConfig(std::string(GameId), std::string(BuildVersion));
+    const PexiloRemoteConfig& config = PexiloRemoteConfig::Current();
+    EXPECT_TRUE(config.gameInternalSettings.offline_time_enabled) << next.DumpLogs();
+    EXPECT_EQ(config.adsConfig.after_start, 40) << "no timing override from a local copy";
+    EXPECT_FALSE(config.debug) << "a local copy's flags are its own";
+    EXPECT_EQ(config.version, "");
+}

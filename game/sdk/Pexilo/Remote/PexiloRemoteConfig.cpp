@@ -10,10 +10,10 @@
 #include "engine/serialize/JsonRecordReader.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "game/sdk/Pexilo/Remote/RemoteConfigResponse.h"
+#include "game/sdk/Pexilo/Remote/RemoteTextRules.h"
 #include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <utility>
 
@@ -54,26 +54,6 @@ const std::string& ServerBaseUrl()
     return url ? *url : none;
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part)
-{
-    const auto same = [](char a, char b)
-    { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); };
-    // An empty part is found in every text, an empty one too.
-    return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
-}
-
-// "True" or "False" in any letter case; none for anything else.
-std::optional<bool> ParseBool(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "true")
-        return true;
-    if (lower == "false")
-        return false;
-    return std::nullopt;
-}
 } // namespace
 
 PexiloRemoteConfig& PexiloRemoteConfig::Current()
@@ -219,7 +199,7 @@ void PexiloRemoteConfig::LoadLocalGameConfig(const std::string& gameId, const st
     config.mediation_debugger = document.mediation_debugger;
     if (document.gdpr.empty())
         config.gdpr = false;
-    else if (const std::optional<bool> gdpr = ParseBool(document.gdpr))
+    else if (const std::optional<bool> gdpr = ParseTrueOrFalse(document.gdpr))
         config.gdpr = *gdpr;
     else
         engine::Log::Error("LoadLocalGameConfig Resources exception: 'gdpr' is neither True nor False");

@@ -1,0 +1,14 @@
+#include "game/sdk/Pexilo/Ads/PexiloAds.h"
+
+namespace PexiloSpace
+{
+
+void PexiloAds::StopBannerAutoRefresh()
+{
+}
+
+void PexiloAds::StartBannerAutoRefresh()
+{
+}
+
+} // namespace PexiloSpace
