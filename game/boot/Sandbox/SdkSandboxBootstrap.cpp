@@ -1,7 +1,6 @@
 #include "game/boot/Sandbox/SdkSandboxBootstrap.h"
 
-#include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
-#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
+#include "game/sdk/Pexilo/Contracts/Pexilo.h"
 
 namespace Quorvane::Boot
 {
@@ -13,11 +12,11 @@ void SdkSandboxBootstrap::Bootstrap()
 
 void SdkSandboxBootstrap::Update()
 {
-    if (!_waiting || !PexiloSpace::PexiloRemoteConfig::Current().initialized)
+    if (!_waiting || !Pexilo::initialized())
         return;
     _waiting = false;
     SetEnabled(false);
-    PexiloSpace::GdprPopup::ShowPopup();
+    Pexilo::ShowGDPRPopup();
 }
 
 } // namespace Quorvane::Boot

@@ -5,9 +5,9 @@
 namespace Quorvane::Boot
 {
 
-// The SDK sandbox's own step, after the default bootstrap: it opens the SDK's consent window once the SDK's
-// remote configuration has been applied (its texts are in then, and the links that choose the window's layout).
-// Where the SDK never starts, the window never opens.
+// The SDK sandbox's own step, after the default bootstrap: it opens the SDK's consent window once the SDK is
+// initialised (its remote configuration is applied then: the window's texts, and the links that choose its
+// layout). Where the SDK never starts, the window never opens.
 class SdkSandboxBootstrap final : public Core::Bootstrapper
 {
 public:

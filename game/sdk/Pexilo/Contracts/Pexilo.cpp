@@ -2,6 +2,7 @@
 
 #include "game/sdk/Pexilo/Ads/PexiloAds.h"
 #include "game/sdk/Pexilo/Contracts/PexiloManager.h"
+#include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
 
 #include <utility>
 
@@ -155,4 +156,9 @@ void Pexilo::LogGameLoadTime()
 void Pexilo::CrashReportKey(std::string_view key, std::string_view value)
 {
     PexiloManager::CrashReportKey(key, value);
+}
+
+void Pexilo::ShowGDPRPopup()
+{
+    PexiloSpace::GdprPopup::ShowPopup();
 }

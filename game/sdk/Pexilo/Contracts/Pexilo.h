@@ -52,4 +52,7 @@ public:
     // "game_start" with the load time, once per run.
     static void LogGameLoadTime();
     static void CrashReportKey(std::string_view key, std::string_view value);
+
+    // The SDK's consent window; in the GDPR region the ad SDK's own consent dialog instead.
+    static void ShowGDPRPopup();
 };
