@@ -3,6 +3,7 @@
 // text as it came. And without a configuration server nothing is sent at all.
 
 #include "engine/core/Log.h"
+#include "game/sdk/Pexilo/Contracts/PexiloManager.h"
 #include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 #include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 #include "tests/game/sdk/RemoteFixture.h"
@@ -326,6 +327,8 @@ TEST_F(RemoteConfigLoad, TheRequestsCarryTheirPathsQueryAndHeader)
 {
     Serve(Make("Good", [](Case&) {}));
     MountContent(server.Url("/"));
+    PexiloSpace::PexiloManager::deviceIDFA() = "6f1c2a3b-0000-4000-8000-00000000abcd";
+    PexiloSpace::PexiloManager::deviceId() = "device-7";
     RunRemoteConfig();
 
     std::lock_guard lock(seen.mutex);
@@ -338,8 +341,10 @@ TEST_F(RemoteConfigLoad, TheRequestsCarryTheirPathsQueryAndHeader)
     EXPECT_GE(requestId, 100000000);
     EXPECT_LT(requestId, 900000000);
     EXPECT_EQ(query.find("request_id")->second.size(), 9u);
-    EXPECT_EQ(query.count("device_idfa"), 1u);
-    EXPECT_EQ(query.count("device_id"), 1u);
+    ASSERT_EQ(query.count("device_idfa"), 1u);
+    EXPECT_EQ(query.find("device_idfa")->second, "6f1c2a3b-0000-4000-8000-00000000abcd");
+    ASSERT_EQ(query.count("device_id"), 1u);
+    EXPECT_EQ(query.find("device_id")->second, "device-7");
     EXPECT_EQ(seen.paths[1], "/doc");
     EXPECT_EQ(seen.authorizations[1], "") << "the document request goes without the token";
 }

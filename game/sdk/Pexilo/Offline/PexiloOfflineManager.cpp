@@ -2,7 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/sdk/Pexilo/Contracts/PexiloManager.h"
 #include "game/sdk/Pexilo/Offline/PexiloServerManager.h"
+#include "game/sdk/Pexilo/PexiloPlatformManager.h"
+#include "game/sdk/Pexilo/PexiloSavedSettings.h"
 #include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 
 #include <cmath>
@@ -10,22 +13,6 @@
 
 namespace PexiloSpace
 {
-
-namespace
-{
-// What the SDK core keeps for the loop: the gathered seconds of its settings record, the record's save and the
-// event road.
-struct CoreSeams
-{
-    float offlineTime = 0.0f;
-};
-float& OfflineSeconds()
-{
-    return engine::Engine::Current().Part<CoreSeams>().offlineTime;
-}
-void SaveSettingsFile() {}
-void SendCoreEvent(std::string_view, std::string_view) {}
-} // namespace
 
 PexiloOfflineManager& PexiloOfflineManager::Current()
 {
@@ -37,6 +24,7 @@ void PexiloOfflineManager::StartTracking(engine::Component& host)
     PexiloOfflineManager& offline = Current();
     if (offline._tracking && offline._host)
         return;
+    offline.WaitForSecounds = PexiloManager::offlineWaitForSeconds();
     offline._host = engine::Ref<engine::Component>(&host);
     offline._tracking = true;
     offline._startTime = 0.0f;
@@ -71,7 +59,7 @@ engine::Routine PexiloOfflineManager::OfflineTimeTracker()
     co_await PexiloServerManager::GetServerTime([&serverTime](std::int64_t time) { serverTime = time; });
     PexiloOfflineManager& offline = Current();
     offline._isServerOffline = IsServerOffline(serverTime);
-    float& gathered = OfflineSeconds();
+    float& gathered = PexiloManager::pexiloSavedSettings().offlineTime;
     if (!offline._isServerOffline)
     {
         if (gathered == 0.0f)
@@ -94,7 +82,8 @@ engine::Routine PexiloOfflineManager::OfflineTimeTracker()
 
 void PexiloOfflineManager::SaveOfflineTime()
 {
-    SaveSettingsFile();
+    // The core's record is the one the loop changes: written whole, as every writer of the file does.
+    PexiloManager::SaveSettings();
 }
 
 std::string PexiloOfflineManager::AdjustTimeForAnalytics(float seconds)
@@ -105,7 +94,7 @@ std::string PexiloOfflineManager::AdjustTimeForAnalytics(float seconds)
 
 void PexiloOfflineManager::SendEvent(std::string_view context)
 {
-    SendCoreEvent("offline_time", context);
+    PexiloPlatformManager::SendEvent("offline_time", 0, 0, context, "", "", "", "", 0.0, true);
 }
 
 } // namespace PexiloSpace

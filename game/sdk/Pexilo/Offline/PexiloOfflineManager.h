@@ -22,13 +22,12 @@ class PexiloOfflineManager
 public:
     static PexiloOfflineManager& Current();
 
-    // The least span added at once. [Units: s of real time] [Limit: > 0]
+    // The least span added at once, the core's offlineWaitForSeconds from the start on. [Units: s of real time]
+    // [Limit: > 0]
     float WaitForSecounds = 10.0f;
-    // The settings file's path, for messages.
-    std::string SavePath;
 
     // Starts the loop as a routine of `host` (the SDK core's component); a second start while it runs does
-    // nothing.
+    // nothing. The seconds gathered are the core's settings record's `offlineTime`, saved with the record.
     static void StartTracking(engine::Component& host);
     // Stops the loop; acts only when the configuration switches tracking on and a loop was started.
     static void CancelOfflineTask();

@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/serialize/JsonRecordReader.h"
-#include "engine/serialize/ProjectSettings.h"
+#include "game/sdk/Pexilo/Contracts/PexiloManager.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 
 #include <memory>
 #include <utility>
@@ -13,17 +14,16 @@ namespace PexiloSpace
 
 engine::Routine PexiloServerManager::GetServerTime(std::function<void(std::int64_t)> onServerTime)
 {
-    const engine::ProjectSettings& project = engine::ProjectSettings::Current();
-    const std::string* base = project.FindBuildText("serverBaseUrl");
-    if (!base || base->empty())
+    const std::string& base = PexiloRemoteConfig::ServerBaseUrl();
+    if (base.empty())
     {
         onServerTime(-1);
         co_return;
     }
     engine::WebRequestOptions options;
-    options.headers.push_back({"Authorization", "Bearer " + project.BuildText("appToken")});
+    options.headers.push_back({"Authorization", "Bearer " + PexiloManager::appToken()});
     options.timeoutSeconds = TimeoutSeconds;
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(*base + "info", std::move(options));
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(base + "info", std::move(options));
     co_await request->Wait();
     if (!request->IsSuccess() || request->Status() != 200)
     {

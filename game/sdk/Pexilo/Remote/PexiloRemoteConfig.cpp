@@ -9,6 +9,8 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/JsonRecordReader.h"
 #include "engine/serialize/ProjectSettings.h"
+#include "game/sdk/Pexilo/Contracts/PexiloManager.h"
+#include "game/sdk/Pexilo/PexiloConfig.h"
 #include "game/sdk/Pexilo/Remote/RemoteConfigResponse.h"
 #include "game/sdk/Pexilo/Remote/RemoteTextRules.h"
 #include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
@@ -24,41 +26,18 @@ namespace
 {
 constexpr std::string_view DocumentName = "remote config";
 
-// What the SDK core gives the routine.
-const std::string& GameId()
-{
-    return engine::ProjectSettings::Current().BuildText("gameId");
-}
-const std::string& AppToken()
-{
-    return engine::ProjectSettings::Current().BuildText("appToken");
-}
-std::string DeviceIdfa()
-{
-    return {};
-}
-std::string DeviceId()
-{
-    return {};
-}
-std::string Campaign()
-{
-    return {};
-}
-
-// The configuration server's address, "" when the build sets none.
-const std::string& ServerBaseUrl()
-{
-    static const std::string none;
-    const std::string* url = engine::ProjectSettings::Current().FindBuildText("serverBaseUrl");
-    return url ? *url : none;
-}
-
 } // namespace
 
 PexiloRemoteConfig& PexiloRemoteConfig::Current()
 {
     return engine::Engine::Current().Part<PexiloRemoteConfig>();
+}
+
+const std::string& PexiloRemoteConfig::ServerBaseUrl()
+{
+    static const std::string none;
+    const std::string* url = engine::ProjectSettings::Current().FindBuildText("serverBaseUrl");
+    return url ? *url : none;
 }
 
 std::string PexiloRemoteConfig::GameConfigName(std::string_view gameId, std::string_view version)
@@ -77,7 +56,7 @@ std::string PexiloRemoteConfig::ShippedGameConfigPath(std::string_view gameId, s
 
 engine::Routine PexiloRemoteConfig::RemoteConfigRoutine()
 {
-    const std::string gameId = GameId();
+    const std::string gameId = PexiloConfig::gameId();
     LoadLocalGameConfig(gameId, engine::Application::Version());
 
     if (ServerBaseUrl().empty())
@@ -119,7 +98,7 @@ engine::Routine PexiloRemoteConfig::RemoteConfigRoutine()
     config.mediation_debugger = response.mediation_debugger;
     config.gdpr = response.gdpr;
     config.country = response.country;
-    UpdateAdTimingSettings(config.adsConfig, Campaign(), config.country);
+    UpdateAdTimingSettings(config.adsConfig, PexiloManager::campaign(), config.country);
     // As received: a member that failed to read fails again at the next start, and is logged there too.
     EmbedConfig(*text, gameId);
     config.initialized = true;
@@ -131,7 +110,7 @@ engine::Routine PexiloRemoteConfig::GetRemoteConfig(std::string url, bool useAut
 {
     engine::WebRequestOptions options;
     if (useAuth)
-        options.headers.push_back({"Authorization", "Bearer " + AppToken()});
+        options.headers.push_back({"Authorization", "Bearer " + PexiloManager::appToken()});
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url, std::move(options));
     co_await request->Wait();
     if (IsWebRequestError(*request))
@@ -149,15 +128,15 @@ std::string PexiloRemoteConfig::BuildRemoteConfigUrl()
 {
     std::string url = ServerBaseUrl();
     url += "configs/version/";
-    url += GameId();
+    url += PexiloConfig::gameId();
     url += '/';
     url += engine::Application::Version();
     url += "?request_id=";
     url += std::to_string(engine::Random::Range(100000000, 900000000));
     url += "&device_idfa=";
-    url += DeviceIdfa();
+    url += PexiloManager::deviceIDFA();
     url += "&device_id=";
-    url += DeviceId();
+    url += PexiloManager::deviceId();
     return url;
 }
 

@@ -55,6 +55,9 @@ public:
     bool initialized = false;
 
     // --- loading
+    // The configuration server's address from the build settings ("serverBaseUrl", ending in "/"); empty when
+    // none is set, and then nothing is sent to it.
+    static const std::string& ServerBaseUrl();
     // The whole load, hosted by the SDK core's component; ends with `initialized` raised.
     static engine::Routine RemoteConfigRoutine();
     // Applies the cached document, else the shipped one; with neither the built-in values stay.
