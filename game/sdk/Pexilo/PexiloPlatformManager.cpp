@@ -96,8 +96,8 @@ std::string PexiloPlatformManager::GetPushToken()
     return Plugin().GetFcmTokeForPexiloAnalytic();
 }
 
-void PexiloPlatformManager::ReportAdRevenue(std::string_view adType, double adRevenue,
-                                            std::string_view adNetworkName, std::string_view adUnitIdentifier)
+void PexiloPlatformManager::ReportAdRevenue(std::string_view adType, double adRevenue, std::string_view adNetworkName,
+                                            std::string_view adUnitIdentifier)
 {
     Plugin().FirebaseAdRevenue(adType, adRevenue, adNetworkName, adUnitIdentifier);
 }

@@ -10,8 +10,8 @@
 #include "game/sdk/Pexilo/PexiloSavedSettings.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "tests/game/sdk/CoreFixture.h"
 
 #include <filesystem>
-#include <unistd.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 using PexiloSpace::PexiloManager;
 using Quorvane::Tests::Sdk::CoreFixture;
@@ -92,8 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "00000000000000000000000000000001", true},
         SettingsCase{"not_an_object", "[1,2,3]", "00000000000000000000000000000001", 0, "",
                      "00000000000000000000000000000001", true},
-        SettingsCase{"empty", "", "00000000000000000000000000000001", 0, "", "00000000000000000000000000000001",
-                     true}),
+        SettingsCase{"empty", "", "00000000000000000000000000000001", 0, "", "00000000000000000000000000000001", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreSettingsTest, TheSavedAttributionAndOfflineTimeReachTheCore)

@@ -82,6 +82,8 @@ TEST_F(CoreStartupTest, TheStartUpHookStartsTheSdkBeforeTheFirstSceneAndTheRouti
     ASSERT_EQ(init.size(), 1u);
     EXPECT_THAT(init[0].arguments, ElementsAre(PexiloManager::appToken(), std::string(GameId)));
     EXPECT_EQ(PexiloManager::appToken(), "d2ef0c22-5c62-46d1-aed6-2481ebb2e52d");
+    for (const engine::LogEntry& entry : engine.Logs().Entries())
+        EXPECT_EQ(entry.message.find(PexiloManager::appToken()), std::string::npos) << entry.message;
 }
 
 TEST_P(CoreConsentTest, NothingPastTheConsentStepHappensUntilThePluginAnswersDone)
@@ -109,7 +111,8 @@ TEST_P(CoreConsentTest, NothingPastTheConsentStepHappensUntilThePluginAnswersDon
 }
 
 INSTANTIATE_TEST_SUITE_P(Consent, CoreConsentTest,
-                         ::testing::Values(ConsentCase{"late", 8.0, ""}, ConsentCase{"after_another_status", 2.0, "Error"},
+                         ::testing::Values(ConsentCase{"late", 8.0, ""},
+                                           ConsentCase{"after_another_status", 2.0, "Error"},
                                            ConsentCase{"never", -1.0, ""},
                                            ConsentCase{"never_after_another_status", -1.0, "Dismissed"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -142,7 +145,8 @@ TEST_F(CoreStartupTest, FailingAdvertisingIdReadsAreLoggedAndGiveTheAllZeroId)
     EXPECT_EQ(engine.CountLogs(engine::LogLevel::Error), 0) << engine.DumpLogs();
     const auto start = Events("app_start");
     ASSERT_EQ(start.size(), 1u);
-    EXPECT_THAT(start[0].arguments[1], ::testing::HasSubstr("\"device_idfa\":\"00000000-0000-0000-0000-000000000000\""));
+    EXPECT_THAT(start[0].arguments[1],
+                ::testing::HasSubstr("\"device_idfa\":\"00000000-0000-0000-0000-000000000000\""));
 }
 
 TEST_F(CoreStartupTest, ASecondInitDoesNothing)

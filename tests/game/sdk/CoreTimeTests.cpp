@@ -64,17 +64,16 @@ TEST_P(CoreFocusTest, FocusBackAfter120SecondsStartsTheNativeSideAgain)
     EXPECT_EQ(PexiloManager::timePause(), c.lostAt) << "not cleared";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Away, CoreFocusTest,
-    ::testing::Values(FocusCase{"focus_119s", 1'735'689'600, 119, false, false},
-                      FocusCase{"focus_120s", 1'735'689'600, 120, false, true},
-                      FocusCase{"paused_120s", 1'735'689'600, 120, true, true},
-                      FocusCase{"paused_119s", 1'735'689'600, 119, true, false},
-                      // Away across 2038-01-19 03:14:07 UTC, where 32-bit seconds run out.
-                      FocusCase{"across_2038_119s", Last32BitSecond - 60, 119, false, false},
-                      FocusCase{"across_2038_120s", Last32BitSecond - 60, 120, false, true},
-                      FocusCase{"after_2038_120s", Last32BitSecond + 1000, 120, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Away, CoreFocusTest,
+                         ::testing::Values(FocusCase{"focus_119s", 1'735'689'600, 119, false, false},
+                                           FocusCase{"focus_120s", 1'735'689'600, 120, false, true},
+                                           FocusCase{"paused_120s", 1'735'689'600, 120, true, true},
+                                           FocusCase{"paused_119s", 1'735'689'600, 119, true, false},
+                                           // Away across 2038-01-19 03:14:07 UTC, where 32-bit seconds run out.
+                                           FocusCase{"across_2038_119s", Last32BitSecond - 60, 119, false, false},
+                                           FocusCase{"across_2038_120s", Last32BitSecond - 60, 120, false, true},
+                                           FocusCase{"after_2038_120s", Last32BitSecond + 1000, 120, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoreTimeTest, FocusRegainedWithoutALossDoesNothing)
 {
@@ -93,12 +92,8 @@ TEST_F(CoreTimeTest, TheTimestampRoundsToTheNearestSecondHalvesToEven)
         std::int64_t ticksPastBase;
         std::int64_t seconds;
     };
-    const Case cases[] = {{0, 1'735'689'600},
-                          {4'999'999, 1'735'689'600},
-                          {5'000'000, 1'735'689'600},
-                          {5'000'001, 1'735'689'601},
-                          {15'000'000, 1'735'689'602},
-                          {25'000'000, 1'735'689'602}};
+    const Case cases[] = {{0, 1'735'689'600},         {4'999'999, 1'735'689'600},  {5'000'000, 1'735'689'600},
+                          {5'000'001, 1'735'689'601}, {15'000'000, 1'735'689'602}, {25'000'000, 1'735'689'602}};
     for (const Case& c : cases)
     {
         engine::Clock::SetFixed(base + c.ticksPastBase);

@@ -105,7 +105,8 @@ TEST_P(PipelineRevenueTest, ARevenueOfMinusOneOrLessStaysZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Revenues, PipelineRevenueTest,
-                         ::testing::Values(RevenueCase{"minus_one", -1.0, "0"}, RevenueCase{"below_minus_one", -2.5, "0"},
+                         ::testing::Values(RevenueCase{"minus_one", -1.0, "0"},
+                                           RevenueCase{"below_minus_one", -2.5, "0"},
                                            RevenueCase{"just_above_minus_one", -0.5, "-0.5"},
                                            RevenueCase{"zero", 0.0, "0"}, RevenueCase{"small", 0.0125, "0.0125"},
                                            RevenueCase{"whole", 3.0, "3"}),

@@ -3,12 +3,8 @@
 namespace PexiloSpace
 {
 
-void PexiloAds::StopBannerAutoRefresh()
-{
-}
+void PexiloAds::StopBannerAutoRefresh() {}
 
-void PexiloAds::StartBannerAutoRefresh()
-{
-}
+void PexiloAds::StartBannerAutoRefresh() {}
 
 } // namespace PexiloSpace

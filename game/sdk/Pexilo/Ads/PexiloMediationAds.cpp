@@ -3,17 +3,11 @@
 namespace PexiloSpace
 {
 
-void PexiloMediationAds::Init()
-{
-}
+void PexiloMediationAds::Init() {}
 
-void PexiloMediationAds::ShowBanner()
-{
-}
+void PexiloMediationAds::ShowBanner() {}
 
-void PexiloMediationAds::HideBanner()
-{
-}
+void PexiloMediationAds::HideBanner() {}
 
 bool PexiloMediationAds::ShowInterstitial(std::string_view placement,
                                           const std::function<void(bool)>& onInterstitialCallback)

@@ -3,6 +3,7 @@
 #include "game/sdk/Pexilo/Ads/PexiloAds.h"
 #include "game/sdk/Pexilo/Contracts/PexiloManager.h"
 #include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 
 #include <utility>
 
@@ -16,6 +17,16 @@ bool Pexilo::initialized()
 const std::string& Pexilo::appVersion()
 {
     return PexiloManager::appVersion();
+}
+
+RemoteGameConfig& Pexilo::remoteConfig()
+{
+    return PexiloManager::remoteConfig();
+}
+
+bool Pexilo::debug()
+{
+    return PexiloSpace::PexiloRemoteConfig::Current().debug;
 }
 
 void Pexilo::Init()
@@ -148,6 +159,16 @@ void Pexilo::ShowRatePopup()
     PexiloManager::ShowRatePopup();
 }
 
+void Pexilo::ShowGDPRPopup()
+{
+    PexiloSpace::GdprPopup::ShowPopup();
+}
+
+engine::Routine Pexilo::GetServerTime(std::function<void(std::int64_t)> onServerTime)
+{
+    return PexiloManager::GetServerTime(std::move(onServerTime));
+}
+
 void Pexilo::LogGameLoadTime()
 {
     PexiloManager::LogGameLoadTime();
@@ -156,9 +177,4 @@ void Pexilo::LogGameLoadTime()
 void Pexilo::CrashReportKey(std::string_view key, std::string_view value)
 {
     PexiloManager::CrashReportKey(key, value);
-}
-
-void Pexilo::ShowGDPRPopup()
-{
-    PexiloSpace::GdprPopup::ShowPopup();
 }

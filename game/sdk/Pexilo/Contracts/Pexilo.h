@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 struct RemoteGameConfig;
+
+namespace engine
+{
+class Routine;
+}
 
 // The facade through which the game and the SDK's features call the maker's SDK. Every operation forwards to
 // the SDK's core or modules; it keeps no state.
@@ -14,6 +20,8 @@ public:
     static bool initialized();
     static const std::string& appVersion();
     static RemoteGameConfig& remoteConfig();
+    // The remote configuration's "debug".
+    static bool debug();
 
     // Starts the SDK once per engine; a second call does nothing.
     static void Init();
@@ -49,10 +57,11 @@ public:
     static void ShowRewarded(std::string_view placement, std::function<void(bool)> onRewardedCallback);
 
     static void ShowRatePopup();
+    // Opens the consent window (the settings screen's privacy button).
+    static void ShowGDPRPopup();
+    // Delivers the configuration server's time in seconds, or -1; awaited by the caller's routine.
+    static engine::Routine GetServerTime(std::function<void(std::int64_t)> onServerTime);
     // "game_start" with the load time, once per run.
     static void LogGameLoadTime();
     static void CrashReportKey(std::string_view key, std::string_view value);
-
-    // The SDK's consent window; in the GDPR region the ad SDK's own consent dialog instead.
-    static void ShowGDPRPopup();
 };

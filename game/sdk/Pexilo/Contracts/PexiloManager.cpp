@@ -25,10 +25,15 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "game/sdk/Pexilo/Ads/PexiloMediationAds.h"
 #include "game/sdk/Pexilo/Attribution/PexiloAttribution.h"
+#include "game/sdk/Pexilo/Offline/PexiloOfflineManager.h"
+#include "game/sdk/Pexilo/Offline/PexiloServerManager.h"
 #include "game/sdk/Pexilo/PexiloConfig.h"
 #include "game/sdk/Pexilo/PexiloDebug.h"
 #include "game/sdk/Pexilo/PexiloPlatformManager.h"
 #include "game/sdk/Pexilo/PexiloSavedSettings.h"
+#include "game/sdk/Pexilo/Remote/Contracts/RemoteGameConfig.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalization.h"
 
 #include <cmath>
 #include <exception>
@@ -66,6 +71,7 @@ struct PexiloManager::State
     std::string trackingPopupStatus;
     std::string googleCMPPopupStatus;
     std::string FCMTokenFromIos;
+    RemoteGameConfig remoteConfig;
     // The start-up's stopwatch: from Init to initialized. [Units: s of unscaled time]
     double stopwatchStart = 0.0;
     double stopwatchElapsed = 0.0;
@@ -106,52 +112,9 @@ constexpr std::string_view ConsentDone = "Done";
 // How often the start-up looks whether the remote configuration is done. [Units: s of unscaled time]
 constexpr double RemoteConfigPollSeconds = 0.1;
 
-// What the core reads of the remote configuration.
-engine::Routine RemoteConfigRoutine()
+const PexiloRemoteConfig& Remote()
 {
-    co_return;
-}
-bool RemoteConfigInitialized()
-{
-    return true;
-}
-std::string RemoteVersion()
-{
-    return {};
-}
-std::string RemoteAdjustId()
-{
-    return {};
-}
-std::string RemoteFacebookId()
-{
-    return {};
-}
-int RemoteAdjustLevelEnd()
-{
-    return -1;
-}
-std::string RemoteAdjustLevelEndToken()
-{
-    return {};
-}
-int RemoteFirebaseLevelEnd()
-{
-    return -1;
-}
-bool RemoteOfflineTimeEnabled()
-{
-    return false;
-}
-bool RemoteDebug()
-{
-    return false;
-}
-void StartOfflineTracking()
-{
-}
-void StopOfflineTracking()
-{
+    return PexiloRemoteConfig::Current();
 }
 } // namespace
 
@@ -208,20 +171,20 @@ engine::Routine PexiloManager::InitRoutine()
     co_await CheckIdfa();
     CrashReportKey("app_init", "");
 
-    StartRoutine(RemoteConfigRoutine());
-    while (!RemoteConfigInitialized())
+    StartRoutine(PexiloRemoteConfig::RemoteConfigRoutine());
+    while (!Remote().initialized)
         co_await engine::WaitForSecondsRealtime{RemoteConfigPollSeconds};
     CrashReportKey("remote_config_init", "");
 
     State& state = CurrentState();
-    if (std::string version = RemoteVersion(); !version.empty())
-        state.appVersion = std::move(version);
+    if (!Remote().version.empty())
+        state.appVersion = Remote().version;
 
     PexiloPlatformManager::Init(appToken(), PexiloConfig::gameId());
-    if (!RemoteAdjustId().empty())
+    if (!Remote().gameSettings.adjust_id.empty())
         PexiloAttribution::Init();
     CrashReportKey("adjust_init", "");
-    if (!RemoteFacebookId().empty())
+    if (!Remote().gameSettings.facebook_id.empty())
         PexiloPlatformManager::initializeFB();
     PexiloMediationAds::Init();
 
@@ -238,8 +201,13 @@ engine::Routine PexiloManager::InitRoutine()
     SendEvent("fcm_token", PexiloPlatformManager::GetPushToken());
 
     StartRoutine(PingRoutine());
-    if (RemoteOfflineTimeEnabled())
-        StartOfflineTracking();
+    if (Remote().gameInternalSettings.offline_time_enabled)
+    {
+        PexiloOfflineManager& offline = PexiloOfflineManager::Current();
+        offline.WaitForSecounds = offlineWaitForSeconds();
+        offline.SavePath = state.pexiloSavePath;
+        PexiloOfflineManager::StartTracking(*this);
+    }
 }
 
 engine::Routine PexiloManager::CheckIdfa()
@@ -348,6 +316,10 @@ PexiloSavedSettings& PexiloManager::pexiloSavedSettings()
 {
     return CurrentState().pexiloSavedSettings;
 }
+RemoteGameConfig& PexiloManager::remoteConfig()
+{
+    return CurrentState().remoteConfig;
+}
 const std::string& PexiloManager::pexiloSavePath()
 {
     return CurrentState().pexiloSavePath;
@@ -390,7 +362,7 @@ const std::string& PexiloManager::FCMTokenFromIos()
 }
 bool PexiloManager::IsDebuggable()
 {
-    return RemoteDebug();
+    return Remote().debug;
 }
 bool PexiloManager::CheckSource()
 {
@@ -476,8 +448,7 @@ void PexiloManager::LogGameLoadTime()
     if (state.isLoadTimeAlreadySent)
         return;
     state.isLoadTimeAlreadySent = true;
-    const std::int64_t loadTime =
-        CurrentTimestampInSeconds() - PexiloPlatformManager::GetApplicationStartTimestamp();
+    const std::int64_t loadTime = CurrentTimestampInSeconds() - PexiloPlatformManager::GetApplicationStartTimestamp();
     CrashReportKey("game_start", "");
     SendEvent("game_start",
               fmt::format("{{\"load_time\": \" {}\",\"session_nr\": \"{}\"}}", loadTime, state.gameStartCount));
@@ -510,9 +481,9 @@ void PexiloManager::SendAdEvent(std::string_view eventName, std::string_view pla
                                      batchMode);
 }
 
-void PexiloManager::SendAdEvent(std::string_view eventName, std::string_view placement,
-                                std::string_view networkName, std::string_view networkPlacementID, double revenue,
-                                std::string_view context, bool batchMode)
+void PexiloManager::SendAdEvent(std::string_view eventName, std::string_view placement, std::string_view networkName,
+                                std::string_view networkPlacementID, double revenue, std::string_view context,
+                                bool batchMode)
 {
     const PexiloSavedSettings& saved = CurrentState().pexiloSavedSettings;
     PexiloPlatformManager::SendEvent(eventName, saved.level, saved.stage, context, "", placement, networkName,
@@ -556,12 +527,11 @@ void PexiloManager::LevelComplete(int level, std::string_view context)
 {
     SendEvent("level_complete", level, 0, context);
     CurrentState().levelStarted = false;
-    const int adjustLevelEnd = RemoteAdjustLevelEnd();
-    if (level == adjustLevelEnd && adjustLevelEnd > 0)
-        if (const std::string token = RemoteAdjustLevelEndToken(); !token.empty())
-            engine::NativePlatform::Attribution().TrackEvent(token, {{"level", std::to_string(level)}});
-    const int firebaseLevelEnd = RemoteFirebaseLevelEnd();
-    if (level == firebaseLevelEnd && firebaseLevelEnd > 0)
+    const PexiloGameSettings& settings = Remote().gameSettings;
+    if (level == settings.adjust_level_end && settings.adjust_level_end > 0 && !settings.adjust_level_end_token.empty())
+        engine::NativePlatform::Attribution().TrackEvent(settings.adjust_level_end_token,
+                                                         {{"level", std::to_string(level)}});
+    if (level == settings.firebase_level_end && settings.firebase_level_end > 0)
         PexiloPlatformManager::ReportLevelEnd(level);
 }
 
@@ -622,6 +592,23 @@ void PexiloManager::CrashReportKey(std::string_view key, std::string_view value)
 void PexiloManager::ShowRatePopup()
 {
     PexiloPlatformManager::showRatePopup();
+}
+
+engine::Routine PexiloManager::GetServerTime(std::function<void(std::int64_t)> onServerTime)
+{
+    return PexiloServerManager::GetServerTime(std::move(onServerTime));
+}
+
+std::string PexiloManager::GetLocalizedText(std::string_view key, std::optional<std::string_view> val1,
+                                            std::optional<std::string_view> val2, std::optional<std::string_view> val3,
+                                            std::optional<std::string_view> val4, std::optional<std::string_view> val5)
+{
+    return PexiloLocalization::GetLocalizedText(key, val1, val2, val3, val4, val5);
+}
+
+void PexiloManager::OverrideLanguage(PexiloLanguages language)
+{
+    PexiloLocalization::OverrideLanguage(language);
 }
 
 engine::Routine PexiloManager::PingRoutine()
@@ -744,7 +731,7 @@ void PexiloManager::OnDisable()
         GetEngine().RemoveLogSink(state.debug);
         state.debugListening = false;
     }
-    StopOfflineTracking();
+    PexiloOfflineManager::CancelOfflineTask();
 }
 
 void PexiloManager::Update()

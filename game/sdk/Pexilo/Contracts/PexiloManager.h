@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ namespace PexiloSpace
 {
 
 struct PexiloSavedSettings;
+enum class PexiloLanguages;
 
 // The maker's SDK core: its start-up, the device and install data every event carries, the settings file,
 // focus and pause, the load-time report and the event operations. All of its state is the current engine's
@@ -122,6 +124,16 @@ public:
     static void RewardedButtonActive(std::string_view placement);
     static void CrashReportKey(std::string_view key, std::string_view value);
     static void ShowRatePopup();
+    // Delivers the configuration server's time in seconds, or -1; awaited by the caller's routine.
+    static engine::Routine GetServerTime(std::function<void(std::int64_t)> onServerTime);
+
+    // --- the SDK's texts
+    static std::string GetLocalizedText(std::string_view key, std::optional<std::string_view> val1 = std::nullopt,
+                                        std::optional<std::string_view> val2 = std::nullopt,
+                                        std::optional<std::string_view> val3 = std::nullopt,
+                                        std::optional<std::string_view> val4 = std::nullopt,
+                                        std::optional<std::string_view> val5 = std::nullopt);
+    static void OverrideLanguage(PexiloLanguages language);
 
     // --- the ads module
     static void ShowBanner();
