@@ -306,6 +306,8 @@ TEST_F(RemoteConfigLoad, AGoodDocumentIsAppliedAndCachedAsReceived)
     EXPECT_TRUE(config.remoteJsonConfig.game_config.AllGameWeatherEnabled) << "the served block replaced the cached";
     EXPECT_TRUE(config.remoteJsonConfig.game_config.AutoShowRvVariant);
     EXPECT_EQ(config.remoteJsonConfig.game_config.CrossPromoData, R"({"enabled": true})");
+    EXPECT_TRUE(PexiloSpace::PexiloManager::remoteConfig().AutoShowRvVariant) << "the core holds the game's block";
+    EXPECT_EQ(PexiloSpace::PexiloManager::remoteConfig().CrossPromoData, R"({"enabled": true})");
     EXPECT_EQ(config.gameSettings.adjust_id, "adj-app");
     EXPECT_TRUE(config.gameInternalSettings.offline_time_enabled);
     EXPECT_EQ(config.adsInternalSettings.banner_id, "b-1");

@@ -25,6 +25,8 @@ public:
     // The least span added at once, the core's offlineWaitForSeconds from the start on. [Units: s of real time]
     // [Limit: > 0]
     float WaitForSecounds = 10.0f;
+    // The settings file's path, as the core set it; the seconds are saved with the core's record.
+    std::string SavePath;
 
     // Starts the loop as a routine of `host` (the SDK core's component); a second start while it runs does
     // nothing. The seconds gathered are the core's settings record's `offlineTime`, saved with the record.

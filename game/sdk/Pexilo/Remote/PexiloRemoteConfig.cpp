@@ -196,6 +196,7 @@ void PexiloRemoteConfig::Apply(const PexiloRemoteJSONConfig& document)
 {
     remoteJsonConfig = document;
     PexiloLocalization::Setup(document.localization);
+    PexiloManager::remoteConfig() = document.game_config;
     gameSettings = document.game_settings;
     gameInternalSettings = document.internals;
     adsConfig = document.ad_config;
