@@ -38,11 +38,14 @@ TEST_F(SdkSandboxTest, TheConsentWindowOpensOnceTheSdkIsInitialised)
     for (int frame = 0; frame < 600 && !Pexilo::initialized(); ++frame)
         t.Step(1);
     ASSERT_TRUE(Pexilo::initialized()) << t.DumpLogs();
-    t.Step(1);
+    t.Step(2); // the frame the window opens in, and the one its texts start in
     engine::GameObject* window = ConsentWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->ActiveInHierarchy());
     EXPECT_TRUE(window->GetTransform().Find("Window/TestWindowWithAccept")->GetGameObject().ActiveSelf());
+    // In the device's language, from the shipped configuration.
+    EXPECT_EQ(window->GetTransform().Find("Window/Title")->GetGameObject().GetComponent<engine::Text>()->GetText(),
+              "Deine Privatsphäre");
     EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
 }
 
