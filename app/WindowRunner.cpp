@@ -2,9 +2,11 @@
 
 #include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/WebRequestSystem.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 
 namespace Quorvane::App
 {
@@ -14,6 +16,17 @@ namespace
 constexpr float HeadlessFrameTime = 1.0f / 60.0f;
 constexpr long HeadlessDefaultFrames = 600;
 constexpr int DefaultFrameRate = 60;
+
+// Headless frames outrun real time, so a web request would span no frames at all: while one is in flight, each
+// frame waits up to its own length of real time for the answer, and the request takes about as many frames as it
+// would with a window. With nothing in flight this costs one check.
+void PaceToTheNetwork(engine::Engine& engine)
+{
+    engine::WebRequestSystem* web = engine.FindModule<engine::WebRequestSystem>();
+    if (web && web->InFlightCount() > 0)
+        web->WaitForDelivery(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<float>(HeadlessFrameTime)));
+}
 } // namespace
 
 long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed)
@@ -49,6 +62,8 @@ long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed)
             delta = frame == 0 ? static_cast<float>(frameSeconds) : static_cast<float>(elapsed);
             previous = now;
         }
+        else
+            PaceToTheNetwork(engine);
         engine.Frame(delta);
         ++frame;
         if (engine.QuitRequested() || QuitSignalReceived() != 0)

@@ -16,8 +16,9 @@ struct RunLimits
 };
 
 // Runs frames until a limit is reached or the game quits (closing the window or SIGTERM/SIGINT asks it to). With a
-// window it runs in real time at the target frame rate; headless it steps a fixed 1/60 s as fast as it can, ten seconds
-// of game time when no limit is given and it is not to run until the game quits. Returns the frames run.
+// window it runs in real time at the target frame rate; headless it steps a fixed 1/60 s as fast as it can (while a web
+// request is in flight, no faster than real time), ten seconds of game time when no limit is given and it is not to run
+// until the game quits. Returns the frames run.
 long RunFrames(engine::Engine& engine, const RunLimits& limits, bool windowed);
 
 } // namespace Quorvane::App

@@ -14,6 +14,8 @@ find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # ALSA, only to hand its messages to our log (SDL itself opens ALSA at run time).
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
+# ICU, for casing texts of any script (the maker's SDK texts).
+find_package(ICU REQUIRED COMPONENTS uc)
 
 # Bullet's config gives variables only; wrap them in one target.
 add_library(quorvane_bullet INTERFACE)

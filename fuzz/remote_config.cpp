@@ -1,11 +1,14 @@
 // Both record readers take any text: nothing throws and nothing crashes, whatever the text. What a reader
 // took in is written again, and that text reads back to the very same record (the writer's output is the
-// readers' input). The records have the remote configuration's shape and the settings file's.
+// readers' input). The records are the SDK's own: the remote document, the version answer, the server's time,
+// and one of the settings file's shape. Seeded with the shipped document (corpus/remote_config).
 
 #include "engine/core/Engine.h"
 #include "engine/serialize/JsonRecordReader.h"
 #include "engine/serialize/JsonRecordWriter.h"
-#include "tests/engine/serialize/DocumentRecords.h"
+#include "game/sdk/Pexilo/Offline/PexiloServerManager.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteJSONConfig.h"
+#include "game/sdk/Pexilo/Remote/RemoteConfigResponse.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,51 +19,8 @@
 namespace
 {
 using namespace engine;
-using namespace engine::testing::records;
 
-struct GameConfig
-{
-    bool AllGameWeatherEnabled = true;
-    std::string AppOpenAdsData;
-    std::vector<std::string> OfferwallProgressionData;
-    void Reflect(FieldVisitor& v)
-    {
-        v("AllGameWeatherEnabled", AllGameWeatherEnabled);
-        v("AppOpenAdsData", AppOpenAdsData);
-        v("OfferwallProgressionData", OfferwallProgressionData);
-    }
-};
-
-struct Placement
-{
-    std::string placement;
-    std::string status;
-    void Reflect(FieldVisitor& v)
-    {
-        v("placement", placement);
-        v("status", status);
-    }
-};
-
-struct Document
-{
-    GameConfig game_config;
-    AdsBlock ad_config;
-    std::vector<Placement> ads_placements;
-    std::string version;
-    bool debug = false;
-    std::string gdpr;
-    void Reflect(FieldVisitor& v)
-    {
-        v("game_config", game_config);
-        v("ad_config", ad_config);
-        v("ads_placements", ads_placements);
-        v("version", version);
-        v("debug", debug);
-        v("gdpr", gdpr);
-    }
-};
-
+// The settings file's shape.
 struct Settings
 {
     std::string deviceId;
@@ -93,6 +53,17 @@ template <class T> void ReadsBack(const T& record)
     if (!JsonRecordReader::ReadRecord(written, again, "fuzz") || JsonRecordWriter::Write(again) != written)
         std::abort();
 }
+
+// The document reader (names without case) and the record reader (exact names) over the same text.
+template <class T> void ReadsBoth(std::string_view text)
+{
+    T document;
+    if (JsonRecordReader::ReadDocument(text, document, "fuzz"))
+        ReadsBack(document);
+    T exact;
+    if (JsonRecordReader::ReadRecord(text, exact, "fuzz"))
+        ReadsBack(exact);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -103,14 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Engine engine;
     engine.AddLogSink(silent);
-    Document document;
-    if (JsonRecordReader::ReadDocument(text, document, "fuzz"))
-        ReadsBack(document);
-    Document exact;
-    if (JsonRecordReader::ReadRecord(text, exact, "fuzz"))
-        ReadsBack(exact);
-    Settings settings;
-    if (JsonRecordReader::ReadRecord(text, settings, "fuzz"))
-        ReadsBack(settings);
+    ReadsBoth<PexiloSpace::PexiloRemoteJSONConfig>(text);
+    ReadsBoth<PexiloSpace::RemoteConfigResponse>(text);
+    ReadsBoth<PexiloSpace::PexiloServerManager::PexiloServerTime>(text);
+    ReadsBoth<Settings>(text);
     return 0;
 }

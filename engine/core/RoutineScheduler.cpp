@@ -39,12 +39,14 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine)
     state->hostHandle = host.Handle();
     state->root.promise().state = state.get();
     RoutineState& ref = *state;
+    const RoutineHandle handle{ref.id};
     _routines.push_back(std::move(state));
-    // A routine runs up to its first wait inside the call that starts it.
+    // A routine runs up to its first wait inside the call that starts it; one that ends there is compacted
+    // away at once, so the handle is taken before.
     Advance(ref);
     if (_ticking == 0)
         Compact();
-    return RoutineHandle{ref.id};
+    return handle;
 }
 
 void RoutineScheduler::Advance(RoutineState& state)

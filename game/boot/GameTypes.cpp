@@ -25,6 +25,7 @@
 #include "game/boot/Sandbox/SandboxLookout.h"
 #include "game/boot/Sandbox/SandboxOrbSender.h"
 #include "game/boot/Sandbox/SandboxPatrol.h"
+#include "game/boot/Sandbox/SdkSandboxBootstrap.h"
 #include "game/boot/Sandbox/SquadSandboxCandidateMaker.h"
 #include "game/boot/Sandbox/SquadSandboxGate.h"
 #include "game/boot/Sandbox/TutorialSandboxBootstrap.h"
@@ -85,6 +86,8 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<BossSandboxBootstrap>("BossSandboxBootstrap");
     registry.Register<SandboxCatapultTimer>("SandboxCatapultTimer");
     registry.Register<SandboxOrbSender>("SandboxOrbSender");
+    // The SDK sandbox
+    registry.Register<SdkSandboxBootstrap>("SdkSandboxBootstrap");
 }
 
 } // namespace Quorvane::Boot

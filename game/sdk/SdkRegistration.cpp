@@ -4,7 +4,9 @@
 #include "game/sdk/Ads/GameInterstitialAdsPlayer.h"
 #include "game/sdk/Ads/VandrelAds.h"
 #include "game/sdk/Analytics/VandrelAnalytics.h"
+#include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
 #include "game/sdk/Pexilo/PexiloStarter.h"
+#include "game/sdk/Pexilo/Texts/PexiloLocalizationText.h"
 #include "game/sdk/Remote/VandrelRemote.h"
 
 namespace Quorvane::Core::AnalyticsAndAdvertisement
@@ -19,6 +21,9 @@ void SdkRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VandrelAds>("VandrelAds");
     registry.Register<VandrelRemote>("VandrelRemote");
     registry.Register<GameInterstitialAdsPlayer>("GameInterstitialAdsPlayer");
+    // The SDK's texts and consent window
+    registry.Register<PexiloSpace::PexiloLocalizationText>("PexiloLocalizationText");
+    registry.Register<PexiloSpace::GdprPopup>("GdprPopup");
 }
 
 } // namespace Quorvane::Core::AnalyticsAndAdvertisement

@@ -250,6 +250,25 @@ TEST_F(RoutineTest, StopOneAndStopAll)
     EXPECT_EQ(b, 1);
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInsideItsStartGivesAHandleThatStopsNothing)
+{
+    int ran = 0;
+    const auto endsAtOnce = [](int& count) -> Routine
+    {
+        ++count;
+        co_return;
+    };
+    int other = 0;
+    host->StartRoutine(WaitThen(0.1, other));
+    const RoutineHandle handle = host->StartRoutine(endsAtOnce(ran));
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(handle) << "started, even though it has ended";
+    host->StopRoutine(handle);
+    t.StepSeconds(0.3);
+    EXPECT_EQ(other, 1) << "the stop named only the ended routine";
+    EXPECT_EQ(t->Routines().RunningCount(), 0);
+}
+
 TEST_F(RoutineTest, AwaitingAChildRunsItToTheEndFirst)
 {
     std::vector<int> trace;

@@ -1,0 +1,10 @@
+#include "game/sdk/Pexilo/Ads/PexiloAds.h"
+
+namespace PexiloSpace
+{
+
+void PexiloAds::StopBannerAutoRefresh() {}
+
+void PexiloAds::StartBannerAutoRefresh() {}
+
+} // namespace PexiloSpace
