@@ -1,4 +1,5 @@
 #include "game/core/SaveLoad/UniqueObjectData.h"
+#include "game/economy/IdleIncome/Contracts/IGlobalGameProgression.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/ObjectProgressionData.h"
 #include "game/level/Progression/Contracts/ObjectWithVisualProgressionData.h"
@@ -7,7 +8,9 @@
 #include "game/level/Progression/Contracts/ProgressionGroup.h"
 #include "tests/game/economy/support/EconomyWorld.h"
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,6 +93,18 @@ public:
     std::vector<std::string>* journal = nullptr;
 };
 
+// Notes in the journal when the scene is marked finished.
+class FinishedScene final : public engine::Object, public Quorvane::Core::GameProgression::IGlobalGameProgression
+{
+public:
+    SceneFinishedEvent& SceneFinished() override { return finished; }
+    void MarkCurrentSceneProgressAsFinished() override { journal->push_back("Finished"); }
+    void MarkSceneProgressAsFinished(Quorvane::Core::SceneData&) override {}
+    bool IsSceneProgressionCompleted(const Quorvane::Core::SceneData&) const override { return false; }
+    SceneFinishedEvent finished;
+    std::vector<std::string>* journal = nullptr;
+};
+
 class ProgressionTest : public EconomyWorldTest
 {
 protected:
@@ -110,7 +125,8 @@ protected:
         CompleteGroupType completedWhen = CompleteGroupType::LastTargetCompleted;
     };
 
-    LevelProgression& MakeProgression(const std::vector<GroupSpec>& specs)
+    LevelProgression& MakeProgression(const std::vector<GroupSpec>& specs, TestStep* finalStep = nullptr,
+                                      FinishedScene* finishedScene = nullptr)
     {
         auto& progression = Scene().CreateGameObject("Progression").AddComponent<LevelProgression>();
         std::vector<ProgressionGroup> groups;
@@ -126,12 +142,28 @@ protected:
             groups.push_back(group);
         }
         SetField(progression, "_fullProgression", groups);
-        progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
-                              engine::Ref<ISaveLoadSystem>(*saveLoad));
+        if (finalStep)
+            SetField(progression, "_optionalFinalTarget", engine::Ref<ProgressTarget>(*finalStep));
+        if (finishedScene)
+        {
+            finishedScene->journal = &journal;
+            progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
+                                  engine::Ref<ISaveLoadSystem>(*saveLoad),
+                                  engine::Ref<Quorvane::Core::GameProgression::IGlobalGameProgression>(*finishedScene));
+        }
+        else
+            progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
+                                  engine::Ref<ISaveLoadSystem>(*saveLoad));
         progression.Initialize();
         progression.ShowedNewTarget().Subscribe([this](ProgressTarget& step)
                                                 { journal.push_back("Shown:" + step.GetGameObject().Name()); });
         return progression;
+    }
+
+    void JournalCompletions(LevelProgression& progression)
+    {
+        progression.CompletedTarget().Subscribe([this](ProgressTarget& step)
+                                                { journal.push_back("Done:" + step.GetGameObject().Name()); });
     }
 
     std::vector<std::string> journal;
@@ -269,6 +301,135 @@ TEST_F(ProgressionTest, AGroupOfAllTargetsCompletesOnlyOnceEveryStepHasCompleted
     a.CompleteTarget();
     EXPECT_EQ(progression.CurrentGroupIndex(), 1);
     EXPECT_EQ(progression.CurrentTarget(), &c);
+}
+
+struct ResumeCase
+{
+    SavingType saving;
+    std::vector<std::string> atInitialize;
+    std::vector<std::string> afterC;
+    bool savedAfterC;
+};
+
+class ResumeTest : public ProgressionTest, public ::testing::WithParamInterface<ResumeCase>
+{
+};
+
+// Steps [A..E] with A and B saved: each opened step found at Initialize moves the pointer on and marks the next
+// unopened step active while every step is hidden, so C and D are both armed; the group then resumes at C.
+TEST_P(ResumeTest, TwoSavedStepsArmTheNextTwoAndTheGroupResumesAtTheFirstUnopenedOne)
+{
+    const ResumeCase& param = GetParam();
+    Start();
+    SceneScope().SaveBool("A_opened", true);
+    SceneScope().SaveBool("B_opened", true);
+    std::vector<TestStep*> steps;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        steps.push_back(&MakeStep(name));
+    TestStep& c = *steps[2];
+    TestStep& d = *steps[3];
+    journal.clear();
+    LevelProgression& progression = MakeProgression({{steps, param.saving}});
+    std::vector<std::string> atInitialize;
+    for (const std::string& entry : journal)
+        if (entry.find(".Init") == std::string::npos && entry.find(".Construct") == std::string::npos)
+            atInitialize.push_back(entry);
+    EXPECT_EQ(atInitialize, param.atInitialize);
+    EXPECT_FALSE(c.GetGameObject().ActiveSelf()) << "armed while hidden";
+    EXPECT_EQ(progression.Groups()[0].CurrentTarget(), &d) << "the last step made current at Initialize";
+    JournalCompletions(progression);
+
+    journal.clear();
+    progression.LoadAndActivateProgression();
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.ShowImmediate", "A.Open", "Done:A", "B.ShowImmediate", "B.Open",
+                                                 "Done:B", "C.Show", "D.Show", "E.Show", "Shown:C", "C.Active"}))
+        << "C is marked active a second time";
+    EXPECT_EQ(progression.CurrentTarget(), &c);
+    std::vector<bool> active;
+    for (TestStep* step : steps)
+        active.push_back(step->IsActiveTarget());
+    EXPECT_EQ(active, (std::vector<bool>{false, false, true, true, false})) << "D keeps its flag";
+
+    journal.clear();
+    c.CompleteTarget();
+    EXPECT_EQ(journal, param.afterC);
+    EXPECT_EQ(progression.CurrentTarget(), &d);
+    EXPECT_EQ(SceneScope().GetBool("C_opened", false), param.savedAfterC);
+    EXPECT_FALSE(SceneScope().GetBool("D_opened", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSavingRules, ResumeTest,
+    ::testing::Values(ResumeCase{SavingType::EachTarget,
+                                 {"C.Active", "A.Save", "D.Active", "B.Save"},
+                                 {"Done:C", "Shown:D", "D.Active", "C.Save"},
+                                 true},
+                      ResumeCase{
+                          SavingType::Completed, {"C.Active", "D.Active"}, {"Done:C", "Shown:D", "D.Active"}, false}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info)
+    { return info.param.saving == SavingType::EachTarget ? std::string("EachTarget") : std::string("Completed"); });
+
+TEST_F(ProgressionTest, AGroupSavedOnlyWhenCompletedIsPlayedAgainFromItsStartAfterAnInterruption)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    TestStep& b = MakeStep("B");
+    TestStep& c = MakeStep("C");
+    LevelProgression& first = MakeProgression({{{&a, &b, &c}, SavingType::Completed}});
+    first.LoadAndActivateProgression();
+    a.CompleteTarget();
+    b.CompleteTarget();
+    EXPECT_EQ(first.CurrentTarget(), &c);
+    for (const char* key : {"A_opened", "B_opened", "C_opened"})
+        EXPECT_FALSE(SceneScope().GetBool(key, false)) << key;
+
+    // The scene is loaded again before C completes.
+    TestStep& a2 = MakeStep("A");
+    TestStep& b2 = MakeStep("B");
+    TestStep& c2 = MakeStep("C");
+    LevelProgression& second = MakeProgression({{{&a2, &b2, &c2}, SavingType::Completed}});
+    second.LoadAndActivateProgression();
+    EXPECT_EQ(second.CurrentTarget(), &a2);
+    EXPECT_TRUE(second.IsFirstTarget());
+    a2.CompleteTarget();
+    b2.CompleteTarget();
+    c2.CompleteTarget();
+    for (const char* key : {"A_opened", "B_opened", "C_opened"})
+        EXPECT_TRUE(SceneScope().GetBool(key, false)) << key;
+}
+
+TEST_F(ProgressionTest, TheFinalStepFinishesTheSceneBeforeItsGroupRecordsItAndNoOtherStepDoes)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    TestStep& b = MakeStep("B");
+    TestStep& c = MakeStep("C");
+    FinishedScene finished;
+    LevelProgression& progression = MakeProgression({{{&a, &b}}, {{&c}}}, &b, &finished);
+    EXPECT_EQ(progression.GlobalGameProgression(), &finished);
+    JournalCompletions(progression);
+    progression.LoadAndActivateProgression();
+
+    journal.clear();
+    a.CompleteTarget();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Finished"), 0);
+    journal.clear();
+    b.CompleteTarget();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Finished", "Done:B", "C.Show", "Shown:C", "C.Active", "B.Save"}));
+    journal.clear();
+    b.CompleteTarget();
+    c.CompleteTarget();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Finished"), 0) << "once, and for the final step only";
+}
+
+TEST_F(ProgressionTest, AFinalStepWithoutTheGameProgressionStopsTheRun)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    EXPECT_THROW(MakeProgression({{{&a}}}, &a), std::logic_error);
+    TestStep& b = MakeStep("B");
+    LevelProgression& progression = MakeProgression({{{&b}}});
+    EXPECT_EQ(progression.GlobalGameProgression(), nullptr) << "nothing needed without a final step";
 }
 
 } // namespace
