@@ -18,6 +18,7 @@
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
+#include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -95,6 +96,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Map::RaidProgressDisplay>("RaidProgressDisplay");
     // CharacterUI
     registry.Register<CharacterUI::OpenGlobalMapButton>("OpenGlobalMapButton");
+    registry.Register<Missions::MissionDisplayUI>("MissionDisplayUI");
 }
 
 } // namespace Quorvane::UI
