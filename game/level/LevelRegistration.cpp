@@ -17,6 +17,7 @@
 #include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Dialogs/Contracts/DialogOnceOnEnter.h"
+#include "game/level/Dialogs/DialogVisualsData.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
@@ -29,6 +30,8 @@
 #include "game/level/Environment/CarryableCart.h"
 #include "game/level/Environment/CartBody.h"
 #include "game/level/Environment/CartSpeedData.h"
+#include "game/level/Environment/DialogZone.h"
+#include "game/level/Environment/HideableWall.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
@@ -120,6 +123,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");
     registry.Register<Environment::DialogOnceOnEnter>("DialogOnceOnEnter");
+    registry.RegisterAsset<Dialogs::DialogVisualsData>("DialogVisualsData");
+    registry.Register<Environment::DialogZone>("DialogZone");
+    registry.Register<Environment::HideableWall>("HideableWall");
     registry.Register<Cutscenes::CharacterProviderSquadMemberUpgradeZone>("CharacterProviderSquadMemberUpgradeZone");
 
     // Doors

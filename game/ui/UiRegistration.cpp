@@ -25,6 +25,7 @@
 #include "game/ui/Screens/Contracts/SoldierUpgradeSelectionUI.h"
 #include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 #include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
+#include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Tutorial/Contracts/TutorialCanvas.h"
@@ -65,6 +66,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VisualSelectionUI>("VisualSelectionUI");
     // SpeechBubbles
     registry.Register<SpeechBubbles::SpeechBubblesCreatorPooled>("SpeechBubblesCreatorPooled");
+    registry.Register<SpeechBubbles::SpeechBubble>("SpeechBubble");
     // Canvases
     registry.Register<MainCanvas>("MainCanvas");
     registry.Register<FloatingWindows::FloatingWindowsCanvas>("FloatingWindowsCanvas");

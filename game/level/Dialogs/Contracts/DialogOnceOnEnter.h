@@ -3,16 +3,33 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace Quorvane::Characters
+{
+class Character;
+class Player;
+} // namespace Quorvane::Characters
+
 namespace Quorvane::Dialogs
 {
 class DialogData;
 }
 
+namespace Quorvane::Triggers
+{
+class PlayerTrigger;
+}
+
+namespace Quorvane::UI::SpeechBubbles
+{
+class ISpeechBubbleCreator;
+}
+
 namespace Quorvane::Environment
 {
 
-// A character says one dialog the first time the hero walks in. It stands so far as the raid levels use it: the
-// dialog it will play, which a raid's random dialog replaces; speaking comes with the dialog props.
+// A character says one dialog the first time the hero walks into the trigger (its own, or the one on this
+// object), turning his head to the hero if asked; then the prop switches its object off until the scene loads
+// again. Without a dialog or a speaker it still switches off; without any trigger it warns and stays silent.
 class DialogOnceOnEnter final : public engine::Component
 {
 public:
@@ -21,8 +38,20 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
+    void OnItemEntered(Characters::Player& hero);
+
     engine::Ref<Dialogs::DialogData> _dialogToPlay;
+    engine::Ref<Characters::Character> _dialogOwner;
+    bool _lookAtPlayer = false;
+    // [Units: s] [Limit: >= 0]
+    float _lookTime = 2.0f;
+    engine::Ref<Triggers::PlayerTrigger> _trigger;
+    engine::Ref<UI::SpeechBubbles::ISpeechBubbleCreator> _speechBubblesCreator;
 };
 
 } // namespace Quorvane::Environment

@@ -27,10 +27,17 @@ class RecordingBubbles final : public engine::Component, public Quorvane::UI::Sp
 {
 public:
     int ShownBubblesCount() const override { return static_cast<int>(said.size()); }
-    void CreateSpeechBubble(const DialogData& dialog,
-                            Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
+    Quorvane::UI::SpeechBubbles::SpeechBubble* CreateSpeechBubble(const DialogData& dialog,
+                                                                  Quorvane::UI::SpeechBubbles::DialogPlayer&) override
+    {
+        said.emplace_back(&dialog, nullptr);
+        return nullptr;
+    }
+    Quorvane::UI::SpeechBubbles::SpeechBubble*
+    CreateSpeechBubble(const DialogData& dialog, Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
     {
         said.emplace_back(&dialog, dynamic_cast<Character*>(&speaker));
+        return nullptr;
     }
     std::vector<std::pair<const DialogData*, Character*>> said;
 };

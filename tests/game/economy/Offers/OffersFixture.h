@@ -195,12 +195,20 @@ class MarkingSpeechBubbles final : public engine::Component, public Quorvane::UI
 {
 public:
     int ShownBubblesCount() const override { return 0; }
-    void CreateSpeechBubble(const DialogData& dialog,
-                            Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
+    Quorvane::UI::SpeechBubbles::SpeechBubble*
+    CreateSpeechBubble(const DialogData& dialog, Quorvane::UI::SpeechBubbles::DialogPlayer& speaker) override
     {
         journal->push_back("Bubble:" + dialog.Name());
+        speaker.SetHasSpeechBubble(true);
+        return nullptr;
+    }
+    Quorvane::UI::SpeechBubbles::SpeechBubble*
+    CreateSpeechBubble(const DialogData& dialog, Quorvane::UI::SpeechBubbles::IDialogPlayerProvider& speaker) override
+    {
         if (auto* player = speaker.GetDialogPlayer())
-            player->SetHasSpeechBubble(true);
+            return CreateSpeechBubble(dialog, *player);
+        journal->push_back("Bubble:" + dialog.Name());
+        return nullptr;
     }
     Journal* journal = nullptr;
 };
