@@ -7,6 +7,7 @@
 #include "game/level/Cutscenes/Contracts/CharacterProviderBase.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Dragon/DragonEgg.h"
+#include "game/level/Interactions/SequenceInteraction.h"
 #include "game/level/Progression/Actions/PlayCharacterAnimationProgressionAction.h"
 #include "game/level/Progression/Actions/PlayDialogProgressionAction.h"
 #include "game/level/Progression/Actions/SpawnItemsInStorageAction.h"
@@ -261,6 +262,19 @@ TEST_F(ProgressionActionsTest, AnActionWithoutItsRequiredReferenceStopsTheRunAtI
     };
     for (std::size_t i = 0; i < initializers.size(); ++i)
         EXPECT_THROW(initializers[i](), std::logic_error) << i;
+}
+
+TEST_F(ProgressionActionsTest, TheSequenceActionStartsItsSequence)
+{
+    StartLevel();
+    auto& sequence = Scene().CreateGameObject("Sequence").AddComponent<Quorvane::Interactions::SequenceInteraction>();
+    auto& action = Scene().CreateGameObject("Start").AddComponent<StartSequenceProgressionAction>();
+    SetField(action, "_sequenceToStart", engine::Ref<Quorvane::Interactions::SequenceInteraction>(sequence));
+    action.Construct();
+    action.Initialize();
+    EXPECT_EQ(sequence.PlaysCount(), 0);
+    action.InvokeAction();
+    EXPECT_EQ(sequence.PlaysCount(), 1);
 }
 
 TEST_F(ProgressionActionsTest, TheEggActionGrowsTheEggByAStep)
