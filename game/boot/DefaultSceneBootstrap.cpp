@@ -270,7 +270,8 @@ void DefaultSceneBootstrap::Construct()
     _levelCharacters->Construct(engine::Ref<Characters::ICharactersCreator>(charactersCreator),
                                 engine::Ref<Level::Weather::ILevelWeather>(weather));
     LogStep("Construct", "LevelProgression");
-    _levelProgression->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem);
+    _levelProgression->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator), _saveLoadSystem,
+                                 _globalGameProgression);
     LogStep("Construct", "LevelWorldJobs");
     _levelWorldJobs->Construct(engine::Ref<WorldResources::IWorldResourceCreator>(creator),
                                engine::Ref<MetaStorages::IMetaStorage>(inventory), _levelProgression, _saveLoadSystem);

@@ -45,6 +45,13 @@
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
 #include "game/level/Interactions/SequenceInteraction.h"
+#include "game/level/Missions/CountingMissionData.h"
+#include "game/level/Progression/Actions/PlayCharacterAnimationProgressionAction.h"
+#include "game/level/Progression/Actions/PlayDialogProgressionAction.h"
+#include "game/level/Progression/Actions/PlayInstancedParticlesProgressionAction.h"
+#include "game/level/Progression/Actions/SpawnItemsInStorageAction.h"
+#include "game/level/Progression/Actions/StartSequenceProgressionAction.h"
+#include "game/level/Progression/Actions/UpgradeEggProgressionAction.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
@@ -70,6 +77,16 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Progression
     registry.Register<Quorvane::Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Quorvane::Progression::SimpleMessageMissionData>("SimpleMessageMissionData");
+    registry.RegisterAsset<Quorvane::Missions::CountingMissionData>("CountingMissionData");
+    {
+        using namespace Quorvane::Level::Progression::Actions;
+        registry.Register<PlayCharacterAnimationProgressionAction>("PlayCharacterAnimationProgressionAction");
+        registry.Register<PlayDialogProgressionAction>("PlayDialogProgressionAction");
+        registry.Register<PlayInstancedParticlesProgressionAction>("PlayInstancedParticlesProgressionAction");
+        registry.Register<SpawnItemsInStorageAction>("SpawnItemsInStorageAction");
+        registry.Register<StartSequenceProgressionAction>("StartSequenceProgressionAction");
+        registry.Register<UpgradeEggProgressionAction>("UpgradeEggProgressionAction");
+    }
     // Dragon
     registry.Register<Quorvane::Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
     registry.Register<Environment::MainCity::DragonEgg>("DragonEgg");

@@ -19,6 +19,7 @@
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
+#include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -102,6 +103,9 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     // Cut-scene bars and health bars
     registry.Register<Cutscnes::CutsceneCanvasUI>("CutsceneCanvasUI");
     registry.Register<HealthDisplay>("HealthDisplay");
+
+    // Mission panel
+    registry.Register<Missions::MissionDisplayUI>("MissionDisplayUI");
 }
 
 } // namespace Quorvane::UI

@@ -20,4 +20,11 @@ void DragonEgg::Construct(Characters::Player& player, CameraStuff::ICameraContro
     _saveLoadSystem.Reset(&saveLoadSystem);
 }
 
+void DragonEgg::UpgradeEgg(const std::function<void()>& onCutsceneFinished)
+{
+    ++_upgradesCount;
+    if (onCutsceneFinished)
+        onCutsceneFinished();
+}
+
 } // namespace Quorvane::Environment::MainCity

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+
 namespace Quorvane::Audio
 {
 class IGlobalAudioPlayer;
@@ -40,6 +42,11 @@ public:
 
     bool IsInitialized() const { return _initialized; }
 
+    // The egg grows by a step. Until its cut-scene stands, the growth is only counted and the callback, when
+    // given, runs at once.
+    void UpgradeEgg(const std::function<void()>& onCutsceneFinished = {});
+    int UpgradesCount() const { return _upgradesCount; }
+
 private:
     engine::Ref<Characters::Player> _player;
     engine::Ref<CameraStuff::ICameraController> _cameraController;
@@ -47,6 +54,7 @@ private:
     engine::Ref<Audio::IGlobalAudioPlayer> _globalAudioPlayer;
     engine::Ref<Core::SaveLoad::ISaveLoadSystem> _saveLoadSystem;
     bool _initialized = false;
+    int _upgradesCount = 0;
 };
 
 } // namespace Quorvane::Environment::MainCity

@@ -2,8 +2,8 @@
 
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 #include <string>
 

@@ -8,9 +8,9 @@
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
-#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 
 namespace Quorvane::UI::FloatingWindows

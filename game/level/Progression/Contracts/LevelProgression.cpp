@@ -1,7 +1,9 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 
 #include "engine/serialize/FieldType.h"
+#include "game/core/Helpers/Misconfigured.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/economy/IdleIncome/Contracts/IGlobalGameProgression.h"
 #include "game/economy/Openers/JobWorldOpener.h"
 #include "game/economy/Openers/WorldOpener.h"
 #include "game/economy/WorldJobs/WorldJob.h"
@@ -14,8 +16,10 @@ namespace Quorvane::Progression
 {
 
 void LevelProgression::Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                                 engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem)
+                                 engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem,
+                                 engine::Ref<Core::GameProgression::IGlobalGameProgression> globalGameProgression)
 {
+    _globalGameProgression = std::move(globalGameProgression);
     for (ProgressionGroup& group : _fullProgression)
         group.Construct(worldResourceCreator, *this, saveLoadSystem);
 }
@@ -29,6 +33,14 @@ void LevelProgression::Initialize()
     _allWorldOpeners.reserve(_fullProgression.size());
     for (const ProgressionGroup& group : _fullProgression)
         group.AddAllWorldOpeners(_allWorldOpeners);
+    if (Level::Progression::ProgressTarget* finalTarget = _optionalFinalTarget.Get())
+    {
+        if (!_globalGameProgression)
+            Helpers::ThrowMisconfigured(*this, "LevelProgression",
+                                        "has a final step but was constructed without the game progression");
+        // Before the groups subscribe, so that the scene is finished before the step's group moves on.
+        finalTarget->Completed.Subscribe(this, &LevelProgression::OnFinalTargetCompleted);
+    }
     for (std::size_t index = 0; index < _fullProgression.size(); ++index)
         _fullProgression[index].Initialize(*this, static_cast<int>(index));
     for (const auto& opener : _allWorldOpeners)
@@ -79,6 +91,13 @@ void LevelProgression::OnNewOpenerOpened(WorldJobs::Openers::IVisualOpenable& op
             _newJobOpened.Raise(*job);
 }
 
+void LevelProgression::OnFinalTargetCompleted(Level::Progression::ProgressTarget& step)
+{
+    step.Completed.Unsubscribe(this, &LevelProgression::OnFinalTargetCompleted);
+    if (Core::GameProgression::IGlobalGameProgression* globalGameProgression = _globalGameProgression.Get())
+        globalGameProgression->MarkCurrentSceneProgressAsFinished();
+}
+
 Level::Progression::ProgressTarget* LevelProgression::CurrentTarget() const
 {
     if (_currentGroupIndex < 0 || _currentGroupIndex >= static_cast<int>(_fullProgression.size()))
@@ -102,6 +121,7 @@ void LevelProgression::OnDestroy()
 void LevelProgression::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
+    visitor("_optionalFinalTarget", _optionalFinalTarget);
     visitor("_fullProgression", _fullProgression);
 }
 

@@ -24,12 +24,18 @@ namespace Quorvane::Level::Progression
 class ProgressTarget;
 }
 
+namespace Quorvane::Core::GameProgression
+{
+class IGlobalGameProgression;
+}
+
 namespace Quorvane::Progression
 {
 
 // The scene's ordered progression: groups played one after another, one current step at a time. Only the steps'
 // records are saved; at each load the groups up to the last complete one are restored finished and the next one
-// is played. When an opener opens a target, the progression starts it working and, for a job, raises
+// is played. Completing the optional final step marks the scene finished, before its group records the
+// completion. When an opener opens a target, the progression starts it working and, for a job, raises
 // NewJobOpened with that job (also for openers re-opened from saved data).
 //
 // The scene bootstrap calls Construct, Initialize (before the world jobs initialise) and
@@ -41,9 +47,11 @@ public:
     using TargetEvent = engine::Event<Level::Progression::ProgressTarget&>;
     using CompletedEvent = engine::Event<>;
 
+    // The game progression is needed only by a progression with a final step.
     void Construct(engine::Ref<WorldResources::IWorldResourceCreator> worldResourceCreator,
-                   engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem);
-    // Once; later calls do nothing.
+                   engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem,
+                   engine::Ref<Core::GameProgression::IGlobalGameProgression> globalGameProgression = {});
+    // Once; later calls do nothing. A final step without a game progression stops the run.
     void Initialize();
     void LoadAndActivateProgression();
 
@@ -56,6 +64,10 @@ public:
     }
     const std::vector<ProgressionGroup>& Groups() const { return _fullProgression; }
     int CurrentGroupIndex() const { return _currentGroupIndex; }
+    Core::GameProgression::IGlobalGameProgression* GlobalGameProgression() const
+    {
+        return _globalGameProgression.Get();
+    }
 
     JobEvent& NewJobOpened() { return _newJobOpened; }
     void InvokeNewJobOpened(WorldJobs::WorldJob& job) { _newJobOpened.Raise(job); }
@@ -80,10 +92,13 @@ protected:
 private:
     void ActivateNextProgressionGroup(int index);
     void OnNewOpenerOpened(WorldJobs::Openers::IVisualOpenable& opened);
+    void OnFinalTargetCompleted(Level::Progression::ProgressTarget& step);
 
+    engine::Ref<Level::Progression::ProgressTarget> _optionalFinalTarget;
     std::vector<ProgressionGroup> _fullProgression;
     std::vector<engine::Ref<WorldJobs::Openers::WorldOpener>> _allWorldOpeners;
     int _currentGroupIndex = 0;
+    engine::Ref<Core::GameProgression::IGlobalGameProgression> _globalGameProgression;
     bool _initialized = false;
     JobEvent _newJobOpened;
     TargetEvent _showedNewTarget;

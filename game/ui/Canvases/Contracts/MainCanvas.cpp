@@ -17,6 +17,7 @@
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/CraftBenches/Contracts/CraftBenchOrderUI.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
+#include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -39,6 +40,7 @@ void MainCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_soldierUpgradeUI", _soldierUpgradeUI);
     visitor("_globalMapUI", _globalMapUI);
     visitor("_openGlobalMapButton", _openGlobalMapButton);
+    visitor("_missionsDisplay", _missionsDisplay);
     visitor("_craftBenchOrderUI", _craftBenchOrderUI);
     visitor("_tutorialCanvas", _tutorialCanvas);
     visitor("_cutsceneCanvasUI", _cutsceneCanvasUI);
@@ -108,6 +110,8 @@ void MainCanvas::Construct(Progression::LevelProgression& levelProgression,
         selection->Construct(gameAds, remote);
     if (CharacterUI::OpenGlobalMapButton* mapButton = _openGlobalMapButton.Get())
         mapButton->Construct(globalMap, globalGameRaidsPlayer, levelProgression);
+    if (Missions::MissionDisplayUI* missions = _missionsDisplay.Get())
+        missions->Construct(levelProgression);
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Construct({}, engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds>(gameAds));
     if (ReviveUI* revive = _reviveUI.Get())
@@ -126,6 +130,8 @@ void MainCanvas::Initialize()
 {
     if (CharacterUI::OpenGlobalMapButton* mapButton = _openGlobalMapButton.Get())
         mapButton->Initialize();
+    if (Missions::MissionDisplayUI* missions = _missionsDisplay.Get())
+        missions->Initialize();
     if (RaidFinalUI* raidFinal = _raidFinalUI.Get())
         raidFinal->Initialize();
     if (ReviveUI* revive = _reviveUI.Get())

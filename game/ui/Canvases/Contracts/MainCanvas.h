@@ -70,6 +70,11 @@ namespace Quorvane::UI::Map
 class GlobalMapUI;
 }
 
+namespace Quorvane::UI::Missions
+{
+class MissionDisplayUI;
+}
+
 namespace Quorvane::UI::CraftBenches
 {
 class CraftBenchOrderUI;
@@ -154,6 +159,8 @@ public:
     Map::GlobalMapUI* GlobalMapUI() const { return _globalMapUI.Get(); }
     // Null when the canvas has none set.
     CharacterUI::OpenGlobalMapButton* OpenGlobalMapButton() const { return _openGlobalMapButton.Get(); }
+    // The mission panel, following the level's steps. Null when the canvas has none set.
+    Missions::MissionDisplayUI* MissionsDisplay() const { return _missionsDisplay.Get(); }
     // Null when the canvas has none set.
     CraftBenches::CraftBenchOrderUI* CraftBenchOrderUI() const { return _craftBenchOrderUI.Get(); }
     // Null when the canvas has none set.
@@ -176,6 +183,7 @@ private:
     engine::Ref<SoldierUpgradeSelectionUI> _soldierUpgradeUI;
     engine::Ref<Map::GlobalMapUI> _globalMapUI;
     engine::Ref<CharacterUI::OpenGlobalMapButton> _openGlobalMapButton;
+    engine::Ref<Missions::MissionDisplayUI> _missionsDisplay;
     engine::Ref<CraftBenches::CraftBenchOrderUI> _craftBenchOrderUI;
     engine::Ref<Tutorial::TutorialCanvas> _tutorialCanvas;
     engine::Ref<Cutscnes::CutsceneCanvasUI> _cutsceneCanvasUI;

@@ -6,11 +6,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Helpers/StringUtils.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/economy/CraftBenches/CraftingItemData.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,12 +19,12 @@
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Displayers/BaseDisplayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 namespace Quorvane::UI::Map
 {

@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "engine/ui/Text.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 namespace Quorvane::UI::Map::RaidSelection
 {

@@ -9,11 +9,11 @@
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 #include <utility>
 

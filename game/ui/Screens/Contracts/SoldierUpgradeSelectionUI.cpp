@@ -13,13 +13,13 @@
 #include "game/combat/Squad/SquadSoldierProgressData.h"
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/Openers/Contracts/VisualTier.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
-#include "game/ui/Widgets/TextFormat.h"
 
 #include <string>
 

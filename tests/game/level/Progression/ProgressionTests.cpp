@@ -1,13 +1,7 @@
-#include "game/core/SaveLoad/UniqueObjectData.h"
-#include "game/level/Progression/Contracts/LevelProgression.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ObjectWithVisualProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
-#include "game/level/Progression/Contracts/ProgressionAction.h"
-#include "game/level/Progression/Contracts/ProgressionGroup.h"
-#include "tests/game/economy/support/EconomyWorld.h"
+#include "tests/game/level/Progression/ProgressionFixture.h"
 
-#include <memory>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,130 +9,6 @@ namespace QuorvaneTests
 {
 namespace
 {
-
-using Quorvane::Core::SaveLoad::ISaveLoadSystem;
-using Quorvane::Core::SaveLoad::UniqueObjectData;
-using Quorvane::Level::Progression::ProgressTarget;
-using Quorvane::Progression::CompleteGroupType;
-using Quorvane::Progression::LevelProgression;
-using Quorvane::Progression::ObjectProgressionData;
-using Quorvane::Progression::ObjectWithVisualProgressionData;
-using Quorvane::Progression::ProgressionGroup;
-using Quorvane::Progression::SavingType;
-
-// A step that completes when the test says and writes its calls to a journal ("A.Active", "A.Open").
-class TestStep final : public ProgressTarget
-{
-public:
-    bool IsOpened() const override { return data.IsOpened(); }
-    engine::Vector3 LookShowPosition() const override { return GetTransform().Position(); }
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return nullptr; }
-    std::string EventContext() const override { return data.EventContext(); }
-    Quorvane::Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return data.UniqueObjectData(); }
-    void LoadSavedData(ISaveLoadSystem& saveLoadSystem) override { data.LoadAllData(saveLoadSystem); }
-    void SaveAllData(ISaveLoadSystem& saveLoadSystem) override
-    {
-        Write("Save");
-        data.SaveAllData(saveLoadSystem);
-    }
-    void OpenFromLoadedData() override
-    {
-        Write("Open");
-        CompleteTarget();
-    }
-    void CompleteTarget() override
-    {
-        data.SetIsOpened(true);
-        InvokeCompleted();
-    }
-
-    void Reflect(engine::FieldVisitor& visitor) override
-    {
-        ProgressTarget::Reflect(visitor);
-        visitor("data", data);
-    }
-
-    ObjectProgressionData data;
-    std::vector<std::string>* journal = nullptr;
-
-protected:
-    void OnConstructed(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>, LevelProgression&,
-                       engine::Ref<ISaveLoadSystem>) override
-    {
-        Write("Construct");
-    }
-    void OnInitialized() override { Write("Init"); }
-    void OnBecameActiveTarget() override { Write("Active"); }
-    void OnShowedImmediate() override { Write("ShowImmediate"); }
-    void OnShowed() override { Write("Show"); }
-
-private:
-    void Write(const std::string& entry)
-    {
-        if (journal)
-            journal->push_back(GetGameObject().Name() + "." + entry);
-    }
-};
-
-class TestAction final : public Quorvane::Progression::ProgressionAction
-{
-public:
-    void Construct() override { journal->push_back(GetGameObject().Name() + ".Construct"); }
-    void Initialize() override { journal->push_back(GetGameObject().Name() + ".Initialize"); }
-    void InvokeAction() override { journal->push_back(GetGameObject().Name() + ".Invoke"); }
-    std::vector<std::string>* journal = nullptr;
-};
-
-class ProgressionTest : public EconomyWorldTest
-{
-protected:
-    TestStep& MakeStep(const std::string& name)
-    {
-        auto& unique = *_names.emplace_back(std::make_unique<UniqueObjectData>());
-        SetField(unique, "_uniqueName", name);
-        auto& step = Scene().CreateGameObject(name).AddComponent<TestStep>();
-        SetField(step.data, "_uniqueObjectData", engine::Ref<UniqueObjectData>(unique));
-        step.journal = &journal;
-        return step;
-    }
-
-    struct GroupSpec
-    {
-        std::vector<TestStep*> steps;
-        SavingType saving = SavingType::EachTarget;
-        CompleteGroupType completedWhen = CompleteGroupType::LastTargetCompleted;
-    };
-
-    LevelProgression& MakeProgression(const std::vector<GroupSpec>& specs)
-    {
-        auto& progression = Scene().CreateGameObject("Progression").AddComponent<LevelProgression>();
-        std::vector<ProgressionGroup> groups;
-        for (const GroupSpec& spec : specs)
-        {
-            ProgressionGroup group;
-            std::vector<engine::Ref<ProgressTarget>> refs;
-            for (TestStep* step : spec.steps)
-                refs.emplace_back(*step);
-            SetField(group, "_progressionTargetsGroup", refs);
-            SetField(group, "_saveAfter", spec.saving);
-            SetField(group, "_compltedWhen", spec.completedWhen);
-            groups.push_back(group);
-        }
-        SetField(progression, "_fullProgression", groups);
-        progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
-                              engine::Ref<ISaveLoadSystem>(*saveLoad));
-        progression.Initialize();
-        progression.ShowedNewTarget().Subscribe([this](ProgressTarget& step)
-                                                { journal.push_back("Shown:" + step.GetGameObject().Name()); });
-        return progression;
-    }
-
-    std::vector<std::string> journal;
-
-private:
-    std::vector<std::unique_ptr<UniqueObjectData>> _names;
-};
 
 TEST_F(ProgressionTest, TheRecordsKeepTheOpenedFlagAndTheVariantUnderTheUniqueName)
 {
@@ -190,6 +60,24 @@ TEST_F(ProgressionTest, AStepRunsItsActionsAfterItsOwnWorkAndRaisesItsEventsLast
                                                  "OnActive.Initialize", "OnDone.Initialize", "A.Show", "Shown:A",
                                                  "A.Active", "OnActive.Invoke", "BecameActive", "OnDone.Invoke",
                                                  "Completed, active 0", "A.Save"}));
+}
+
+TEST_F(ProgressionTest, AnActionInBothListsIsSetUpTwiceAndRunsAtActivationAndAtCompletion)
+{
+    Start();
+    TestStep& step = MakeStep("A");
+    auto& both = Scene().CreateGameObject("Both").AddComponent<TestAction>();
+    both.journal = &journal;
+    const std::vector<engine::Ref<Quorvane::Progression::ProgressionAction>> listed{engine::Ref<TestAction>(both)};
+    SetField(step, "_actionsOnBecameActive", listed);
+    SetField(step, "_actionsOnFirstCompleted", listed);
+    LevelProgression& progression = MakeProgression({{{&step}}});
+    progression.LoadAndActivateProgression();
+    step.CompleteTarget();
+    step.CompleteTarget();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Both.Construct"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Both.Initialize"), 2);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Both.Invoke"), 3) << "once active, once per completion";
 }
 
 TEST_F(ProgressionTest, GroupsArePlayedInTurnAndTheCurrentStepIsKnownAfterLoading)
@@ -269,6 +157,135 @@ TEST_F(ProgressionTest, AGroupOfAllTargetsCompletesOnlyOnceEveryStepHasCompleted
     a.CompleteTarget();
     EXPECT_EQ(progression.CurrentGroupIndex(), 1);
     EXPECT_EQ(progression.CurrentTarget(), &c);
+}
+
+struct ResumeCase
+{
+    SavingType saving;
+    std::vector<std::string> atInitialize;
+    std::vector<std::string> afterC;
+    bool savedAfterC;
+};
+
+class ResumeTest : public ProgressionTest, public ::testing::WithParamInterface<ResumeCase>
+{
+};
+
+// Steps [A..E] with A and B saved: each opened step found at Initialize moves the pointer on and marks the next
+// unopened step active while every step is hidden, so C and D are both armed; the group then resumes at C.
+TEST_P(ResumeTest, TwoSavedStepsArmTheNextTwoAndTheGroupResumesAtTheFirstUnopenedOne)
+{
+    const ResumeCase& param = GetParam();
+    Start();
+    SceneScope().SaveBool("A_opened", true);
+    SceneScope().SaveBool("B_opened", true);
+    std::vector<TestStep*> steps;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        steps.push_back(&MakeStep(name));
+    TestStep& c = *steps[2];
+    TestStep& d = *steps[3];
+    journal.clear();
+    LevelProgression& progression = MakeProgression({{steps, param.saving}});
+    std::vector<std::string> atInitialize;
+    for (const std::string& entry : journal)
+        if (entry.find(".Init") == std::string::npos && entry.find(".Construct") == std::string::npos)
+            atInitialize.push_back(entry);
+    EXPECT_EQ(atInitialize, param.atInitialize);
+    EXPECT_FALSE(c.GetGameObject().ActiveSelf()) << "armed while hidden";
+    EXPECT_EQ(progression.Groups()[0].CurrentTarget(), &d) << "the last step made current at Initialize";
+    JournalCompletions(progression);
+
+    journal.clear();
+    progression.LoadAndActivateProgression();
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.ShowImmediate", "A.Open", "Done:A", "B.ShowImmediate", "B.Open",
+                                                 "Done:B", "C.Show", "D.Show", "E.Show", "Shown:C", "C.Active"}))
+        << "C is marked active a second time";
+    EXPECT_EQ(progression.CurrentTarget(), &c);
+    std::vector<bool> active;
+    for (TestStep* step : steps)
+        active.push_back(step->IsActiveTarget());
+    EXPECT_EQ(active, (std::vector<bool>{false, false, true, true, false})) << "D keeps its flag";
+
+    journal.clear();
+    c.CompleteTarget();
+    EXPECT_EQ(journal, param.afterC);
+    EXPECT_EQ(progression.CurrentTarget(), &d);
+    EXPECT_EQ(SceneScope().GetBool("C_opened", false), param.savedAfterC);
+    EXPECT_FALSE(SceneScope().GetBool("D_opened", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothSavingRules, ResumeTest,
+    ::testing::Values(ResumeCase{SavingType::EachTarget,
+                                 {"C.Active", "A.Save", "D.Active", "B.Save"},
+                                 {"Done:C", "Shown:D", "D.Active", "C.Save"},
+                                 true},
+                      ResumeCase{
+                          SavingType::Completed, {"C.Active", "D.Active"}, {"Done:C", "Shown:D", "D.Active"}, false}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info)
+    { return info.param.saving == SavingType::EachTarget ? std::string("EachTarget") : std::string("Completed"); });
+
+TEST_F(ProgressionTest, AGroupSavedOnlyWhenCompletedIsPlayedAgainFromItsStartAfterAnInterruption)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    TestStep& b = MakeStep("B");
+    TestStep& c = MakeStep("C");
+    LevelProgression& first = MakeProgression({{{&a, &b, &c}, SavingType::Completed}});
+    first.LoadAndActivateProgression();
+    a.CompleteTarget();
+    b.CompleteTarget();
+    EXPECT_EQ(first.CurrentTarget(), &c);
+    for (const char* key : {"A_opened", "B_opened", "C_opened"})
+        EXPECT_FALSE(SceneScope().GetBool(key, false)) << key;
+
+    // The scene is loaded again before C completes.
+    TestStep& a2 = MakeStep("A");
+    TestStep& b2 = MakeStep("B");
+    TestStep& c2 = MakeStep("C");
+    LevelProgression& second = MakeProgression({{{&a2, &b2, &c2}, SavingType::Completed}});
+    second.LoadAndActivateProgression();
+    EXPECT_EQ(second.CurrentTarget(), &a2);
+    EXPECT_TRUE(second.IsFirstTarget());
+    a2.CompleteTarget();
+    b2.CompleteTarget();
+    c2.CompleteTarget();
+    for (const char* key : {"A_opened", "B_opened", "C_opened"})
+        EXPECT_TRUE(SceneScope().GetBool(key, false)) << key;
+}
+
+TEST_F(ProgressionTest, TheFinalStepFinishesTheSceneBeforeItsGroupRecordsItAndNoOtherStepDoes)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    TestStep& b = MakeStep("B");
+    TestStep& c = MakeStep("C");
+    FinishedScene finished;
+    LevelProgression& progression = MakeProgression({{{&a, &b}}, {{&c}}}, &b, &finished);
+    EXPECT_EQ(progression.GlobalGameProgression(), &finished);
+    JournalCompletions(progression);
+    progression.LoadAndActivateProgression();
+
+    journal.clear();
+    a.CompleteTarget();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Finished"), 0);
+    journal.clear();
+    b.CompleteTarget();
+    EXPECT_EQ(journal, (std::vector<std::string>{"Finished", "Done:B", "C.Show", "Shown:C", "C.Active", "B.Save"}));
+    journal.clear();
+    b.CompleteTarget();
+    c.CompleteTarget();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Finished"), 0) << "once, and for the final step only";
+}
+
+TEST_F(ProgressionTest, AFinalStepWithoutTheGameProgressionStopsTheRun)
+{
+    Start();
+    TestStep& a = MakeStep("A");
+    EXPECT_THROW(MakeProgression({{{&a}}}, &a), std::logic_error);
+    TestStep& b = MakeStep("B");
+    LevelProgression& progression = MakeProgression({{{&b}}});
+    EXPECT_EQ(progression.GlobalGameProgression(), nullptr) << "nothing needed without a final step";
 }
 
 } // namespace

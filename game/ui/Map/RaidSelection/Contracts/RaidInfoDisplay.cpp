@@ -9,10 +9,10 @@
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Animations/GenericTransformAnimation.h"
 #include "game/core/Helpers/StringUtils.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
-#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 
 #include <algorithm>

@@ -16,13 +16,13 @@
 #include "game/core/Audio/Contracts/IGlobalAudioPlayer.h"
 #include "game/core/Displayers/BaseDisplayer.h"
 #include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Helpers/TextFormat.h"
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
-#include "game/ui/Widgets/TextFormat.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 
 namespace Quorvane::UI::Map::RaidSelection
