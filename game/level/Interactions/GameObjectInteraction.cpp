@@ -26,35 +26,20 @@ void GameObjectInteraction::ActivateInteraction(int interactionId, ActivationPar
 {
     switch (interactionId)
     {
-    case ENABLE_GO_ID:
-        SetGameObjectActive(&GetGameObject(), true);
-        break;
-    case DISABLE_GO_ID:
-        SetGameObjectActive(&GetGameObject(), false);
-        break;
-    case SET_GO_ACTIVE:
-        SetGameObjectActive(&GetGameObject(), parameters.GetParameter(0, this).BoolValue);
-        break;
-    case TOGGLE_GO_ID:
-        ToggleGameObject(&GetGameObject());
-        break;
-    case ENABLE_OTHER_GO:
-        SetGameObjectActive(OtherGameObject(parameters), true);
-        break;
-    case DISABLE_OTHER_GO:
-        SetGameObjectActive(OtherGameObject(parameters), false);
-        break;
+    case ENABLE_GO_ID: SetGameObjectActive(&GetGameObject(), true); break;
+    case DISABLE_GO_ID: SetGameObjectActive(&GetGameObject(), false); break;
+    case SET_GO_ACTIVE: SetGameObjectActive(&GetGameObject(), parameters.GetParameter(0, this).BoolValue); break;
+    case TOGGLE_GO_ID: ToggleGameObject(&GetGameObject()); break;
+    case ENABLE_OTHER_GO: SetGameObjectActive(OtherGameObject(parameters), true); break;
+    case DISABLE_OTHER_GO: SetGameObjectActive(OtherGameObject(parameters), false); break;
     case SET_OTHER_GO_ACTIVE:
     {
         engine::GameObject* other = OtherGameObject(parameters);
         SetGameObjectActive(other, parameters.GetParameter(1).BoolValue);
         break;
     }
-    case TOGGLE_OTHER_GO:
-        ToggleGameObject(OtherGameObject(parameters));
-        break;
-    default:
-        break;
+    case TOGGLE_OTHER_GO: ToggleGameObject(OtherGameObject(parameters)); break;
+    default: break;
     }
 }
 

@@ -22,26 +22,13 @@ void MessageInteraction::ActivateInteraction(int interactionId, ActivationParame
 {
     switch (interactionId)
     {
-    case LOG_MESSAGE_ID:
-        engine::Log::Message(parameters.GetParameter(0, this).StringValue, this);
-        break;
-    case LOG_WARNING_ID:
-        engine::Log::Warning(parameters.GetParameter(0, this).StringValue, this);
-        break;
-    case LOG_ERROR_ID:
-        engine::Log::Error(parameters.GetParameter(0, this).StringValue, this);
-        break;
-    case LOG_DEFAULT_MESSAGE_ID:
-        engine::Log::Message(_defaultMessage, this);
-        break;
-    case LOG_DEFAULT_WARNING_ID:
-        engine::Log::Warning(_defaultWarningMessage, this);
-        break;
-    case LOG_DEFAULT_ERROR_ID:
-        engine::Log::Error(_defaultErrorMessage, this);
-        break;
-    default:
-        break;
+    case LOG_MESSAGE_ID: engine::Log::Message(parameters.GetParameter(0, this).StringValue, this); break;
+    case LOG_WARNING_ID: engine::Log::Warning(parameters.GetParameter(0, this).StringValue, this); break;
+    case LOG_ERROR_ID: engine::Log::Error(parameters.GetParameter(0, this).StringValue, this); break;
+    case LOG_DEFAULT_MESSAGE_ID: engine::Log::Message(_defaultMessage, this); break;
+    case LOG_DEFAULT_WARNING_ID: engine::Log::Warning(_defaultWarningMessage, this); break;
+    case LOG_DEFAULT_ERROR_ID: engine::Log::Error(_defaultErrorMessage, this); break;
+    default: break;
     }
 }
 

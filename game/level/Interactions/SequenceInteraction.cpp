@@ -35,23 +35,12 @@ void SequenceInteraction::ActivateInteraction(int interactionId, ActivationParam
 {
     switch (interactionId)
     {
-    case SET_DELAY_ID:
-        SetDelay(parameters.GetParameter(0).FloatValue);
-        break;
-    case PLAY_ID:
-        Play(0.0f);
-        break;
-    case PLAY_DEFAULT_START_DELAY:
-        Play(_startDelay);
-        break;
-    case PLAY_DELAYED_ID:
-        Play(parameters.GetParameter(0).FloatValue);
-        break;
-    case STOP_ID:
-        Stop();
-        break;
-    default:
-        break;
+    case SET_DELAY_ID: SetDelay(parameters.GetParameter(0).FloatValue); break;
+    case PLAY_ID: Play(0.0f); break;
+    case PLAY_DEFAULT_START_DELAY: Play(_startDelay); break;
+    case PLAY_DELAYED_ID: Play(parameters.GetParameter(0).FloatValue); break;
+    case STOP_ID: Stop(); break;
+    default: break;
     }
 }
 

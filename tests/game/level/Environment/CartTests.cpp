@@ -30,8 +30,8 @@ TEST_F(CartPushTest, APusherIsSlowedAndPushesUntilAnotherTakesOverAndGetsHisSpee
     std::vector<std::string> journal;
     for (Character* pusher : {&first, &second})
         pusher->Movement()->MovementSpeedMultiplier().SpeedMultiplierChanged.Subscribe(
-            [&journal, pusher](float total) { journal.push_back(pusher->GetGameObject().Name() + ":" +
-                                                                std::to_string(total).substr(0, 3)); });
+            [&journal, pusher](float total)
+            { journal.push_back(pusher->GetGameObject().Name() + ":" + std::to_string(total).substr(0, 3)); });
 
     cart.SetOwner(first);
     EXPECT_FLOAT_EQ(SpeedFactor(first), 0.5f);
@@ -198,7 +198,8 @@ TEST_F(CartPushTest, FramesOfAPushedCartAllocateNothing)
     Character& pusher = MakePusher("Worker");
     cart.SetOwner(pusher);
     cart.TeleportToTargetPosition();
-    auto walk = [&](int frame) {
+    auto walk = [&](int frame)
+    {
         const float angle = 0.05f * static_cast<float>(frame);
         pusher.GetTransform().SetPositionAndRotation(
             engine::Vector3{std::sin(angle) * 4.0f, 0.0f, std::cos(angle) * 4.0f},
@@ -207,10 +208,12 @@ TEST_F(CartPushTest, FramesOfAPushedCartAllocateNothing)
     };
     for (int frame = 0; frame < 60; ++frame)
         walk(frame);
-    const std::size_t allocations = engine::testing::AllocationsDuring([&] {
-        for (int frame = 60; frame < 180; ++frame)
-            walk(frame);
-    });
+    const std::size_t allocations = engine::testing::AllocationsDuring(
+        [&]
+        {
+            for (int frame = 60; frame < 180; ++frame)
+                walk(frame);
+        });
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(std::abs(WheelSpin()), 1.0f);
     EXPECT_EQ(engine.CountLogs(engine::LogLevel::Error), 0);

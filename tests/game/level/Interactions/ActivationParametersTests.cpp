@@ -46,8 +46,8 @@ TEST_P(BadParameterReadTest, LogsTheIndexAndReadsTheDefaults)
         parameter.ObjectReference = engine::Ref<engine::Object>(&sender);
     }
     const ActivationParameters parameters = c.count < 0 ? ActivationParameters() : ActivationParameters(list);
-    const ActivationParameterData& read = c.withSender ? parameters.GetParameter(c.index, &sender)
-                                                       : parameters[c.index];
+    const ActivationParameterData& read =
+        c.withSender ? parameters.GetParameter(c.index, &sender) : parameters[c.index];
     EXPECT_TRUE(read.ObjectReference.IsEmpty());
     EXPECT_EQ(read.ObjectItem<engine::Object>(), nullptr);
     EXPECT_EQ(read.StringValue, "");

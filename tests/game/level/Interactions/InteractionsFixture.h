@@ -77,9 +77,9 @@ protected:
     }
 
     // A sequence whose entries are given once it exists, so that they may name it.
-    SequenceInteraction& MakeSequence(const std::string& name, bool canRestart = false,
-                                      Quorvane::Interactions::ActivationsCount count =
-                                          Quorvane::Interactions::ActivationsCount::Once)
+    SequenceInteraction&
+    MakeSequence(const std::string& name, bool canRestart = false,
+                 Quorvane::Interactions::ActivationsCount count = Quorvane::Interactions::ActivationsCount::Once)
     {
         auto& sequence = Scene().CreateGameObject(name).AddComponent<SequenceInteraction>();
         SetField(sequence, "_canRestartWhilePlaying", canRestart);

@@ -117,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, SequenceWalkTest,
     ::testing::Values(
         WalkCase{"WithoutPausesTheWholeListRunsAtOnce", "a b c", false, Once, "P ?", "a b c delay=0", false, 1},
-        WalkCase{"ASelfDelayPausesUntilTheFrameItRunsOut", "a d0.5 b", false, Once, "P | | |", "a | b | |", false,
-                 1},
+        WalkCase{"ASelfDelayPausesUntilTheFrameItRunsOut", "a d0.5 b", false, Once, "P | | |", "a | b | |", false, 1},
         WalkCase{"ADelayBetweenFramesEndsOnTheFrameAfterIt", "a d0.3 b", false, Once, "P | |", "a | b |", false, 1},
         WalkCase{"TheOvershootOfADelayIsDropped", "a d0.3 b d0.3 c", false, Once, "P | | | |", "a | b | | c |", false,
                  1},
@@ -129,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false, 1},
         WalkCase{"AnEmptySequenceCountsAPlayAndIsIdleAtOnce", "", false, Once, "P", "", false, 1},
         WalkCase{"AStartDelayWaitsBeforeTheFirstEntry", "a b", false, Once, "P0.5 | |", "| a b |", false, 1},
-        WalkCase{"AOnceSequenceNeverPlaysAgainAfterItFinished", "a", false, Once,
-                 "P P |", "a |", false, 1},
+        WalkCase{"AOnceSequenceNeverPlaysAgainAfterItFinished", "a", false, Once, "P P |", "a |", false, 1},
         WalkCase{"AOnceSequenceNeverPlaysAgainAfterAStop", "a d0.25 b", false, Once, "P S P | |", "a | |", false, 1},
         WalkCase{"AMultipleSequencePlaysAgainFromItsFirstEntry", "a b", false, Multiple, "P P", "a b a b", false, 2},
         WalkCase{"APlayingSequenceIgnoresAPlay", "a d0.5 b", false, Multiple, "P | P |", "a | b |", false, 1},
@@ -240,15 +238,17 @@ TEST_F(InteractionsTest, FramesOfALoopingSequenceAllocateNothing)
     engine.Step(12);
     int switches = 0;
     bool wasActive = lamp.ActiveSelf();
-    const std::size_t allocations = engine::testing::AllocationsDuring([&] {
-        for (int frame = 0; frame < 60; ++frame)
+    const std::size_t allocations = engine::testing::AllocationsDuring(
+        [&]
         {
-            engine.Step();
-            if (lamp.ActiveSelf() != wasActive)
-                ++switches;
-            wasActive = lamp.ActiveSelf();
-        }
-    });
+            for (int frame = 0; frame < 60; ++frame)
+            {
+                engine.Step();
+                if (lamp.ActiveSelf() != wasActive)
+                    ++switches;
+                wasActive = lamp.ActiveSelf();
+            }
+        });
     EXPECT_EQ(allocations, 0u);
     // Each lap: the pause of two frames, then the restart's frame.
     EXPECT_EQ(switches, 20);
