@@ -297,7 +297,7 @@ bool Ring(Pixel p)
     return p.r > 140 && p.r < 180 && p.g > 190 && p.g < 220 && p.b > 125 && p.b < 165;
 }
 
-// The characters sandbox after 240 frames, seen from above at a yaw of 45 degrees: the joystick's ring (240 x 240
+// The characters sandbox after 4 s of game time, seen from above at a yaw of 45 degrees: the joystick's ring (240 x 240
 // pixels, centred 230 and 200 up from the bottom-left corner) and its knob (100 x 100) at rest in its middle; the
 // hero right on the stone path; the created worker knocked back to the rock by the hitter's blows and lying there;
 // the placed worker gone from its spawn (the middle above the rock) on its patrol, the axe in its hand.
@@ -307,8 +307,8 @@ void CheckCharactersShot(const Screenshot& shot)
     EXPECT_GT(Spread(shot, 185, 475, 275, 565, Knob).count, knobArea * 9 / 10) << "the knob in the ring's middle";
     // Hardly anywhere else in the left part of its ring: the knob is drawn its size (a knob 10 pixels off would put
     // a thousand there). Not checked over the grass or the ring's right, and a few pixels allowed: the characters'
-    // skin is of the knob's cream, and where the patrol has got to after 240 frames depends on how fast the machine
-    // drew them.
+    // skin is of the knob's cream, and where the patrol has got to after 4 s depends a little on how long the
+    // machine's frames were.
     EXPECT_LT(Spread(shot, 115, 405, 175, 635, Knob).count + Spread(shot, 180, 405, 280, 465, Knob).count +
                   Spread(shot, 180, 575, 280, 635, Knob).count,
               200)
@@ -356,7 +356,9 @@ TEST_F(WindowSmoke, TheSceneChangeShowsTheOverlayAndItsProgressBar)
 
 TEST_F(WindowSmoke, TheCharactersSandboxShowsEachLookInItsPlaceAndTheKilledWorkerLying)
 {
-    EachRun("--scene CharactersSandbox --frames 240", CheckCharactersShot);
+    // Game time, not frames: a loaded machine draws fewer, longer frames, and 240 of them took the patrol round and
+    // back past its spawn.
+    EachRun("--scene CharactersSandbox --seconds 4", CheckCharactersShot);
 }
 
 // SIGTERM to a game with its window: it quits as closing the window does, with status 0.
