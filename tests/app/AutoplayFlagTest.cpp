@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "tests/app/AppRun.h"
 
 #include <array>
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const fs::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+using QuorvaneTests::AppRun::Binary;
 
 TEST(AutoplayFlag, NamesTheAutoplayAndShowsInTheHelp)
 {

@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/app/AppRun.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-const fs::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+using QuorvaneTests::AppRun::Binary;
 
 class RaidRestartRunTest : public ::testing::Test
 {

@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/app/AppRun.h"
 
 #include <chrono>
 #include <csignal>
@@ -24,13 +25,9 @@ namespace
 
 namespace fs = std::filesystem;
 
-const fs::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+using QuorvaneTests::AppRun::Binary;
 
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using QuorvaneTests::AppRun::ReadText;
 
 // A started game, its output in a file.
 class Game

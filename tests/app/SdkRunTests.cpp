@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/app/AppRun.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <atomic>
@@ -20,13 +21,9 @@ namespace
 
 namespace fs = std::filesystem;
 
-const fs::path Binary = QUORVANE_BINARY_DIR "/app/quorvane";
+using QuorvaneTests::AppRun::Binary;
 
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using QuorvaneTests::AppRun::ReadText;
 
 // One line of analytics.log: the time, the event's name, its record and the extra text (the ping's frame rates).
 struct LoggedEvent
