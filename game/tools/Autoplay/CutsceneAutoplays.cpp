@@ -69,6 +69,8 @@ constexpr float WorkerStep = 0.005f;
 constexpr float WheelSpin = 0.001f;
 // Frames of rolling needed each way.
 constexpr int RollingFrames = 10;
+// How far from the trigger's centre the hero may end the cut-scene (the trigger is 2 units deep). [Units: wu]
+constexpr float AtTrigger = 1.5f;
 
 // The name of the dialog the character's bubble shows now; empty without one.
 std::string_view ShownDialog(Characters::Character* character)
@@ -312,6 +314,8 @@ struct CutsceneWatch
     // Where the arrows' route began when it was last worked out, as the cut-scene ended.
     engine::Vector3 routeOrigin{0.0f};
     bool hasRoute = false;
+    // Where the hero stood as it ended: still at the trigger, his last steering gone with the blocked input.
+    engine::Vector3 heroAtEnd{0.0f};
     engine::EventToken token;
 };
 
@@ -334,6 +338,8 @@ void WatchCutsceneEnd(AutoplayInput& input, const std::shared_ptr<CutsceneWatch>
             ++watch->endsHeard;
             watch->callbacksAtEnd = CallbacksReceived(input);
             watch->givenBackAtEnd = !source.IsPlayingCutscene() && SceneHeld(input, false);
+            if (const engine::GameObject* hero = Hero(input))
+                watch->heroAtEnd = hero->GetTransform().Position();
             if (const auto* arrows = Arrows(); arrows && arrows->Route().PointsCount() > 0)
             {
                 watch->routeOrigin = arrows->Route()[arrows->Route().PointsCount() - 1];
@@ -468,6 +474,11 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
                 Fail(*endFailed, Name,
                      "the end came " + std::to_string(watch->endsHeard) + " times, the callback " +
                          std::to_string(CallbacksReceived(input)));
+            const float fromTrigger =
+                FlatDistance(watch->heroAtEnd, AutoplaySteps::PositionOf(input, CutsceneTrigger)());
+            if (fromTrigger > AtTrigger)
+                Fail(*endFailed, Name,
+                     "the hero ended the cut-scene " + std::to_string(fromTrigger) + " units from its trigger");
             if (!SceneHeld(input, false))
                 Fail(*endFailed, Name, "the input or the canvases are not given back");
             return !*endFailed;
