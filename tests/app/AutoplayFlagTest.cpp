@@ -198,10 +198,27 @@ namespace
 TEST_F(AutoplayRunTest, TheCutsceneRoadSeesThePropsTheCutsceneAndTheSceneGivenBack)
 {
     EXPECT_EQ(Run({"--scene", "CutsceneSandbox", "--autoplay", "cutscene-road"}), 0) << output;
-    for (const char* step :
-         {"the-cart-with-its-worker", "greeted-by-the-elder", "musing-in-the-zone", "the-wall-sunk",
-          "into-the-cut-scene", "the-bars-up-the-arrows-popped", "the-villager-made", "the-villager-speaks",
-          "the-villager-at-his-mark", "the-scene-given-back", "the-arrows-back", "the-lamp-blinks"})
+    for (const char* step : {"the-cart-with-its-worker",
+                             "the-wheels-turn-with-the-worker",
+                             "greeted-by-the-elder",
+                             "the-elder-falls-silent",
+                             "past-the-elder-again",
+                             "no-second-greeting",
+                             "musing-in-the-zone",
+                             "the-zone-falls-silent",
+                             "the-zone-speaks-again",
+                             "the-wall-sunk",
+                             "into-the-cut-scene",
+                             "the-bars-up-the-arrows-popped",
+                             "the-input-blocked-the-canvases-hidden",
+                             "the-villager-made",
+                             "the-villager-speaks",
+                             "the-villager-says-both-lines",
+                             "the-villager-at-his-mark",
+                             "the-scene-given-back",
+                             "the-end-heard-before-the-callback",
+                             "the-arrows-back",
+                             "the-lamp-blinks"})
         EXPECT_NE(output.find("Autoplay 'cutscene-road': step '" + std::string(step) + "' done after "),
                   std::string::npos)
             << step << "\n"

@@ -1,6 +1,7 @@
 #include "game/boot/Sandbox/CutsceneSandboxTrigger.h"
 
 #include "engine/serialize/FieldType.h"
+#include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/ServiceLocator/LevelServices.h"
@@ -45,14 +46,24 @@ void CutsceneSandboxTrigger::OnDestroy()
         trigger->FirstItemEntered().UnsubscribeAll(this);
 }
 
-void CutsceneSandboxTrigger::OnHeroEntered(Characters::Player&)
+void CutsceneSandboxTrigger::OnHeroEntered(Characters::Player& hero)
 {
     // Once per scene load.
     _trigger->FirstItemEntered().UnsubscribeAll(this);
     auto* player = Core::LevelServices::GetService<Level::TimelineCutscenes::ITimelineCutscenesPlayer>();
     if (!player)
         return;
-    player->Play(*_cutscene);
+    // The blocked input no longer steers him, so he would run on with the last push of the joystick through the
+    // whole cut-scene: he waits at the trigger instead.
+    if (Characters::CharacterMovementBase* movement = hero.Movement())
+        movement->ForceStopMovement();
+    // The player keeps the callback past this piece's life, so it holds a reference that dies with it.
+    player->Play(*_cutscene,
+                 [self = engine::Ref<CutsceneSandboxTrigger>(this)](const Level::Cutscenes::TimelineCutscene&)
+                 {
+                     if (CutsceneSandboxTrigger* trigger = self.Get())
+                         ++trigger->_cutsceneEndsReceived;
+                 });
 }
 
 } // namespace Quorvane::Boot
