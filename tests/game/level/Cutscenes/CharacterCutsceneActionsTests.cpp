@@ -14,6 +14,7 @@
 #include "game/level/Cutscenes/CharacterProviderPrefab.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "tests/game/level/Cutscenes/CutsceneCharactersFixture.h"
+#include "tests/game/level/Cutscenes/IdRecordingInteraction.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,21 +29,6 @@ using Quorvane::Interactions::InteractionActivationData;
 using Quorvane::Level::Cutscenes::CharacterCutsceneActions;
 using Quorvane::Level::Cutscenes::CharacterProviderPrefab;
 using Params = std::vector<ActivationParameterData>;
-
-// Writes down the commands it gets.
-class RecordingInteraction final : public Quorvane::Interactions::Interaction
-{
-public:
-    const std::vector<Quorvane::Interactions::InteractionInfo>& GetAllInteractions() const override { return _none; }
-    void ActivateInteraction(int interactionId, Quorvane::Interactions::ActivationParameters) override
-    {
-        ids.push_back(interactionId);
-    }
-    std::vector<int> ids;
-
-private:
-    std::vector<Quorvane::Interactions::InteractionInfo> _none;
-};
 
 class CharacterCutsceneActionsTest : public CutsceneCharactersFixture
 {
@@ -274,7 +260,7 @@ TEST_F(CharacterCutsceneActionsTest, WithoutAProviderCommandsDoNothingUntilOneIs
 TEST_F(CharacterCutsceneActionsTest, HisDeathRunsTheDeathListOnce)
 {
     CharacterCutsceneActions& actions = MakeVillager();
-    auto& listener = t->Scenes().ActiveScene()->CreateGameObject("Gate").AddComponent<RecordingInteraction>();
+    auto& listener = t->Scenes().ActiveScene()->CreateGameObject("Gate").AddComponent<IdRecordingInteraction>();
     InteractionActivationData open;
     open.TargetInteraction.Reset(&listener);
     open.InteractionID = 7;

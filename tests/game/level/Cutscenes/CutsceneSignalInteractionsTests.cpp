@@ -6,6 +6,7 @@
 #include "game/level/Cutscenes/CutsceneSignalInteractions.h"
 #include "game/level/Cutscenes/CutsceneTestPlayer.h"
 #include "tests/game/level/Cutscenes/CutscenePlayerFixture.h"
+#include "tests/game/level/Cutscenes/IdRecordingInteraction.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,6 @@ namespace
 using Quorvane::Interactions::InteractionActivationData;
 using Quorvane::Level::Cutscenes::CutsceneSignalInteractions;
 
-// Writes down the commands it gets.
-class SignalTarget final : public Quorvane::Interactions::Interaction
-{
-public:
-    const std::vector<Quorvane::Interactions::InteractionInfo>& GetAllInteractions() const override { return _none; }
-    void ActivateInteraction(int interactionId, Quorvane::Interactions::ActivationParameters) override
-    {
-        ids.push_back(interactionId);
-    }
-    std::vector<int> ids;
-
-private:
-    std::vector<Quorvane::Interactions::InteractionInfo> _none;
-};
-
 class CutsceneSignalInteractionsTest : public CutscenePlayerFixture
 {
 protected:
@@ -42,7 +28,7 @@ protected:
         level.Initialize();
         level.BindAs<DefaultTimelineCutscenesPlayer, Quorvane::Level::TimelineCutscenes::ITimelineCutscenesPlayer>(
             *player);
-        target = &t->Scenes().ActiveScene()->CreateGameObject("Lamp").AddComponent<SignalTarget>();
+        target = &t->Scenes().ActiveScene()->CreateGameObject("Lamp").AddComponent<IdRecordingInteraction>();
     }
 
     InteractionActivationData Command(int id) const
@@ -63,7 +49,7 @@ protected:
         return entry;
     }
 
-    SignalTarget* target = nullptr;
+    IdRecordingInteraction* target = nullptr;
 };
 
 TEST_F(CutsceneSignalInteractionsTest, OnlyTheEntryOfThatCutsceneAndSignalRunsInOrderEachTime)
