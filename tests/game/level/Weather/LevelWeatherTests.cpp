@@ -1,5 +1,6 @@
 // The scene's weather: which changes it applies, how it blends its colours and what it publishes.
 
+#include "game/level/Weather/RandomRaidWeather.h"
 #include "tests/game/level/Weather/WeatherFixture.h"
 
 #include <stdexcept>
@@ -197,6 +198,25 @@ TEST_F(LevelWeatherTest, AForcedWeatherReappliesItsDefaultEveryFrameRestartingTh
     SetField(*weather, "_forceUpdateWeather", false);
     t.Step(20);
     EXPECT_GT(particles->played.size(), 0u);
+}
+
+// The remote switch off (its default): a raid's chosen weather is ignored, a scripted smooth rain still comes in.
+TEST_F(LevelWeatherTest, WithWeatherOffARaidKeepsItsDefaultWhileASmoothRainStillComes)
+{
+    Start(false);
+    auto& raidWeather =
+        SceneNow().CreateGameObject("Raid").AddComponent<Quorvane::Environment::Raid::RandomRaidWeather>();
+    SetField(raidWeather, "_weathersToPlay", std::vector<engine::Ref<WeatherData>>{engine::Ref<WeatherData>(rain)});
+    raidWeather.Construct(weather, nullptr, 0, nullptr);
+    raidWeather.Initialize();
+    EXPECT_EQ(raidWeather.ChosenWeather(), &rain) << "the raid's choice is made as before";
+    EXPECT_EQ(weather->CurrentWeather(), &clear) << "and not shown";
+    ExpectColorsNear(Shown(), clear.WeatherColors(), "the default's colours");
+
+    weather->SetWeatherSmooth(rain, 3.0f);
+    t.StepSeconds(3.5);
+    EXPECT_EQ(weather->CurrentWeather(), &rain);
+    ExpectColorsNear(Shown(), rain.WeatherColors(), "the intro's rain");
 }
 
 TEST_F(LevelWeatherTest, ASceneWithoutADefaultPresetIsMisconfigured)
