@@ -55,6 +55,9 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
+#include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
+#include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
@@ -86,6 +89,13 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
         registry.Register<SpawnItemsInStorageAction>("SpawnItemsInStorageAction");
         registry.Register<StartSequenceProgressionAction>("StartSequenceProgressionAction");
         registry.Register<UpgradeEggProgressionAction>("UpgradeEggProgressionAction");
+    }
+    // Progression steps on resources, jobs, time, scenes and cut-scenes
+    {
+        using namespace Quorvane::Level::Progression;
+        registry.Register<CraftItemProgressionTarget>("CraftItemProgressionTarget");
+        registry.Register<CompleteJobStateProgressionTarget>("CompleteJobStateProgressionTarget");
+        registry.Register<WaitTimeProgressionTarget>("WaitTimeProgressionTarget");
     }
     // Dragon
     registry.Register<Quorvane::Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");

@@ -1,0 +1,122 @@
+#pragma once
+
+// A level with the inventory and the resource creator bound as its services, steps of the real kinds built in it,
+// and the progression that plays them.
+
+#include "game/core/ServiceLocator/LevelServices.h"
+#include "game/economy/WorldJobs/JobStates/WorldJobState.h"
+#include "game/level/Missions/CountingMissionData.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "tests/game/level/Progression/ProgressionFixture.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace QuorvaneTests
+{
+
+using Quorvane::Missions::CountingMissionData;
+using Quorvane::Progression::SimpleMessageMissionData;
+
+// A job state the test completes by hand.
+class HandJobState final : public Quorvane::WorldJobs::JobStates::WorldJobState
+{
+public:
+    bool NeedHumanWorker(Quorvane::Characters::Character&) const override { return false; }
+    void Finish() { Completed.Raise(*this); }
+
+protected:
+    void OnInitialized(Quorvane::WorldJobs::WorldJob&) override {}
+    void OnStateEntered() override {}
+    void OnStateExited() override {}
+};
+
+class TargetsTest : public ProgressionTest
+{
+protected:
+    // The game started with a level locator holding the inventory and the creator.
+    void StartLevel()
+    {
+        Start();
+        BindLevel();
+    }
+
+    // The level locator of a started (or restarted) game.
+    void BindLevel()
+    {
+        level = &Scene().CreateGameObject("Level").AddComponent<Quorvane::Core::LevelServices>();
+        level->Initialize();
+        level->BindAs<MainMetaStorage, Quorvane::MetaStorages::IMainMetaStorage>(*main);
+        level->BindAs<PoolWorldResourceCreator, Quorvane::WorldResources::IWorldResourceCreator>(*creator);
+    }
+
+    // A step of kind T whose record (in `recordField`) is saved under `name`.
+    template <class T> T& MakeTarget(const std::string& name, const char* recordField = "_progressionData")
+    {
+        auto& unique = *_targetNames.emplace_back(std::make_unique<UniqueObjectData>());
+        SetField(unique, "_uniqueName", name);
+        auto& step = Scene().CreateGameObject(name).AddComponent<T>();
+        ObjectProgressionData record;
+        SetField(record, "_uniqueObjectData", engine::Ref<UniqueObjectData>(unique));
+        SetField(step, recordField, record);
+        return step;
+    }
+
+    // A counting mission with the template "{0} of {1}", writing each text it announces.
+    CountingMissionData& MakeCountingMission()
+    {
+        auto& mission = *_missions.emplace_back(std::make_unique<CountingMissionData>());
+        SetField(mission, "_missionMessageTemplate", std::string("{0} of {1}"));
+        mission.MissionMessageUpdated.Subscribe([this](Quorvane::Progression::MissionData&, const std::string& text)
+                                                { missionTexts.push_back(text); });
+        return mission;
+    }
+
+    struct Group
+    {
+        std::vector<ProgressTarget*> steps;
+        SavingType saving = SavingType::EachTarget;
+        CompleteGroupType completedWhen = CompleteGroupType::LastTargetCompleted;
+    };
+
+    // The groups constructed, initialised, loaded and activated, completions and shown steps written to the
+    // journal ("Done:A", "Shown:A").
+    LevelProgression& Play(const std::vector<Group>& groups)
+    {
+        auto& progression = Scene().CreateGameObject("Progression").AddComponent<LevelProgression>();
+        std::vector<ProgressionGroup> built;
+        for (const Group& spec : groups)
+        {
+            ProgressionGroup group;
+            std::vector<engine::Ref<ProgressTarget>> refs;
+            for (ProgressTarget* step : spec.steps)
+                refs.emplace_back(*step);
+            SetField(group, "_progressionTargetsGroup", refs);
+            SetField(group, "_saveAfter", spec.saving);
+            SetField(group, "_compltedWhen", spec.completedWhen);
+            built.push_back(group);
+        }
+        SetField(progression, "_fullProgression", built);
+        progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
+                              engine::Ref<ISaveLoadSystem>(*saveLoad));
+        progression.Initialize();
+        JournalCompletions(progression);
+        progression.ShowedNewTarget().Subscribe([this](ProgressTarget& step)
+                                                { journal.push_back("Shown:" + step.GetGameObject().Name()); });
+        progression.LoadAndActivateProgression();
+        return progression;
+    }
+
+    std::string Logs() const { return engine->DumpLogs(); }
+
+    Quorvane::Core::LevelServices* level = nullptr;
+    std::vector<std::string> missionTexts;
+
+private:
+    std::vector<std::unique_ptr<UniqueObjectData>> _targetNames;
+    std::vector<std::unique_ptr<CountingMissionData>> _missions;
+};
+
+} // namespace QuorvaneTests
