@@ -2,7 +2,7 @@
 
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
-#include "tests/game/level/Progression/Targets/TargetsFixture.h"
+#include "tests/game/level/Progression/Targets/StepKindsFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace
 using Quorvane::Level::Progression::CompleteJobStateProgressionTarget;
 using Quorvane::Level::Progression::CraftItemProgressionTarget;
 
-class CountingTargetsTest : public TargetsTest
+class CountingTargetsTest : public StepKindsTest
 {
 protected:
     CraftItemProgressionTarget& MakeCraft(const std::string& name, int count, CountingMissionData* mission = nullptr)

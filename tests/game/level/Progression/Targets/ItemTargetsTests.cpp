@@ -5,7 +5,7 @@
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
 #include "game/level/Progression/Targets/PutResourcesToStorage.h"
-#include "tests/game/level/Progression/Targets/TargetsFixture.h"
+#include "tests/game/level/Progression/Targets/StepKindsFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using Quorvane::Level::Progression::GetItemsProgressionTarget;
 using Quorvane::Level::Progression::PutResourcesToStorage;
 using Quorvane::Triggers::PlayerTrigger;
 
-class ItemTargetsTest : public TargetsTest
+class ItemTargetsTest : public StepKindsTest
 {
 protected:
     // A pick-up step of `count` Wood laid at marks of its own, with its trigger.

@@ -4,7 +4,7 @@
 #include "game/level/Progression/Targets/GetMetaResourcesProgressionTarget.h"
 #include "game/level/Progression/Targets/PutResourcesToStorage.h"
 #include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
-#include "tests/game/level/Progression/Targets/TargetsFixture.h"
+#include "tests/game/level/Progression/Targets/StepKindsFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,7 +35,7 @@ struct ReachedCase
     std::vector<std::string> missionTexts;
 };
 
-class ReachedTargetsTest : public TargetsTest
+class ReachedTargetsTest : public StepKindsTest
 {
 public:
     ReachedTargetsTest() { DescribeScene(otherScene, "Forest", "FRS"); }

@@ -10,7 +10,7 @@
 #include "game/level/Progression/Targets/PutResourcesToStorage.h"
 #include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
 #include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
-#include "tests/game/level/Progression/Targets/TargetsFixture.h"
+#include "tests/game/level/Progression/Targets/StepKindsFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ struct MissingCase
     const char* message;
 };
 
-class MissingReferenceTest : public TargetsTest, public ::testing::WithParamInterface<MissingCase>
+class MissingReferenceTest : public StepKindsTest, public ::testing::WithParamInterface<MissingCase>
 {
 public:
     template <class T> T& Make(const char* recordField = "_progressionData")

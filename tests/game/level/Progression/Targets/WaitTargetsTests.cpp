@@ -4,7 +4,7 @@
 #include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
 #include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
 #include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
-#include "tests/game/level/Progression/Targets/TargetsFixture.h"
+#include "tests/game/level/Progression/Targets/StepKindsFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ private:
     engine::Event<const TimelineCutscene&, std::string_view> signal;
 };
 
-class WaitTargetsTest : public TargetsTest
+class WaitTargetsTest : public StepKindsTest
 {
 protected:
     WaitTimeProgressionTarget& MakeWait(const std::string& name, float seconds)

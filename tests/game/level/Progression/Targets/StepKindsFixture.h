@@ -51,7 +51,7 @@ public:
     SceneFinishedEvent finishedEvent;
 };
 
-class TargetsTest : public ProgressionTest
+class StepKindsTest : public ProgressionTest
 {
 protected:
     // The game started with a level locator holding the inventory and the creator.
