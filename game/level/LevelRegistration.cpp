@@ -55,8 +55,13 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
+#include "game/level/Progression/Targets/GetToPointProgressTarget.h"
+#include "game/level/Progression/Targets/KillCharacterProgressionTarget.h"
+#include "game/level/Progression/Targets/OpenChestProgressionTarget.h"
+#include "game/level/Progression/Targets/TalkToCharacterProgressionTarget.h"
 #include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
@@ -77,6 +82,15 @@ namespace Quorvane::Level
 
 void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
+    // Steps on characters and fights, the save repairs and the arrow switch
+    {
+        using namespace Quorvane::Level::Progression;
+        registry.Register<GetToPointProgressTarget>("GetToPointProgressTarget");
+        registry.Register<KillCharacterProgressionTarget>("KillCharacterProgressionTarget");
+        registry.Register<OpenChestProgressionTarget>("OpenChestProgressionTarget");
+        registry.Register<TalkToCharacterProgressionTarget>("TalkToCharacterProgressionTarget");
+        registry.Register<Progression::Raid::DisableArrowsWhenActive>("DisableArrowsWhenActive");
+    }
     // Progression
     registry.Register<Quorvane::Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Quorvane::Progression::SimpleMessageMissionData>("SimpleMessageMissionData");

@@ -1,0 +1,97 @@
+#include "game/level/Progression/Targets/GetToPointProgressTarget.h"
+
+#include "engine/core/Transform.h"
+#include "engine/serialize/FieldType.h"
+#include "game/core/Helpers/Misconfigured.h"
+#include "game/core/Triggers/PlayerTrigger.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+
+namespace Quorvane::Level::Progression
+{
+
+engine::Vector3 GetToPointProgressTarget::LookShowPosition() const
+{
+    return GetTransform().Position();
+}
+
+Quorvane::Progression::MissionData* GetToPointProgressTarget::Mission() const
+{
+    return _missionData.Get();
+}
+
+void GetToPointProgressTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
+{
+    _progressionData.LoadAllData(saveLoadSystem);
+}
+
+void GetToPointProgressTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
+{
+    _progressionData.SaveAllData(saveLoadSystem);
+}
+
+void GetToPointProgressTarget::OpenFromLoadedData()
+{
+    if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
+        trigger->DisableLogic();
+}
+
+void GetToPointProgressTarget::CompleteTarget()
+{
+    if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
+        trigger->DisableLogic();
+    _progressionData.SetIsOpened(true);
+    InvokeCompleted();
+}
+
+void GetToPointProgressTarget::OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator>,
+                                             Quorvane::Progression::LevelProgression&,
+                                             engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
+{
+}
+
+void GetToPointProgressTarget::OnInitialized()
+{
+    Triggers::PlayerTrigger* trigger = _playerTrigger.Get();
+    if (!trigger)
+        Helpers::ThrowMisconfigured(*this, "GetToPointProgressTarget", "has no _playerTrigger");
+    trigger->Initialize();
+    trigger->DisableLogic();
+    trigger->ItemEntered().Subscribe(this, &GetToPointProgressTarget::OnPlayerEntered);
+}
+
+void GetToPointProgressTarget::OnBecameActiveTarget()
+{
+    if (_dontActivateTrigger)
+        return;
+    if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
+        trigger->EnableLogic();
+}
+
+void GetToPointProgressTarget::OnPlayerEntered(Characters::Player& player)
+{
+    if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
+        trigger->DisableLogic();
+    if (_finishOnPlayerEntered)
+        CompleteTarget();
+    else
+        PlayerEnteredWithoutCompleting.Raise(player, *this);
+}
+
+void GetToPointProgressTarget::OnDestroy()
+{
+    if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
+        trigger->ItemEntered().UnsubscribeAll(this);
+    PlayerEnteredWithoutCompleting.Clear();
+}
+
+void GetToPointProgressTarget::Reflect(engine::FieldVisitor& visitor)
+{
+    ProgressTarget::Reflect(visitor);
+    visitor("_progressionData", _progressionData);
+    visitor("_missionData", _missionData);
+    visitor("_finishOnPlayerEntered", _finishOnPlayerEntered);
+    visitor("_dontActivateTrigger", _dontActivateTrigger);
+    visitor("_playerTrigger", _playerTrigger);
+}
+
+} // namespace Quorvane::Level::Progression
