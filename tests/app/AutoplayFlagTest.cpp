@@ -129,7 +129,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
-            "cutscene-dialog)\nusage: "
+            "cutscene-dialog, main-city-wood, progression-road, progression-resume)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -224,6 +224,51 @@ TEST_F(AutoplayRunTest, TheCutsceneRoadSeesThePropsTheCutsceneAndTheSceneGivenBa
             << step << "\n"
             << output;
     EXPECT_NE(output.find("of scene 'CutsceneSandbox'"), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+// Each of the steps is logged done by the autoplay, in this order.
+void ExpectStepsDoneInOrder(const std::string& output, const std::string& autoplay,
+                            const std::vector<std::string>& steps)
+{
+    std::size_t at = 0;
+    for (const std::string& step : steps)
+    {
+        const std::size_t found = output.find("Autoplay '" + autoplay + "': step '" + step + "' done after ", at);
+        EXPECT_NE(found, std::string::npos) << step << " (after the steps before it) in\n" << output;
+        if (found != std::string::npos)
+            at = found;
+    }
+}
+
+bool DoneAtOnce(const std::string& output, const std::string& autoplay, const std::string& step)
+{
+    return output.find("Autoplay '" + autoplay + "': step '" + step + "' done after 0.00 s") != std::string::npos;
+}
+
+// The main city's road over an empty folder, as its mission panel and arrows guide a player: the elder asked for at
+// once with the arrows toward him, the Wood counted from his last word to 5, the quarry, its first Stone's work,
+// then the raid with the arrows toward its step; the resume over the same folder asks for the raid at once.
+TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRaidAtOnce)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "main-city-road",
+                           {"the-elder-asked-for", "arrows-at-the-elder", "talk-to-the-elder", "the-wood-asked-for",
+                            "collect-the-start-pile", "the-wood-counted-up", "pay-the-zone", "apply",
+                            "the-quarry-work-asked-for", "worker-takes-the-quarry", "wait-for-the-stone",
+                            "the-raid-asked-for", "arrows-at-the-raid-step", "collect-the-stone"});
+    for (const char* step : {"the-elder-asked-for", "arrows-at-the-elder", "the-wood-asked-for", "the-wood-counted-up",
+                             "the-quarry-work-asked-for", "the-raid-asked-for", "arrows-at-the-raid-step"})
+        EXPECT_TRUE(DoneAtOnce(output, "main-city-road", step)) << step << " in\n" << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-resume"}), 0) << output;
+    EXPECT_TRUE(DoneAtOnce(output, "main-city-resume", "the-raid-asked-for")) << output;
 }
 
 } // namespace
