@@ -56,13 +56,19 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
+#include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
+#include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
+#include "game/level/Progression/Targets/GetMetaResourcesProgressionTarget.h"
 #include "game/level/Progression/Targets/GetToPointProgressTarget.h"
 #include "game/level/Progression/Targets/KillCharacterProgressionTarget.h"
 #include "game/level/Progression/Targets/OpenChestProgressionTarget.h"
+#include "game/level/Progression/Targets/PutResourcesToStorage.h"
 #include "game/level/Progression/Targets/TalkToCharacterProgressionTarget.h"
+#include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
 #include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
+#include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
@@ -110,7 +116,13 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
         registry.Register<CraftItemProgressionTarget>("CraftItemProgressionTarget");
         registry.Register<CompleteJobStateProgressionTarget>("CompleteJobStateProgressionTarget");
         registry.Register<WaitTimeProgressionTarget>("WaitTimeProgressionTarget");
+        registry.Register<GetItemsProgressionTarget>("GetItemsProgressionTarget");
+        registry.Register<BringItemProgressionTarget>("BringItemProgressionTarget");
+        registry.Register<PutResourcesToStorage>("PutResourcesToStorage");
+        registry.Register<GetMetaResourcesProgressionTarget>("GetMetaResourcesProgressionTarget");
+        registry.Register<WaitForSceneFinishTarget>("WaitForSceneFinishTarget");
     }
+    registry.Register<WatchCutsceneProgressionTarget>("WatchCutsceneProgressionTarget");
     // Dragon
     registry.Register<Quorvane::Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
     registry.Register<Environment::MainCity::DragonEgg>("DragonEgg");

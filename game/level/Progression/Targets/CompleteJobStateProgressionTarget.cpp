@@ -1,11 +1,8 @@
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/WorldJobs/JobStates/WorldJobState.h"
-#include "game/level/Missions/CountingMissionData.h"
 
 namespace Quorvane::Level::Progression
 {
@@ -15,46 +12,17 @@ CompleteJobStateProgressionTarget::CompleteJobStateProgressionTarget()
 {
 }
 
-engine::Vector3 CompleteJobStateProgressionTarget::LookShowPosition() const
-{
-    return GetTransform().Position();
-}
-
-Quorvane::Progression::MissionData* CompleteJobStateProgressionTarget::Mission() const
-{
-    return _missionData.Get();
-}
-
-void CompleteJobStateProgressionTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void CompleteJobStateProgressionTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
-}
-
 void CompleteJobStateProgressionTarget::CompleteTarget()
 {
     StopFollowing();
-    _progressionData.SetIsOpened(true);
-    InvokeCompleted();
+    MarkOpenedAndComplete();
 }
 
 void CompleteJobStateProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_targetCompleteCount", _targetCompleteCount);
     visitor("_jobStateToComplete", _jobStateToComplete);
-}
-
-void CompleteJobStateProgressionTarget::OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator>,
-                                                      Quorvane::Progression::LevelProgression&,
-                                                      engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
-{
 }
 
 void CompleteJobStateProgressionTarget::OnInitialized()
@@ -85,7 +53,7 @@ void CompleteJobStateProgressionTarget::OnStateCompleted()
 
 void CompleteJobStateProgressionTarget::UpdateMission()
 {
-    if (Missions::CountingMissionData* mission = _missionData.Get())
+    if (Missions::CountingMissionData* mission = OwnMission())
         mission->UpdateMissionCounting(_completedCount, _targetCompleteCount);
 }
 

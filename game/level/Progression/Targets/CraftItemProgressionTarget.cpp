@@ -1,14 +1,11 @@
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Maker/CoroutineTemplate.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/level/Missions/CountingMissionData.h"
 
 namespace Quorvane::Level::Progression
 {
@@ -19,38 +16,15 @@ CraftItemProgressionTarget::CraftItemProgressionTarget()
 {
 }
 
-engine::Vector3 CraftItemProgressionTarget::LookShowPosition() const
-{
-    return GetTransform().Position();
-}
-
-Quorvane::Progression::MissionData* CraftItemProgressionTarget::Mission() const
-{
-    return _missionData.Get();
-}
-
-void CraftItemProgressionTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void CraftItemProgressionTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
-}
-
 void CraftItemProgressionTarget::CompleteTarget()
 {
     StopFollowing();
-    _progressionData.SetIsOpened(true);
-    InvokeCompleted();
+    MarkOpenedAndComplete();
 }
 
 void CraftItemProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_resourcesToCraftCount", _resourcesToCraftCount);
     visitor("_resourceToCraft", _resourceToCraft);
 }
@@ -98,7 +72,7 @@ void CraftItemProgressionTarget::OnCountChanged(WorldResources::WorldResourceTyp
 
 void CraftItemProgressionTarget::UpdateMission(int count)
 {
-    if (Missions::CountingMissionData* mission = _missionData.Get())
+    if (Missions::CountingMissionData* mission = OwnMission())
         mission->UpdateMissionCounting(count, _resourcesToCraftCount);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Missions/CountingMissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 #include "game/level/Progression/Targets/StackedSubscription.h"
 
 namespace Quorvane::MetaStorages
@@ -10,11 +10,6 @@ namespace Quorvane::MetaStorages
 class IMetaStorage;
 class IMainMetaStorage;
 } // namespace Quorvane::MetaStorages
-
-namespace Quorvane::Missions
-{
-class CountingMissionData;
-}
 
 namespace Quorvane::WorldResources
 {
@@ -27,20 +22,12 @@ namespace Quorvane::Level::Progression
 // The progression step of owning enough items of one kind in the inventory (crafted or gathered). Its counting
 // mission follows the inventory's count while it is active. Already owned at its activation, it completes one
 // frame later.
-class CraftItemProgressionTarget : public ProgressTarget
+class CraftItemProgressionTarget : public ProgressTargetWithRecord<Missions::CountingMissionData>
 {
 public:
     CraftItemProgressionTarget();
 
-    bool IsOpened() const override { return _progressionData.IsOpened(); }
-    engine::Vector3 LookShowPosition() const override;
     bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override;
-    std::string EventContext() const override { return _progressionData.EventContext(); }
-    Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return _progressionData.UniqueObjectData(); }
-    void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void OpenFromLoadedData() override {}
     // Stops following the inventory and completes; not guarded, so a count reaching the target while the next-frame
     // completion waits completes it twice.
     void CompleteTarget() override;
@@ -57,8 +44,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Quorvane::Progression::ObjectProgressionData _progressionData;
-    engine::Ref<Quorvane::Missions::CountingMissionData> _missionData;
     int _resourcesToCraftCount = 1;
     engine::Ref<WorldResources::WorldResourceType> _resourceToCraft;
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;

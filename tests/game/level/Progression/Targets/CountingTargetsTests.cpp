@@ -5,10 +5,10 @@
 #include "tests/game/level/Progression/Targets/TargetsFixture.h"
 
 #include <algorithm>
-#include <tuple>
-#include <utility>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace QuorvaneTests
@@ -139,7 +139,8 @@ TEST_F(CountingTargetsTest, AJobStepCountsTheStateCompletionsSinceItsActivation)
     TestStep& next = MakeStep("Next");
     state.Finish();
     LevelProgression& progression = Play({{{&job, &next}}});
-    EXPECT_EQ(missionTexts, (std::vector<std::string>{"0 of 2"})) << "a completion before the activation is not counted";
+    EXPECT_EQ(missionTexts, (std::vector<std::string>{"0 of 2"}))
+        << "a completion before the activation is not counted";
 
     state.Finish();
     EXPECT_FALSE(job.IsOpened());

@@ -1,7 +1,13 @@
 // A step missing what it cannot work without stops the scene's start with an error naming the step and the gap.
 
+#include "game/core/Triggers/PlayerTrigger.h"
+#include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
+#include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
+#include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
+#include "game/level/Progression/Targets/PutResourcesToStorage.h"
+#include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
 #include "tests/game/level/Progression/Targets/TargetsFixture.h"
 
 #include <functional>
@@ -14,8 +20,13 @@ namespace QuorvaneTests
 namespace
 {
 
+using Quorvane::WatchCutsceneProgressionTarget;
+using Quorvane::Level::Cutscenes::TimelineCutscene;
+using Quorvane::Level::Progression::BringItemProgressionTarget;
 using Quorvane::Level::Progression::CompleteJobStateProgressionTarget;
 using Quorvane::Level::Progression::CraftItemProgressionTarget;
+using Quorvane::Level::Progression::GetItemsProgressionTarget;
+using Quorvane::Level::Progression::PutResourcesToStorage;
 
 class MissingReferenceTest;
 
@@ -33,6 +44,13 @@ class MissingReferenceTest : public TargetsTest, public ::testing::WithParamInte
 public:
     template <class T> T& Make() { return MakeTarget<T>("step"); }
     WorldResourceType& Wood() { return wood; }
+    // Sets the step's reference of type TField to a new object of type TMade made for it.
+    template <class TField, class TMade = TField, class TStep> void Give(TStep& step, const char* field)
+    {
+        TField& made = Scene().CreateGameObject(field).template AddComponent<TMade>();
+        SetField(step, field, engine::Ref<TField>(made));
+    }
+    TimelineCutscene cutscene;
 
 protected:
     void StartBareLevel()
@@ -71,8 +89,56 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "found no main meta storage"},
         MissingCase{"JobWithoutState", false,
-                    [](MissingReferenceTest& t) -> ProgressTarget& { return t.Make<CompleteJobStateProgressionTarget>(); },
-                    "CompleteJobStateProgressionTarget 'step' has no _jobStateToComplete"}),
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    { return t.Make<CompleteJobStateProgressionTarget>(); },
+                    "CompleteJobStateProgressionTarget 'step' has no _jobStateToComplete"},
+        MissingCase{"PickUpWithoutTrigger", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<GetItemsProgressionTarget>();
+                        SetField(step, "_resourceType", engine::Ref<WorldResourceType>(t.Wood()));
+                        return step;
+                    },
+                    "GetItemsProgressionTarget 'step' has no _playerTrigger"},
+        MissingCase{"PickUpWithoutKind", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<GetItemsProgressionTarget>();
+                        t.Give<Quorvane::Triggers::PlayerTrigger>(step, "_playerTrigger");
+                        return step;
+                    },
+                    "GetItemsProgressionTarget 'step' has no _resourceType"},
+        MissingCase{"BringWithoutZone", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget& { return t.Make<BringItemProgressionTarget>(); },
+                    "BringItemProgressionTarget 'step' has no _spendZone"},
+        MissingCase{"PutWithoutStorage", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<PutResourcesToStorage>();
+                        SetField(step, "_resourceType", engine::Ref<WorldResourceType>(t.Wood()));
+                        return step;
+                    },
+                    "PutResourcesToStorage 'step' has no _resourceHolderToCheck"},
+        MissingCase{"PutWithoutKind", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<PutResourcesToStorage>();
+                        t.Give<Quorvane::WorldResources::WorldResourcesHolder, TestHolder>(step,
+                                                                                           "_resourceHolderToCheck");
+                        return step;
+                    },
+                    "PutResourcesToStorage 'step' has no _resourceType"},
+        MissingCase{"CutsceneWithoutCutscene", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget& { return t.Make<WatchCutsceneProgressionTarget>(); },
+                    "WatchCutsceneProgressionTarget 'step' has no _cutscene"},
+        MissingCase{"CutsceneWithoutPlayer", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<WatchCutsceneProgressionTarget>();
+                        SetField(step, "_cutscene", engine::Ref<TimelineCutscene>(t.cutscene));
+                        return step;
+                    },
+                    "WatchCutsceneProgressionTarget 'step' found no cut-scene player"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -83,7 +83,8 @@ protected:
 
     // The groups constructed, initialised, loaded and activated, completions and shown steps written to the
     // journal ("Done:A", "Shown:A").
-    LevelProgression& Play(const std::vector<Group>& groups)
+    LevelProgression& Play(const std::vector<Group>& groups,
+                           Quorvane::Core::GameProgression::IGlobalGameProgression* gameProgression = nullptr)
     {
         auto& progression = Scene().CreateGameObject("Progression").AddComponent<LevelProgression>();
         std::vector<ProgressionGroup> built;
@@ -99,14 +100,29 @@ protected:
             built.push_back(group);
         }
         SetField(progression, "_fullProgression", built);
+        engine::Ref<Quorvane::Core::GameProgression::IGlobalGameProgression> finished;
+        if (gameProgression)
+            finished.Reset(gameProgression);
         progression.Construct(engine::Ref<Quorvane::WorldResources::IWorldResourceCreator>(*creator),
-                              engine::Ref<ISaveLoadSystem>(*saveLoad));
+                              engine::Ref<ISaveLoadSystem>(*saveLoad), finished);
         progression.Initialize();
         JournalCompletions(progression);
         progression.ShowedNewTarget().Subscribe([this](ProgressTarget& step)
                                                 { journal.push_back("Shown:" + step.GetGameObject().Name()); });
         progression.LoadAndActivateProgression();
         return progression;
+    }
+
+    // Frames until the condition holds, at most `seconds` of them; whether it came to hold.
+    template <class Condition> bool StepUntilTrue(Condition condition, double seconds = 10.0)
+    {
+        for (double passed = 0.0; passed < seconds; passed += Frame)
+        {
+            if (condition())
+                return true;
+            engine->Step();
+        }
+        return condition();
     }
 
     std::string Logs() const { return engine->DumpLogs(); }
