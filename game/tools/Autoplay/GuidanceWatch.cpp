@@ -177,15 +177,13 @@ bool GuidanceWatch::ArrowsHidden()
     return path && LaidArrows(*path) == 0;
 }
 
-bool GuidanceWatch::GivenEndsWith(const std::vector<std::string>& texts) const
+bool GuidanceWatch::GivenInOrder(const std::vector<std::string>& texts) const
 {
-    if (texts.size() > _given.size())
-        return false;
-    const std::size_t from = _given.size() - texts.size();
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (_given[from + i].text != texts[i])
-            return false;
-    return true;
+    std::size_t next = 0;
+    for (const Given& entry : _given)
+        if (next < texts.size() && entry.text == texts[next])
+            ++next;
+    return next == texts.size();
 }
 
 AutoplayStep GuidanceWatch::Expecting(std::string name, float timeOut, std::function<bool()> holds, std::string wanted)
@@ -211,11 +209,11 @@ AutoplayStep GuidanceWatch::ExpectLines(std::string name, std::vector<std::strin
         std::move(name), timeOut, [this, lines = std::move(lines)] { return Lines() == lines; }, wanted);
 }
 
-AutoplayStep GuidanceWatch::ExpectGivenEnding(std::string name, std::vector<std::string> texts, float timeOut)
+AutoplayStep GuidanceWatch::ExpectGivenInOrder(std::string name, std::vector<std::string> texts, float timeOut)
 {
-    const std::string wanted = "the panel given " + Joined(texts) + " last";
+    const std::string wanted = "the panel given " + Joined(texts) + " in this order";
     return Expecting(
-        std::move(name), timeOut, [this, texts = std::move(texts)] { return GivenEndsWith(texts); }, wanted);
+        std::move(name), timeOut, [this, texts = std::move(texts)] { return GivenInOrder(texts); }, wanted);
 }
 
 } // namespace Quorvane::Tools::Autoplay

@@ -73,8 +73,9 @@ public:
     // Done once the panel has shown exactly these lines since the start (starting the watch); on a time-out, the log
     // says what it showed.
     AutoplayStep ExpectLines(std::string name, std::vector<std::string> lines, float timeOut);
-    // Done once the texts given to the panel end with these, in order, one after another.
-    AutoplayStep ExpectGivenEnding(std::string name, std::vector<std::string> texts, float timeOut);
+    // Done once the panel has been given these texts in this order, others between them left aside (a counting
+    // mission is given its bare template before its first count).
+    AutoplayStep ExpectGivenInOrder(std::string name, std::vector<std::string> texts, float timeOut);
 
 private:
     void OnShowedNewTarget(Level::Progression::ProgressTarget& step);
@@ -82,7 +83,7 @@ private:
     void OnMissionMessageUpdated(Progression::MissionData& mission, const std::string& message);
     void Note(std::string_view text);
     void Stop();
-    bool GivenEndsWith(const std::vector<std::string>& texts) const;
+    bool GivenInOrder(const std::vector<std::string>& texts) const;
     // A step that starts the watch and is done once `holds` does (it is called only while the step's lambdas, which
     // keep the watch, live).
     AutoplayStep Expecting(std::string name, float timeOut, std::function<bool()> holds, std::string wanted);

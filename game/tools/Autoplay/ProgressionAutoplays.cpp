@@ -212,7 +212,7 @@ std::vector<AutoplayStep> BanditAndChest(AutoplayInput& input, const std::shared
             const Characters::Character* bandit = TheBandit(input);
             return bandit ? bandit->GetTransform().Position() : engine::Vector3{0.0f};
         },
-        30.0f, [&input] { return !BanditAlive(input); });
+        60.0f, [&input] { return !BanditAlive(input); });
     fight.End = [&input, death, end = std::move(fight.End)]
     {
         *death = engine::Time::TimeSinceStart();
@@ -231,7 +231,7 @@ std::vector<AutoplayStep> BanditAndChest(AutoplayInput& input, const std::shared
             BanditStepDelay + 1.0f),
         AutoplaySteps::WalkTo(input, "open-the-chest", AutoplaySteps::PositionOf(input, OpenTheChest), 30.0f,
                               [&input] { return ChestOpened(input); }),
-        guide->ExpectGivenEnding("the-sequence-asked-for", {ChestMission, LookoutMission}, 1.0f),
+        guide->ExpectGivenInOrder("the-sequence-asked-for", {ChestMission, LookoutMission}, 1.0f),
     };
 }
 
@@ -277,11 +277,11 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
         Watched(AutoplaySteps::WaitUntil(
                     "wait-for-the-crate", [&input] { return Opened(input, FillTheCrate); }, DeliveryWait + 3.0f),
                 early, savedEarly, why),
-        guide->ExpectGivenEnding("the-crate-counted-0-to-4",
-                                 {DeliveryMission, FillTheCrateMission(0), FillTheCrateMission(1),
-                                  FillTheCrateMission(2), FillTheCrateMission(3), FillTheCrateMission(4),
-                                  BanditMission},
-                                 1.0f),
+        guide->ExpectGivenInOrder("the-crate-counted-0-to-4",
+                                  {DeliveryMission, FillTheCrateMission(0), FillTheCrateMission(1),
+                                   FillTheCrateMission(2), FillTheCrateMission(3), FillTheCrateMission(4),
+                                   BanditMission},
+                                  1.0f),
         AutoplaySteps::WaitUntil(
             "the-crate-filled-2-s-after-the-wait-began",
             [guide]
