@@ -1,6 +1,5 @@
 #include "game/level/Progression/Targets/GetToPointProgressTarget.h"
 
-#include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/core/Triggers/PlayerTrigger.h"
@@ -9,24 +8,9 @@
 namespace Quorvane::Level::Progression
 {
 
-engine::Vector3 GetToPointProgressTarget::LookShowPosition() const
-{
-    return GetTransform().Position();
-}
-
 Quorvane::Progression::MissionData* GetToPointProgressTarget::Mission() const
 {
     return _missionData.Get();
-}
-
-void GetToPointProgressTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void GetToPointProgressTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
 }
 
 void GetToPointProgressTarget::OpenFromLoadedData()
@@ -39,14 +23,8 @@ void GetToPointProgressTarget::CompleteTarget()
 {
     if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
         trigger->DisableLogic();
-    _progressionData.SetIsOpened(true);
+    MarkOpened();
     InvokeCompleted();
-}
-
-void GetToPointProgressTarget::OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator>,
-                                             Quorvane::Progression::LevelProgression&,
-                                             engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
-{
 }
 
 void GetToPointProgressTarget::OnInitialized()
@@ -86,8 +64,7 @@ void GetToPointProgressTarget::OnDestroy()
 
 void GetToPointProgressTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
+    RecordedProgressTarget::Reflect(visitor);
     visitor("_missionData", _missionData);
     visitor("_finishOnPlayerEntered", _finishOnPlayerEntered);
     visitor("_dontActivateTrigger", _dontActivateTrigger);

@@ -2,8 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Progression/Targets/RecordedProgressTarget.h"
 
 namespace Quorvane::Characters
 {
@@ -26,19 +25,13 @@ namespace Quorvane::Level::Progression
 // The step of the hero reaching a place: its trigger comes on when the step becomes active (unless other code is
 // to switch it on) and goes off at the hero's entry, which completes the step, or only tells so when the step is
 // to be finished by other code.
-class GetToPointProgressTarget final : public ProgressTarget
+class GetToPointProgressTarget final : public RecordedProgressTarget
 {
 public:
     using PlayerEnteredEvent = engine::Event<Characters::Player&, GetToPointProgressTarget&>;
 
-    bool IsOpened() const override { return _progressionData.IsOpened(); }
-    engine::Vector3 LookShowPosition() const override;
     bool CanSafelySkip() const override { return true; }
     Quorvane::Progression::MissionData* Mission() const override;
-    std::string EventContext() const override { return _progressionData.EventContext(); }
-    Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return _progressionData.UniqueObjectData(); }
-    void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
     // The trigger stays off.
     void OpenFromLoadedData() override;
     // The trigger goes off, then the step completes.
@@ -52,9 +45,6 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                       Quorvane::Progression::LevelProgression& levelProgression,
-                       engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) override;
     // A step without its trigger is a configuration error; the trigger starts off.
     void OnInitialized() override;
     void OnBecameActiveTarget() override;
@@ -63,7 +53,6 @@ protected:
 private:
     void OnPlayerEntered(Characters::Player& player);
 
-    Quorvane::Progression::ObjectProgressionData _progressionData;
     engine::Ref<Quorvane::Progression::SimpleMessageMissionData> _missionData;
     bool _finishOnPlayerEntered = true;
     bool _dontActivateTrigger = false;

@@ -27,16 +27,6 @@ bool KillCharacterProgressionTarget::CanSafelySkip() const
     return character->Enabled() || character->GetGameObject().ActiveInHierarchy();
 }
 
-void KillCharacterProgressionTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void KillCharacterProgressionTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
-}
-
 void KillCharacterProgressionTarget::CompleteTarget()
 {
     Characters::Character* character = _character.Get();
@@ -55,12 +45,6 @@ void KillCharacterProgressionTarget::CompleteTarget()
     if (health.IsAlive())
         health.Kill();
     InvokeCompleted();
-}
-
-void KillCharacterProgressionTarget::OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator>,
-                                                   Quorvane::Progression::LevelProgression&,
-                                                   engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
-{
 }
 
 void KillCharacterProgressionTarget::OnInitialized()
@@ -95,8 +79,7 @@ void KillCharacterProgressionTarget::OnDestroy()
 
 void KillCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
+    RecordedProgressTarget::Reflect(visitor);
     visitor("_mission", _mission);
     visitor("_character", _character);
     visitor("_delayBeforeComplete", _delayBeforeComplete);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Progression/Targets/RecordedProgressTarget.h"
 
 namespace Quorvane::Characters
 {
@@ -20,19 +19,14 @@ namespace Quorvane::Level::Progression
 // The step of a given character's death: done a moment after he dies, or at once when he is dead already when the
 // step becomes active. Its opened flag is never set, so in a scene that saves the step is played again at the next
 // load, where its character stands alive again.
-class KillCharacterProgressionTarget final : public ProgressTarget
+class KillCharacterProgressionTarget final : public RecordedProgressTarget
 {
 public:
-    bool IsOpened() const override { return _progressionData.IsOpened(); }
     // The character's position.
     engine::Vector3 LookShowPosition() const override;
     // False for a dead character; else true while his component is on, or else while his object is active.
     bool CanSafelySkip() const override;
     Quorvane::Progression::MissionData* Mission() const override { return _mission.Get(); }
-    std::string EventContext() const override { return _progressionData.EventContext(); }
-    Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return _progressionData.UniqueObjectData(); }
-    void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
     void OpenFromLoadedData() override {}
     // Kills a living character that is on and active, then completes; a living character that is off or inactive
     // can't be killed: an error is logged and nothing else happens.
@@ -43,9 +37,6 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                       Quorvane::Progression::LevelProgression& levelProgression,
-                       engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) override;
     // A step without its character is a configuration error.
     void OnInitialized() override;
     void OnBecameActiveTarget() override;
@@ -54,7 +45,6 @@ protected:
 private:
     void OnCharacterDied(Combat::Health::IDamageable& damageable);
 
-    Quorvane::Progression::ObjectProgressionData _progressionData;
     engine::Ref<Quorvane::Progression::MissionData> _mission;
     engine::Ref<Characters::Character> _character;
     // [Units: s]

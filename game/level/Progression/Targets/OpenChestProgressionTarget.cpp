@@ -1,6 +1,5 @@
 #include "game/level/Progression/Targets/OpenChestProgressionTarget.h"
 
-#include "engine/core/Transform.h"
 #include "engine/serialize/FieldType.h"
 #include "game/combat/Chest/Chest.h"
 #include "game/core/Helpers/Misconfigured.h"
@@ -9,32 +8,11 @@
 namespace Quorvane::Level::Progression
 {
 
-engine::Vector3 OpenChestProgressionTarget::LookShowPosition() const
-{
-    return GetTransform().Position();
-}
-
-void OpenChestProgressionTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void OpenChestProgressionTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
-}
-
 void OpenChestProgressionTarget::CompleteTarget()
 {
     if (Environment::Chests::Chest* chest = _chestToOpen.Get())
         chest->Opened.Unsubscribe(this, &OpenChestProgressionTarget::OnChestOpened);
     InvokeCompleted();
-}
-
-void OpenChestProgressionTarget::OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator>,
-                                               Quorvane::Progression::LevelProgression&,
-                                               engine::Ref<Core::SaveLoad::ISaveLoadSystem>)
-{
 }
 
 void OpenChestProgressionTarget::OnInitialized()
@@ -69,8 +47,7 @@ void OpenChestProgressionTarget::OnDestroy()
 
 void OpenChestProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
+    RecordedProgressTarget::Reflect(visitor);
     visitor("_mission", _mission);
     visitor("_chestToOpen", _chestToOpen);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Progression/Targets/RecordedProgressTarget.h"
 
 namespace Quorvane::Environment::Chests
 {
@@ -15,17 +14,11 @@ namespace Quorvane::Level::Progression
 // The step of opening a given chest: done when it opens, or at once when it is open already when the step becomes
 // active. Its opened flag is never set: a chest is closed again whenever its scene loads, and so the step is
 // played again.
-class OpenChestProgressionTarget final : public ProgressTarget
+class OpenChestProgressionTarget final : public RecordedProgressTarget
 {
 public:
-    bool IsOpened() const override { return _progressionData.IsOpened(); }
-    engine::Vector3 LookShowPosition() const override;
     bool CanSafelySkip() const override { return true; }
     Quorvane::Progression::MissionData* Mission() const override { return _mission.Get(); }
-    std::string EventContext() const override { return _progressionData.EventContext(); }
-    Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return _progressionData.UniqueObjectData(); }
-    void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
     void OpenFromLoadedData() override {}
     void CompleteTarget() override;
 
@@ -34,9 +27,6 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void OnConstructed(engine::Ref<WorldResources::IWorldResourceCreator> resourceCreator,
-                       Quorvane::Progression::LevelProgression& levelProgression,
-                       engine::Ref<Core::SaveLoad::ISaveLoadSystem> saveLoadSystem) override;
     // A step without its chest is a configuration error.
     void OnInitialized() override;
     void OnBecameActiveTarget() override;
@@ -45,7 +35,6 @@ protected:
 private:
     void OnChestOpened(Environment::Chests::Chest& chest);
 
-    Quorvane::Progression::ObjectProgressionData _progressionData;
     engine::Ref<Quorvane::Progression::MissionData> _mission;
     engine::Ref<Environment::Chests::Chest> _chestToOpen;
 };

@@ -22,26 +22,11 @@ namespace Quorvane::Level::Progression
 
 using UI::SpeechBubbles::SpeechBubble;
 
-engine::Vector3 TalkToCharacterProgressionTarget::LookShowPosition() const
-{
-    return GetTransform().Position();
-}
-
-void TalkToCharacterProgressionTarget::LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.LoadAllData(saveLoadSystem);
-}
-
-void TalkToCharacterProgressionTarget::SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem)
-{
-    _progressionData.SaveAllData(saveLoadSystem);
-}
-
 void TalkToCharacterProgressionTarget::CompleteTarget()
 {
     if (Triggers::PlayerTrigger* trigger = _targetTrigger.Get())
         trigger->DisableLogic();
-    _progressionData.SetIsOpened(true);
+    MarkOpened();
     InvokeCompleted();
 }
 
@@ -131,8 +116,7 @@ void TalkToCharacterProgressionTarget::OnDestroy()
 
 void TalkToCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    ProgressTarget::Reflect(visitor);
-    visitor("_progressionData", _progressionData);
+    RecordedProgressTarget::Reflect(visitor);
     visitor("_missionData", _missionData);
     visitor("_teleportCharacterToThisPoint", _teleportCharacterToThisPoint);
     visitor("_characterProvider", _characterProvider);

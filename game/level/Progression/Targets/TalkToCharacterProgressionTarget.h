@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Contracts/ObjectProgressionData.h"
-#include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Progression/Targets/RecordedProgressTarget.h"
 
 namespace Quorvane::Characters
 {
@@ -36,17 +35,11 @@ namespace Quorvane::Level::Progression
 // The step of walking up to a character and hearing him out: once it is active the character stands still (at the
 // step's place, if asked) and the trigger waits for the hero; his arrival opens the dialog's bubble over the
 // character, and the bubble's return to its pool completes the step.
-class TalkToCharacterProgressionTarget final : public ProgressTarget
+class TalkToCharacterProgressionTarget final : public RecordedProgressTarget
 {
 public:
-    bool IsOpened() const override { return _progressionData.IsOpened(); }
-    engine::Vector3 LookShowPosition() const override;
     bool CanSafelySkip() const override { return true; }
     Quorvane::Progression::MissionData* Mission() const override { return _missionData.Get(); }
-    std::string EventContext() const override { return _progressionData.EventContext(); }
-    Core::SaveLoad::UniqueObjectData* UniqueObjectData() const override { return _progressionData.UniqueObjectData(); }
-    void LoadSavedData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
-    void SaveAllData(Core::SaveLoad::ISaveLoadSystem& saveLoadSystem) override;
     void OpenFromLoadedData() override {}
     // The trigger goes off, then the step completes.
     void CompleteTarget() override;
@@ -71,7 +64,6 @@ private:
     void OnPlayerEntered(Characters::Player& player);
     void OnSpeechBubbleReleased(UI::SpeechBubbles::SpeechBubble& bubble);
 
-    Quorvane::Progression::ObjectProgressionData _progressionData;
     engine::Ref<Quorvane::Progression::MissionData> _missionData;
     bool _teleportCharacterToThisPoint = false;
     engine::Ref<Cutscenes::CharacterProviderBase> _characterProvider;

@@ -11,20 +11,29 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/serialize/AssetDatabase.h"
+#include "engine/ui/UiDriver.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/Contracts/ICharactersCreator.h"
 #include "game/characters/Movement/Contracts/CharacterMovementBase.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/combat/Squad/GlobalPlayerSquadData.h"
+#include "game/combat/Squad/PlayerSquadGlobalProgressData.h"
+#include "game/combat/Squad/SquadChillUpgradeZoneCreator.h"
+#include "game/combat/Squad/SquadMemberData.h"
+#include "game/combat/Squad/SquadSoldierProgressData.h"
+#include "game/combat/Squad/UniqueSquadMemberKey.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/SaveLoad/UniqueObjectData.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/core/Triggers/PlayerTrigger.h"
+#include "game/level/Cutscenes/Contracts/CharacterProviderSquadMemberUpgradeZone.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/ObjectProgressionData.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/level/Progression/Contracts/ProgressionGroup.h"
+#include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/core/support/Fields.h"
 
@@ -135,6 +144,73 @@ protected:
 
 private:
     std::vector<std::unique_ptr<Quorvane::Core::SaveLoad::UniqueObjectData>> _names;
+};
+
+// The same with the sandbox's roster and its upgrade tree at hand, and soldiers' providers of the test's own.
+class SquadStepsTest : public CharacterStepsTest
+{
+protected:
+    using CharacterProviderSquadMemberUpgradeZone = Quorvane::Level::Cutscenes::CharacterProviderSquadMemberUpgradeZone;
+    using GlobalPlayerSquadData = Quorvane::Combat::PlayerSquad::GlobalPlayerSquadData;
+    using SquadChillUpgradeZoneCreator = Quorvane::Combat::PlayerSquad::SquadChillUpgradeZoneCreator;
+    using SquadMemberData = Quorvane::Combat::PlayerSquad::SquadMemberData;
+    using SquadSoldierProgressData = Quorvane::Combat::PlayerSquad::SquadSoldierProgressData;
+    using UniqueSquadMemberKey = Quorvane::Combat::PlayerSquad::UniqueSquadMemberKey;
+
+    SquadChillUpgradeZoneCreator& Zones() { return On<SquadChillUpgradeZoneCreator>("SquadZones"); }
+    GlobalPlayerSquadData& Roster() { return *Zones().GlobalPlayerSquadData(); }
+    SquadSoldierProgressData& Node(const char* name)
+    {
+        return *Roster().SquadProgressionData()->GetSoldierProgressData(name);
+    }
+    Quorvane::UI::MainCanvas& Canvas() { return On<Quorvane::UI::MainCanvas>("MainCanvas"); }
+    engine::UiDriver Ui() { return engine::UiDriver(*(*t).operator->(), t->FrameTime()); }
+
+    std::shared_ptr<UniqueSquadMemberKey> Key(const char* text)
+    {
+        auto key = std::make_shared<UniqueSquadMemberKey>();
+        SetField(*key, "_uniqueSoldierKey", std::string(text));
+        return key;
+    }
+
+    // A provider of a soldier of that key, away from the sandbox's own; a candidate on the recruits' node when the
+    // roster has none of the key.
+    CharacterProviderSquadMemberUpgradeZone& MakeProvider(const char* name, UniqueSquadMemberKey* key)
+    {
+        engine::GameObject& object = Scene().CreateGameObject(name);
+        object.GetTransform().SetPosition(Away + engine::Vector3{4.0f, 0.0f, 0.0f});
+        auto& provider = object.AddComponent<CharacterProviderSquadMemberUpgradeZone>();
+        provider.SetSoldierName(name);
+        provider.SetOptionalUniqueSoldierKey(key);
+        provider.SetSoldierProgressData(&Node("melee_recruit"));
+        provider.SetHeadData(Node("melee_recruit").CharacterData());
+        return provider;
+    }
+
+    // A soldier of that key hired at level 1 on "melee_1".
+    std::shared_ptr<SquadMemberData> Hired(const char* name, const char* key)
+    {
+        auto member =
+            Roster().AddNewSquadMember(name, key, Node("melee_recruit"), *Node("melee_recruit").CharacterData());
+        member->UpgradeToNextLevel(Node("melee_1"));
+        Roster().UpdateOrAddSquadMemberData(member);
+        return member;
+    }
+
+    // The hero stands `distance` in front of the soldier (his zone opens within 1.5).
+    void StandBefore(Character& soldier, float distance)
+    {
+        Hero().Movement()->TeleportTo(soldier.Position() + engine::Vector3{0.0f, 0.0f, -distance}, {0.0f, 0.0f, 1.0f});
+        t->StepSeconds(0.3);
+    }
+
+    int Members(const std::string& key)
+    {
+        int count = 0;
+        for (const auto& member : Roster().AllSquadMembers())
+            count += member->OptionalUniqueKey() == key ? 1 : 0;
+        return count;
+    }
 };
 
 } // namespace QuorvaneTests

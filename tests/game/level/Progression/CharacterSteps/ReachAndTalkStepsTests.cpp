@@ -231,5 +231,21 @@ TEST_F(TalkStepTest, AForcedTalkSwitchesTheTriggerOffAndCompletes)
     EXPECT_EQ(Bubbles().ShownBubblesCount(), 0);
 }
 
+TEST_F(TalkStepTest, ACharacterWhoCanShowNoBubbleEndsTheTalkAtOnceWithAWarningInsteadOfHoldingTheHero)
+{
+    Start();
+    TalkToCharacterProgressionTarget& talk = MakeTalk("talk_mute");
+    // Never wired with the scene's services: he has no dialog player.
+    auto& mute = Scene().CreateGameObject("Mute").AddComponent<Character>();
+    SetField(talk, "_characterProvider", engine::Ref<Quorvane::Level::Cutscenes::CharacterProviderBase>(mute));
+    Play({&talk});
+    t->Logs().Clear();
+    PutHeroAt(Away);
+    EXPECT_TRUE(talk.IsOpened());
+    EXPECT_TRUE(t->HasLog(engine::LogLevel::Warning, "TalkToCharacterProgressionTarget 'talk_mute' could show no "
+                                                     "speech bubble: the talk is over at once"))
+        << t->DumpLogs();
+}
+
 } // namespace
 } // namespace QuorvaneTests

@@ -46,8 +46,6 @@ protected:
 
     HandJobState& MakeJobState() { return Scene().CreateGameObject("Work").AddComponent<HandJobState>(); }
 
-    long Count(const std::string& entry) const { return std::count(journal.begin(), journal.end(), entry); }
-
     using WorldJobState = Quorvane::WorldJobs::JobStates::WorldJobState;
 };
 

@@ -67,19 +67,6 @@ protected:
         return step;
     }
 
-    TestHolder& MakeCrate(int held)
-    {
-        engine::GameObject& object = Scene().CreateGameObject("Crate");
-        auto& storage = object.AddComponent<TestHolder>();
-        SetField(storage, "_resourcesParent", engine::Ref<engine::Transform>(object.GetTransform()));
-        storage.stacker->SetOrigin(&object.GetTransform());
-        storage.SetMaxResourcesCount(10);
-        storage.Initialize();
-        for (int i = 0; i < held; ++i)
-            EXPECT_TRUE(storage.TryAddResource(MakeItem(wood)));
-        return storage;
-    }
-
     PutResourcesToStorage& MakePut(const std::string& name, TestHolder& crate, int count,
                                    CountingMissionData* mission = nullptr)
     {
@@ -91,8 +78,6 @@ protected:
             SetField(step, "_missionData", engine::Ref<CountingMissionData>(*mission));
         return step;
     }
-
-    long Count(const std::string& entry) const { return std::count(journal.begin(), journal.end(), entry); }
 
     PlayerTrigger* trigger = nullptr;
     std::vector<engine::Transform*> marks;

@@ -6,7 +6,9 @@
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
 #include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
+#include "game/level/Progression/Targets/GetMetaResourcesProgressionTarget.h"
 #include "game/level/Progression/Targets/PutResourcesToStorage.h"
+#include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
 #include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
 #include "tests/game/level/Progression/Targets/TargetsFixture.h"
 
@@ -26,7 +28,9 @@ using Quorvane::Level::Progression::BringItemProgressionTarget;
 using Quorvane::Level::Progression::CompleteJobStateProgressionTarget;
 using Quorvane::Level::Progression::CraftItemProgressionTarget;
 using Quorvane::Level::Progression::GetItemsProgressionTarget;
+using Quorvane::Level::Progression::GetMetaResourcesProgressionTarget;
 using Quorvane::Level::Progression::PutResourcesToStorage;
+using Quorvane::Level::Progression::WaitForSceneFinishTarget;
 
 class MissingReferenceTest;
 
@@ -42,7 +46,10 @@ struct MissingCase
 class MissingReferenceTest : public TargetsTest, public ::testing::WithParamInterface<MissingCase>
 {
 public:
-    template <class T> T& Make() { return MakeTarget<T>("step"); }
+    template <class T> T& Make(const char* recordField = "_progressionData")
+    {
+        return MakeTarget<T>("step", recordField);
+    }
     WorldResourceType& Wood() { return wood; }
     // Sets the step's reference of type TField to a new object of type TMade made for it.
     template <class TField, class TMade = TField, class TStep> void Give(TStep& step, const char* field)
@@ -51,6 +58,7 @@ public:
         SetField(step, field, engine::Ref<TField>(made));
     }
     TimelineCutscene cutscene;
+    Quorvane::Core::SceneData scene;
 
 protected:
     void StartBareLevel()
@@ -138,7 +146,31 @@ INSTANTIATE_TEST_SUITE_P(
                         SetField(step, "_cutscene", engine::Ref<TimelineCutscene>(t.cutscene));
                         return step;
                     },
-                    "WatchCutsceneProgressionTarget 'step' found no cut-scene player"}),
+                    "WatchCutsceneProgressionTarget 'step' found no cut-scene player"},
+        MissingCase{"MetaWithoutKind", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    { return t.Make<GetMetaResourcesProgressionTarget>(); },
+                    "GetMetaResourcesProgressionTarget 'step' has no _resourceType"},
+        MissingCase{"MetaWithoutInventory", true,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<GetMetaResourcesProgressionTarget>();
+                        SetField(step, "_resourceType", engine::Ref<WorldResourceType>(t.Wood()));
+                        return step;
+                    },
+                    "GetMetaResourcesProgressionTarget 'step' found no main meta storage"},
+        MissingCase{"SceneStepWithoutScene", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    { return t.Make<WaitForSceneFinishTarget>("_progressionTarget"); },
+                    "WaitForSceneFinishTarget 'step' has no _sceneDataToCheck"},
+        MissingCase{"SceneStepOfAProgressionWithoutFinishedScenes", false,
+                    [](MissingReferenceTest& t) -> ProgressTarget&
+                    {
+                        auto& step = t.Make<WaitForSceneFinishTarget>("_progressionTarget");
+                        SetField(step, "_sceneDataToCheck", engine::Ref<Quorvane::Core::SceneData>(t.scene));
+                        return step;
+                    },
+                    "WaitForSceneFinishTarget 'step' belongs to a progression given no game progression"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 } // namespace

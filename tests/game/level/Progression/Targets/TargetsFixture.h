@@ -9,6 +9,7 @@
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "tests/game/level/Progression/ProgressionFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -31,6 +32,23 @@ protected:
     void OnInitialized(Quorvane::WorldJobs::WorldJob&) override {}
     void OnStateEntered() override {}
     void OnStateExited() override {}
+};
+
+// The game's finished scenes as the test sets them; writes down the scenes marked finished.
+class HandSceneProgress final : public engine::Object, public Quorvane::Core::GameProgression::IGlobalGameProgression
+{
+public:
+    SceneFinishedEvent& SceneFinished() override { return finishedEvent; }
+    void MarkCurrentSceneProgressAsFinished() override {}
+    void MarkSceneProgressAsFinished(Quorvane::Core::SceneData& scene) override { marked.push_back(&scene); }
+    bool IsSceneProgressionCompleted(const Quorvane::Core::SceneData& scene) const override
+    {
+        return std::find(finished.begin(), finished.end(), &scene) != finished.end();
+    }
+
+    std::vector<const Quorvane::Core::SceneData*> finished;
+    std::vector<const Quorvane::Core::SceneData*> marked;
+    SceneFinishedEvent finishedEvent;
 };
 
 class TargetsTest : public ProgressionTest
@@ -73,6 +91,23 @@ protected:
                                                 { missionTexts.push_back(text); });
         return mission;
     }
+
+    // A storage of 10 places holding `held` Wood.
+    TestHolder& MakeCrate(int held)
+    {
+        engine::GameObject& object = Scene().CreateGameObject("Crate");
+        auto& storage = object.AddComponent<TestHolder>();
+        SetField(storage, "_resourcesParent", engine::Ref<engine::Transform>(object.GetTransform()));
+        storage.stacker->SetOrigin(&object.GetTransform());
+        storage.SetMaxResourcesCount(10);
+        storage.Initialize();
+        for (int i = 0; i < held; ++i)
+            EXPECT_TRUE(storage.TryAddResource(MakeItem(wood)));
+        return storage;
+    }
+
+    // How many times the journal holds the entry.
+    long Count(const std::string& entry) const { return std::count(journal.begin(), journal.end(), entry); }
 
     struct Group
     {

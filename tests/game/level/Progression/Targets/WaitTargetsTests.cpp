@@ -82,8 +82,6 @@ protected:
         return step;
     }
 
-    long Count(const std::string& entry) const { return std::count(journal.begin(), journal.end(), entry); }
-
     TimelineCutscene cutscene;
     TimelineCutscene other;
 };
