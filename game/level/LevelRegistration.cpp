@@ -55,15 +55,28 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
 #include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
 #include "game/level/Progression/Targets/GetMetaResourcesProgressionTarget.h"
+#include "game/level/Progression/Targets/GetToPointProgressTarget.h"
+#include "game/level/Progression/Targets/HireCharacterProgressionTarget.h"
+#include "game/level/Progression/Targets/HireCrafterProgressionTarget.h"
+#include "game/level/Progression/Targets/KillCharacterProgressionTarget.h"
+#include "game/level/Progression/Targets/KillSquadProgressionTarget.h"
+#include "game/level/Progression/Targets/OpenChestProgressionTarget.h"
 #include "game/level/Progression/Targets/PutResourcesToStorage.h"
+#include "game/level/Progression/Targets/SaveWarriorCageProgressionTarget.h"
+#include "game/level/Progression/Targets/TalkToCharacterProgressionTarget.h"
+#include "game/level/Progression/Targets/UpgradeCharacterProgressionTarget.h"
 #include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
 #include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
 #include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
+#include "game/level/Progression/UpgradeFixes/AddWarriorIfCompletedHireTarget.h"
+#include "game/level/Progression/UpgradeFixes/CompleteSceneIfTargetActive.h"
+#include "game/level/Progression/UpgradeFixes/HideTargetIfActiveOther.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
@@ -86,6 +99,24 @@ namespace Quorvane::Level
 
 void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 {
+    // Steps on characters and fights, the save repairs and the arrow switch
+    {
+        using namespace Quorvane::Level::Progression;
+        registry.Register<GetToPointProgressTarget>("GetToPointProgressTarget");
+        registry.Register<HireCharacterProgressionTarget>("HireCharacterProgressionTarget");
+        registry.Register<HireCrafterProgressionTarget>("HireCrafterProgressionTarget");
+        registry.Register<KillCharacterProgressionTarget>("KillCharacterProgressionTarget");
+        registry.Register<KillSquadProgressionTarget>("KillSquadProgressionTarget");
+        registry.Register<OpenChestProgressionTarget>("OpenChestProgressionTarget");
+        registry.Register<SaveWarriorCageProgressionTarget>("SaveWarriorCageProgressionTarget");
+        registry.Register<TalkToCharacterProgressionTarget>("TalkToCharacterProgressionTarget");
+        registry.Register<UpgradeCharacterProgressionTarget>("UpgradeCharacterProgressionTarget");
+        registry.Register<Progression::UpgradeFixes::AddWarriorIfCompletedHireTarget>(
+            "AddWarriorIfCompletedHireTarget");
+        registry.Register<Progression::UpgradeFixes::CompleteSceneIfTargetActive>("CompleteSceneIfTargetActive");
+        registry.Register<Progression::UpgradeFixes::HideTargetIfActiveOther>("HideTargetIfActiveOther");
+        registry.Register<Progression::Raid::DisableArrowsWhenActive>("DisableArrowsWhenActive");
+    }
     // Progression
     registry.Register<Quorvane::Progression::LevelProgression>("LevelProgression");
     registry.RegisterAsset<Quorvane::Progression::SimpleMessageMissionData>("SimpleMessageMissionData");

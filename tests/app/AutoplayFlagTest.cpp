@@ -1,10 +1,14 @@
 #include "app/CommandLine.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "tests/app/AppRun.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -129,7 +133,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
-            "cutscene-dialog)\nusage: "
+            "cutscene-dialog, main-city-wood, progression-road, progression-resume)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -224,6 +228,103 @@ TEST_F(AutoplayRunTest, TheCutsceneRoadSeesThePropsTheCutsceneAndTheSceneGivenBa
             << step << "\n"
             << output;
     EXPECT_NE(output.find("of scene 'CutsceneSandbox'"), std::string::npos) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+// Each of the steps is logged done by the autoplay, in this order.
+void ExpectStepsDoneInOrder(const std::string& output, const std::string& autoplay,
+                            const std::vector<std::string>& steps)
+{
+    std::size_t at = 0;
+    for (const std::string& step : steps)
+    {
+        const std::size_t found = output.find("Autoplay '" + autoplay + "': step '" + step + "' done after ", at);
+        EXPECT_NE(found, std::string::npos) << step << " (after the steps before it) in\n" << output;
+        if (found != std::string::npos)
+            at = found;
+    }
+}
+
+bool DoneAtOnce(const std::string& output, const std::string& autoplay, const std::string& step)
+{
+    return output.find("Autoplay '" + autoplay + "': step '" + step + "' done after 0.00 s") != std::string::npos;
+}
+
+// The main city's road over an empty folder, as its mission panel and arrows guide a player: the elder asked for at
+// once with the arrows toward him, the Wood counted from his last word to 5, the quarry, its first Stone's work,
+// then the raid with the arrows toward its step; the resume over the same folder asks for the raid at once.
+TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRaidAtOnce)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "main-city-road",
+                           {"the-elder-asked-for", "arrows-at-the-elder", "talk-to-the-elder", "the-wood-asked-for",
+                            "collect-the-start-pile", "the-wood-counted-up", "pay-the-zone", "apply",
+                            "the-quarry-work-asked-for", "worker-takes-the-quarry", "wait-for-the-stone",
+                            "the-raid-asked-for", "arrows-at-the-raid-step", "collect-the-stone"});
+    for (const char* step : {"the-elder-asked-for", "arrows-at-the-elder", "the-wood-asked-for", "the-wood-counted-up",
+                             "the-quarry-work-asked-for", "the-raid-asked-for", "arrows-at-the-raid-step"})
+        EXPECT_TRUE(DoneAtOnce(output, "main-city-road", step)) << step << " in\n" << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-resume"}), 0) << output;
+    EXPECT_TRUE(DoneAtOnce(output, "main-city-resume", "the-raid-asked-for")) << output;
+}
+
+} // namespace
+
+namespace
+{
+
+// A bool the game stored under the entry (a scope's "<scope>_BOOL_DATA"), or null.
+nlohmann::json StoredBool(const fs::path& data, const std::string& entry, const std::string& key)
+{
+    engine::PrefsStore prefs(std::make_shared<engine::SqlitePrefsBackend>((data / "prefs.sqlite").string()));
+    const nlohmann::json items = nlohmann::json::parse(prefs.GetString(entry, "{}"), nullptr, false);
+    if (items.is_object() && items.contains("_items"))
+        for (const nlohmann::json& item : items["_items"])
+            if (item.value("Key", "") == key)
+                return item["Value"];
+    return nullptr;
+}
+
+// The progression sandbox over an empty folder, then again over it: the first group's steps in turn and saved only
+// whole, the bandit's step done 2 s after his death, the chest; after the restart the first group back whole and the
+// second played again from the bandit to the flag, which finishes the scene.
+TEST_F(AutoplayRunTest, TheProgressionRoadThenItsResumePlayBothGroupsAndFinishTheScene)
+{
+    ASSERT_EQ(Run({"--scene", "ProgressionSandbox", "--autoplay", "progression-road"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "progression-road",
+                           {"take-the-wood", "the-wood-taken-0.2-s-apart", "pay-the-zone", "wait-for-the-crate",
+                            "the-crate-counted-0-to-4", "the-crate-filled-2-s-after-the-wait-began",
+                            "the-first-group-saved-whole-at-its-end", "fell-the-bandit",
+                            "the-bandit-step-done-2-s-after-his-death", "open-the-chest", "the-sequence-asked-for"});
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Finished Scene: "), std::string::npos) << output;
+    const fs::path data = dir / "data";
+    for (const char* step : {"sbxpr_wood", "sbxpr_zone", "sbxpr_wait", "sbxpr_crate"})
+        EXPECT_EQ(StoredBool(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), true) << step;
+    // The bandit's and the chest's steps never keep a done flag: their group writes false.
+    for (const char* step : {"sbxpr_bandit", "sbxpr_chest"})
+        EXPECT_EQ(StoredBool(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), false) << step;
+    EXPECT_EQ(StoredBool(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), nullptr);
+
+    ASSERT_EQ(Run({"--scene", "ProgressionSandbox", "--autoplay", "progression-resume"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "progression-resume",
+                           {"the-first-group-restored-whole", "the-bandit-step-current-again", "fell-the-bandit",
+                            "the-bandit-step-done-2-s-after-his-death", "open-the-chest",
+                            "the-arrows-hidden-for-the-sequence", "the-sequence-plays", "the-sequence-ends",
+                            "the-arrows-at-the-flag", "reach-the-flag", "the-scene-finished"});
+    EXPECT_TRUE(DoneAtOnce(output, "progression-resume", "the-first-group-restored-whole")) << output;
+    EXPECT_TRUE(DoneAtOnce(output, "progression-resume", "the-bandit-step-current-again")) << output;
+    EXPECT_NE(output.find("Finished Scene: ProgressionSandbox"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(StoredBool(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), true);
 }
 
 } // namespace

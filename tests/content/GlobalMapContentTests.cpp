@@ -32,6 +32,7 @@
 #include "game/combat/Raid/Contracts/StaticRaidGroupData.h"
 #include "game/core/Camera/Contracts/ICameraController.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/SaveLoad/Contracts/IScopeData.h"
 #include "game/core/SceneChanger/Contracts/SceneData.h"
 #include "game/level/Arrows/Contracts/PointsPath.h"
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
@@ -242,8 +243,11 @@ TEST_F(GlobalMapContentTest, AfterTheQuarryTheCityOffersTheRaidCampAndItsZoneOpe
     EXPECT_FALSE(step.GetGameObject().ActiveSelf()) << "hidden while the quarry is the goal";
     EXPECT_EQ(RaidsService().CurrentMissionRaid(), nullptr);
 
-    Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->SceneScope().SaveBool(
-        "main_city_quarry_opened", true);
+    // The quarry and its first work done.
+    Quorvane::Core::SaveLoad::IScopeData& scene =
+        Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>()->SceneScope();
+    scene.SaveBool("main_city_quarry_opened", true);
+    scene.SaveBool("main_city_quarry_work_opened", true);
     Restart();
     auto& next = InScene<Quorvane::Progression::LevelProgression>("WorldJobs");
     auto& raidStep = InScene<Quorvane::CompleteRaidProgressTarget>("RaidCampStep");

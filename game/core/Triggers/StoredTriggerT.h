@@ -69,8 +69,10 @@ public:
         // Made once and shared by every entered object, so that entering and leaving allocate nothing.
         _enteredItemDisabledAction =
             LogicSwitchEvent::ActionType::template Bind<&StoredTriggerT::OnEnteredItemLogicDisabled>(*this);
-        // A trigger first entered mid-play (a rest point a fighter crosses) takes its first few without allocating.
+        // A trigger first entered mid-play (a rest point a fighter crosses) takes its first few without allocating,
+        // and lets them all go at once (a fighter's detector switched off at his death) the same way.
         _enteredItems.reserve(4);
+        _exitingItems.reserve(4);
     }
 
     LogicSwitchEvent& LogicBecameEnabled() override { return _logicBecameEnabled; }
@@ -166,6 +168,9 @@ private:
         Initialize();
         item.LogicBecameDisabled().Add(_enteredItemDisabledAction);
         _enteredItems.emplace_back(item);
+        // Room to let every entered item go at once, grown with the list, while entering allocates anyway.
+        if (_exitingItems.capacity() < _enteredItems.capacity())
+            _exitingItems.reserve(_enteredItems.capacity());
         _itemEntered.Raise(item);
         InvokeItemEnteredBase(ObjectOf(item));
         // Read after the handlers: one of them may have made this object, or another one, leave already.

@@ -6,6 +6,7 @@
 #include "game/tools/Autoplay/CutsceneAutoplays.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
+#include "game/tools/Autoplay/ProgressionAutoplays.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/tools/Autoplay/SandboxAutoplays.h"
 #include "game/tools/Autoplay/SquadAutoplays.h"
@@ -35,6 +36,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     MapAutoplays::AddTo(registry);
     TutorialAutoplays::AddTo(registry);
     CutsceneAutoplays::AddTo(registry);
+    ProgressionAutoplays::AddTo(registry);
     return registry;
 }
 

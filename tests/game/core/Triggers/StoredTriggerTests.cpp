@@ -321,4 +321,19 @@ TEST_F(StoredTriggerTest, AFreshTriggerTakesItsFirstFewObjectsWithoutAllocating)
     EXPECT_EQ(fresh.EnteredItemsCount(), 2);
 }
 
+// ... and lets them all go at once the first time (a fighter dying mid-fight switches his detector off) without
+// allocating either.
+TEST_F(StoredTriggerTest, AFreshTriggerEmptiedForTheFirstTimeAllocatesNothing)
+{
+    Enter(zone, a);
+    Enter(zone, b);
+    Exit(zone, a);
+    Exit(zone, b);
+    auto& fresh = ActiveScene().CreateGameObject("Fresh").AddComponent<CharacterTrigger>();
+    Enter(fresh, a);
+    Enter(fresh, b);
+    EXPECT_EQ(engine::testing::AllocationsDuring([&] { fresh.DisableLogic(); }), 0u);
+    EXPECT_EQ(fresh.EnteredItemsCount(), 0);
+}
+
 } // namespace

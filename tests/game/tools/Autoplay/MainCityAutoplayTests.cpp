@@ -20,9 +20,11 @@
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/SpendZones/SpendData.h"
 #include "game/economy/WorldJobs/WorldJob.h"
+#include "game/economy/WorldResources/Contracts/WorldResourcesHolder.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/PointingArrow.h"
+#include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
@@ -39,8 +41,8 @@
 #include <vector>
 
 // The main city's two autoplays from content, as the app runs them one after the other over one data folder: the
-// road (start pile, the quarry's zone, the card, the worker's first Stone) and the resume in a new engine over the
-// same store.
+// road (the elder, the start pile, the quarry's zone, the card, the worker's first Stone) and the resume in a new
+// engine over the same store.
 namespace Quorvane::Tools::Autoplay::Tests
 {
 namespace
@@ -113,6 +115,14 @@ protected:
         return status;
     }
 
+    bool StoneLaid()
+    {
+        engine::GameObject* quarry = (*t)->Scenes().ActiveScene()->FindRoot("Quarry");
+        engine::Transform* pile = quarry ? quarry->GetTransform().Find("StonePile") : nullptr;
+        auto* holder = pile ? pile->GetGameObject().GetComponent<WorldResources::WorldResourcesHolder>() : nullptr;
+        return holder && holder->HasStoredResources();
+    }
+
     const AutoplayRegistry registry = AutoplayRegistry::WithGameAutoplays();
 };
 
@@ -145,9 +155,32 @@ float RouteDistanceTo(const Environment::PointingArrows::PointsPath& route, cons
     return bestOff < 0.05f ? best : -1.0f;
 }
 
-// The road's arrows: at the start they point at the quarry's zone, too near to lay any; once the card is applied,
-// four lie 3 to 6 route units from the raid step, facing it.
-TEST_F(MainCityAutoplayTest, TheArrowsPointAtTheQuarrysZoneThenAtTheRaidStep)
+// Four arrows lie 3 to 6 route units from the target, along the route and facing it.
+void ExpectFourArrowsToward(const Environment::PointingArrows::ArrowPathVisualization& path,
+                            const engine::Vector3& target, const std::string& state)
+{
+    EXPECT_NEAR(engine::Vec::Distance(path.TargetPosition(), target), 0.0f, 0.2f) << state;
+    ASSERT_EQ(path.SpawnedArrows().size(), 4u) << state;
+    for (std::size_t i = 0; i < 4; ++i)
+    {
+        const Environment::PointingArrows::PointingArrow& arrow = *path.SpawnedArrows()[i];
+        EXPECT_NEAR(RouteDistanceTo(path.Route(), arrow.TargetPosition()), 3.0f + static_cast<float>(i), 0.01f) << i;
+        const engine::Vector3 forward = arrow.TargetRotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
+        engine::Vector3 onRoute{0.0f}, away{0.0f};
+        path.Route().SamplePointByDistance(3.0f + static_cast<float>(i), onRoute, away);
+        EXPECT_GT(engine::Vec::Dot(forward, away * -1.0f), 0.999f) << i << ": facing along the route";
+        engine::Vector3 toTarget = target - arrow.TargetPosition();
+        toTarget.y = 0.0f;
+        EXPECT_GT(engine::Vec::Dot(engine::Vec::Normalized(engine::Vector3{forward.x, 0.0f, forward.z}),
+                                   engine::Vec::Normalized(toTarget)),
+                  0.9f)
+            << i << ": facing the target";
+    }
+}
+
+// The road's arrows: two frames in, four lead to the elder, about 10 route units from the hero's start; once the
+// quarry's first Stone is laid (its work step done), four lead to the raid step.
+TEST_F(MainCityAutoplayTest, TheArrowsPointAtTheElderThenAtTheRaidStep)
 {
     Start();
     const AutoplayDirector& director = registry.Start(t->GetEngine(), "main-city-road");
@@ -161,37 +194,21 @@ TEST_F(MainCityAutoplayTest, TheArrowsPointAtTheQuarrysZoneThenAtTheRaidStep)
     ASSERT_NE(path, nullptr);
     t->Step(2);
     ASSERT_TRUE(path->IsShowingPath());
-    auto* opener = At<WorldJobs::Openers::WorldOpener>("QuarryOpener");
-    EXPECT_NEAR(engine::Vec::Distance(path->TargetPosition(), opener->LookShowPosition()), 0.0f, 0.2f);
-    EXPECT_NEAR(path->Route().TotalDistance(), 3.6f, 0.2f);
-    EXPECT_TRUE(path->SpawnedArrows().empty()) << "a route under 5 units lays none";
+    auto* talk = At<Level::Progression::ProgressTarget>("TalkToElder");
+    ASSERT_NE(talk, nullptr);
+    EXPECT_NEAR(path->Route().TotalDistance(), 10.0f, 1.0f);
+    ExpectFourArrowsToward(*path, talk->LookShowPosition(), State());
 
-    bool applying = false;
-    for (int frame = 0; frame < 3000 && !(applying && director.CurrentStepName() != "apply"); ++frame)
+    bool waiting = false;
+    for (int frame = 0; frame < 6000 && !(waiting && director.CurrentStepName() != "wait-for-the-stone"); ++frame)
     {
         t->Step();
-        applying = applying || director.CurrentStepName() == "apply";
+        waiting = waiting || director.CurrentStepName() == "wait-for-the-stone";
     }
-    ASSERT_TRUE(applying) << State();
-    ASSERT_TRUE(opener->IsOpened()) << State();
+    ASSERT_TRUE(waiting) << State();
+    ASSERT_TRUE(StoneLaid()) << State();
     const engine::Vector3 raidStep = (*t)->Scenes().ActiveScene()->FindRoot("RaidCampStep")->GetTransform().Position();
-    EXPECT_NEAR(engine::Vec::Distance(path->TargetPosition(), raidStep), 0.0f, 0.2f);
-    ASSERT_EQ(path->SpawnedArrows().size(), 4u) << State();
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        const Environment::PointingArrows::PointingArrow& arrow = *path->SpawnedArrows()[i];
-        EXPECT_NEAR(RouteDistanceTo(path->Route(), arrow.TargetPosition()), 3.0f + static_cast<float>(i), 0.01f) << i;
-        const engine::Vector3 forward = arrow.TargetRotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
-        engine::Vector3 onRoute{0.0f}, away{0.0f};
-        path->Route().SamplePointByDistance(3.0f + static_cast<float>(i), onRoute, away);
-        EXPECT_GT(engine::Vec::Dot(forward, away * -1.0f), 0.999f) << i << ": facing along the route";
-        engine::Vector3 toStep = raidStep - arrow.TargetPosition();
-        toStep.y = 0.0f;
-        EXPECT_GT(engine::Vec::Dot(engine::Vec::Normalized(engine::Vector3{forward.x, 0.0f, forward.z}),
-                                   engine::Vec::Normalized(toStep)),
-                  0.9f)
-            << i << ": facing the raid step";
-    }
+    ExpectFourArrowsToward(*path, raidStep, State());
 }
 
 TEST_F(MainCityAutoplayTest, TheResumeOverAFreshStoreFindsNoStone)

@@ -1,0 +1,79 @@
+// The main city's progression from content, as a player meets it over an empty data folder: the frames while the
+// elder waits to be talked to and, once the pile's Wood is in, while the quarry waits to be built, allocate
+// nothing, the panel showing the step's mission all along. The game's save, every 10 s, builds its texts (benched on
+// its own in SaveSystem): it is put off past the windows.
+
+#include "ContentFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "tests/game/core/support/Fields.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace
+{
+
+using Quorvane::Tools::Autoplay::AutoplayDirector;
+using Quorvane::Tools::Autoplay::AutoplayRegistry;
+
+class MainCityProgressionTest : public QuorvaneTests::StoredGameFixture
+{
+protected:
+    MainCityProgressionTest() : StoredGameFixture("MainCity") {}
+
+    // The mission panel's line; empty while it is hidden.
+    std::string Mission()
+    {
+        engine::GameObject* canvas = (*t)->Scenes().ActiveScene()->FindRoot("MainCanvas");
+        engine::Transform* line = canvas ? canvas->GetTransform().Find("MissionPanel/Line") : nullptr;
+        const auto* text = line ? line->GetGameObject().GetComponent<engine::Text>() : nullptr;
+        return text && line->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
+    }
+
+    void PutOffTheSave()
+    {
+        auto* saves = dynamic_cast<Quorvane::Core::SaveLoad::DefaultSaveLoadSystem*>(
+            Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>());
+        ASSERT_NE(saves, nullptr);
+        saves->ForceSave();
+        QuorvaneTests::SetField(*saves, "_delayBetweenSaves", 600.0f);
+    }
+
+    const AutoplayRegistry registry = AutoplayRegistry::WithGameAutoplays();
+};
+
+TEST_F(MainCityProgressionTest, SteadyFramesAtTheElderAndAtTheQuarryAllocateNothing)
+{
+    Start();
+    ASSERT_NO_FATAL_FAILURE(PutOffTheSave());
+    // The arrows laid toward the elder, his rest begun, the canvases laid out, the worker's first look for a job
+    // (which makes the workers' shared list once) made.
+    t->StepSeconds(2.0);
+    EXPECT_EQ(Mission(), "Talk to the elder");
+    const SteadyFrames atTheElder = StepSteadyFrames(600);
+    EXPECT_GE(atTheElder.measured, 120);
+    EXPECT_EQ(atTheElder.allocating, "");
+    EXPECT_EQ(Mission(), "Talk to the elder");
+
+    const AutoplayDirector& director = registry.Start(t->GetEngine(), "main-city-wood");
+    ASSERT_GT(StepUntil([&director] { return director.ExitStatus() != AutoplayDirector::Running; }, 40.0f), 0);
+    ASSERT_EQ(director.ExitStatus(), AutoplayDirector::Succeeded) << t->DumpLogs();
+    // The hero stays by the pile until its last Wood is in.
+    ASSERT_GT(StepUntil([this] { return Mission() == "Build the quarry"; }, 10.0f), 0) << Mission();
+    // The camera's flight to the new step and back (3 s on it) is over.
+    t->StepSeconds(5.0);
+    const SteadyFrames atTheQuarry = StepSteadyFrames(600);
+    EXPECT_GE(atTheQuarry.measured, 120);
+    EXPECT_EQ(atTheQuarry.allocating, "");
+    EXPECT_EQ(Mission(), "Build the quarry");
+}
+
+} // namespace
