@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "ABCDE",
                    0,
                    {"done:A", "done:B", "done:C", "restart", "done:D"},
-                   {"start 1 A", "complete 1 A", "start 2 B", "complete 2 B", "start 3 C", "complete 3 C",
-                    "start 4 D", "complete 4 D", "start 5 E"},
+                   {"start 1 A", "complete 1 A", "start 2 B", "complete 2 B", "start 3 C", "complete 3 C", "start 4 D",
+                    "complete 4 D", "start 5 E"},
                    5},
         LevelsCase{"AnUnmarkedStepIsNoLevel",
                    "AbC",
@@ -124,13 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"start 1 A", "complete 1 A", "start 2 C", "complete 2 C"},
                    3},
         // The open level is closed first, then the loop is a level of its own.
-        LevelsCase{"ALoopWhileLevel7IsOpen",
-                   "AB",
-                   7,
-                   {"loop:boat_endless_build_loop_2"},
-                   {"start 7 A", "complete 7 A", "start 8 boat_endless_build_loop_2",
-                    "complete 8 boat_endless_build_loop_2"},
-                   9},
+        LevelsCase{
+            "ALoopWhileLevel7IsOpen",
+            "AB",
+            7,
+            {"loop:boat_endless_build_loop_2"},
+            {"start 7 A", "complete 7 A", "start 8 boat_endless_build_loop_2", "complete 8 boat_endless_build_loop_2"},
+            9},
         // The last step's completion is its level's only one.
         LevelsCase{"AllTargetsCompleted", "A", 0, {"done:A"}, {"start 1 A", "complete 1 A"}, 2},
         LevelsCase{"CompletedInTheFrameItBecameActive",
@@ -140,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"start 1 A", "complete 1 A", "start 2 B", "complete 2 B", "start 3 C"},
                    3},
         // The open step's scene is gone: its level is closed from the saved context.
-        LevelsCase{"AStepOfAnUnloadedScene",
-                   "AB",
-                   0,
-                   {"unload", "loop:mainc_egg_potion_bring_1"},
-                   {"start 1 A", "complete 1 A", "start 2 mainc_egg_potion_bring_1",
-                    "complete 2 mainc_egg_potion_bring_1"},
-                   3}),
+        LevelsCase{
+            "AStepOfAnUnloadedScene",
+            "AB",
+            0,
+            {"unload", "loop:mainc_egg_potion_bring_1"},
+            {"start 1 A", "complete 1 A", "start 2 mainc_egg_potion_bring_1", "complete 2 mainc_egg_potion_bring_1"},
+            3}),
     [](const ::testing::TestParamInfo<LevelsCase>& info) { return std::string(info.param.name); });
 
 } // namespace
