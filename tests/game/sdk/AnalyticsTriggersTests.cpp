@@ -65,8 +65,7 @@ TEST_F(TriggersTest, AChainOfThreeReportsEachOnceAcrossRunsAndFallsSilentWhenIts
     steps[0]->CompleteTarget();
     EXPECT_EQ(TakeReports(), std::vector<std::string>{"ftue_test_first. Event Type: FirstTutorialUserEvent"});
     EXPECT_TRUE(Global().GetBool("ftue_test_first", false));
-    EXPECT_FALSE(Scene().FindRoot("ftue_test_first")->ActiveSelf())
-        << "a reported trigger is disabled";
+    EXPECT_FALSE(Scene().FindRoot("ftue_test_first")->ActiveSelf()) << "a reported trigger is disabled";
 
     Restart();
     play();
@@ -148,8 +147,8 @@ protected:
         case Kind::State:
         {
             auto& state = Inactive("State").AddComponent<CountedState>();
-            Watch<CompleteStateAnalyticEvent>(
-                "_stateToComplete", engine::Ref<Quorvane::WorldJobs::JobStates::WorldJobState>(state));
+            Watch<CompleteStateAnalyticEvent>("_stateToComplete",
+                                              engine::Ref<Quorvane::WorldJobs::JobStates::WorldJobState>(state));
             return [&state] { state.Completed.Raise(state); };
         }
         case Kind::WorldMap:
@@ -197,8 +196,7 @@ std::string KindName(const ::testing::TestParamInfo<Kind>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, TriggerKindTest,
-                         ::testing::Values(Kind::Step, Kind::Chest, Kind::PlayerTrigger, Kind::State,
-                                           Kind::WorldMap),
+                         ::testing::Values(Kind::Step, Kind::Chest, Kind::PlayerTrigger, Kind::State, Kind::WorldMap),
                          KindName);
 
 TEST_F(TriggersTest, AStateTriggerCountsItsCompletionsInOneSceneVisit)
@@ -276,8 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
     Triggers, MisconfiguredTriggerTest,
     ::testing::Values(
         MisconfiguredCase{"NoFinal", "AdditionalLevelAnalytic 'Chain' has no _finalEvent"},
-        MisconfiguredCase{"FinalNotAmongTheTriggers",
-                          "AdditionalLevelAnalytic 'Chain' has a _finalEvent that is not among its _additionalAnalytics"},
+        MisconfiguredCase{
+            "FinalNotAmongTheTriggers",
+            "AdditionalLevelAnalytic 'Chain' has a _finalEvent that is not among its _additionalAnalytics"},
         MisconfiguredCase{"NoChest", "AnalyticChestEvent 'broken' has no _targetChest"},
         MisconfiguredCase{"NoVolume", "AnalyticTriggerEvent 'broken' has no _trigger"},
         MisconfiguredCase{"NoStep", "CompleteProgressionTargetAnalyticEvent 'broken' has no _targetToComplete"},

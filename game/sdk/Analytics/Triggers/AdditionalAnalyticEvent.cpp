@@ -17,8 +17,7 @@ void AdditionalAnalyticEvent::Reflect(engine::FieldVisitor& visitor)
     visitor("_eventData", _eventData);
 }
 
-void AdditionalAnalyticEvent::Construct(SaveLoad::ISaveLoadSystem& saveLoadSystem,
-                                        InvokeEventAction invokeEventAction)
+void AdditionalAnalyticEvent::Construct(SaveLoad::ISaveLoadSystem& saveLoadSystem, InvokeEventAction invokeEventAction)
 {
     if (!_eventData)
         Helpers::ThrowMisconfigured(*this, "AdditionalAnalyticEvent", "has no _eventData");

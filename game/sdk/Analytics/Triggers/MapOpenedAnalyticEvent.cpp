@@ -13,9 +13,7 @@ void MapOpenedAnalyticEvent::Reflect(engine::FieldVisitor& visitor)
     AdditionalAnalyticEvent::Reflect(visitor);
 }
 
-void MapOpenedAnalyticEvent::CheckConfigured() const
-{
-}
+void MapOpenedAnalyticEvent::CheckConfigured() const {}
 
 void MapOpenedAnalyticEvent::OnInitialized()
 {

@@ -31,7 +31,7 @@ UI::Map::RaidSetupDisplay& RaidWindows::SetupDisplay(const engine::Component& tr
 }
 
 UI::Map::RaidSelection::RaidSelectionDisplay& RaidWindows::SelectionDisplay(const engine::Component& trigger,
-                                                                             std::string_view triggerType)
+                                                                            std::string_view triggerType)
 {
     UI::Map::RaidSelection::RaidSelectionDisplay* display = MapScreen(trigger, triggerType).RaidSelectionDisplay();
     if (!display)
