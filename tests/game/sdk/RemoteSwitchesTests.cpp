@@ -54,8 +54,7 @@ protected:
             ASSERT_TRUE(engine::DataFiles::WriteText(name, document).Ok());
         }
         StartSdk();
-        engine.LoadSceneFromJson(R"({"objects": []})", "RaidCamp");
-        engine::Scene& scene = *engine->Scenes().ActiveScene();
+        engine::Scene& scene = engine.LoadSceneFromJson(R"({"objects": []})", "RaidCamp");
         auto& project = scene.CreateGameObject("ProjectServices").AddComponent<ProjectServices>();
         project.Initialize();
         remote = &scene.CreateGameObject("Remote").AddComponent<VandrelRemote>();
@@ -133,9 +132,6 @@ TEST_F(RemoteSwitchesTest, BowmenWithoutTheServiceAreRemovedAndTheMissingService
 {
     StartSdk();
     engine.LoadSceneFromJson(R"({"objects": []})", "RaidCamp");
-    engine::GameObject& bowman = engine->Scenes().ActiveScene()->CreateGameObject("EnemyBowman");
-    bowman.AddComponent<SetActiveBowmans>();
-    engine.Step();
-    EXPECT_FALSE(bowman.ActiveSelf());
+    EXPECT_FALSE(PlaceBowman().ActiveSelf());
     EXPECT_TRUE(engine.HasLogContaining(engine::LogLevel::Error, "IGameRemote")) << engine.DumpLogs();
 }
