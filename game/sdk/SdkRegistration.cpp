@@ -18,6 +18,7 @@
 #include "game/sdk/Pexilo/Gdpr/GdprPopup.h"
 #include "game/sdk/Pexilo/PexiloStarter.h"
 #include "game/sdk/Pexilo/Texts/PexiloLocalizationText.h"
+#include "game/sdk/Remote/RemoteActions/SetActiveBowmans.h"
 #include "game/sdk/Remote/VandrelRemote.h"
 
 namespace Quorvane::Core::AnalyticsAndAdvertisement
@@ -31,6 +32,7 @@ void SdkRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<VandrelAnalytics>("VandrelAnalytics");
     registry.Register<VandrelAds>("VandrelAds");
     registry.Register<VandrelRemote>("VandrelRemote");
+    registry.Register<RemoteActions::SetActiveBowmans>("SetActiveBowmans");
     registry.Register<GameInterstitialAdsPlayer>("GameInterstitialAdsPlayer");
     // The designers' analytics triggers
     registry.RegisterAsset<AnalyticsEventData>("AnalyticsEventData");

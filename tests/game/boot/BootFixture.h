@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/platform/DataFiles.h"
+#include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/testing/RecordingNativePlugin.h"
 #include "game/boot/StartupHookList.h"
@@ -12,6 +15,8 @@
 #include "game/core/ServiceLocator/Bootstrapper.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/sdk/Pexilo/Contracts/PexiloManager.h"
+#include "game/sdk/Pexilo/PexiloConfig.h"
+#include "game/sdk/Pexilo/Remote/PexiloRemoteConfig.h"
 #include "tests/content/ContentFixture.h"
 
 #include <functional>
@@ -43,23 +48,13 @@ public:
 
 // The boot scene as content builds it (the project locator prefab, the SDK starter, the boot step), with the
 // probe before the boot step; `intro` and `mainCity` are the scene's own.
-inline std::string BootSceneJson(const std::string& intro, const std::string& mainCity, bool remoteConfigOn)
+inline std::string BootSceneJson(const std::string& intro, const std::string& mainCity)
 {
-    const std::string on = remoteConfigOn ? "true" : "false";
     return R"({"objects": [
       {"name": "SceneStarter", "components": [{"type": "SceneStarter", "fields": {
         "_projectServices": {"ref": "projectServices"},
         "_bootsprappers": [{"ref": "probe"}, {"ref": "gameBootstrap"}]}}]},
-      {"name": "ProjectServices", "id": "projectServices", "prefab": {"prefab": "Boot/ProjectServices"},
-       "overrides": [
-         {"component": "VandrelRemote", "field": "_remoteConfigAllGameWeatherEnabled", "value": )" +
-           on + R"(},
-         {"component": "VandrelRemote", "field": "_remoteConfigBlockUserUpperJoystickInput", "value": )" +
-           on + R"(},
-         {"component": "VandrelRemote", "field": "_remoteConfigAutoShowRvVariant", "value": )" +
-           on + R"(},
-         {"component": "VandrelRemote", "field": "_remoteConfigEnableEnemyRaidBows", "value": )" +
-           on + R"(}]},
+      {"name": "ProjectServices", "id": "projectServices", "prefab": {"prefab": "Boot/ProjectServices"}},
       {"name": "Probe", "components": [{"type": "BootProbe", "id": "probe"}]},
       {"name": "GameBootstrap", "components": [
         {"type": "GameBootstrap", "id": "gameBootstrap", "fields": {
@@ -68,6 +63,23 @@ inline std::string BootSceneJson(const std::string& intro, const std::string& ma
           "_pexiloStarter": {"ref": "pexiloStarter"}}},
         {"type": "PexiloStarter", "id": "pexiloStarter"}]}
     ]})";
+}
+
+// The remote document a download cached on an earlier run: the shipped one with the game's four remote switches
+// all `on`, in the test's data folder, where the SDK's start finds it before the shipped copy.
+inline void WriteCachedRemoteSwitches(bool on)
+{
+    const std::string name =
+        PexiloSpace::PexiloRemoteConfig::GameConfigName(PexiloConfig::gameId(), engine::Application::Version());
+    const auto* content = engine::Engine::Current().FindModule<engine::AssetDatabase>();
+    ASSERT_NE(content, nullptr);
+    nlohmann::json document =
+        nlohmann::json::parse(content->ReadFile(PexiloSpace::PexiloRemoteConfig::ShippedGameConfigPath(
+            PexiloConfig::gameId(), engine::Application::Version())));
+    for (const char* member :
+         {"AllGameWeatherEnabled", "BlockUserUpperJoystickInput", "AutoShowRvVariant", "EnableEnemyRaidBows"})
+        document["game_config"][member] = on;
+    ASSERT_TRUE(engine::DataFiles::WriteText(name, document.dump()).Ok());
 }
 
 // As a run of the game starts: the start-up hook before the first scene starts the maker's SDK; the engine is
@@ -113,11 +125,12 @@ protected:
     void StartBoot(const std::string& intro = "Sandbox2", const std::string& mainCity = "Sandbox",
                    bool sdkNeverReady = false, bool remoteConfigOn = false)
     {
+        WriteCachedRemoteSwitches(remoteConfigOn);
         if (sdkNeverReady)
             t.NativePlugin().HoldConsent(true);
         else
             StartSdkBeforeTheFirstScene(t);
-        t.LoadSceneFromJson(BootSceneJson(intro, mainCity, remoteConfigOn), "Boot", "Boot.json");
+        t.LoadSceneFromJson(BootSceneJson(intro, mainCity), "Boot", "Boot.json");
     }
 
     static Quorvane::Core::SaveLoad::IScopeData& Global()

@@ -204,7 +204,7 @@ TEST(BootRestartTest, TheFirstLaunchEventIsSentOnceInTheGamesLife)
         t->Components().Register<BootProbe>("BootProbe");
         BootProbe::requests.clear();
         QuorvaneTests::StartSdkBeforeTheFirstScene(t);
-        t.LoadSceneFromJson(QuorvaneTests::BootSceneJson("Sandbox2", "Sandbox", false), "Boot", "Boot.json");
+        t.LoadSceneFromJson(QuorvaneTests::BootSceneJson("Sandbox2", "Sandbox"), "Boot", "Boot.json");
         auto* analytics = t->Scenes().ActiveScene()
                               ? ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAnalytics>()
                               : nullptr;

@@ -52,21 +52,20 @@ TEST_P(OfferwallTokens, ACompletedLevelSendsTheTokenOfItsFirstEntry)
     EXPECT_TRUE(t.HasLogContaining(engine::LogLevel::Message, c.token)) << t.DumpLogs();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, OfferwallTokens,
-    ::testing::Values(TokenCase{"listed_level", {"3:abc", "5:def"}, 5, "def"},
-                      TokenCase{"first_listed_level", {"3:abc", "5:def"}, 3, "abc"},
-                      TokenCase{"unlisted_level", {"3:abc", "5:def"}, 4, ""},
-                      TokenCase{"empty_token_wins", {"5:", "5:def"}, 5, ""},
-                      TokenCase{"later_entries_unread", {"5:abc", "5:def"}, 5, "abc"},
-                      TokenCase{"malformed_entries", {"x:abc", "5", "5:a:b"}, 5, ""},
-                      TokenCase{"leading_blank", {" 5:def"}, 5, "def"},
-                      TokenCase{"blanks_around", {"\t5 :def"}, 5, "def"},
-                      TokenCase{"plus_sign", {"+5:def"}, 5, "def"},
-                      TokenCase{"minus_sign", {"-5:def"}, -5, "def"},
-                      TokenCase{"two_signs", {"+-5:def", "--5:def"}, -5, ""},
-                      TokenCase{"blank_after_sign", {"+ 5:def"}, 5, ""},
-                      TokenCase{"not_whole", {"5.0:def", "5x:def", ":def", " :def"}, 5, ""},
-                      TokenCase{"beyond_int", {"4294967301:def"}, 5, ""},
-                      TokenCase{"no_list", {}, 5, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, OfferwallTokens,
+                         ::testing::Values(TokenCase{"listed_level", {"3:abc", "5:def"}, 5, "def"},
+                                           TokenCase{"first_listed_level", {"3:abc", "5:def"}, 3, "abc"},
+                                           TokenCase{"unlisted_level", {"3:abc", "5:def"}, 4, ""},
+                                           TokenCase{"empty_token_wins", {"5:", "5:def"}, 5, ""},
+                                           TokenCase{"later_entries_unread", {"5:abc", "5:def"}, 5, "abc"},
+                                           TokenCase{"malformed_entries", {"x:abc", "5", "5:a:b"}, 5, ""},
+                                           TokenCase{"leading_blank", {" 5:def"}, 5, "def"},
+                                           TokenCase{"blanks_around", {"\t5 :def"}, 5, "def"},
+                                           TokenCase{"plus_sign", {"+5:def"}, 5, "def"},
+                                           TokenCase{"minus_sign", {"-5:def"}, -5, "def"},
+                                           TokenCase{"two_signs", {"+-5:def", "--5:def"}, -5, ""},
+                                           TokenCase{"blank_after_sign", {"+ 5:def"}, 5, ""},
+                                           TokenCase{"not_whole", {"5.0:def", "5x:def", ":def", " :def"}, 5, ""},
+                                           TokenCase{"beyond_int", {"4294967301:def"}, 5, ""},
+                                           TokenCase{"no_list", {}, 5, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
