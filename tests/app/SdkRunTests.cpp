@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
+#include "tests/app/AnalyticsLog.h"
 #include "tests/app/AppRun.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -23,37 +24,9 @@ namespace fs = std::filesystem;
 
 using QuorvaneTests::AppRun::Binary;
 
+using QuorvaneTests::AppRun::LoggedEvent;
+using QuorvaneTests::AppRun::ReadAnalyticsLog;
 using QuorvaneTests::AppRun::ReadText;
-
-// One line of analytics.log: the time, the event's name, its record and the extra text (the ping's frame rates).
-struct LoggedEvent
-{
-    std::string name;
-    nlohmann::json record;
-    std::string extra;
-};
-
-std::vector<LoggedEvent> ReadAnalyticsLog(const fs::path& file)
-{
-    std::vector<LoggedEvent> events;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-    {
-        std::vector<std::string> fields;
-        std::size_t from = 0;
-        for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', from))
-        {
-            fields.push_back(line.substr(from, tab - from));
-            from = tab + 1;
-        }
-        fields.push_back(line.substr(from));
-        EXPECT_EQ(fields.size(), 4u) << line;
-        if (fields.size() != 4)
-            continue;
-        events.push_back({fields[1], nlohmann::json::parse(fields[2], nullptr, false), fields[3]});
-    }
-    return events;
-}
 
 // "16-05-2024; Load time: <whole milliseconds>ms"
 bool IsStartContext(const std::string& context)

@@ -405,8 +405,10 @@ TEST_F(EconomySandboxTest, TheHeroPaysHisWoodThenTheInventoryUntilTheZoneOpens)
     EXPECT_EQ(Stored("wood"), 2);
     EXPECT_EQ(Stored("stone"), 2);
     EXPECT_EQ(LyingItems("stone").size(), 3u);
-    EXPECT_EQ(Entry("GLOBAL_INT_DATA"),
-              R"({"_items":[{"Key":"main_storage_wood","Value":2},{"Key":"main_storage_stone","Value":2}]})");
+    // The opened zone was the analytics' level 1: the next level's number is saved with the counts.
+    EXPECT_EQ(Entry("GLOBAL_INT_DATA"), R"({"_items":[{"Key":"main_storage_wood","Value":2},)"
+                                        R"({"Key":"main_storage_stone","Value":2},)"
+                                        R"({"Key":"analytics_current_level","Value":2}]})");
     EXPECT_EQ(Entry("ECO_INT_DATA"), R"({"_items":[{"Key":"eco_sandbox_zone_variant","Value":0}]})");
     EXPECT_EQ(Entry("ECO_BOOL_DATA"), R"({"_items":[{"Key":"eco_sandbox_zone_opened","Value":true}]})");
     ExpectQuiet("the payment");

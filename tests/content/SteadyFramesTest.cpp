@@ -1,6 +1,7 @@
 // Every scene of the build, loaded from content as the game loads it, settles and then runs frame after frame
 // without allocating. Frames in which the save system writes to the store are left out (a save builds its
-// texts); a scene that moves on to another is followed until the one it lands in has settled.
+// texts), and so are those in which the maker's SDK, started by the boot scene, sends an event (its record is
+// built as it goes); a scene that moves on to another is followed until the one it lands in has settled.
 
 #include "ContentFixture.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/prefs/PrefsBackend.h"
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/AllocationCounter.h"
+#include "engine/testing/RecordingNativePlugin.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -63,6 +65,7 @@ protected:
     }
 
     int Commits() const { return _store->CommitCount(); }
+    int SdkEvents() { return t.NativePlugin().CountOf("SendEvent"); }
 
     std::shared_ptr<engine::MemoryPrefsBackend> _store;
 };
@@ -83,12 +86,15 @@ TEST_F(SteadyFramesTest, EverySceneOfTheBuildRunsSteadyFramesWithoutAllocating)
         for (int frame = 0; frame < kMeasuredFrames; ++frame)
         {
             const int commits = Commits();
+            const int events = SdkEvents();
             AllocationCounter counter;
             t.Step();
             const std::size_t allocations = counter.Count();
             ASSERT_EQ(t->Scenes().ActiveSceneName(), landed) << "moved on while steady";
             if (Commits() != commits)
                 continue; // the save system wrote to the store
+            if (SdkEvents() != events)
+                continue; // the maker's SDK sent an event (its ping)
             ++measured;
             if (allocations != 0)
                 allocating += " frame " + std::to_string(frame) + ": " + std::to_string(allocations) + ";";

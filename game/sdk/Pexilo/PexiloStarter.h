@@ -8,11 +8,11 @@
 namespace Quorvane::Core
 {
 
-// Starts the maker's SDK and reports, exactly once, whether it came up within `_waitToFailTime` of scaled time.
-// There is no SDK on this platform: it counts as initialised at the first check, unless `_neverInitializes` keeps it
-// down, and then the report is Failed once the wait has run out. A report at the first check comes in the frame
-// Initialize was called in. Called while its object is not active yet (the scene's start runs as the scene's objects
-// come up), the wait begins once it is.
+// Starts the maker's SDK and reports, exactly once, whether it came up (its `initialized` flag) within
+// `_waitToFailTime` of scaled time. A start that throws reports Failed at once. The flag is checked in the frame
+// Initialize is called in, so an SDK already up is reported without waiting a frame. Called while its object is
+// not active yet (the scene's start runs as the scene's objects come up), the wait begins once it is. After its
+// report it no longer watches the flag: an SDK that comes up late goes on working for its own users.
 class PexiloStarter final : public engine::Component
 {
 public:
@@ -28,14 +28,13 @@ protected:
     void OnEnable() override;
 
 private:
-    engine::Routine WaitForInitialization();
-    bool SdkIsInitialized() const { return !_neverInitializes; }
+    engine::Routine WaitForInitialization(float waitTime);
+    void InvokeSuccessfullInitialization();
+    void InvokeFailedInitialization();
     void Report(InitializationStatus status);
 
     // How long the start may take before it counts as failed. [Units: s of scaled time] [Limit: >= 0]
     float _waitToFailTime = 10.0f;
-    // Keeps the SDK from ever coming up, as on a device without network or plugin.
-    bool _neverInitializes = false;
     InitializedCallback _onInitializedAction;
     InitializationStatus _status = InitializationStatus::NotInitilaized;
     bool _waitPending = false;

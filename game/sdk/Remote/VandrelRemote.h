@@ -6,8 +6,9 @@
 namespace Quorvane::Core::AnalyticsAndAdvertisement
 {
 
-// The game's remote switches. There is no remote configuration server on this platform: the configuration the
-// server would give stands in the designer-set `_remoteConfig...` fields, copied by LoadRemote.
+// The game's remote switches: copied from the SDK's remote configuration by LoadRemote, which the boot calls once,
+// only when the SDK started in time. Until then, and for the whole run when it did not, all four are false (also
+// the two whose remote default is true), and a later start of the SDK changes nothing.
 class VandrelRemote final : public engine::Component, public IGameRemote
 {
 public:
@@ -17,14 +18,7 @@ public:
     bool EnableRaidEnemyBows() const override { return _enableRaidEnemyBows; }
     void LoadRemote() override;
 
-    void Reflect(engine::FieldVisitor& visitor) override;
-
 private:
-    bool _remoteConfigAllGameWeatherEnabled = false;
-    bool _remoteConfigBlockUserUpperJoystickInput = false;
-    bool _remoteConfigAutoShowRvVariant = false;
-    bool _remoteConfigEnableEnemyRaidBows = false;
-
     bool _allGameWeatherEnabled = false;
     bool _blockUserUpperJoystickInput = false;
     bool _autoShowRvVariant = false;

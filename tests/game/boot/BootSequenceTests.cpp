@@ -9,12 +9,13 @@
 #include "game/core/Audio/Contracts/IAmbientSFXPlayer.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/sdk/Ads/VandrelAds.h"
-#include "game/sdk/Analytics/VandrelAnalytics.h"
+#include "game/sdk/Analytics/Contracts/IGameAnalytics.h"
 #include "game/sdk/Pexilo/PexiloStarter.h"
 #include "game/sdk/Remote/Contracts/IGameRemote.h"
 #include "tests/game/boot/BootFixture.h"
 #include "tests/game/core/support/Fields.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -158,7 +159,7 @@ TEST_F(BootFixture, SdkNeverReadyFailsAfterTenSecondsAndTheFirstSceneIsStillRequ
 
     t.StepSeconds(0.2);
     EXPECT_EQ(starter->Status(), Core::InitializationStatus::Failed);
-    EXPECT_TRUE(t.HasLog(LogLevel::Error, "<color=red>Pexilo Failed To Initialize!</color>"));
+    EXPECT_TRUE(t.HasLog(LogLevel::Error, "<color=\"red\">Pexilo Failed To Initialize!</color>"));
     EXPECT_EQ(BootProbe::requests, std::vector<std::string>{"Sandbox2"});
     auto* remote = ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameRemote>();
     EXPECT_FALSE(remote->AllGameWeatherEnabled());
@@ -176,7 +177,7 @@ TEST_F(BootFixture, ReadySdkReportsAtOnceAndLoadsTheRemoteSwitches)
 {
     StartBoot("Sandbox2", "Sandbox", /*sdkNeverReady=*/false, /*remoteConfigOn=*/true);
     EXPECT_EQ(BootProbe::requests, std::vector<std::string>{"Sandbox2"}) << "reported in the boot frame";
-    EXPECT_TRUE(t.HasLog(LogLevel::Message, "<color=green><b>Pexilo Initialized Successfully!</b></color>"));
+    EXPECT_TRUE(t.HasLog(LogLevel::Message, "<color=\"green\"><b>Pexilo Initialized Successfully!</b></color>"));
     EXPECT_TRUE(t.HasLog(LogLevel::Message, "REMOTE LOADED"));
     auto* remote = ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameRemote>();
     EXPECT_TRUE(remote->AllGameWeatherEnabled());
@@ -186,12 +187,10 @@ TEST_F(BootFixture, ReadySdkReportsAtOnceAndLoadsTheRemoteSwitches)
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
 }
 
-int FirstLaunchEvents(const Core::AnalyticsAndAdvertisement::VandrelAnalytics& analytics)
+long FirstLaunchEvents(engine::testing::TestEngine& t)
 {
-    int count = 0;
-    for (const auto& sent : analytics.SentEvents())
-        count += sent.Name == "ftue_analytics" && sent.Context == "first_game_launch";
-    return count;
+    const std::vector<std::string> contexts = QuorvaneTests::SentContexts(t, "ftue_analytics");
+    return std::count(contexts.begin(), contexts.end(), "first_game_launch");
 }
 
 TEST(BootRestartTest, TheFirstLaunchEventIsSentOnceInTheGamesLife)
@@ -204,14 +203,14 @@ TEST(BootRestartTest, TheFirstLaunchEventIsSentOnceInTheGamesLife)
         QuorvaneTests::SetUpLikeTheGame(t);
         t->Components().Register<BootProbe>("BootProbe");
         BootProbe::requests.clear();
-        t.LoadSceneFromJson(QuorvaneTests::BootSceneJson("Sandbox2", "Sandbox", false, false), "Boot", "Boot.json");
+        QuorvaneTests::StartSdkBeforeTheFirstScene(t);
+        t.LoadSceneFromJson(QuorvaneTests::BootSceneJson("Sandbox2", "Sandbox"), "Boot", "Boot.json");
         auto* analytics = t->Scenes().ActiveScene()
                               ? ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAnalytics>()
                               : nullptr;
         ASSERT_NE(analytics, nullptr);
-        auto& vandrel = static_cast<Core::AnalyticsAndAdvertisement::VandrelAnalytics&>(*analytics);
-        EXPECT_EQ(FirstLaunchEvents(vandrel), run == 0 ? 1 : 0);
-        EXPECT_EQ(t.HasLog(LogLevel::Message, "<color=cyan><b>FIRST GAME LAUNCH</b></color>"), run == 0);
+        EXPECT_EQ(FirstLaunchEvents(t), run == 0 ? 1 : 0);
+        EXPECT_EQ(t.HasLog(LogLevel::Message, "<color=\"cyan\"><b>FIRST GAME LAUNCH</b></color>"), run == 0);
         EXPECT_TRUE(ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>()->GlobalScope().GetBool(
             "first_game_launch", false));
         // The first-scene request lands; the save system writes as the load starts.
@@ -299,8 +298,6 @@ TEST_F(BootFixture, ProjectServicesHearTheFirstSceneChangeBeforeAnythingAScenesS
         auto* changer = ProjectServices::GetService<Core::ISceneChanger>();
         auto* ads = static_cast<Core::AnalyticsAndAdvertisement::VandrelAds*>(
             ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAds>());
-        auto* analytics = static_cast<Core::AnalyticsAndAdvertisement::VandrelAnalytics*>(
-            ProjectServices::GetService<Core::AnalyticsAndAdvertisement::IGameAnalytics>());
         commitsBefore = store->CommitCount();
         changer->RequestedToLoadNewScene().Subscribe([&](const Core::SceneData&)
                                                      { seen.raidsLoadingAtRequest = Raids().IsLoadingScene(); });
@@ -311,10 +308,10 @@ TEST_F(BootFixture, ProjectServicesHearTheFirstSceneChangeBeforeAnythingAScenesS
                 seen.storeWrittenAtStart = store->CommitCount() > commitsBefore;
             });
         changer->SceneLoaded().Subscribe(
-            [&, analytics](const Core::SceneData&)
+            [&](const Core::SceneData&)
             {
-                for (const auto& sent : analytics->SentEvents())
-                    seen.firstLevelEventAtLoad |= sent.Context == "first_level_loaded";
+                for (const std::string& context : QuorvaneTests::SentContexts(t, "ftue_analytics"))
+                    seen.firstLevelEventAtLoad |= context == "first_level_loaded";
                 seen.raidsLoadingAtLoad = Raids().IsLoadingScene();
             });
     };

@@ -71,7 +71,7 @@ TEST_P(CoreRemoteStartTest, TheRemoteConfigurationChoosesWhatTheStartUpStarts)
 
     const bool attribution = *c.adjustId != '\0';
     const bool facebook = *c.facebookId != '\0';
-    EXPECT_EQ(PexiloSpace::PexiloAttribution::InitCalls(), attribution ? 1 : 0);
+    EXPECT_EQ(PexiloSpace::PexiloAttribution::instance() != nullptr, attribution) << "the attribution glue";
     EXPECT_EQ(Plugin().CountOf("initializeFB"), facebook ? 1 : 0);
     const auto names = CallNames();
     const auto key = std::find(names.begin(), names.end(), "crashlyticsCustomKey:adjust_init");

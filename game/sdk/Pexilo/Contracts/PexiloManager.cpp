@@ -4,6 +4,7 @@
 // - the settings file and the start counter
 // - time: the timestamp, focus and pause, the load time
 // - events: the senders, levels and stages, currencies, the ping
+// - attribution: the values stored for every later event
 // - the ads module, the native plugin's messages, the component's lifecycle
 
 #include "game/sdk/Pexilo/Contracts/PexiloManager.h"
@@ -397,9 +398,14 @@ void PexiloManager::LoadSettings()
 
 void PexiloManager::SaveSettings()
 {
-    const std::string text = engine::JsonRecordWriter::Write(CurrentState().pexiloSavedSettings);
-    if (const engine::DataFileStatus written = engine::DataFiles::WriteText(SettingsFileName, text); !written)
+    if (const engine::DataFileStatus written = WriteSettings(); !written)
         engine::Log::Error("Setting save exception: " + written.error);
+}
+
+engine::DataFileStatus PexiloManager::WriteSettings()
+{
+    return engine::DataFiles::WriteText(SettingsFileName,
+                                        engine::JsonRecordWriter::Write(CurrentState().pexiloSavedSettings));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -644,6 +650,70 @@ engine::Routine PexiloManager::PingRoutine()
         wasLevelStarted = state.levelStarted;
         co_await engine::WaitForSecondsRealtime{1.0};
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Attribution
+
+void PexiloManager::SendAttribution(std::string_view arttributtionSource, std::string_view attributionCampaign,
+                                    std::string_view attributionCreative, std::string_view attributionTrackerToken,
+                                    std::string_view attributionExternalDeviceId, std::string_view addGroup)
+{
+    if (PexiloManager* core = instance())
+        core->StartRoutine(core->SendAttributionRoutine(
+            std::string(arttributtionSource), std::string(attributionCampaign), std::string(attributionCreative),
+            std::string(attributionTrackerToken), std::string(attributionExternalDeviceId), std::string(addGroup)));
+}
+
+engine::Routine PexiloManager::SendAttributionRoutine(std::string arttributtionSource, std::string attributionCampaign,
+                                                      std::string attributionCreative,
+                                                      std::string attributionTrackerToken,
+                                                      std::string attributionExternalDeviceId, std::string addGroup)
+{
+    while (!initialized())
+        co_await engine::NextFrame{};
+    State& state = CurrentState();
+    state.source = std::move(arttributtionSource);
+    state.campaign = std::move(attributionCampaign);
+    state.creative = std::move(attributionCreative);
+    state.tracker = std::move(attributionTrackerToken);
+    state.externalDeviceId = std::move(attributionExternalDeviceId);
+    state.sourceAppId = std::move(addGroup);
+    PexiloSavedSettings& saved = state.pexiloSavedSettings;
+    saved.source = state.source;
+    saved.campaign = state.campaign;
+    saved.creative = state.creative;
+    saved.tracker = state.tracker;
+    saved.externalDeviceId = state.externalDeviceId;
+    saved.sourceAppId = state.sourceAppId;
+    // Dropped by design: the values are in memory for this run, and the next attribution writes them again.
+    (void)WriteSettings();
+}
+
+void PexiloManager::SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                                       std::string_view conversionData)
+{
+    if (PexiloManager* core = instance())
+        core->StartRoutine(core->SendConversionDataRoutine(conversionDataDictionary, std::string(conversionData)));
+}
+
+engine::Routine PexiloManager::SendConversionDataRoutine(std::map<std::string, std::string> conversionDataDictionary,
+                                                         std::string conversionData)
+{
+    while (!initialized())
+        co_await engine::NextFrame{};
+    SendEvent("conversion_data", conversionData);
+    State& state = CurrentState();
+    if (const auto mediaSource = conversionDataDictionary.find("media_source");
+        mediaSource != conversionDataDictionary.end())
+        state.source = mediaSource->second;
+    else if (const auto status = conversionDataDictionary.find("af_status"); status != conversionDataDictionary.end())
+        state.source = status->second;
+    if (const auto campaign = conversionDataDictionary.find("campaign"); campaign != conversionDataDictionary.end())
+        state.campaign = campaign->second;
+    state.pexiloSavedSettings.source = state.source;
+    state.pexiloSavedSettings.campaign = state.campaign;
+    (void)WriteSettings();
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct RemoteGameConfig;
+
+namespace engine
+{
+struct DataFileStatus;
+}
 
 namespace PexiloSpace
 {
@@ -127,6 +133,17 @@ public:
     // Delivers the configuration server's time in seconds, or -1; awaited by the caller's routine.
     static engine::Routine GetServerTime(std::function<void(std::int64_t)> onServerTime);
 
+    // --- attribution (the values every event carries from then on, kept in the settings file too)
+    // Once the SDK is up: source, campaign, creative, tracker, externalDeviceId and sourceAppId become the six,
+    // in this order, in the core and in the settings file; a failed write of the file is dropped silently.
+    static void SendAttribution(std::string_view arttributtionSource, std::string_view attributionCampaign,
+                                std::string_view attributionCreative, std::string_view attributionTrackerToken,
+                                std::string_view attributionExternalDeviceId, std::string_view addGroup);
+    // Once the SDK is up: "conversion_data" with the text; the source from the data's "media_source", else its
+    // "af_status" (kept when it has neither), the campaign from its "campaign" when there; stored as above.
+    static void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                                   std::string_view conversionData);
+
     // --- the SDK's texts
     static std::string GetLocalizedText(std::string_view key, std::optional<std::string_view> val1 = std::nullopt,
                                         std::optional<std::string_view> val2 = std::nullopt,
@@ -168,6 +185,13 @@ private:
     engine::Routine InitRoutine();
     engine::Routine CheckIdfa();
     engine::Routine PingRoutine();
+    engine::Routine SendAttributionRoutine(std::string arttributtionSource, std::string attributionCampaign,
+                                           std::string attributionCreative, std::string attributionTrackerToken,
+                                           std::string attributionExternalDeviceId, std::string addGroup);
+    engine::Routine SendConversionDataRoutine(std::map<std::string, std::string> conversionDataDictionary,
+                                              std::string conversionData);
+    // The record in memory over the settings file, whole; the outcome is the caller's to report or drop.
+    static engine::DataFileStatus WriteSettings();
 };
 
 } // namespace PexiloSpace
