@@ -172,7 +172,7 @@ protected:
     int completed = 0;
 };
 
-TEST_F(ChestStepTest, TheOpeningCompletesTheStepWithoutSettingItsFlag)
+TEST_F(ChestStepTest, TheOpeningCompletesTheStepWithoutSettingItsFlagSoItIsPlayedAgainAfterAReload)
 {
     Start();
     OpenChestProgressionTarget& step = MakeChestStep("chest_open");
@@ -185,6 +185,13 @@ TEST_F(ChestStepTest, TheOpeningCompletesTheStepWithoutSettingItsFlag)
     EXPECT_EQ(progression.CurrentTarget(), &next);
     EXPECT_FALSE(step.IsOpened());
     EXPECT_FALSE(SaveLoad().SceneScope().GetBool("chest_open_opened", true));
+
+    Restart();
+    completed = 0;
+    OpenChestProgressionTarget& again = MakeChestStep("chest_open");
+    LevelProgression& reloaded = Play({&again});
+    EXPECT_EQ(reloaded.CurrentTarget(), &again) << "played again, its chest closed";
+    EXPECT_FALSE(chest->IsOpened());
 }
 
 TEST_F(ChestStepTest, AChestOpenBeforeTheActivationCompletesItAtOnceAndAForcedOneNoLongerListens)
