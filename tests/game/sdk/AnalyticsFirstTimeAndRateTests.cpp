@@ -5,7 +5,9 @@
 #include "tests/game/sdk/AnalyticsFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace QuorvaneTests
 {
@@ -78,6 +80,34 @@ TEST_F(TriggersTest, TheRateRequestWaitsThreeSecondsAndIsMadeOnceWithTheSdkUp)
     step->CompleteTarget();
     (*engine).StepSeconds(3.1);
     EXPECT_EQ(RatePopupController::RequestsCount(), 0) << "never asked again once asked with the SDK up";
+}
+
+// With the SDK up, a marked step's start and completion reach the native plugin with the level's number.
+TEST_F(TriggersTest, WithTheSdkUpTheLevelsReachThePluginNumbered)
+{
+    StartGame();
+    (*engine).MountContent(QUORVANE_CONTENT_DIR);
+    PexiloSpace::PexiloManager::Init();
+    for (int frame = 0; frame < 100 && !PexiloSpace::PexiloManager::initialized(); ++frame)
+        engine->Step();
+    ASSERT_TRUE(PexiloSpace::PexiloManager::initialized()) << (*engine).DumpLogs();
+    TestStep& first = MakeStep("first");
+    TestStep& second = MakeStep("second");
+    LevelProgression& progression = MakeProgression({{{&first, &second}}});
+    progression.LoadAndActivateProgression();
+    analytics->BindToCurrentLevelProgression(progression);
+    first.CompleteTarget();
+
+    std::vector<std::string> sent;
+    for (const auto& call : (*engine).NativePlugin().CallsOf("SendEvent"))
+    {
+        const nlohmann::json record = nlohmann::json::parse(call.arguments.at(1));
+        if (call.arguments.at(0).rfind("level_", 0) == 0)
+            sent.push_back(call.arguments.at(0) + " " + std::to_string(record.at("level").get<int>()) + " " +
+                           record.at("context").get<std::string>());
+    }
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"level_start 1 first", "level_complete 1 first", "level_start 2 second"}));
 }
 
 } // namespace

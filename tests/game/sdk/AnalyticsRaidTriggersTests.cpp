@@ -110,9 +110,7 @@ TEST_P(RaidTriggersTest, AKindReportsOnlyForItsRaid)
     {
         switch (GetParam())
         {
-        case RaidKind::Started:
-            MapUi().RaidSetupDisplay()->RaidStarted.Raise(matching ? camp : watchtower);
-            break;
+        case RaidKind::Started: MapUi().RaidSetupDisplay()->RaidStarted.Raise(matching ? camp : watchtower); break;
         case RaidKind::SetupOpened:
             MapUi().ShowRaidSetupOrProgress(matching ? camp : watchtower);
             MapUi().RaidSetupDisplay()->HideImmediate();
