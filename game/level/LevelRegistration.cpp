@@ -57,6 +57,8 @@
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
+#include "game/level/Splines/Contracts/SplineSampler.h"
+#include "game/level/Splines/SplinePedestal.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/Contracts/DetailedJobData.h"
 #include "game/level/Tutorial/CraftItemsTutorial.h"
@@ -114,6 +116,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
     // Spline meshes
     registry.Register<Splines::SplineRoad>("SplineRoad");
+    registry.Register<Splines::SplineSampler>("SplineSampler");
+    registry.Register<Splines::SplinePedestal>("SplinePedestal");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
