@@ -38,6 +38,11 @@
 #include "game/level/Environment/CartSpeedData.h"
 #include "game/level/Environment/DialogZone.h"
 #include "game/level/Environment/HideableWall.h"
+#include "game/level/Environment/LevelDesign/SetActiveAfterProgressTargetCompleted.h"
+#include "game/level/Environment/LevelDesign/SetActiveAfterSceneCompleted.h"
+#include "game/level/Environment/LevelDesign/SetActiveWithVisualSelection.h"
+#include "game/level/Environment/LevelDesign/ShowAndHideAfter.h"
+#include "game/level/Environment/LevelDesign/ShowHideWithCutSceneActive.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
@@ -118,6 +123,13 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Splines::SplineRoad>("SplineRoad");
     registry.Register<Splines::SplineSampler>("SplineSampler");
     registry.Register<Splines::SplinePedestal>("SplinePedestal");
+    // Level-design switches
+    registry.Register<Environment::LevelDesign::SetActiveAfterProgressTargetCompleted>(
+        "SetActiveAfterProgressTargetCompleted");
+    registry.Register<Environment::LevelDesign::SetActiveAfterSceneCompleted>("SetActiveAfterSceneCompleted");
+    registry.Register<Environment::LevelDesign::SetActiveWithVisualSelection>("SetActiveWithVisualSelection");
+    registry.Register<Environment::LevelDesign::ShowAndHideAfter>("ShowAndHideAfter");
+    registry.Register<Environment::LevelDesign::ShowHideWithCutSceneActive>("ShowHideWithCutSceneActive");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
