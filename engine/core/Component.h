@@ -67,6 +67,9 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    // A renderer on this object came into some camera's view (true) or left every camera's (false). Called on
+    // every component of the object, disabled ones too, so that a component can switch itself back on.
+    virtual void OnVisibilityChanged(bool visible) { (void)visible; }
 
 protected:
     virtual void Awake() {}

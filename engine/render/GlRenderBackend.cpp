@@ -19,6 +19,8 @@ namespace engine
 
 namespace
 {
+// One program draws every world shader; uMode picks the look: 0 unlit, 1 lit, 2 toon, 3 water, 4 foliage (toon
+// that sways in the wind by its vertex colour's red).
 const char* WorldVertexSource = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -28,12 +30,22 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uMainTexST;
+uniform int uMode;
+uniform vec2 uWind; // strength, speed
+uniform float uTime;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main()
 {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    if (uMode == 4)
+    {
+        // Red is how free a vertex is to move: 0 at the trunk or the roots, 1 at the tips.
+        float phase = uTime * uWind.y + world.x * 0.6 + world.z * 0.4;
+        world.xz += vec2(sin(phase), sin(phase * 0.7 + 1.3) * 0.5) * uWind.x * aColor.r;
+    }
+    gl_Position = uViewProjection * world;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uMainTexST.xy + uMainTexST.zw;
     vColor = aColor;
@@ -50,17 +62,38 @@ uniform vec4 uTint;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform int uLit;
+uniform int uMode;
+uniform vec4 uRamp; // the toon ramp: x its edge's softness, y the threshold of the lit side, z the lit side's strength
+uniform vec4 uShallow;
+uniform vec4 uDeep;
+uniform vec4 uFoam;
 out vec4 fragColor;
 void main()
 {
-    vec4 albedo = texture(uMainTex, vUv) * uColor * vColor;
+    if (uMode == 3)
+    {
+        // Vertex alpha is the water's depth: shallow at 0, deep at 1, foam along the shallowest edge.
+        vec4 water = mix(uShallow, uDeep, clamp(vColor.a, 0.0, 1.0)) * texture(uMainTex, vUv);
+        float foam = (1.0 - smoothstep(0.0, 0.12, vColor.a)) * uFoam.a;
+        fragColor = vec4(mix(water.rgb, uFoam.rgb, foam), mix(water.a, 1.0, foam));
+        return;
+    }
+    // Foliage's vertex colour says how it sways, not how it looks.
+    vec4 albedo = texture(uMainTex, vUv) * uColor * (uMode == 4 ? vec4(1.0) : vColor);
     vec3 rgb = albedo.rgb * uTint.rgb;
-    if (uLit == 1)
+    if (uMode == 1)
     {
         vec3 n = normalize(vNormal);
         float d = max(dot(n, -uSunDirection), 0.0);
         rgb *= uAmbient + uSunColor * d;
+    }
+    else if (uMode == 2 || uMode == 4)
+    {
+        vec3 n = normalize(vNormal);
+        float d = dot(n, -uSunDirection);
+        float soft = max(uRamp.x, 0.0001);
+        float lit = smoothstep(uRamp.y - soft, uRamp.y + soft, d);
+        rgb *= uAmbient + uSunColor * lit * uRamp.z;
     }
     fragColor = vec4(rgb, albedo.a);
 }
@@ -153,6 +186,25 @@ const int ColorId = Shader::PropertyToID(ShaderProperty::Color);
 const int MainTexId = Shader::PropertyToID(ShaderProperty::MainTex);
 const int MainTexSTId = Shader::PropertyToID(ShaderProperty::MainTexST);
 const int TintId = Shader::PropertyToID(ShaderProperty::VertexTintColor);
+const int BaseColorId = Shader::PropertyToID(ShaderProperty::BaseColor);
+const int RampId = Shader::PropertyToID(ShaderProperty::HighlightRampSmoothAndThreshold);
+const int ShallowId = Shader::PropertyToID(ShaderProperty::ShallowWater);
+const int DeepId = Shader::PropertyToID(ShaderProperty::DeepWater);
+const int FoamId = Shader::PropertyToID(ShaderProperty::FoamColor);
+const int WindStrengthId = Shader::PropertyToID(ShaderProperty::WindStrength);
+const int WindSpeedId = Shader::PropertyToID(ShaderProperty::WindSpeed);
+
+int ModeOf(ShaderKind kind)
+{
+    switch (kind)
+    {
+    case ShaderKind::Lit: return 1;
+    case ShaderKind::Toon: return 2;
+    case ShaderKind::Water: return 3;
+    case ShaderKind::Foliage: return 4;
+    default: return 0;
+    }
+}
 
 // A property of the renderer's block, else of the material.
 template <class T, class Get>
@@ -295,7 +347,13 @@ void GlRenderBackend::CreatePrograms()
     _world.sunDirection = w("uSunDirection");
     _world.sunColor = w("uSunColor");
     _world.ambient = w("uAmbient");
-    _world.lit = w("uLit");
+    _world.mode = w("uMode");
+    _world.ramp = w("uRamp");
+    _world.shallow = w("uShallow");
+    _world.deep = w("uDeep");
+    _world.foam = w("uFoam");
+    _world.wind = w("uWind");
+    _world.time = w("uTime");
 
     _ui.id = Link(UiVertexSource, UiFragmentSource);
     _ui.viewProjection = glGetUniformLocation(_ui.id, "uViewProjection");
@@ -552,6 +610,7 @@ void GlRenderBackend::DrawPass(const RenderFrame& frame, const CameraPass& pass)
     glUniform3f(_world.sunDirection, frame.sunDirection.x, frame.sunDirection.y, frame.sunDirection.z);
     glUniform3f(_world.sunColor, frame.sunColor.r, frame.sunColor.g, frame.sunColor.b);
     glUniform3f(_world.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+    glUniform1f(_world.time, frame.time);
     glUniform1i(_world.mainTex, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -602,8 +661,10 @@ void GlRenderBackend::DrawOne(const engine::DrawItem& item)
     else
         glDisable(GL_CULL_FACE);
 
+    // The toon shaders take their colour from "_BaseColor", the others from "_Color".
+    const bool toon = kind == ShaderKind::Toon || kind == ShaderKind::Foliage;
     Color color = Color::White();
-    Lookup(block, material, ColorId, color, &MaterialProperties::TryGetColor);
+    Lookup(block, material, toon ? BaseColorId : ColorId, color, &MaterialProperties::TryGetColor);
     color = color * item.tint;
     Color tint = Color::White();
     Lookup(block, material, TintId, tint, &MaterialProperties::TryGetColor);
@@ -621,7 +682,32 @@ void GlRenderBackend::DrawOne(const engine::DrawItem& item)
     glUniform4f(_world.color, color.r, color.g, color.b, color.a);
     glUniform4f(_world.tint, tint.r, tint.g, tint.b, tint.a);
     glUniform4f(_world.mainTexST, st.x, st.y, st.z, st.w);
-    glUniform1i(_world.lit, kind == ShaderKind::Lit ? 1 : 0);
+    glUniform1i(_world.mode, ModeOf(kind));
+    if (toon)
+    {
+        Vector4 ramp{0.05f, 0.0f, 1.0f, 0.0f};
+        Lookup(block, material, RampId, ramp, &MaterialProperties::TryGetVector);
+        glUniform4f(_world.ramp, ramp.x, ramp.y, ramp.z, ramp.w);
+        float strength = 0.0f, speed = 0.0f;
+        if (kind == ShaderKind::Foliage)
+        {
+            Lookup(block, material, WindStrengthId, strength, &MaterialProperties::TryGetFloat);
+            Lookup(block, material, WindSpeedId, speed, &MaterialProperties::TryGetFloat);
+        }
+        glUniform2f(_world.wind, strength, speed);
+    }
+    else if (kind == ShaderKind::Water)
+    {
+        Color shallow = Color::White(), deep = Color::White(), foam{1.0f, 1.0f, 1.0f, 0.0f};
+        Lookup(block, material, ShallowId, shallow, &MaterialProperties::TryGetColor);
+        Lookup(block, material, DeepId, deep, &MaterialProperties::TryGetColor);
+        Lookup(block, material, FoamId, foam, &MaterialProperties::TryGetColor);
+        glUniform4f(_world.shallow, shallow.r, shallow.g, shallow.b, shallow.a);
+        glUniform4f(_world.deep, deep.r, deep.g, deep.b, deep.a);
+        glUniform4f(_world.foam, foam.r, foam.g, foam.b, foam.a);
+    }
+    else
+        glUniform2f(_world.wind, 0.0f, 0.0f);
     glBindTexture(GL_TEXTURE_2D, TextureName(texture));
 
     if (item.mesh)

@@ -63,7 +63,7 @@ private:
     {
         GLuint id = 0;
         GLint model, viewProjection, normalMatrix, mainTexST, mainTex, color, tint, sunDirection, sunColor, ambient,
-            lit;
+            mode, ramp, shallow, deep, foam, wind, time;
     };
     struct UiProgram
     {

@@ -7,6 +7,8 @@
 #include "engine/render/Ribbon.h"
 #include "engine/serialize/FieldType.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace engine
@@ -41,6 +43,21 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions)
     _positions.assign(positions.begin(), positions.end());
 }
 
+Bounds LineRenderer::WorldBounds() const
+{
+    if (_positions.empty())
+        return Renderer::WorldBounds();
+    const Matrix4x4 m = _useWorldSpace ? Matrix4x4{1.0f} : GetTransform().LocalToWorldMatrix();
+    auto world = [&](const Vector3& p) { return _useWorldSpace ? p : Vector3(m * Vector4(p, 1.0f)); };
+    Bounds bounds{world(_positions.front()), Vector3{0.0f}};
+    for (std::size_t i = 1; i < _positions.size(); ++i)
+        bounds.Encapsulate(world(_positions[i]));
+    // The strip stands out of the points by half its width on each side.
+    const float half = std::max(std::abs(_startWidth), std::abs(_endWidth)) * 0.5f;
+    bounds.Expand(half * 2.0f);
+    return bounds;
+}
+
 void LineRenderer::Submit(RenderContext& context)
 {
     std::span<const Vector3> points = _positions;
@@ -52,7 +69,7 @@ void LineRenderer::Submit(RenderContext& context)
             _worldPoints.push_back(Vector3(m * Vector4(p, 1.0f)));
         points = _worldPoints;
     }
-    RibbonStyle style{_startWidth, _endWidth, &_colorGradient, _loop};
+    RibbonStyle style{_startWidth, _endWidth, &_colorGradient, _loop, _textureMode};
     BuildRibbon(context, points, style, DrawMaterial(context.System().DefaultLineMaterial()), Block(), SortingOrder());
 }
 
@@ -65,6 +82,7 @@ void LineRenderer::Reflect(FieldVisitor& v)
     v("_startWidth", _startWidth);
     v("_endWidth", _endWidth);
     v("_colorGradient", _colorGradient);
+    v("_textureMode", _textureMode);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Gradient.h"
+#include "engine/render/LineTextureMode.h"
 #include "engine/render/Renderer.h"
 
 #include <span>
@@ -32,8 +33,11 @@ public:
     const Gradient& ColorGradient() const { return _colorGradient; }
     void SetColorGradient(const Gradient& g) { _colorGradient = g; }
     void SetColors(const Color& start, const Color& end) { _colorGradient = Gradient::FromTo(start, end); }
+    LineTextureMode TextureMode() const { return _textureMode; }
+    void SetTextureMode(LineTextureMode mode) { _textureMode = mode; }
 
-    bool CullsByBounds() const override { return false; }
+    // The box around its points in world space, grown by half the wider end; at its position with none.
+    Bounds WorldBounds() const override;
     void Submit(RenderContext& context) override;
     void Reflect(FieldVisitor& v) override;
 
@@ -44,6 +48,7 @@ private:
     float _startWidth = 1.0f;
     float _endWidth = 1.0f;
     Gradient _colorGradient;
+    LineTextureMode _textureMode = LineTextureMode::Stretch;
     std::vector<Vector3> _worldPoints; // reused each frame
 };
 

@@ -72,6 +72,20 @@ Color Material::GetColor(int propertyId, const Color& fallback) const
     return c;
 }
 
+float Material::GetFloat(int propertyId, float fallback) const
+{
+    float f = fallback;
+    _properties.TryGetFloat(propertyId, f);
+    return f;
+}
+
+Vector4 Material::GetVector(int propertyId, const Vector4& fallback) const
+{
+    Vector4 v = fallback;
+    _properties.TryGetVector(propertyId, v);
+    return v;
+}
+
 Color Material::GetColor(std::string_view name, const Color& fallback) const
 {
     Color c = fallback;

@@ -51,6 +51,10 @@ public:
     // needs the property to exist (add it once by name) and returns false, changing nothing, when it does not.
     bool SetColor(int propertyId, const Color& color) { return _properties.SetColor(propertyId, color); }
     Color GetColor(int propertyId, const Color& fallback) const;
+    bool SetFloat(int propertyId, float value) { return _properties.SetFloat(propertyId, value); }
+    float GetFloat(int propertyId, float fallback) const;
+    bool SetVector(int propertyId, const Vector4& value) { return _properties.SetVector(propertyId, value); }
+    Vector4 GetVector(int propertyId, const Vector4& fallback) const;
     bool HasProperty(int propertyId) const { return _properties.Has(propertyId); }
 
     // The shader's queue unless set (-1 means the shader's).

@@ -77,16 +77,31 @@ void MaterialProperties::SetTexture(std::string_view name, Texture* texture)
     _entries.push_back(std::move(p));
 }
 
-bool MaterialProperties::SetColor(int id, const Color& c)
+bool MaterialProperties::Set(int id, MaterialPropertyType type, const Vector4& value)
 {
     for (MaterialProperty& e : _entries)
         if (e.Id() == id)
         {
-            e._type = MaterialPropertyType::Color;
-            e._value = Vector4{c.r, c.g, c.b, c.a};
+            e._type = type;
+            e._value = value;
             return true;
         }
     return false;
+}
+
+bool MaterialProperties::SetColor(int id, const Color& c)
+{
+    return Set(id, MaterialPropertyType::Color, Vector4{c.r, c.g, c.b, c.a});
+}
+
+bool MaterialProperties::SetFloat(int id, float value)
+{
+    return Set(id, MaterialPropertyType::Float, Vector4{value, 0.0f, 0.0f, 0.0f});
+}
+
+bool MaterialProperties::SetVector(int id, const Vector4& value)
+{
+    return Set(id, MaterialPropertyType::Vector, value);
 }
 
 bool MaterialProperties::TryGetFloat(int id, float& out) const

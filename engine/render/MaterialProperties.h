@@ -60,6 +60,8 @@ public:
     // By id (Shader::PropertyToID): only a property that exists can be set, since an id has no name to add it
     // under; false, changing nothing, when it is absent. Allocates nothing.
     bool SetColor(int id, const Color& c);
+    bool SetFloat(int id, float value);
+    bool SetVector(int id, const Vector4& value);
 
     bool TryGetFloat(int id, float& out) const;
     bool TryGetInt(int id, int& out) const;
@@ -77,6 +79,7 @@ public:
 
 private:
     void Set(std::string_view name, MaterialPropertyType type, const Vector4& value);
+    bool Set(int id, MaterialPropertyType type, const Vector4& value);
     const MaterialProperty* Find(int id) const;
 
     std::vector<MaterialProperty> _entries;

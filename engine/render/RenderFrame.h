@@ -115,6 +115,7 @@ struct RenderFrame
     Vector3 sunDirection{0.3f, -1.0f, 0.4f}; // the direction the light travels
     Color sunColor{1.0f, 1.0f, 1.0f, 1.0f};  // times its intensity
     Color ambient{0.4f, 0.4f, 0.45f, 1.0f};
+    float time = 0.0f; // seconds since the start, for shaders that move (foliage in the wind)
 
     std::vector<CameraPass> passes;
     std::vector<DrawItem> items;

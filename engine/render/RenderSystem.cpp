@@ -43,35 +43,6 @@ template <class T> void RemoveFrom(std::vector<T*>& list, T& item, int T::*index
     item.*index = -1;
 }
 
-struct Frustum
-{
-    Vector4 planes[6];
-
-    explicit Frustum(const Matrix4x4& m)
-    {
-        auto row = [&](int r) { return Vector4{m[0][r], m[1][r], m[2][r], m[3][r]}; };
-        const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-        planes[0] = r3 + r0;
-        planes[1] = r3 - r0;
-        planes[2] = r3 + r1;
-        planes[3] = r3 - r1;
-        planes[4] = r3 + r2;
-        planes[5] = r3 - r2;
-    }
-
-    bool Intersects(const Bounds& b) const
-    {
-        for (const Vector4& p : planes)
-        {
-            const Vector3 n{p.x, p.y, p.z};
-            const Vector3 far{n.x >= 0 ? b.Max().x : b.Min().x, n.y >= 0 ? b.Max().y : b.Min().y,
-                              n.z >= 0 ? b.Max().z : b.Min().z};
-            if (glm::dot(n, far) + p.w < 0.0f)
-                return false;
-        }
-        return true;
-    }
-};
 } // namespace
 
 RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend)
@@ -80,6 +51,8 @@ RenderSystem::RenderSystem(std::unique_ptr<IRenderBackend> backend)
     _renderers.reserve(256);
     _cameras.reserve(8);
     _sortedCameras.reserve(8);
+    _views.reserve(8);
+    _visibilityChanged.reserve(64);
     _lights.reserve(8);
     _simulations.reserve(64);
     _trails.reserve(16);
@@ -283,6 +256,7 @@ void RenderSystem::OnPhase(FramePhase phase)
     for (std::size_t i = 0; i < _trails.size(); ++i)
         _trails[i]->Sample(now);
 
+    Cull();
     if (_backend->Draws())
     {
         BuildFrame();
@@ -290,6 +264,73 @@ void RenderSystem::OnPhase(FramePhase phase)
         _lastItemCount = static_cast<int>(_frame.items.size());
     }
     _frame.ClearUi();
+    // After drawing: a handler may switch renderers and cameras on and off.
+    TellVisibilityChanges();
+}
+
+bool RenderSystem::Sees(const CameraView& view, const Renderer& renderer) const
+{
+    if (!view.draws)
+        return false;
+    const int layer = renderer.GetGameObject().Layer();
+    if (layer < 0 || layer > 31 || !(view.cullingMask & (1 << layer)))
+        return false;
+    return !renderer.CullsByBounds() || view.frustum.Intersects(renderer.WorldBounds());
+}
+
+void RenderSystem::Cull()
+{
+    _views.resize(_cameras.size());
+    for (std::size_t i = 0; i < _cameras.size(); ++i)
+    {
+        const Camera& camera = *_cameras[i];
+        CameraView& view = _views[i];
+        const Rect viewport = camera.PixelRect();
+        view.draws = viewport.width > 0.0f && viewport.height > 0.0f;
+        view.cullingMask = camera.CullingMask();
+        if (view.draws)
+            view.frustum = Frustum(camera.ProjectionMatrix() * camera.WorldToCameraMatrix());
+    }
+    for (Renderer* r : _renderers)
+    {
+        std::uint64_t seenBy = 0;
+        bool seen = false;
+        for (std::size_t i = 0; i < _views.size(); ++i)
+            if (Sees(_views[i], *r))
+            {
+                seen = true;
+                if (i < 64)
+                    seenBy |= std::uint64_t{1} << i;
+            }
+        r->_seenBy = seenBy;
+        if (seen != r->_visible)
+        {
+            r->_visible = seen;
+            _visibilityChanged.push_back(Ref<Renderer>(r));
+        }
+    }
+}
+
+void RenderSystem::TellVisibilityChanges()
+{
+    for (std::size_t i = 0; i < _visibilityChanged.size(); ++i)
+    {
+        const Renderer* renderer = _visibilityChanged[i].Get();
+        if (!renderer)
+            continue;
+        const bool visible = renderer->_visible;
+        const GameObject& object = renderer->GetGameObject();
+        // By index: a handler may add components to the object.
+        for (std::size_t c = 0; c < object.Components().size(); ++c)
+        {
+            Component* component = object.Components()[c].get();
+            if (component && !component->IsDestroyed())
+                component->OnVisibilityChanged(visible);
+            if (!_visibilityChanged[i].Get())
+                break; // the handler destroyed the object at once
+        }
+    }
+    _visibilityChanged.clear();
 }
 
 void RenderSystem::BuildFrame()
@@ -299,6 +340,7 @@ void RenderSystem::BuildFrame()
     _frame.width = size.x;
     _frame.height = size.y;
     _frame.ambient = _ambient;
+    _frame.time = Time::TimeSinceStart();
     if (const Light* sun = Sun())
     {
         _frame.sunDirection = sun->GetTransform().Forward();
@@ -344,17 +386,15 @@ void RenderSystem::BuildPass(Camera& camera)
     if (pass.viewport.width <= 0.0f || pass.viewport.height <= 0.0f)
         return;
 
-    const Frustum frustum(pass.projection * pass.view);
+    // This frame's culling already knows which renderers the camera sees.
+    const std::size_t index = static_cast<std::size_t>(camera._registryIndex);
     RenderContext context(*this, _frame, pass, camera);
     for (std::size_t i = 0; i < _renderers.size(); ++i)
     {
         Renderer* r = _renderers[i];
-        const int layer = r->GetGameObject().Layer();
-        if (layer < 0 || layer > 31 || !(pass.cullingMask & (1 << layer)))
-            continue;
-        if (r->CullsByBounds() && !frustum.Intersects(r->WorldBounds()))
-            continue;
-        r->Submit(context);
+        const bool seen = index < 64 ? (r->_seenBy >> index & 1u) != 0 : Sees(_views[index], *r);
+        if (seen)
+            r->Submit(context);
     }
 
     auto begin = _frame.items.begin() + pass.firstItem;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderFrame.h"
@@ -24,7 +26,8 @@ class Material;
 class Texture2D;
 
 // The renderer: knows the enabled cameras, renderers and lights, steps particles and trails every frame,
-// and, with a backend that draws, builds each camera's pass and hands the frame to the backend. Its UI part
+// culls every renderer against every camera (with or without a window: renderers' visibility follows it), and,
+// with a backend that draws, builds each camera's pass and hands the frame to the backend. Its UI part
 // is filled by the UI system earlier in the same render phase.
 class RenderSystem final : public EngineModule
 {
@@ -83,6 +86,17 @@ public:
     bool SaveScreenshot(const std::string& path) const;
 
 private:
+    // What one camera draws this frame, worked out once for culling and drawing.
+    struct CameraView
+    {
+        Frustum frustum;
+        int cullingMask = 0;
+        bool draws = false; // it has pixels to draw into
+    };
+
+    void Cull();
+    bool Sees(const CameraView& view, const Renderer& renderer) const;
+    void TellVisibilityChanges();
     void BuildFrame();
     void BuildPass(Camera& camera);
 
@@ -93,6 +107,8 @@ private:
     std::vector<ParticleSystem*> _simulations;
     std::vector<TrailRenderer*> _trails;
     std::vector<Camera*> _sortedCameras;
+    std::vector<CameraView> _views;                // by the cameras' registry index
+    std::vector<Ref<Renderer>> _visibilityChanged; // told after the frame is drawn
     std::vector<IRenderOverlay*> _overlays;
     std::vector<std::uint64_t> _released;
     Light* _sun = nullptr;

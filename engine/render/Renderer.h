@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MaterialProperties.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine
@@ -39,6 +40,10 @@ public:
     // World-space bounds used to skip what no camera sees; renderers of dynamic geometry are never skipped.
     virtual Bounds WorldBounds() const;
     virtual bool CullsByBounds() const { return true; }
+    // Whether some camera's view held it at the last frame's culling (also without a window): a renderer counts
+    // as visible until a frame finds it in no camera. A change is told to the object's components
+    // (Component::OnVisibilityChanged). A disabled renderer keeps the state it had.
+    bool IsVisible() const { return _visible; }
     // Adds what this renderer draws for one camera.
     virtual void Submit(RenderContext& context) = 0;
 
@@ -59,6 +64,8 @@ private:
     std::unique_ptr<Material> _ownMaterial;
     MaterialPropertyBlock _block;
     int _registryIndex = -1;
+    bool _visible = true;
+    std::uint64_t _seenBy = 0; // bit i: the renderer's i-th camera saw it this frame
 };
 
 } // namespace engine

@@ -44,8 +44,9 @@ void BuildRibbon(RenderContext& context, std::span<const Vector3> points, const 
         const float t = travelled / total;
         const float half = Mathf::LerpUnclamped(style.startWidth, style.endWidth, t) * 0.5f;
         const Color color = style.colors ? style.colors->Evaluate(t) : Color::White();
-        const std::uint32_t a = context.AddVertex({p - side * half, toCamera, {t, 0.0f}, color});
-        const std::uint32_t b = context.AddVertex({p + side * half, toCamera, {t, 1.0f}, color});
+        const float u = style.textureMode == LineTextureMode::Tile ? travelled : t;
+        const std::uint32_t a = context.AddVertex({p - side * half, toCamera, {u, 0.0f}, color});
+        const std::uint32_t b = context.AddVertex({p + side * half, toCamera, {u, 1.0f}, color});
         if (i > 0)
         {
             context.AddTriangle(previous, previous + 1, b);

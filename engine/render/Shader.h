@@ -13,6 +13,10 @@ enum class ShaderKind
     Unlit,                  // colour x texture x vertex colour
     Transparent,            // as unlit, alpha-blended, drawn after the opaque objects, back to front
     Particles,              // alpha-blended billboards
+    Toon,                   // "_BaseColor" x texture x vertex colour, lit through a stepped ramp
+                            // ("_HighlightRampSmoothAndThreshold": x softness, y threshold, z strength of the lit side)
+    Water,                  // alpha-blended, "_ShallowWater" to "_DeepWater" by vertex alpha, "_FoamColor" at alpha 0
+    Foliage,                // toon, swaying by "_WindStrength" and "_WindSpeed" as far as the vertex colour's red
     UiDefault,              // UI images
     UiDistanceField,        // UI text from distance-field glyphs
     UiDistanceFieldOverlay, // the same, drawn over the scene's geometry
@@ -43,7 +47,8 @@ enum class CompareFunction
 class Shader
 {
 public:
-    // By name ("Quorvane/Lit", "Quorvane/Unlit", "Quorvane/Transparent", "Quorvane/Particles", "UI/Default",
+    // By name ("Quorvane/Lit", "Quorvane/Unlit", "Quorvane/Transparent", "Quorvane/Particles", "Quorvane/Toon",
+    // "Quorvane/Water", "Quorvane/Foliage", "UI/Default",
     // "UI/Distance Field", "UI/Distance Field Overlay", and the mobile distance-field pair); null when unknown.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(ShaderKind kind);
@@ -72,6 +77,13 @@ struct ShaderProperty
     static constexpr std::string_view MainTexST = "_MainTex_ST"; // xy tiling, zw offset
     static constexpr std::string_view VertexTintColor = "_VertexTintColor";
     static constexpr std::string_view UiZTestMode = "_UIZTestMode";
+    static constexpr std::string_view BaseColor = "_BaseColor";
+    static constexpr std::string_view HighlightRampSmoothAndThreshold = "_HighlightRampSmoothAndThreshold";
+    static constexpr std::string_view ShallowWater = "_ShallowWater";
+    static constexpr std::string_view DeepWater = "_DeepWater";
+    static constexpr std::string_view FoamColor = "_FoamColor";
+    static constexpr std::string_view WindStrength = "_WindStrength";
+    static constexpr std::string_view WindSpeed = "_WindSpeed";
 };
 
 } // namespace engine

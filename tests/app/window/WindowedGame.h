@@ -15,13 +15,12 @@
 #include "engine/ui/UiSystem.h"
 #include "tests/app/window/VirtualDisplay.h"
 #include "tests/content/ContentFixture.h"
+#include "tests/support/GlDriver.h"
 
 #include <SDL.h>
 #include <algorithm>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -170,27 +169,6 @@ public:
     std::unique_ptr<engine::testing::TestEngine> t;
 
 private:
-    // The GL driver's libraries stay mapped to the process's end, so that the leak check can name them for what
-    // they keep (see LeakSuppressions.cpp) rather than report an unknown module.
-    static void KeepGlDriverLoaded()
-    {
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line))
-        {
-            const std::size_t slash = line.find('/');
-            if (slash == std::string::npos)
-                continue;
-            const std::string path = line.substr(slash);
-            for (const char* part : {"mesa", "gallium", "dri", "LLVM", "glapi", "libGLX", "libEGL"})
-                if (path.find(part) != std::string::npos && path.find(".so") != std::string::npos)
-                {
-                    dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-                    break;
-                }
-        }
-    }
-
     SDL_Window* _window = nullptr;
 };
 

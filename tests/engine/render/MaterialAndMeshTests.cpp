@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <tuple>
 
 namespace
 {
@@ -58,6 +59,22 @@ TEST(Material, UnknownShaderNamesAreRefused)
     EXPECT_EQ(m.GetShader().Kind(), ShaderKind::Lit);
     EXPECT_NE(Shader::Find("UI/Distance Field Mobile Overlay"), nullptr);
     EXPECT_TRUE(Shader::Find("UI/Distance Field Overlay")->IsOverlayText());
+}
+
+// The weather's shaders exist without a window too, so that content naming them loads headless.
+TEST(Material, TheWeathersShadersAreKnownByName)
+{
+    for (const auto& [name, kind, queue] : {std::tuple{"Quorvane/Toon", ShaderKind::Toon, RenderQueue::Geometry},
+                                            std::tuple{"Quorvane/Water", ShaderKind::Water, RenderQueue::Transparent},
+                                            std::tuple{"Quorvane/Foliage", ShaderKind::Foliage, RenderQueue::Geometry}})
+    {
+        SCOPED_TRACE(name);
+        const Shader* shader = Shader::Find(name);
+        ASSERT_NE(shader, nullptr);
+        EXPECT_EQ(shader->Kind(), kind);
+        EXPECT_EQ(shader->DefaultRenderQueue(), queue);
+        EXPECT_EQ(&Shader::Get(kind), shader);
+    }
 }
 
 class RendererMaterials : public ::testing::Test
@@ -111,6 +128,31 @@ TEST_F(RendererMaterials, AColourIsSetAndReadByPropertyIdOnTheOwnMaterialOnly)
     own.SetColor("_RimColor", Color::Black());
     EXPECT_TRUE(own.SetColor(missing, Color::Green())) << "added once by name, it is set by id";
     EXPECT_EQ(own.GetColor("_RimColor"), Color::Green());
+}
+
+TEST(Material, FloatsAndVectorsAreSetAndReadByPropertyIdOnceAddedByName)
+{
+    Material m(Shader::Get(ShaderKind::Lit));
+    const int strength = Shader::PropertyToID("_WindStrength");
+    const int ramp = Shader::PropertyToID("_HighlightRampSmoothAndThreshold");
+    EXPECT_FALSE(m.SetFloat(strength, 0.5f)) << "an id has no name to add a property under";
+    EXPECT_FALSE(m.SetVector(ramp, Vector4{1.0f}));
+    EXPECT_FALSE(m.HasProperty(strength));
+    EXPECT_FLOAT_EQ(m.GetFloat(strength, 3.0f), 3.0f) << "an absent property reads as the default";
+    EXPECT_EQ(m.GetVector(ramp, Vector4{2.0f}), Vector4{2.0f});
+
+    m.SetFloat("_WindStrength", 0.0f);
+    m.SetVector("_HighlightRampSmoothAndThreshold", Vector4{0.0f});
+    EXPECT_TRUE(m.SetFloat(strength, 0.032f));
+    EXPECT_TRUE(m.SetVector(ramp, Vector4{0.1f, 0.5f, 0.8f, 0.0f}));
+    EXPECT_FLOAT_EQ(m.GetFloat(strength, 0.0f), 0.032f);
+    EXPECT_FLOAT_EQ(m.GetFloat("_WindStrength"), 0.032f) << "the id and the name name one property";
+    EXPECT_EQ(m.GetVector(ramp, Vector4{0.0f}), Vector4(0.1f, 0.5f, 0.8f, 0.0f));
+    EXPECT_EQ(m.GetVector("_HighlightRampSmoothAndThreshold"), Vector4(0.1f, 0.5f, 0.8f, 0.0f));
+
+    Material copy(m);
+    EXPECT_TRUE(copy.SetFloat(strength, 1.0f));
+    EXPECT_FLOAT_EQ(m.GetFloat(strength, 0.0f), 0.032f) << "a copy's properties are its own";
 }
 
 TEST_F(RendererMaterials, PropertyBlocksAreCopiedIntoTheRenderer)

@@ -2,7 +2,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/RenderFrame.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/testing/TestEngine.h"
@@ -59,6 +62,35 @@ TEST_F(RibbonTest, LinePositionsAreSetByIndexWithinTheCount)
     line.SetPosition(5, {9.0f, 9.0f, 9.0f});
     EXPECT_TRUE(t.HasLogContaining(LogLevel::Warning, "position index 5 is outside its 2 positions"));
     EXPECT_EQ(line.PositionCount(), 2);
+}
+
+// The u of each point's two vertices along a line of segments 1, 2 and 1 units long.
+std::vector<float> UsAlong(engine::testing::TestEngine& t, LineTextureMode mode)
+{
+    Scene& scene = *t->Scenes().ActiveScene();
+    Camera& camera = scene.CreateGameObject("Eye").AddComponent<Camera>();
+    camera.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    LineRenderer& line = scene.CreateGameObject("Rope").AddComponent<LineRenderer>();
+    const std::vector<Vector3> points{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
+    line.SetPositions(points);
+    line.SetTextureMode(mode);
+    RenderFrame frame;
+    CameraPass pass;
+    pass.position = camera.GetTransform().Position();
+    RenderContext context(t->Module<RenderSystem>(), frame, pass, camera);
+    line.Submit(context);
+    std::vector<float> us;
+    for (const MeshVertex& v : frame.dynamicVertices)
+        us.push_back(v.uv.x);
+    return us;
+}
+
+TEST_F(RibbonTest, ALineStretchesItsTextureOverItsLengthOrTilesItPerWorldUnit)
+{
+    EXPECT_EQ(LineRenderer{}.TextureMode(), LineTextureMode::Stretch);
+    EXPECT_EQ(UsAlong(t, LineTextureMode::Stretch),
+              (std::vector<float>{0.0f, 0.0f, 0.25f, 0.25f, 0.75f, 0.75f, 1.0f, 1.0f}));
+    EXPECT_EQ(UsAlong(t, LineTextureMode::Tile), (std::vector<float>{0.0f, 0.0f, 1.0f, 1.0f, 3.0f, 3.0f, 4.0f, 4.0f}));
 }
 
 } // namespace
