@@ -43,6 +43,7 @@
 #include "game/level/Environment/LevelDesign/SetActiveWithVisualSelection.h"
 #include "game/level/Environment/LevelDesign/ShowAndHideAfter.h"
 #include "game/level/Environment/LevelDesign/ShowHideWithCutSceneActive.h"
+#include "game/level/Environment/Rope/Cable.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
@@ -123,6 +124,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Splines::SplineRoad>("SplineRoad");
     registry.Register<Splines::SplineSampler>("SplineSampler");
     registry.Register<Splines::SplinePedestal>("SplinePedestal");
+    registry.Register<Environment::Cable>("Cable");
     // Level-design switches
     registry.Register<Environment::LevelDesign::SetActiveAfterProgressTargetCompleted>(
         "SetActiveAfterProgressTargetCompleted");
