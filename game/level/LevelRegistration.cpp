@@ -61,6 +61,15 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Targets/BringItemProgressionTarget.h"
+#include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
+#include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
+#include "game/level/Progression/Targets/GetItemsProgressionTarget.h"
+#include "game/level/Progression/Targets/GetMetaResourcesProgressionTarget.h"
+#include "game/level/Progression/Targets/PutResourcesToStorage.h"
+#include "game/level/Progression/Targets/WaitForSceneFinishTarget.h"
+#include "game/level/Progression/Targets/WaitTimeProgressionTarget.h"
+#include "game/level/Progression/Targets/WatchCutsceneProgressionTarget.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Splines/Contracts/SplineSampler.h"
@@ -95,6 +104,19 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
         registry.Register<StartSequenceProgressionAction>("StartSequenceProgressionAction");
         registry.Register<UpgradeEggProgressionAction>("UpgradeEggProgressionAction");
     }
+    // Progression steps on resources, jobs, time, scenes and cut-scenes
+    {
+        using namespace Quorvane::Level::Progression;
+        registry.Register<CraftItemProgressionTarget>("CraftItemProgressionTarget");
+        registry.Register<CompleteJobStateProgressionTarget>("CompleteJobStateProgressionTarget");
+        registry.Register<WaitTimeProgressionTarget>("WaitTimeProgressionTarget");
+        registry.Register<GetItemsProgressionTarget>("GetItemsProgressionTarget");
+        registry.Register<BringItemProgressionTarget>("BringItemProgressionTarget");
+        registry.Register<PutResourcesToStorage>("PutResourcesToStorage");
+        registry.Register<GetMetaResourcesProgressionTarget>("GetMetaResourcesProgressionTarget");
+        registry.Register<WaitForSceneFinishTarget>("WaitForSceneFinishTarget");
+    }
+    registry.Register<WatchCutsceneProgressionTarget>("WatchCutsceneProgressionTarget");
     // Dragon
     registry.Register<Quorvane::Dragon::GlobalPlayerDragon>("GlobalPlayerDragon");
     registry.Register<Environment::MainCity::DragonEgg>("DragonEgg");
