@@ -82,9 +82,12 @@
 #include "game/level/Tutorial/RaidStartTutorial.h"
 #include "game/level/Tutorial/RectTransformOutline.h"
 #include "game/level/Tutorial/SelectVariantTutorial.h"
+#include "game/level/Weather/ColorTintVisualUpdater.h"
 #include "game/level/Weather/Contracts/WeatherData.h"
 #include "game/level/Weather/LevelWeather.h"
 #include "game/level/Weather/RandomRaidWeather.h"
+#include "game/level/Weather/WaterVisualUpdater.h"
+#include "game/level/Weather/WindVisualUpdater.h"
 
 namespace Quorvane::Level
 {
@@ -165,6 +168,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
     registry.Register<Environment::FisherHouse::BuildingBoat>("BuildingBoat");
     registry.Register<Weather::LevelWeather>("LevelWeather");
+    registry.Register<Weather::ColorTintVisualUpdater>("ColorTintVisualUpdater");
+    registry.Register<Weather::WaterVisualUpdater>("WaterVisualUpdater");
+    registry.Register<Weather::WindVisualUpdater>("WindVisualUpdater");
     registry.Register<CompleteRaidProgressTarget>("CompleteRaidProgressTarget");
     // Dialogs
     registry.RegisterAsset<Dialogs::DialogData>("DialogData");

@@ -112,7 +112,7 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
       "_sceneStartMusic": "CityCalm"}},
     {"type": "GlobalInstancedParticlesPlayer", "id": "particles",
      "fields": {"_allGameParticles": {"asset": "combat/particles/CombatParticles"}}},
-    {"type": "LevelWeather", "id": "weather"},
+    {"type": "LevelWeather", "id": "weather", "fields": {"_default": {"asset": "weather/Default"}, "_sun": {"ref": "sun"}}},
     {"type": "ArrowCreatorPooled", "id": "arrowCreator", "fields": {"_arrowsPool": {
       "_template": {"prefab": "Level/PointingArrow"}, "_initialCount": 4, "_parent": {"ref": "pooledArrows"}}}},
     {"type": "ArrowsToLevelProgression", "id": "arrowsToProgression"},
@@ -143,6 +143,7 @@ inline std::string GameplaySceneJson(const GameplaySceneSettings& s)
     {"type": "PlayerProviderDefault", "id": "playerProvider"},
     {"type": "LevelCharacters", "id": "levelCharacters", "fields": {"_allCharacters": [{"ref": "hero"}]}}]},
   {"name": "HighlighterLookTarget", "id": "lookTarget"},
+  {"name": "Sun", "components": [{"type": "Light", "id": "sun"}]},
   {"name": "MainCanvas", "components": [{"type": "MainCanvas", "id": "mainCanvas"}]},
   {"name": "Main Camera", "tag": "MainCamera", "components": [
     {"type": "Camera"}, {"type": "CameraBrain", "id": "brain"}, {"type": "DefaultMainCameraProvider", "id": "cameraProvider"}]},

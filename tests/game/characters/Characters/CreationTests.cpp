@@ -62,9 +62,17 @@ class Weather final : public engine::Component, public Level::Weather::ILevelWea
 public:
     engine::Color sun{1.0f, 0.8f, 0.6f, 1.0f};
     engine::Event<const engine::Color&> changed;
+    engine::Event<Level::Weather::ILevelWeather&> updated;
     engine::Color SunColor() const override { return sun; }
+    engine::Color ShallowWaterColor() const override { return engine::Color::White(); }
+    engine::Color DeepWaterColor() const override { return engine::Color::White(); }
+    engine::Color FoamColor() const override { return engine::Color::White(); }
+    Level::Weather::WeatherWindData TreesWindData() const override { return {}; }
+    Level::Weather::WeatherWindData GrassWindData() const override { return {}; }
     engine::Event<const engine::Color&>& SunColorChanged() override { return changed; }
+    engine::Event<Level::Weather::ILevelWeather&>& WeatherDataUpdated() override { return updated; }
     void SetWeatherImmediate(Level::Weather::WeatherData&) override {}
+    void SetWeatherSmooth(Level::Weather::WeatherData&, float) override {}
 };
 
 enum class Kind

@@ -27,10 +27,19 @@ class HandWeather final : public engine::Component, public Quorvane::Level::Weat
 {
 public:
     engine::Color SunColor() const override { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    engine::Color ShallowWaterColor() const override { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    engine::Color DeepWaterColor() const override { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    engine::Color FoamColor() const override { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    Quorvane::Level::Weather::WeatherWindData TreesWindData() const override { return {}; }
+    Quorvane::Level::Weather::WeatherWindData GrassWindData() const override { return {}; }
     engine::Event<const engine::Color&>& SunColorChanged() override { return changed; }
+    engine::Event<Quorvane::Level::Weather::ILevelWeather&>& WeatherDataUpdated() override { return updated; }
     void SetWeatherImmediate(WeatherData& weatherData) override { set.push_back(&weatherData); }
+    void SetWeatherSmooth(WeatherData& weatherData, float) override { smooth.push_back(&weatherData); }
     engine::Event<const engine::Color&> changed;
+    engine::Event<Quorvane::Level::Weather::ILevelWeather&> updated;
     std::vector<WeatherData*> set;
+    std::vector<WeatherData*> smooth;
 };
 
 class HandAmbience final : public engine::Component, public Quorvane::Audio::IAmbientSFXPlayer
