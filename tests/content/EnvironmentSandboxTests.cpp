@@ -1,6 +1,7 @@
 // The environment sandbox from content, run headless as the game runs it: its roads and pedestal swept at the
-// start and taking rays, the rope hanging from its post to the swung box, the door shut for the worker until
-// its step completes at 2 s, and the level-design switches following the step and the cut-scene at 6 s.
+// start and taking rays, the rope hanging from its post to the swung box, the rain blended in from 1 s to 4 s,
+// the door shut for the worker until its step completes at 2 s, and the level-design switches following the step
+// and the cut-scene at 6 s.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,13 +11,25 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/serialize/AssetDatabase.h"
+#include "game/characters/Characters/LevelCharacters.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
 #include "game/level/Environment/Rope/Cable.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Splines/SplinePedestal.h"
+#include "game/level/Weather/ColorTintVisualUpdater.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
+#include "game/level/Weather/LevelWeather.h"
+#include "game/level/Weather/WaterVisualUpdater.h"
+#include "game/level/Weather/WindVisualUpdater.h"
 #include "tests/content/ContentFixture.h"
 
 #include <algorithm>
@@ -25,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace QuorvaneTests
 {
@@ -166,6 +180,59 @@ TEST_F(EnvironmentSandboxTest, TheSwitchesFollowTheStepTheVariantChoiceAndTheCut
         EXPECT_EQ(Find("Switches/ShownInCutscene").ActiveSelf(), m.shownInCutscene) << "at " << m.at;
     }
     ExpectQuiet("the switches");
+}
+
+// Colours compared to a thousandth: the blend ends on the preset's.
+void ExpectColor(const engine::Color& actual, const engine::Color& expected, const char* what)
+{
+    EXPECT_NEAR(actual.r, expected.r, 1e-3f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 1e-3f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 1e-3f) << what;
+    EXPECT_NEAR(actual.a, expected.a, 1e-3f) << what;
+}
+
+TEST_F(EnvironmentSandboxTest, ByFourSecondsTheWeatherHasBlendedToRainAndItsSplashesHavePlayed)
+{
+    using namespace Quorvane::Level::Weather;
+    t.StepSeconds(4.1);
+    const WeatherData& rain = *engine::AssetDatabase::Current().Load<WeatherData>("weather/Rain");
+    const WeatherColors& colors = rain.WeatherColors();
+    auto& weather = *Find("Level").GetComponent<LevelWeather>();
+    ExpectColor(weather.SunColor(), colors.SunColor, "the weather's sun");
+    ExpectColor(Find("Sun").GetComponent<engine::Light>()->GetColor(), colors.SunColor, "the sun light");
+    ExpectColor(engine::RenderSettings::AmbientLight(), colors.AmbientColor, "the ambient light");
+
+    const auto& toon = *Find("Weather/Toon").GetComponent<ColorTintVisualUpdater>();
+    ASSERT_EQ(toon.MaterialsCount(), 1u);
+    const engine::Color hut = engine::AssetDatabase::Current()
+                                  .Load<engine::Material>("weather/materials/Toon")
+                                  ->GetColor("_BaseColor", engine::Color::White());
+    ExpectColor(toon.MaterialAt(0).GetColor("_BaseColor"), hut * colors.SunColor, "the hut's tint");
+    const auto& water = *Find("Weather/Water").GetComponent<WaterVisualUpdater>();
+    ASSERT_EQ(water.MaterialsCount(), 1u);
+    ExpectColor(water.MaterialAt(0).GetColor("_ShallowWater"), colors.ShallowWaterColor, "the pond's shallows");
+    ExpectColor(water.MaterialAt(0).GetColor("_DeepWater"), colors.DeepWaterColor, "the pond's depth");
+    const auto& trees = *Find("Weather/Trees").GetComponent<WindVisualUpdater>();
+    ASSERT_EQ(trees.MaterialsCount(), 1u);
+    EXPECT_FLOAT_EQ(trees.MaterialAt(0).GetFloat("_WindStrength"), rain.TreesWindData().Strength);
+    EXPECT_FLOAT_EQ(trees.MaterialAt(0).GetFloat("_WindSpeed"), rain.TreesWindData().Speed);
+
+    const auto& characters = *Find("Characters").GetComponent<Quorvane::Characters::LevelCharacters>();
+    engine::Color tint;
+    ASSERT_TRUE(characters.CharactersPropertyBlock().TryGetColor(
+        engine::Shader::PropertyToID(Quorvane::Characters::LevelCharacters::VertexTintColorProperty), tint));
+    ExpectColor(tint, colors.SunColor, "the characters' tint");
+
+    // Splashes: copies of the pooled splash placed and played on the pond and what stands around it.
+    std::vector<engine::ParticleSystem*> systems;
+    Find("Level").GetComponentsInChildren(systems, true);
+    int splashes = 0;
+    for (const engine::ParticleSystem* system : systems)
+        if (system->GetGameObject().Name().starts_with("WaterSplashSmall") &&
+            system->GetTransform().Position() != engine::Vec3::Zero)
+            ++splashes;
+    EXPECT_GT(splashes, 0) << "no splash has played";
+    ExpectQuiet("the rain");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "game/level/Cutscenes/Contracts/ITimelineCutscenesPlayer.h"
 #include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
+#include "game/level/Weather/Contracts/ILevelWeather.h"
+#include "game/level/Weather/Contracts/WeatherData.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,6 +23,9 @@ void EnvironmentSandboxDirector::Reflect(engine::FieldVisitor& visitor)
     visitor("_step", _step);
     visitor("_cutscene", _cutscene);
     visitor("_swingBox", _swingBox);
+    visitor("_rain", _rain);
+    visitor("_blendAt", _blendAt);
+    visitor("_blendTime", _blendTime);
     visitor("_completeStepAt", _completeStepAt);
     visitor("_playCutsceneAt", _playCutsceneAt);
     visitor("_swingAmplitude", _swingAmplitude);
@@ -36,6 +41,8 @@ void EnvironmentSandboxDirector::Bootstrap()
         Helpers::ThrowMisconfigured(*this, Type, "has no _cutscene");
     if (!_swingBox)
         Helpers::ThrowMisconfigured(*this, Type, "has no _swingBox");
+    if (!_rain)
+        Helpers::ThrowMisconfigured(*this, Type, "has no _rain");
 }
 
 void EnvironmentSandboxDirector::Start()
@@ -48,7 +55,10 @@ void EnvironmentSandboxDirector::Start()
 
 engine::Routine EnvironmentSandboxDirector::RunClock()
 {
-    co_await engine::WaitForSeconds{_completeStepAt};
+    co_await engine::WaitForSeconds{_blendAt};
+    if (auto* weather = Core::LevelServices::GetService<Level::Weather::ILevelWeather>())
+        weather->SetWeatherSmooth(*_rain, _blendTime);
+    co_await engine::WaitForSeconds{_completeStepAt - _blendAt};
     if (Level::Progression::ProgressTarget* step = _step.Get(); step && !step->IsOpened())
         step->CompleteTarget();
     co_await engine::WaitForSeconds{_playCutsceneAt - _completeStepAt};
