@@ -20,6 +20,7 @@
 #include "game/boot/Sandbox/CombatSandboxBootstrap.h"
 #include "game/boot/Sandbox/CutsceneSandboxTrigger.h"
 #include "game/boot/Sandbox/EconomySandboxBootstrap.h"
+#include "game/boot/Sandbox/EnvironmentSandboxDirector.h"
 #include "game/boot/Sandbox/SandboxCatapultTimer.h"
 #include "game/boot/Sandbox/SandboxHitter.h"
 #include "game/boot/Sandbox/SandboxLookout.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes(engine::ComponentRegistry& registry)
     registry.Register<AiSandboxBootstrap>("AiSandboxBootstrap");
     registry.Register<TutorialSandboxBootstrap>("TutorialSandboxBootstrap");
     registry.Register<CutsceneSandboxTrigger>("CutsceneSandboxTrigger");
+    registry.Register<EnvironmentSandboxDirector>("EnvironmentSandboxDirector");
     registry.Register<ClearSceneDataBootstrap>("ClearSceneDataBootstrap");
     registry.Register<ClearGameDataIfSawmillNotOpened>("ClearGameDataIfSawmillNotOpened");
     registry.Register<CombatSceneBootstrap>("CombatSceneBootstrap");

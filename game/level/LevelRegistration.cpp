@@ -38,6 +38,12 @@
 #include "game/level/Environment/CartSpeedData.h"
 #include "game/level/Environment/DialogZone.h"
 #include "game/level/Environment/HideableWall.h"
+#include "game/level/Environment/LevelDesign/SetActiveAfterProgressTargetCompleted.h"
+#include "game/level/Environment/LevelDesign/SetActiveAfterSceneCompleted.h"
+#include "game/level/Environment/LevelDesign/SetActiveWithVisualSelection.h"
+#include "game/level/Environment/LevelDesign/ShowAndHideAfter.h"
+#include "game/level/Environment/LevelDesign/ShowHideWithCutSceneActive.h"
+#include "game/level/Environment/Rope/Cable.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
@@ -79,6 +85,8 @@
 #include "game/level/Progression/UpgradeFixes/HideTargetIfActiveOther.h"
 #include "game/level/Raid/RandomDragonMissDialogs.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
+#include "game/level/Splines/Contracts/SplineSampler.h"
+#include "game/level/Splines/SplinePedestal.h"
 #include "game/level/Tutorial/Contracts/DetailedArrowsTutorial.h"
 #include "game/level/Tutorial/Contracts/DetailedJobData.h"
 #include "game/level/Tutorial/CraftItemsTutorial.h"
@@ -170,6 +178,16 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Quorvane::Raid::RandomDragonMissDialogs>("RandomDragonMissDialogs");
     // Spline meshes
     registry.Register<Splines::SplineRoad>("SplineRoad");
+    registry.Register<Splines::SplineSampler>("SplineSampler");
+    registry.Register<Splines::SplinePedestal>("SplinePedestal");
+    registry.Register<Environment::Cable>("Cable");
+    // Level-design switches
+    registry.Register<Environment::LevelDesign::SetActiveAfterProgressTargetCompleted>(
+        "SetActiveAfterProgressTargetCompleted");
+    registry.Register<Environment::LevelDesign::SetActiveAfterSceneCompleted>("SetActiveAfterSceneCompleted");
+    registry.Register<Environment::LevelDesign::SetActiveWithVisualSelection>("SetActiveWithVisualSelection");
+    registry.Register<Environment::LevelDesign::ShowAndHideAfter>("ShowAndHideAfter");
+    registry.Register<Environment::LevelDesign::ShowHideWithCutSceneActive>("ShowHideWithCutSceneActive");
     registry.Register<Cutscenes::DragonHitBridgeCutscene>("DragonHitBridgeCutscene");
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");

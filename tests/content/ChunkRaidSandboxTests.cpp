@@ -18,6 +18,7 @@
 #include "game/combat/Raid/ProceduralGeneration/SpawnCharactersChunkAction.h"
 #include "game/combat/Raid/RaidGates.h"
 #include "game/level/Doors/Contracts/Door.h"
+#include "game/level/Splines/Contracts/SplineRoad.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -82,6 +83,12 @@ TEST_F(ChunkRaidSandboxTest, TheChainOfThreeStartsInTheFightChunkWithOneEnemyAnd
     ASSERT_NE(fight.MainGates(), nullptr);
     EXPECT_TRUE(fight.MainGates()->Door()->Opened());
     EXPECT_FALSE(t->Scenes().ActiveScene()->FindRoot("TempGround")->ActiveSelf());
+    // Its road was swept once along its straight spline, when the chain set the chunk up.
+    auto* road = fight.GetTransform().Find("Roads/Road")->GetGameObject().GetComponent<Quorvane::Splines::SplineRoad>();
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->RebuildsCount(), 1);
+    ASSERT_NE(road->BuiltMesh(), nullptr);
+    EXPECT_EQ(road->BuiltMesh()->VertexCount(), 10 * 4 * 4);
     ExpectQuiet("the sandbox's start");
 }
 

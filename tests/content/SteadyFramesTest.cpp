@@ -33,6 +33,10 @@ int SettledFramesOf(const std::string& scene)
         return 20 * 60;
     if (scene == "AiSandbox")
         return 70 * 60;
+    // EnvironmentSandbox's clock completes its door's step at 2 s and plays its cut-scene from 6 s to 7 s; its
+    // measured window then holds the rain, the swinging rope and the door opening for its worker.
+    if (scene == "EnvironmentSandbox")
+        return 8 * 60;
     return scene == "WorldSandbox" ? 8 * 60 : kSettledFrames;
 }
 // A scene that never settles within this many frames is a failure of its own.

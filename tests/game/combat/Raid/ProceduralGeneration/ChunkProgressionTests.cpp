@@ -65,7 +65,12 @@ TEST_F(ChunkProgressionTest, EveryChunkIsInitialisedOnceWithItsTargetsAndRoadsWh
     Catalogue({{"Combat", 2, 1}}, {"Boss", 1});
     RaidChunk& combatTemplate = *container->CombatChunks()[0];
     engine::GameObject& roads = Scene().CreateGameObject("Roads", &combatTemplate.GetTransform());
-    Scene().CreateGameObject("Road", &roads.GetTransform()).AddComponent<Quorvane::Splines::SplineRoad>();
+    engine::GameObject& road = Scene().CreateGameObject("Road", &roads.GetTransform());
+    const engine::Vector3 third{0.0f, 0.0f, 10.0f / 3.0f};
+    road.AddComponent<engine::SplineContainer>().AddSpline(
+        engine::Spline({engine::BezierKnot{{0, 0, 0}, -third, third}, engine::BezierKnot{{0, 0, 10}, -third, third}}));
+    road.AddComponent<engine::MeshFilter>();
+    road.AddComponent<Quorvane::Splines::SplineRoad>();
     Scene().CreateGameObject("Rock", &roads.GetTransform());
     SetField(combatTemplate, "_roadsParent", engine::Ref(roads.GetTransform()));
 

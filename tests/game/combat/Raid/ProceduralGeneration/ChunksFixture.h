@@ -5,8 +5,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Quat.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/serialize/ComponentRegistry.h"
 #include "engine/serialize/Instantiate.h"
+#include "engine/splines/SplineContainer.h"
 #include "engine/testing/TestEngine.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Characters/Contracts/ICharactersCreator.h"
@@ -114,6 +116,8 @@ protected:
         registry.Register<ConnectionPoint>("ConnectionPoint");
         registry.Register<SpawnCharactersChunkAction>("SpawnCharactersChunkAction");
         registry.Register<Quorvane::Splines::SplineRoad>("SplineRoad");
+        registry.Register<engine::SplineContainer>("SplineContainer");
+        registry.Register<engine::MeshFilter>("MeshFilter");
         registry.Register<Character>("Character");
         registry.Register<Quorvane::Environment::Doors::Door>("Door");
         registry.Register<Quorvane::Environment::Raid::RaidGates>("RaidGates");
