@@ -8,11 +8,6 @@
 namespace Quorvane::Level::Progression
 {
 
-Quorvane::Progression::MissionData* GetToPointProgressTarget::Mission() const
-{
-    return _missionData.Get();
-}
-
 void GetToPointProgressTarget::OpenFromLoadedData()
 {
     if (Triggers::PlayerTrigger* trigger = _playerTrigger.Get())
@@ -64,8 +59,7 @@ void GetToPointProgressTarget::OnDestroy()
 
 void GetToPointProgressTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_finishOnPlayerEntered", _finishOnPlayerEntered);
     visitor("_dontActivateTrigger", _dontActivateTrigger);
     visitor("_playerTrigger", _playerTrigger);

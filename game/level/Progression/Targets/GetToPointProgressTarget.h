@@ -2,7 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Characters
 {
@@ -11,7 +12,6 @@ class Player;
 
 namespace Quorvane::Progression
 {
-class SimpleMessageMissionData;
 }
 
 namespace Quorvane::Triggers
@@ -25,13 +25,12 @@ namespace Quorvane::Level::Progression
 // The step of the hero reaching a place: its trigger comes on when the step becomes active (unless other code is
 // to switch it on) and goes off at the hero's entry, which completes the step, or only tells so when the step is
 // to be finished by other code.
-class GetToPointProgressTarget final : public RecordedProgressTarget
+class GetToPointProgressTarget final : public ProgressTargetWithRecord<Quorvane::Progression::SimpleMessageMissionData>
 {
 public:
     using PlayerEnteredEvent = engine::Event<Characters::Player&, GetToPointProgressTarget&>;
 
     bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override;
     // The trigger stays off.
     void OpenFromLoadedData() override;
     // The trigger goes off, then the step completes.
@@ -52,8 +51,6 @@ protected:
 
 private:
     void OnPlayerEntered(Characters::Player& player);
-
-    engine::Ref<Quorvane::Progression::SimpleMessageMissionData> _missionData;
     bool _finishOnPlayerEntered = true;
     bool _dontActivateTrigger = false;
     engine::Ref<Triggers::PlayerTrigger> _playerTrigger;

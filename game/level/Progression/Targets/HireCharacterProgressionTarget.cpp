@@ -91,8 +91,7 @@ void HireCharacterProgressionTarget::OnDestroy()
 
 void HireCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_disableUpgradeZoneAfterUpgrade", _disableUpgradeZoneAfterUpgrade);
     visitor("_characterProvider", _characterProvider);
 }

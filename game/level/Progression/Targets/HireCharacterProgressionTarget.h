@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/MissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Combat::PlayerSquad
 {
@@ -20,11 +21,10 @@ namespace Quorvane::Level::Progression
 // The step of hiring the soldier of a hire zone: the zone comes on a frame after the step's group is shown (so the
 // hire may come before the step is current) and the zones' service reporting his hire completes it. A forced
 // completion hires him at level 1; a real hire has already put him in the roster.
-class HireCharacterProgressionTarget final : public RecordedProgressTarget
+class HireCharacterProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
     bool CanSafelySkip() const override { return false; }
-    Quorvane::Progression::MissionData* Mission() const override { return _missionData.Get(); }
     // A hired soldier is shown by the squad's code, not by the step.
     void OpenFromLoadedData() override {}
     // Puts the soldier in the roster when he is not there yet (at level 1 when he was a candidate), then completes.
@@ -47,8 +47,6 @@ protected:
 private:
     void EnableZone();
     void OnSoldierHireCompleted(Combat::PlayerSquad::SoldierUpgradeZone& zone);
-
-    engine::Ref<Quorvane::Progression::MissionData> _missionData;
     bool _disableUpgradeZoneAfterUpgrade = true;
     engine::Ref<Cutscenes::CharacterProviderSquadMemberUpgradeZone> _characterProvider;
 

@@ -117,8 +117,7 @@ void HireCrafterProgressionTarget::OnDestroy()
 
 void HireCrafterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_characterProvider", _characterProvider);
     visitor("_playerTrigger", _playerTrigger);
     visitor("_requiredResources", _requiredResources);

@@ -2,7 +2,8 @@
 
 #include "engine/core/Ref.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/MissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 #include <functional>
 
@@ -33,11 +34,10 @@ namespace Quorvane::Level::Progression
 // The step of hiring a craft-bench worker for resources: once its group is shown the worker stands there, his AI
 // off, and the hero walking into the trigger opens the hire window over the step; paying in it completes the step
 // and sets the worker to work. Loaded as done, the worker is made at once, working and at his bench.
-class HireCrafterProgressionTarget final : public RecordedProgressTarget
+class HireCrafterProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
     bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return _missionData.Get(); }
     void OpenFromLoadedData() override;
     // The trigger goes off (closing the window), the worker's AI comes on, then the step completes.
     void CompleteTarget() override;
@@ -63,8 +63,6 @@ private:
     void SwitchWorkerAIOn();
     void OnPlayerEntered(Characters::Player& player);
     void OnPlayerExited(Characters::Player& player);
-
-    engine::Ref<Quorvane::Progression::MissionData> _missionData;
     engine::Ref<Cutscenes::CharacterProviderCraftBenchWorker> _characterProvider;
     engine::Ref<Triggers::PlayerTrigger> _playerTrigger;
     WorldResources::ResourcesAmountData _requiredResources;

@@ -79,8 +79,7 @@ void KillCharacterProgressionTarget::OnDestroy()
 
 void KillCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_mission", _mission);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_character", _character);
     visitor("_delayBeforeComplete", _delayBeforeComplete);
 }

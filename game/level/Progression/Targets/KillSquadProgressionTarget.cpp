@@ -14,11 +14,6 @@
 namespace Quorvane::Level::Progression
 {
 
-Quorvane::Progression::MissionData* KillSquadProgressionTarget::Mission() const
-{
-    return _missionData.Get();
-}
-
 void KillSquadProgressionTarget::OpenFromLoadedData()
 {
     if (IsOpened())
@@ -66,8 +61,7 @@ void KillSquadProgressionTarget::OnDestroy()
 
 void KillSquadProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_squadToKill", _squadToKill);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Combat
 {
@@ -10,7 +11,6 @@ class CombatSquad;
 
 namespace Quorvane::Progression
 {
-class SimpleMessageMissionData;
 }
 
 namespace Quorvane::Level::Progression
@@ -18,11 +18,11 @@ namespace Quorvane::Level::Progression
 
 // The step of wiping out a squad. It listens from the scene's start, so a squad wiped out while the step is shown
 // completes it even before it is current; one wiped out while the step is hidden never does.
-class KillSquadProgressionTarget final : public RecordedProgressTarget
+class KillSquadProgressionTarget final
+    : public ProgressTargetWithRecord<Quorvane::Progression::SimpleMessageMissionData>
 {
 public:
     bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override;
     // A done step hides itself.
     void OpenFromLoadedData() override;
     // Kills the squad's soldiers still standing, from the last to the first (not its leader), then completes.
@@ -40,8 +40,6 @@ protected:
 
 private:
     void OnWholeSquadDied(Combat::CombatSquad& squad);
-
-    engine::Ref<Quorvane::Progression::SimpleMessageMissionData> _missionData;
     engine::Ref<Combat::CombatSquad> _squadToKill;
 };
 

@@ -47,8 +47,7 @@ void OpenChestProgressionTarget::OnDestroy()
 
 void OpenChestProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_mission", _mission);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_chestToOpen", _chestToOpen);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/MissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Environment::Chests
 {
@@ -14,15 +15,18 @@ namespace Quorvane::Level::Progression
 // The step of opening a given chest: done when it opens, or at once when it is open already when the step becomes
 // active. Its opened flag is never set: a chest is closed again whenever its scene loads, and so the step is
 // played again.
-class OpenChestProgressionTarget final : public RecordedProgressTarget
+class OpenChestProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
-    bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return _mission.Get(); }
+    OpenChestProgressionTarget() : ProgressTargetWithRecord(\"_progressionData\", \"_mission\") {}
+
+    bool CanSafelySkip() const override {
+        return true; }
     void OpenFromLoadedData() override {}
     void CompleteTarget() override;
 
-    Environment::Chests::Chest* ChestToOpen() const { return _chestToOpen.Get(); }
+    Environment::Chests::Chest* ChestToOpen() const {
+        return _chestToOpen.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -34,8 +38,6 @@ protected:
 
 private:
     void OnChestOpened(Environment::Chests::Chest& chest);
-
-    engine::Ref<Quorvane::Progression::MissionData> _mission;
     engine::Ref<Environment::Chests::Chest> _chestToOpen;
 };
 

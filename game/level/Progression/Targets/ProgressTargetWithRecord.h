@@ -52,10 +52,12 @@ protected:
     }
     void OnInitialized() override {}
 
+    // Done: the record says so, for the group to save.
+    void MarkOpened() { _progressionData.SetIsOpened(true); }
     // Records the step opened and raises its completion.
     void MarkOpenedAndComplete()
     {
-        _progressionData.SetIsOpened(true);
+        MarkOpened();
         InvokeCompleted();
     }
 

@@ -24,11 +24,6 @@ engine::Vector3 SaveWarriorCageProgressionTarget::LookShowPosition() const
     return zone ? zone->GetTransform().Position() : GetTransform().Position();
 }
 
-Quorvane::Progression::MissionData* SaveWarriorCageProgressionTarget::Mission() const
-{
-    return _missionData.Get();
-}
-
 void SaveWarriorCageProgressionTarget::OpenFromLoadedData()
 {
     if (IsOpened())
@@ -97,8 +92,7 @@ void SaveWarriorCageProgressionTarget::OnDestroy()
 
 void SaveWarriorCageProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_saveWarriorZone", _saveWarriorZone);
     visitor("_optionalBlockGates", _optionalBlockGates);
 }

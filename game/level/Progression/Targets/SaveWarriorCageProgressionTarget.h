@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Combat::PlayerSquad
 {
@@ -17,7 +18,6 @@ class SaveWarriorZone;
 
 namespace Quorvane::Progression
 {
-class SimpleMessageMissionData;
 }
 
 namespace Quorvane::Level::Progression
@@ -27,13 +27,13 @@ namespace Quorvane::Level::Progression
 // gates close behind the hero while it is active and open at its completion. A warrior already in the roster has
 // no cage: the zone goes away at the start, the camera does not fly to the step and the step completes a frame
 // after it becomes active.
-class SaveWarriorCageProgressionTarget final : public RecordedProgressTarget
+class SaveWarriorCageProgressionTarget final
+    : public ProgressTargetWithRecord<Quorvane::Progression::SimpleMessageMissionData>
 {
 public:
     // The warrior zone's position.
     engine::Vector3 LookShowPosition() const override;
     bool CanSafelySkip() const override { return false; }
-    Quorvane::Progression::MissionData* Mission() const override;
     // A done step hides itself.
     void OpenFromLoadedData() override;
     // Opens the gates, if any, then completes.
@@ -56,8 +56,6 @@ protected:
 
 private:
     void OnWarriorHired(Combat::PlayerSquad::SoldierUpgradeZone& zone);
-
-    engine::Ref<Quorvane::Progression::SimpleMessageMissionData> _missionData;
     engine::Ref<Environment::Raid::SaveWarriorZone> _saveWarriorZone;
     engine::Ref<Environment::Raid::RaidGates> _optionalBlockGates;
 

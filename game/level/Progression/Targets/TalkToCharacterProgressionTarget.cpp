@@ -116,8 +116,7 @@ void TalkToCharacterProgressionTarget::OnDestroy()
 
 void TalkToCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_teleportCharacterToThisPoint", _teleportCharacterToThisPoint);
     visitor("_characterProvider", _characterProvider);
     visitor("_dialog", _dialog);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/MissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Characters
 {
@@ -35,11 +36,10 @@ namespace Quorvane::Level::Progression
 // The step of walking up to a character and hearing him out: once it is active the character stands still (at the
 // step's place, if asked) and the trigger waits for the hero; his arrival opens the dialog's bubble over the
 // character, and the bubble's return to its pool completes the step.
-class TalkToCharacterProgressionTarget final : public RecordedProgressTarget
+class TalkToCharacterProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
     bool CanSafelySkip() const override { return true; }
-    Quorvane::Progression::MissionData* Mission() const override { return _missionData.Get(); }
     void OpenFromLoadedData() override {}
     // The trigger goes off, then the step completes.
     void CompleteTarget() override;
@@ -63,8 +63,6 @@ private:
     void ActivateCharacter();
     void OnPlayerEntered(Characters::Player& player);
     void OnSpeechBubbleReleased(UI::SpeechBubbles::SpeechBubble& bubble);
-
-    engine::Ref<Quorvane::Progression::MissionData> _missionData;
     bool _teleportCharacterToThisPoint = false;
     engine::Ref<Cutscenes::CharacterProviderBase> _characterProvider;
     engine::Ref<Dialogs::DialogData> _dialog;

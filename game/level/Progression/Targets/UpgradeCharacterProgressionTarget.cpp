@@ -105,8 +105,7 @@ void UpgradeCharacterProgressionTarget::OnDestroy()
 
 void UpgradeCharacterProgressionTarget::Reflect(engine::FieldVisitor& visitor)
 {
-    RecordedProgressTarget::Reflect(visitor);
-    visitor("_missionData", _missionData);
+    ProgressTargetWithRecord::Reflect(visitor);
     visitor("_autoAddExpirienceForUpgrade", _autoAddExpirienceForUpgrade);
     visitor("_disableUpgradeZoneAfterUpgrade", _disableUpgradeZoneAfterUpgrade);
     visitor("_teleportToCurrentPoint", _teleportToCurrentPoint);

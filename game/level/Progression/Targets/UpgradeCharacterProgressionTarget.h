@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/level/Progression/Targets/RecordedProgressTarget.h"
+#include "game/level/Progression/Contracts/MissionData.h"
+#include "game/level/Progression/Targets/ProgressTargetWithRecord.h"
 
 namespace Quorvane::Combat::PlayerSquad
 {
@@ -22,11 +23,10 @@ namespace Quorvane::Level::Progression
 // step's place (if asked), may be given the experience his upgrade needs, and his zone comes on; the zones'
 // service reporting his upgrade completes the step. A forced completion upgrades him itself; after a real upgrade
 // it changes nothing more.
-class UpgradeCharacterProgressionTarget final : public RecordedProgressTarget
+class UpgradeCharacterProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
     bool CanSafelySkip() const override { return false; }
-    Quorvane::Progression::MissionData* Mission() const override { return _missionData.Get(); }
     void OpenFromLoadedData() override {}
     // Upgrades the soldier to his node's first variant when he is still on the node he had at the start, then
     // completes.
@@ -49,8 +49,6 @@ protected:
 private:
     void EnableCharacter();
     void OnUpgradeCompleted(Combat::PlayerSquad::PlayerSquadCharacterMemberDataHolder& soldier);
-
-    engine::Ref<Quorvane::Progression::MissionData> _missionData;
     bool _autoAddExpirienceForUpgrade = false;
     bool _disableUpgradeZoneAfterUpgrade = true;
     bool _teleportToCurrentPoint = true;
