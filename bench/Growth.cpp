@@ -80,11 +80,14 @@ constexpr float Spacing = 1.5f;     // between neighbours of a block [Units: wu]
 // Counted in instructions (callgrind, `bench_Growth WORD N FRAMES`, the frames between two lengths of run) the kinds
 // stay within it: raids 1.08 (from 1.26 before the saver and the map icons cost what changed, 2400 to 7200 frames),
 // workers 0.99, soldiers and fighters below 1 (60 to 180 frames). Timed, soldiers, workers and fighters come out
-// above it on a loaded machine, and that is memory, not work: with callgrind's cache model cut to 2 MB (a fifteenth
-// of the 32 MB shared cache, as with every core busy) the last-level read misses per item and frame go from 15 to
-// 134 for soldiers, 1 to 130 for workers and 19 to 155 for fighters between 100 and 1000, while the instructions
-// per item stay flat or fall. A thousand characters' components, transforms, bodies and agents no longer fit the
-// cache a busy machine leaves each process.
+// above it on a loaded machine, and that is memory, not work: with cachegrind's last-level cache cut to 2 MB (a
+// fifteenth of the 32 MB shared cache, as with every core busy; `--LL=2097152,16,64`) the read misses per item and
+// frame, less the empty frame's, go from 2 to 121 for soldiers, 7 to 116 for workers and 7 to 148 for fighters
+// between 100 and 1000 (15 to 134, 3 to 133 and 22 to 160 before the animators shared their pose sums, the phase
+// lists kept their started flags, the transforms their hot fields together and a moved character stopped reading
+// its unwatched children), while the instructions per item stay flat or fall. A thousand characters' components,
+// transforms, bodies and agents (some 120 to 160 cache lines each a frame) no longer fit the cache a busy machine
+// leaves each process.
 constexpr double Goal = 1.15;
 
 Json ReadContent(const std::string& file)

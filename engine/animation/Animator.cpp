@@ -25,6 +25,40 @@ bool Contains(const std::vector<int>& list, int value)
 {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
+
+// One bone's sums while a layer is sampled.
+struct BoneSum
+{
+    Vector3 position{0.0f};
+    float positionWeight = 0.0f;
+    Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    float rotationWeight = 0.0f;
+};
+
+// What a pose evaluation works in, bone by bone: the layer's sums and the pose built so far. One evaluation ends
+// before the next begins, so every animator shares these: a frame of a thousand animators keeps one warm buffer
+// instead of walking a thousand cold ones. Sized by the binds, so that frames allocate nothing.
+struct PoseScratch
+{
+    std::vector<BoneSum> sums;
+    std::vector<Vector3> position;
+    std::vector<Quaternion> rotation;
+
+    void Fit(std::size_t bones)
+    {
+        if (sums.size() >= bones)
+            return;
+        sums.resize(bones);
+        position.resize(bones);
+        rotation.resize(bones);
+    }
+};
+
+PoseScratch& Scratch()
+{
+    static PoseScratch scratch;
+    return scratch;
+}
 } // namespace
 
 Animator::Animator() = default;
@@ -125,7 +159,7 @@ void Animator::Bind()
     _bones.clear();
     _clips.clear();
     _states.clear();
-    _layerMasks.clear();
+    _layerMask.clear();
     _layers.clear();
     _parameters.clear();
     _bonePaths.clear();
@@ -177,10 +211,12 @@ void Animator::Bind()
 
     const std::size_t bones = _bones.size();
     const std::size_t layers = compiled.layers.size();
+    _layerMask.assign(bones * layers, 0);
     for (std::size_t li = 0; li < layers; ++li)
     {
         const auto& mask = controller->Layers()[li]._mask;
-        std::vector<unsigned char> inMask(bones, mask.empty() ? 1 : 0);
+        unsigned char* inMask = _layerMask.data() + li * bones;
+        std::fill_n(inMask, bones, mask.empty() ? 1 : 0);
         if (!mask.empty())
             for (std::size_t b = 0; b < bones; ++b)
                 for (const std::string& m : mask)
@@ -190,16 +226,10 @@ void Animator::Bind()
                                       path[m.size()] == '/'))
                         inMask[b] = 1;
                 }
-        _layerMasks.push_back(std::move(inMask));
     }
     _layers.resize(layers);
 
-    _accumPosition.assign(bones, Vector3{0.0f});
-    _accumRotation.assign(bones, Quaternion{0.0f, 0.0f, 0.0f, 0.0f});
-    _accumPositionWeight.assign(bones, 0.0f);
-    _accumRotationWeight.assign(bones, 0.0f);
-    _resultPosition.assign(bones, Vector3{0.0f});
-    _resultRotation.assign(bones, Quat::Identity);
+    Scratch().Fit(bones);
     _layerPosition.assign(bones * layers, Vector3{0.0f});
     _layerRotation.assign(bones * layers, Quat::Identity);
     _layerHas.assign(bones * layers, 0);
@@ -830,25 +860,26 @@ void Animator::SampleClip(int clipBinding, float seconds, float weight)
     const AnimationClip* clip = binding.clip.Get();
     if (!clip)
         return;
+    BoneSum* sums = Scratch().sums.data();
     for (std::size_t i = 0; i < binding.curveBones.size(); ++i)
     {
         const int b = binding.curveBones[i];
         if (b < 0)
             continue;
-        const auto bone = static_cast<std::size_t>(b);
+        BoneSum& sum = sums[b];
         Vector3 p;
         if (clip->SamplePosition(i, seconds, p))
         {
-            _accumPosition[bone] += p * weight;
-            _accumPositionWeight[bone] += weight;
+            sum.position += p * weight;
+            sum.positionWeight += weight;
         }
         Quaternion q;
         if (clip->SampleRotation(i, seconds, q))
         {
-            if (Quat::Dot(_accumRotation[bone], q) < 0.0f)
+            if (Quat::Dot(sum.rotation, q) < 0.0f)
                 q = -q;
-            _accumRotation[bone] = _accumRotation[bone] + q * weight;
-            _accumRotationWeight[bone] += weight;
+            sum.rotation = sum.rotation + q * weight;
+            sum.rotationWeight += weight;
         }
     }
 }
@@ -885,21 +916,23 @@ void Animator::AccumulateSnapshot(int layer, float weight)
         return;
     const std::size_t n = _bones.size();
     const std::size_t base = static_cast<std::size_t>(layer) * n;
+    BoneSum* sums = Scratch().sums.data();
     for (std::size_t b = 0; b < n; ++b)
     {
         const unsigned char has = _snapshotHas[base + b];
+        BoneSum& sum = sums[b];
         if (has & 1)
         {
-            _accumPosition[b] += _snapshotPosition[base + b] * weight;
-            _accumPositionWeight[b] += weight;
+            sum.position += _snapshotPosition[base + b] * weight;
+            sum.positionWeight += weight;
         }
         if (has & 2)
         {
             Quaternion q = _snapshotRotation[base + b];
-            if (Quat::Dot(_accumRotation[b], q) < 0.0f)
+            if (Quat::Dot(sum.rotation, q) < 0.0f)
                 q = -q;
-            _accumRotation[b] = _accumRotation[b] + q * weight;
-            _accumRotationWeight[b] += weight;
+            sum.rotation = sum.rotation + q * weight;
+            sum.rotationWeight += weight;
         }
     }
 }
@@ -907,10 +940,14 @@ void Animator::AccumulateSnapshot(int layer, float weight)
 void Animator::EvaluatePose()
 {
     const std::size_t n = _bones.size();
+    PoseScratch& scratch = Scratch();
+    BoneSum* sums = scratch.sums.data();
+    Vector3* resultPosition = scratch.position.data();
+    Quaternion* resultRotation = scratch.rotation.data();
     for (std::size_t b = 0; b < n; ++b)
     {
-        _resultPosition[b] = _bones[b].defaultPosition;
-        _resultRotation[b] = _bones[b].defaultRotation;
+        resultPosition[b] = _bones[b].defaultPosition;
+        resultRotation[b] = _bones[b].defaultRotation;
     }
     for (std::size_t li = 0; li < _layers.size(); ++li)
     {
@@ -921,10 +958,7 @@ void Animator::EvaluatePose()
             l.outputValid = false;
             continue;
         }
-        std::fill(_accumPosition.begin(), _accumPosition.end(), Vector3{0.0f});
-        std::fill(_accumRotation.begin(), _accumRotation.end(), Quaternion{0.0f, 0.0f, 0.0f, 0.0f});
-        std::fill(_accumPositionWeight.begin(), _accumPositionWeight.end(), 0.0f);
-        std::fill(_accumRotationWeight.begin(), _accumRotationWeight.end(), 0.0f);
+        std::fill_n(sums, n, BoneSum{});
         if (l.transitioning)
         {
             const float t = std::clamp(l.transitionElapsed / l.transitionDuration, 0.0f, 1.0f);
@@ -938,36 +972,36 @@ void Animator::EvaluatePose()
             SampleState(l.current.state, l.current.normalizedTime, 1.0f);
 
         // Where only one side of a cross-fade animates a bone, the pose below fills the other side's share.
-        const auto& mask = _layerMasks[li];
         const std::size_t base = li * n;
+        const unsigned char* mask = _layerMask.data() + base;
         for (std::size_t b = 0; b < n; ++b)
         {
             unsigned char has = 0;
             if (mask[b])
             {
-                const float pw = _accumPositionWeight[b];
+                const BoneSum& sum = sums[b];
+                const float pw = sum.positionWeight;
                 if (pw > 1e-6f)
                 {
-                    const Vector3 p = _accumPosition[b] + _resultPosition[b] * std::max(0.0f, 1.0f - pw);
+                    const Vector3 p = sum.position + resultPosition[b] * std::max(0.0f, 1.0f - pw);
                     _layerPosition[base + b] = p;
-                    _resultPosition[b] =
-                        layerWeight >= 1.0f ? p : Vec::LerpUnclamped(_resultPosition[b], p, layerWeight);
+                    resultPosition[b] = layerWeight >= 1.0f ? p : Vec::LerpUnclamped(resultPosition[b], p, layerWeight);
                     has |= 1;
                 }
-                const float rw = _accumRotationWeight[b];
+                const float rw = sum.rotationWeight;
                 if (rw > 1e-6f)
                 {
-                    Quaternion q = _accumRotation[b];
+                    Quaternion q = sum.rotation;
                     if (rw < 1.0f)
                     {
-                        Quaternion below = _resultRotation[b];
+                        Quaternion below = resultRotation[b];
                         if (Quat::Dot(q, below) < 0.0f)
                             below = -below;
                         q = q + below * (1.0f - rw);
                     }
                     q = Quat::Normalize(q);
                     _layerRotation[base + b] = q;
-                    _resultRotation[b] = layerWeight >= 1.0f ? q : Quat::Slerp(_resultRotation[b], q, layerWeight);
+                    resultRotation[b] = layerWeight >= 1.0f ? q : Quat::Slerp(resultRotation[b], q, layerWeight);
                     has |= 2;
                 }
             }
@@ -982,9 +1016,9 @@ void Animator::EvaluatePose()
         if (!t)
             continue;
         if (bone.writesPosition)
-            t->SetLocalPosition(_resultPosition[b]);
+            t->SetLocalPosition(resultPosition[b]);
         if (bone.writesRotation)
-            t->SetLocalRotation(_resultRotation[b]);
+            t->SetLocalRotation(resultRotation[b]);
     }
 }
 

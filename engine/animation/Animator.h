@@ -229,28 +229,25 @@ private:
     AnimatorCullingMode _cullingMode = AnimatorCullingMode::AlwaysAnimate;
     float _speed = 1.0f;
 
-    // Run-time state.
+    // Run-time state. What every step reads comes first, together; what only a bind, a warning or an interrupted
+    // cross-fade reads comes last, so that a step touches as few of the object's cache lines as it can.
     bool _visible = true;
     bool _bound = false;
-    bool _keepPlaybackOnBind = false;                     // set by a switch to a controller over the bound base
+    bool _dispatching = false;
+    bool _keepPlaybackOnBind = false; // set by a switch to a controller over the bound base
+    int _activeIndex = -1;
     const AnimatorController* _boundController = nullptr; // valid while _controller reads non-empty
     const AnimatorController::Compiled* _boundCompiled = nullptr;
     std::vector<Bone> _bones;
     std::vector<ClipBinding> _clips;
     std::vector<StateBinding> _states;
-    std::vector<std::vector<unsigned char>> _layerMasks;
     std::vector<LayerRuntime> _layers;
     std::vector<ParameterValue> _parameters;
-    mutable std::vector<int> _warnedParameters;
-    std::vector<int> _warnedEvents;
+    mutable std::vector<float> _blendWeights; // every blend tree's children, one state after another
+    std::vector<PendingEvent> _pendingEvents;
 
-    // Scratch, sized when bound.
-    std::vector<Vector3> _accumPosition;
-    std::vector<Quaternion> _accumRotation;
-    std::vector<float> _accumPositionWeight;
-    std::vector<float> _accumRotationWeight;
-    std::vector<Vector3> _resultPosition;
-    std::vector<Quaternion> _resultRotation;
+    // Sized when bound.
+    std::vector<unsigned char> _layerMask;  // per layer and bone: 1 where the layer animates the bone
     std::vector<Vector3> _layerPosition;    // per layer and bone: the layer's last output
     std::vector<Quaternion> _layerRotation; // (its snapshot source when a cross-fade is interrupted)
     std::vector<unsigned char> _layerHas;   // bit 1 position, bit 2 rotation
@@ -258,10 +255,8 @@ private:
     std::vector<Quaternion> _snapshotRotation;
     std::vector<unsigned char> _snapshotHas;
     std::vector<std::string> _bonePaths;
-    mutable std::vector<float> _blendWeights; // every blend tree's children, one state after another
-    std::vector<PendingEvent> _pendingEvents;
-    bool _dispatching = false;
-    int _activeIndex = -1;
+    mutable std::vector<int> _warnedParameters;
+    std::vector<int> _warnedEvents;
 };
 
 } // namespace engine

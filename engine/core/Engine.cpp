@@ -183,9 +183,10 @@ void Engine::RunPhase(int phase)
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i)
     {
-        Component* c = list[i];
-        if (!c || !c->_started)
+        const PhaseEntry entry = list[i];
+        if (!entry.started)
             continue;
+        Component* c = entry.component;
         GuardComponentCall(*c, kPhaseNames[phase],
                            [c, phase]
                            {
@@ -225,13 +226,13 @@ void Engine::CompactPhase(int phase)
     auto& list = _phases[phase];
     std::size_t out = 0;
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (Component* c = list[i])
+        if (Component* c = list[i].component)
         {
             c->_phaseIndex[phase] = static_cast<int>(out);
-            list[out++] = c;
+            list[out++] = list[i];
         }
     list.resize(out);
-    _phaseDirty[phase] = false;
+    _phaseHoles[phase] = 0;
 }
 
 void Engine::RemovePhase(Component& component, int phase)
@@ -239,16 +240,18 @@ void Engine::RemovePhase(Component& component, int phase)
     int& index = component._phaseIndex[phase];
     if (index < 0)
         return;
-    // The hole is closed at the flush: compacting on every removal made tearing down a scene quadratic.
-    _phases[phase][static_cast<std::size_t>(index)] = nullptr;
+    // The hole is closed at a flush: compacting on every removal made tearing down a scene quadratic.
+    _phases[phase][static_cast<std::size_t>(index)] = PhaseEntry{};
     index = -1;
-    _phaseDirty[phase] = true;
+    ++_phaseHoles[phase];
 }
 
 void Engine::CompactPhases()
 {
+    // Closed up once holes make a quarter of the list: a component that leaves and comes back every frame would
+    // otherwise have every later entry of the list rewritten every frame.
     for (int phase = 0; phase < kPhaseCount; ++phase)
-        if (_phaseDirty[phase])
+        if (_phaseHoles[phase] * 4 > _phases[phase].size())
             CompactPhase(phase);
 }
 
@@ -258,7 +261,7 @@ void Engine::OnComponentEnabled(Component& component)
         if ((component._phaseOverrides & (1u << phase)) && component._phaseIndex[phase] < 0)
         {
             component._phaseIndex[phase] = static_cast<int>(_phases[phase].size());
-            _phases[phase].push_back(&component);
+            _phases[phase].push_back(PhaseEntry{&component, component._started});
         }
     if (!component._started && !component._startQueued)
     {
@@ -295,6 +298,9 @@ void Engine::RunPendingStarts()
         if (c->_started || !c->_notifiedEnabled)
             continue;
         c->_started = true;
+        for (int phase = 0; phase < kPhaseCount; ++phase)
+            if (c->_phaseIndex[phase] >= 0)
+                _phases[phase][static_cast<std::size_t>(c->_phaseIndex[phase])].started = true;
         GuardComponentCall(*c, "Start", [c] { c->Start(); });
     }
     _pendingStart.clear();

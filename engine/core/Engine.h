@@ -204,8 +204,15 @@ private:
     std::vector<ILogSink*> _logSinks;
     std::unique_ptr<ConsoleLogSink> _consoleSink;
 
-    std::vector<Component*> _phases[4];
-    bool _phaseDirty[4] = {false, false, false, false};
+    // A phase list's entry. Whether the component has started is kept beside it, so that a walk reads only the
+    // components it runs, not every listed one's flags.
+    struct PhaseEntry
+    {
+        Component* component = nullptr;
+        bool started = false;
+    };
+    std::vector<PhaseEntry> _phases[4];
+    std::size_t _phaseHoles[4] = {0, 0, 0, 0}; // entries cleared since the list was last closed up
     std::vector<Component*> _pendingStart;
     std::vector<std::shared_ptr<ObjectHandle>> _destroyQueue;
     std::vector<GameObject*> _built;

@@ -59,6 +59,13 @@ void Transform::NotifyWatchers()
 void Transform::NotifySubtree()
 {
     NotifyWatchers();
+    int own = 0;
+    for (const TransformWatcher* w = _watchers; w; w = w->_nextWatcher)
+        ++own;
+    // The children are read only when one of them is watched: a character moved every frame would otherwise read
+    // each of its children's transforms to learn that none is.
+    if (_watchedBelow <= own)
+        return;
     for (Transform* child : _children)
         if (child->_watchedBelow > 0)
             child->NotifySubtree();

@@ -156,14 +156,16 @@ private:
     void NotifyWatchers();
     void AddWatchedCount(int delta); // on this transform and its ancestors
 
+    // What a pose setter and a world-pose read touch comes first and together, so that a frame's reads and writes
+    // of a thousand characters' bones cost a cache line a transform, not two or three.
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    TransformWatcher* _watchers = nullptr;
+    ITransformListener* _listener = nullptr;
     int _watchedBelow = 0; // watchers on this transform and its descendants, so that unwatched subtrees cost nothing
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
-    ITransformListener* _listener = nullptr;
+    TransformWatcher* _watchers = nullptr;
+    std::vector<Transform*> _children;
 };
 
 } // namespace engine

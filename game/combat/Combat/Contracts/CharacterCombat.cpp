@@ -319,7 +319,8 @@ void CharacterCombat::Update()
     _handWeaponAttackTimer->Update(deltaTime);
     _legAttackTimer->Update(deltaTime);
     _comboAttackTimer->Update(deltaTime);
-    if (CharacterIsMoving() && _currentState == _legAttackState.get())
+    // The state first: asking the movement every frame reads a second character's worth of memory for nothing.
+    if (_currentState == _legAttackState.get() && CharacterIsMoving())
         ChangeStateIfMoving();
     _enemySearcher->Update(deltaTime);
     if (_currentState)
