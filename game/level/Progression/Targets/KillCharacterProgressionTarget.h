@@ -23,7 +23,7 @@ namespace Quorvane::Level::Progression
 class KillCharacterProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
-    KillCharacterProgressionTarget() : ProgressTargetWithRecord(\"_progressionData\", \"_mission\") {}
+    KillCharacterProgressionTarget() : ProgressTargetWithRecord("_progressionData", "_mission") {}
 
     // The character's position.
     engine::Vector3 LookShowPosition() const override;

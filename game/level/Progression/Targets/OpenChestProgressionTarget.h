@@ -18,7 +18,7 @@ namespace Quorvane::Level::Progression
 class OpenChestProgressionTarget final : public ProgressTargetWithRecord<Quorvane::Progression::MissionData>
 {
 public:
-    OpenChestProgressionTarget() : ProgressTargetWithRecord(\"_progressionData\", \"_mission\") {}
+    OpenChestProgressionTarget() : ProgressTargetWithRecord("_progressionData", "_mission") {}
 
     bool CanSafelySkip() const override {
         return true; }
