@@ -34,8 +34,7 @@ public:
     // can't be killed: an error is logged and nothing else happens.
     void CompleteTarget() override;
 
-    Characters::Character* Character() const {
-        return _character.Get(); }
+    Characters::Character* Character() const { return _character.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 

@@ -20,13 +20,11 @@ class OpenChestProgressionTarget final : public ProgressTargetWithRecord<Quorvan
 public:
     OpenChestProgressionTarget() : ProgressTargetWithRecord("_progressionData", "_mission") {}
 
-    bool CanSafelySkip() const override {
-        return true; }
+    bool CanSafelySkip() const override { return true; }
     void OpenFromLoadedData() override {}
     void CompleteTarget() override;
 
-    Environment::Chests::Chest* ChestToOpen() const {
-        return _chestToOpen.Get(); }
+    Environment::Chests::Chest* ChestToOpen() const { return _chestToOpen.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
