@@ -168,13 +168,13 @@ Json Fighter(const Json& prefab, const std::string& name, bool blue, int index, 
 bool IsSceneStart(const std::string& name)
 {
     static const std::set<std::string> roots = {
-        "SceneStarter", "Arrows",    "ProjectServices", "LevelServices", "Level",
-        "Main Camera",  "CameraRig", "SandboxView",     "MainCanvas",    "HighlighterLookTarget",
-        "SpawnPoints",  "Hero",      "HeroCombat",      "HeroStand",     "PlayerSquad"};
+        "SceneStarter", "Arrows",     "ProjectServices",       "LevelServices", "Level", "Main Camera", "CameraRig",
+        "SandboxView",  "MainCanvas", "HighlighterLookTarget", "SpawnPoints",   "Hero",  "HeroCombat",  "HeroStand",
+        "PlayerSquad",  "Sun"};
     return roots.count(name) > 0;
 }
 
-// The sandbox's services, start and ground around the ranks; the fighting scene has the start that gives each blue
+// The sandbox's services, start, sun and ground around the ranks; the fighting scene has the start that gives each blue
 // his sword from the pool, the stripped one only the ground.
 std::string SceneText(bool fighting)
 {

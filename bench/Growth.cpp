@@ -185,14 +185,18 @@ enum class Kind
     Raids,
 };
 
-// The AI sandbox's services, start, arena (made 120 x 120) and bounds, with the things of one kind.
+// The AI sandbox's services, start, sun, arena (made 120 x 120) and bounds, with the things of one kind.
 std::string SceneText(Kind kind, int count)
 {
-    static const std::set<std::string> start = {
-        "SceneStarter", "Arrows",    "ProjectServices", "LevelServices", "Level",
-        "Main Camera",  "CameraRig", "SandboxView",     "MainCanvas",    "HighlighterLookTarget",
-        "SpawnPoints",  "Hero",      "HeroCombat",      "HeroStand",     "PlayerSquad",
-        "Characters",   "RestPoints"};
+    static const std::set<std::string> start = {"SceneStarter",    "Arrows",
+                                                "ProjectServices", "LevelServices",
+                                                "Level",           "Main Camera",
+                                                "CameraRig",       "SandboxView",
+                                                "MainCanvas",      "HighlighterLookTarget",
+                                                "SpawnPoints",     "Hero",
+                                                "HeroCombat",      "HeroStand",
+                                                "PlayerSquad",     "Characters",
+                                                "RestPoints",      "Sun"};
     const Json sandbox = ReadContent("scenes/AiSandbox.json");
     Json objects = Json::array();
     Json leader;
