@@ -21,7 +21,11 @@
 #include "game/characters/Characters/LevelCharacters.h"
 #include "game/level/Doors/Contracts/Door.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
+#include "game/level/Environment/ObjectsFollowSpline.h"
 #include "game/level/Environment/Rope/Cable.h"
+#include "game/level/Environment/Surroundings/BendingFoliage.h"
+#include "game/level/Environment/Water/WaterRipple.h"
+#include "game/level/Environment/Water/WaterRipplesZone.h"
 #include "game/level/Progression/Contracts/ProgressTarget.h"
 #include "game/level/Splines/Contracts/SplineRoad.h"
 #include "game/level/Splines/SplinePedestal.h"
@@ -233,6 +237,40 @@ TEST_F(EnvironmentSandboxTest, ByFourSecondsTheWeatherHasBlendedToRainAndItsSpla
             ++splashes;
     EXPECT_GT(splashes, 0) << "no splash has played";
     ExpectQuiet("the rain");
+}
+
+TEST_F(EnvironmentSandboxTest, TheHeroWadesWithARippleTheReedBendsAwayFromHimAndTheBoatsLoopRoundThePond)
+{
+    t.StepSeconds(2.0);
+    const auto& pond = *Find("Props/PondRipples").GetComponent<Quorvane::Environment::Water::WaterRipplesZone>();
+    ASSERT_EQ(pond.ActiveRipplesCount(), 1) << "the hero stands in the pond from the start";
+    const auto& ripple = *pond.ActiveRipple(0);
+    const engine::Transform& hero = Find("Hero").GetTransform();
+    EXPECT_EQ(ripple.Target(), &hero);
+    EXPECT_NEAR(ripple.GetTransform().Position().x, hero.Position().x, 1e-3f);
+    EXPECT_NEAR(ripple.GetTransform().Position().y, pond.GetTransform().Position().y, 1e-4f);
+    EXPECT_GT(ripple.GetGameObject().GetComponentInChildren<engine::ParticleSystem>()->ParticleCount(), 0);
+
+    const auto& reed = *Find("Props/Reed").GetComponent<Quorvane::Environment::Surroundings::BendingFoliage>();
+    EXPECT_GT(reed.CurrentAngle(), 25.0f);
+    // The stem's top leans away from the hero.
+    const engine::Transform& stem = Find("Props/Reed/Stem").GetTransform();
+    const engine::Vector3 lean = stem.TransformDirection(engine::Vec3::Up);
+    const engine::Vector3 fromHero = reed.GetTransform().Position() - hero.Position();
+    EXPECT_GT(lean.x * fromHero.x + lean.z * fromHero.z, 0.0f);
+
+    const auto& boats = *Find("Props/PondBoats").GetComponent<Quorvane::Environment::ObjectsFollowSpline>();
+    ASSERT_EQ(boats.MovingObjects().size(), 3u);
+    std::vector<float> before;
+    for (const auto& boat : boats.MovingObjects())
+        before.push_back(boat._passedDistance);
+    t.StepSeconds(1.0);
+    for (std::size_t i = 0; i < before.size(); ++i)
+    {
+        EXPECT_NE(boats.MovingObjects()[i]._passedDistance, before[i]) << "boat " << i;
+        EXPECT_EQ(boats.MovingObjects()[i]._transform->LocalPosition().y, 0.0f);
+    }
+    ExpectQuiet("the props");
 }
 
 } // namespace
