@@ -62,8 +62,6 @@ void WaterRipple::Update()
             position.y = _yPosition;
             GetTransform().SetPosition(position);
         }
-        else
-            RemoveTransformTarget(); // the wader is gone without leaving the water
         return;
     }
     _hideTimer.Update(engine::Time::DeltaTime());

@@ -40,7 +40,6 @@ void WaterRipplesZone::Initialize()
 
 void WaterRipplesZone::OnItemEntered(Characters::Character& character)
 {
-    DropFadingRipples();
     WaterRipple& ripple = _ripplesPool->GetItem();
     _acitveRipples.emplace_back(ripple);
     ripple.SetTransformTarget(character.GetTransform(), _yPosition);
@@ -57,16 +56,6 @@ void WaterRipplesZone::OnItemExited(Characters::Character& character)
         if (ripple)
             ripple->RemoveTransformTarget();
         _acitveRipples.erase(_acitveRipples.begin() + i);
-    }
-}
-
-void WaterRipplesZone::DropFadingRipples()
-{
-    for (int i = static_cast<int>(_acitveRipples.size()) - 1; i >= 0; --i)
-    {
-        const WaterRipple* ripple = _acitveRipples[static_cast<std::size_t>(i)].Get();
-        if (!ripple || !ripple->IsChacingTaraget())
-            _acitveRipples.erase(_acitveRipples.begin() + i);
     }
 }
 

@@ -42,8 +42,6 @@ protected:
 private:
     void OnItemEntered(Characters::Character& character);
     void OnItemExited(Characters::Character& character);
-    // Ripples that stopped following by themselves (their wader was destroyed in the water) are no longer his.
-    void DropFadingRipples();
 
     engine::Ref<WaterRipple> _ripplePrefab;
     engine::Ref<Triggers::CharacterTrigger> _trigger;

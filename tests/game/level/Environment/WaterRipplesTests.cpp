@@ -135,6 +135,25 @@ TEST_F(WaterRipplesTest, AWaderComingBackWhileHisRippleFadesGetsAFreshOne)
     EXPECT_TRUE(Shown(fresh) && fresh.IsChacingTaraget());
 }
 
+TEST_F(WaterRipplesTest, AWaderDestroyedInTheWaterLeavesHisRippleToFadeAndBeReused)
+{
+    Character& wader = MakeCharacter("Wader", {1.0f, 0.0f, 0.0f});
+    Enter(*trigger, wader);
+    WaterRipple& orphan = *zone->ActiveRipple(0);
+    engine::Object::Destroy(wader.GetGameObject());
+    engine.Step();
+    EXPECT_FALSE(orphan.IsChacingTaraget());
+    EXPECT_FALSE(Emitting(orphan));
+    engine.StepSeconds(1.1);
+    EXPECT_FALSE(Shown(orphan));
+
+    Character& next = MakeCharacter("Next", {-1.0f, 0.0f, 0.0f});
+    Enter(*trigger, next);
+    ASSERT_EQ(zone->ActiveRipplesCount(), 1);
+    EXPECT_EQ(zone->ActiveRipple(0), &orphan);
+    EXPECT_EQ(orphan.Target(), &next.GetTransform());
+}
+
 TEST_F(WaterRipplesTest, AMissingTemplateTriggerOrEffectIsADesignerError)
 {
     auto& noTemplate = Scene().CreateGameObject("NoTemplate").AddComponent<WaterRipplesZone>();
