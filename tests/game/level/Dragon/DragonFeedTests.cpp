@@ -5,15 +5,21 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/TestEngine.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Visuals/DragonVisualData.h"
+#include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/level/Dragon/DragonFeedData.h"
 #include "game/level/Dragon/DragonFeedProgress.h"
+#include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "tests/game/combat/Squad/MemorySaveLoadSystem.h"
 #include "tests/game/core/support/Fields.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +33,25 @@ using Quorvane::Dragon::DragonFeedProgress;
 using Quorvane::WorldResources::ResourcesAmountData;
 using Quorvane::WorldResources::WorldResourceType;
 using Feeds = std::vector<ResourcesAmountData>;
+
+// A scene changer that never changes scenes.
+class StillScenes final : public engine::Component, public Quorvane::Core::ISceneChanger
+{
+public:
+    engine::Ref<Quorvane::Core::AllGameScenesDataContainer> AllGameScenesContainer() const override { return {}; }
+    engine::Ref<Quorvane::Core::SceneData> PreviousScene() const override { return {}; }
+    engine::Ref<Quorvane::Core::SceneData> CurrentScene() const override { return {}; }
+    int PreviousSceneExitIndex() const override { return 0; }
+    bool IsLoadingScene() const override { return false; }
+    engine::Event<const Quorvane::Core::SceneData&>& RequestedToLoadNewScene() override { return events; }
+    engine::Event<const Quorvane::Core::SceneData&>& SceneUnloaded() override { return events; }
+    engine::Event<const Quorvane::Core::SceneData&>& StartedLoadingScene() override { return events; }
+    engine::Event<const Quorvane::Core::SceneData&>& SceneLoaded() override { return events; }
+    void LoadScene(const Quorvane::Core::SceneData&) override {}
+    void SetExitIndex(int) override {}
+
+    engine::Event<const Quorvane::Core::SceneData&> events;
+};
 
 class DragonFeedTest : public ::testing::Test
 {
@@ -254,6 +279,46 @@ TEST_F(DragonFeedTest, MisconfigurationNamesTheFirstEmptyListOrWeakEntry)
     EXPECT_EQ(data->Misconfiguration(), "_thirdLevelFeed[1] asks for 0, below 1");
     SetLevels({ResourcesAmountData(2, nullptr)}, {Feed(1, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)});
     EXPECT_EQ(data->Misconfiguration(), "_firstLevelFeed[0] has no ResourceType");
+}
+
+TEST_F(DragonFeedTest, TheServiceRefusesAFeedTableOrSkinListADesignerLeftIncomplete)
+{
+    engine::GameObject& object = t->Scenes().PersistentScene().CreateGameObject("PlayerDragon");
+    auto& changer = object.AddComponent<StillScenes>();
+    auto& dragonTemplate = object.AddComponent<Quorvane::Characters::Character>();
+    auto skin = std::make_unique<Quorvane::Characters::Visual::DragonVisualData>();
+    using Skins = std::vector<engine::Ref<Quorvane::Characters::Visual::DragonVisualData>>;
+    struct Case
+    {
+        const char* problem;
+        std::function<void(Quorvane::Dragon::GlobalPlayerDragon&)> spoil;
+    };
+    const Case cases[] = {
+        {"has a _dragonFeedData whose _endlessFeedLevels is empty",
+         [&](auto&) { SetLevels({Feed(1, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)}, {}); }},
+        {"has a _dragonFeedData whose _firstLevelFeed[0] asks for 0, below 1",
+         [&](auto&) { SetLevels({Feed(0, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)}); }},
+        {"has no dragon skins in _possibleVisuals",
+         [&](auto& dragon) { SetField(dragon, "_possibleVisuals", Skins{}); }},
+        {"has no _dragonFeedData",
+         [&](auto& dragon) { SetField(dragon, "_dragonFeedData", engine::Ref<DragonFeedData>()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.problem);
+        t.Logs().Clear();
+        SetLevels({Feed(1, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)}, {Feed(1, *wood)});
+        auto& dragon = object.AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
+        SetField(dragon, "_dragonPrefab", engine::Ref<Quorvane::Characters::Character>(dragonTemplate));
+        SetField(dragon, "_dragonFeedData", engine::Ref<DragonFeedData>(data.get()));
+        SetField(dragon, "_possibleVisuals",
+                 Skins{engine::Ref<Quorvane::Characters::Visual::DragonVisualData>(skin.get())});
+        c.spoil(dragon);
+        EXPECT_THROW(dragon.Construct(*saves, changer), std::logic_error);
+        EXPECT_TRUE(
+            t.HasLogContaining(engine::LogLevel::Error, std::string("GlobalPlayerDragon 'PlayerDragon' ") + c.problem))
+            << t.DumpLogs();
+    }
 }
 
 } // namespace
