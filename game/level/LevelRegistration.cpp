@@ -61,6 +61,7 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
 #include "game/level/Progression/Raid/RedirectArrowsToEnemy.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
@@ -237,6 +238,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.RegisterAsset<Environment::CartSpeedData>("CartSpeedData");
 
     // The main city's scripted pieces beside its steps, and the raids' enemy arrows
+    registry.Register<MainCity::EggIntrudersCutscene>("EggIntrudersCutscene");
     registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
 }
 
