@@ -67,7 +67,11 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
+#include "game/level/Progression/MainCity/FakeSpendZone.h"
+#include "game/level/Progression/MainCity/PlayDialogAfterTargetCompleted.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
+#include "game/level/Progression/Raid/RedirectArrowsToEnemy.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
@@ -249,6 +253,12 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::Water::WaterRipplesZone>("WaterRipplesZone");
     registry.Register<Environment::Surroundings::BendingFoliage>("BendingFoliage");
     registry.Register<Environment::ObjectsFollowSpline>("ObjectsFollowSpline");
+
+    // The main city's scripted pieces beside its steps, and the raids' enemy arrows
+    registry.Register<MainCity::EggIntrudersCutscene>("EggIntrudersCutscene");
+    registry.Register<Progression::MainCity::FakeSpendZone>("FakeSpendZone");
+    registry.Register<Progression::MainCity::PlayDialogAfterTargetCompleted>("PlayDialogAfterTargetCompleted");
+    registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
 }
 
 } // namespace Quorvane::Level
