@@ -43,7 +43,11 @@
 #include "game/level/Environment/LevelDesign/SetActiveWithVisualSelection.h"
 #include "game/level/Environment/LevelDesign/ShowAndHideAfter.h"
 #include "game/level/Environment/LevelDesign/ShowHideWithCutSceneActive.h"
+#include "game/level/Environment/ObjectsFollowSpline.h"
 #include "game/level/Environment/Rope/Cable.h"
+#include "game/level/Environment/Surroundings/BendingFoliage.h"
+#include "game/level/Environment/Water/WaterRipple.h"
+#include "game/level/Environment/Water/WaterRipplesZone.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/level/FisherHouse/EndlessSpendZone.h"
@@ -238,6 +242,12 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::CarryableCart>("CarryableCart");
     registry.Register<CartBody>("CartBody");
     registry.RegisterAsset<Environment::CartSpeedData>("CartSpeedData");
+
+    // Water ripples, bending foliage and objects along splines
+    registry.Register<Environment::Water::WaterRipple>("WaterRipple");
+    registry.Register<Environment::Water::WaterRipplesZone>("WaterRipplesZone");
+    registry.Register<Environment::Surroundings::BendingFoliage>("BendingFoliage");
+    registry.Register<Environment::ObjectsFollowSpline>("ObjectsFollowSpline");
 }
 
 } // namespace Quorvane::Level
