@@ -146,7 +146,6 @@ void EndlessRaidBringItemsFakeTarget::StartLoop()
     _loopRunning = true;
     GetGameObject().SetActive(true);
     EndlessSpendZone& zone = *_spendZone;
-    _cameraTargetHighlighter->ShowTarget(zone.GetTransform().Position(), 0.0f, 1.0f, {});
     LoadSavedData();
     _globalRaidsPlayer->SetCurrentMissionRaid(NextRaid());
     zone.Construct(*_saveLoadSystem, *_resourceCreator, _storedResourcesAmount, CurrentDemand());
@@ -160,6 +159,25 @@ void EndlessRaidBringItemsFakeTarget::StartLoop()
     trigger.LastItemExited().Subscribe(this, &EndlessRaidBringItemsFakeTarget::OnPlayerExited);
     trigger.Initialize();
     _arrowsToLevelProgression->SetAutoUpdateArrowsWithLevelProgression(false);
+    // At a scene start the scene's objects are still being made: the camera and the arrows wait for the start.
+    if (GetGameObject().ActiveInHierarchy())
+        BeginGuidance();
+    else
+        _guidancePending = true;
+}
+
+void EndlessRaidBringItemsFakeTarget::Start()
+{
+    Initialize();
+    if (!_guidancePending)
+        return;
+    _guidancePending = false;
+    BeginGuidance();
+}
+
+void EndlessRaidBringItemsFakeTarget::BeginGuidance()
+{
+    _cameraTargetHighlighter->ShowTarget(_spendZone->GetTransform().Position(), 0.0f, 1.0f, {});
     StartRoutine(RedirectArrowsAfterDelay());
 }
 

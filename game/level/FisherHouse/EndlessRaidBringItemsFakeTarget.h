@@ -134,13 +134,15 @@ public:
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
-    void Start() override { Initialize(); }
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void RequireFields() const;
     void FindServices();
     void StartLoop();
+    // The camera's flight to the zone, then the arrows 0.5 s later.
+    void BeginGuidance();
     void LoadSavedData();
     void RedirectArrows();
     void UpdateRaidWindow();
@@ -184,6 +186,7 @@ private:
 
     bool _initialized = false;
     bool _loopRunning = false;
+    bool _guidancePending = false;
     int _nextRaidIndex = 0;
     int _storedResourcesAmount = 0;
 };

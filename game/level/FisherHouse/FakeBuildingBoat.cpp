@@ -7,8 +7,21 @@
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
 #include "game/ui/WorldWidgets/Contracts/AnimatedProgressBar.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace Quorvane::Environment::FisherHouse
 {
+
+namespace
+{
+// A loop count read from a save may stand anywhere up to the int's top; the bar is full-ish long before.
+int SaturatedSum(int a, int b)
+{
+    return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(a) + b, std::numeric_limits<int>::max()));
+}
+} // namespace
 
 void FakeBuildingBoat::Construct(Level::FisherHouse::EndlessRaidBringItemsFakeTarget& endlessRaidBringItems)
 {
@@ -38,8 +51,7 @@ void FakeBuildingBoat::Initialize()
             step->Completed.Subscribe(this, &FakeBuildingBoat::OnBuildTargetCompleted);
     }
     Level::FisherHouse::EndlessRaidBringItemsFakeTarget& endless = *_endlessRaidBringItems;
-    loops += endless.CompletedLoopsCount();
-    SetCompletedLoopsCount(loops);
+    SetCompletedLoopsCount(SaturatedSum(loops, endless.CompletedLoopsCount()));
     UI::World::AnimatedProgressBar& bar = *_progressBar;
     bar.Initialize(_completedPercentage);
     Triggers::PlayerTrigger& trigger = *_playerTrigger;
@@ -73,7 +85,7 @@ void FakeBuildingBoat::SetCompletedLoopsCount(int completedLoops)
 
 void FakeBuildingBoat::AddLoop()
 {
-    SetCompletedLoopsCount(_completedLoopsCount + 1);
+    SetCompletedLoopsCount(SaturatedSum(_completedLoopsCount, 1));
     UI::World::AnimatedProgressBar& bar = *_progressBar;
     bar.AnimateToFill(_completedPercentage);
     bar.Show();
