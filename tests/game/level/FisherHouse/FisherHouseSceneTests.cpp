@@ -205,6 +205,24 @@ TEST_F(FisherHouseSceneTest, TheLoopLeadsToTheRaidThenToTheZoneAndAsksTheNextRai
     EXPECT_EQ(Loop().CurrentDemand().Amount, 8);
     EXPECT_EQ(Loop().CurrentDemand().ResourceType->Path(), "economy/Wood");
     EXPECT_EQ(Loop().CompletedLoopsCount(), 1);
+
+    // The second demand paid raises 2, and the camp comes back, twice as dear.
+    Store("economy/Wood", 8);
+    t->StepSeconds(5.0);
+    TeleportHero(ZonePosition());
+    ASSERT_GT(StepUntil([this] { return !loops.empty(); }, 20.0f), 0) << t->DumpLogs();
+    EXPECT_EQ(loops, std::vector<int>{2});
+    EXPECT_EQ(MissionRaid(), "raid_camp");
+    t->StepSeconds(1.5);
+    EXPECT_EQ(Loop().CurrentDemand().Amount, 10);
+    auto* zone = Root("BoatLoop")
+                     .GetTransform()
+                     .Find("EndlessZone")
+                     ->GetGameObject()
+                     .GetComponent<Quorvane::Level::FisherHouse::EndlessSpendZone>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->CurrentSpendData().TargetItemsCount(), 10) << "the zone asks the new demand";
+    EXPECT_EQ(zone->CurrentSpendData().SpentAmount(), 0);
 }
 
 TEST_F(FisherHouseSceneTest, APartPaymentSurvivesARestartAndAnOverpaymentLoadsOneShort)
@@ -292,6 +310,7 @@ TEST_F(FisherHouseSceneTest, SteadyFramesOfTheRunningLoopAllocateNothing)
     const SteadyFrames frames = StepSteadyFrames(600);
     EXPECT_GE(frames.measured, 120);
     EXPECT_EQ(frames.allocating, "");
+    ExpectQuiet("the running loop");
 }
 
 } // namespace
