@@ -42,7 +42,7 @@ private:
     engine::Ref<DefaultSceneBootstrap> _defaultBootstrap;
     engine::Ref<Level::FisherHouse::EndlessRaidBringItemsFakeTarget> _endlessRaidBringItems;
     engine::Ref<Environment::FisherHouse::FakeBuildingBoat> _fakeBuildingBoat;
-    // Listed for the scene; this step does not use it.
+    // Held for the scene, not started: the real boat works once its Initialize is called.
     engine::Ref<Environment::FisherHouse::BuildingBoat> _buildingBoat;
     engine::Ref<Quorvane::Tutorial::DetailedArrows::DetailedArrowsTutorial> _detailedArrowsTutorial;
 };

@@ -52,7 +52,9 @@
 #include "game/level/Environment/Water/WaterRipplesZone.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
+#include "game/level/FisherHouse/EndlessSpendZone.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
+#include "game/level/FisherHouse/SceneEndlessZoneActivator.h"
 #include "game/level/Interactions/GameObjectInteraction.h"
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
@@ -211,6 +213,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
     registry.Register<Environment::FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
     registry.Register<Environment::FisherHouse::BuildingBoat>("BuildingBoat");
+    registry.Register<FisherHouse::EndlessSpendZone>("EndlessSpendZone");
+    registry.Register<FisherHouse::SceneEndlessZoneActivator>("SceneEndlessZoneActivator");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<Weather::ColorTintVisualUpdater>("ColorTintVisualUpdater");
     registry.Register<Weather::WaterVisualUpdater>("WaterVisualUpdater");

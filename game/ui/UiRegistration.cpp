@@ -33,11 +33,13 @@
 #include "game/ui/Tutorial/Contracts/TutorialHandUI.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
+#include "game/ui/WorldWidgets/Contracts/AnimatedProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/HealthDisplay.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/Contracts/WorldSpaceCanvasOverlayUI.h"
 #include "game/ui/WorldWidgets/DragonFeedProgressDisplay.h"
 #include "game/ui/WorldWidgets/HireWarriorDisplay.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
@@ -108,6 +110,10 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 
     // Mission panel
     registry.Register<Missions::MissionDisplayUI>("MissionDisplayUI");
+
+    // The fisher house's boat bar and endless zone panel
+    registry.Register<World::AnimatedProgressBar>("AnimatedProgressBar");
+    registry.Register<World::WorldSpaceCanvasOverlayUI>("WorldSpaceCanvasOverlayUI");
 }
 
 } // namespace Quorvane::UI
