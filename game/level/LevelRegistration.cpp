@@ -66,6 +66,8 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/MainCity/BringPotionFakeTarget.h"
+#include "game/level/Progression/MainCity/BringPotionToEggEndlessSpendZone.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
@@ -204,6 +206,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::MainCity::DragonEggVisual>("DragonEggVisual");
     registry.Register<Environment::MainCity::DragonEggGrowAnimation>("DragonEggGrowAnimation");
     registry.Register<Environment::MainCity::EggTimer>("EggTimer");
+    registry.Register<MainCity::BringPotionFakeTarget>("BringPotionFakeTarget");
+    registry.Register<MainCity::BringPotionToEggEndlessSpendZone>("BringPotionToEggEndlessSpendZone");
     registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
     registry.Register<Environment::FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
     registry.Register<Environment::FisherHouse::BuildingBoat>("BuildingBoat");
