@@ -94,8 +94,7 @@ void BringPotionFakeTarget::Start()
     _mainCanvas.Reset(LevelServices::GetService<UI::MainCanvas>());
     _mainMetaStorage.Reset(LevelServices::GetService<MetaStorages::IMainMetaStorage>());
     _arrowPathVisualization.Reset(LevelServices::GetService<Environment::PointingArrows::ArrowPathVisualization>());
-    _arrowToLevelProgression.Reset(
-        LevelServices::GetService<Environment::PointingArrows::ArrowsToLevelProgression>());
+    _arrowToLevelProgression.Reset(LevelServices::GetService<Environment::PointingArrows::ArrowsToLevelProgression>());
     auto* camera = LevelServices::GetService<CameraStuff::ICameraController>();
     auto* input = LevelServices::GetService<Characters::IPlayerInput>();
     _player.Reset(_arrowToLevelProgression ? _arrowToLevelProgression->Player() : nullptr);

@@ -203,7 +203,8 @@ protected:
                       .AddComponent<Quorvane::Environment::PointingArrows::ArrowPathVisualization>();
         level.BindAs<Quorvane::Environment::PointingArrows::ArrowPathVisualization,
                      Quorvane::Environment::PointingArrows::ArrowPathVisualization>(*arrows);
-        auto& progression = scene.CreateGameObject("Progression").AddComponent<Quorvane::Progression::LevelProgression>();
+        auto& progression =
+            scene.CreateGameObject("Progression").AddComponent<Quorvane::Progression::LevelProgression>();
         auto& follower = scene.CreateGameObject("ArrowsToProgression")
                              .AddComponent<Quorvane::Environment::PointingArrows::ArrowsToLevelProgression>();
         follower.Construct(*hero, progression, *arrows);
@@ -268,8 +269,8 @@ protected:
         const Quorvane::Progression::MissionData* mission = missions->CurrentMissionData();
         std::string led = mission == &bringMission ? "egg" : mission == &raidMission ? "map" : "none";
         const engine::Vector3 target = arrows->TargetPosition();
-        led += arrows->IsShowingPath() ? (target.z > 1.0f ? ", arrows to the egg" : ", arrows to the map")
-                                       : ", no arrows";
+        led +=
+            arrows->IsShowingPath() ? (target.z > 1.0f ? ", arrows to the egg" : ", arrows to the map") : ", no arrows";
         led += mapTrigger->ActiveSelf() ? ", trigger shown" : ", trigger hidden";
         return led;
     }
