@@ -132,3 +132,31 @@ TEST_F(EggVisualTest, TheWidgetsPanelShowsWithTheHeroOrAlwaysOnceAskedAndStaysWh
 
 } // namespace
 } // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+TEST_F(EggVisualTest, AnEggWithoutItsVisualTimerOrWidgetStopsTheRunNamingTheField)
+{
+    for (const char* field : {"_eggVisual", "_eggTimer", "_eggUI"})
+    {
+        SCOPED_TRACE(field);
+        DragonEgg& made = PlaceEgg(1, 0);
+        made.GetGameObject().SetName("Egg");
+        if (std::string(field) == "_eggVisual")
+            SetField(made, field, engine::Ref<DragonEggVisual>());
+        else if (std::string(field) == "_eggTimer")
+            SetField(made, field, engine::Ref<EggTimer>());
+        else
+            SetField(made, field, engine::Ref<Quorvane::UI::World::DragonEggUI>());
+        t->Logs().Clear();
+        EXPECT_THROW(made.Construct(*hero, *camera, *playerInput, *audio, *save), std::logic_error);
+        EXPECT_TRUE(t->HasLog(engine::LogLevel::Error, "DragonEgg 'Egg' has no " + std::string(field)))
+            << t->DumpLogs();
+    }
+}
+
+} // namespace
+} // namespace QuorvaneTests
