@@ -3,7 +3,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/core/Camera/Contracts/ICameraTargetHighlighter.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/level/Dragon/DragonEggOpener.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
@@ -16,17 +15,6 @@ namespace QuorvaneTests
 {
 namespace
 {
-
-class JournalHighlighter final : public engine::Component, public Quorvane::CameraStuff::ICameraTargetHighlighter
-{
-public:
-    bool IsShowingTarget() const override { return false; }
-    Quorvane::CameraStuff::ICameraController& CameraController() const override { return *camera; }
-    void RegisterOpener(Quorvane::WorldJobs::Openers::WorldOpener&) override {}
-    void ShowTarget(const engine::Vector3&, float, float, engine::Ref<Quorvane::CameraStuff::LocalFOVData>) override {}
-    void SkipCameraShowing() override {}
-    Quorvane::CameraStuff::ICameraController* camera = nullptr;
-};
 
 class EggHatchTest : public EggFixture
 {
