@@ -4,7 +4,8 @@
 // combat and feedback stripped and their detector spheres kept as bare triggers, so that physics is equal, which
 // replay the fight's recorded motion: each frame every stripped character is put where the fighter stood, given
 // its velocity in the crowd, and its animator is sent into the states and cross-fades the fighter's went through,
-// so that the baseline walks, pushes and animates as the fight did and only the fighting is left to measure. The
+// so that the baseline walks, pushes and animates as the fight did and only the fighting is left to measure; it
+// stands under the fight's camera, so that its renderers are culled as the fighters' are. The
 // two scenes load in turn in one engine; each is warmed up after its load and then timed, over several rounds;
 // the ratio of the minima is the figure, the ratio of the medians is kept beside it.
 //
@@ -175,7 +176,7 @@ bool IsSceneStart(const std::string& name)
 }
 
 // The sandbox's services, start, sun and ground around the ranks; the fighting scene has the start that gives each blue
-// his sword from the pool, the stripped one only the ground.
+// his sword from the pool, the stripped one only the ground and the camera's view.
 std::string SceneText(bool fighting)
 {
     const Json sandbox = ReadContent("scenes/CombatSandbox.json");
@@ -192,6 +193,17 @@ std::string SceneText(bool fighting)
         }
         else if (fighting && (name == "Combat" || IsSceneStart(name)))
             objects.push_back(object);
+        else if (name == "Main Camera")
+        {
+            // The view alone, where the fight's camera stands, so that both scenes cull the same renderers.
+            Json camera = object;
+            Json kept = Json::array();
+            for (const Json& component : object.at("components"))
+                if (component.at("type") == "Camera")
+                    kept.push_back(component);
+            camera["components"] = kept;
+            objects.push_back(camera);
+        }
     }
     Json characters = Json::array();
     if (fighting)

@@ -197,7 +197,11 @@ int main()
     // zones 2.7 %, the audio 1.7 % and the ambience 1.1 %, the hero's movement 1.9 %, and module lookups by type
     // name 1.2 %. Ours also runs the code and data of all of these each frame where the raw side loops three
     // modules, so its time ratio stays above its instruction ratio. 1.3 would need ours at 166 M: all but a third
-    // of that rest gone.
+    // of that rest gone. Later, with every renderer culled each frame (also headless), 6.6 to 6.7: the culling read
+    // each renderer's world matrix afresh through all its parents and built its box corner by corner, 70 % of the
+    // frame's instructions. With the matrices kept while nothing above changes, 3.7 to 4.2 (load 16); the frame is
+    // then 100 k instructions against the parts' 37 k, of which the culling is 35 k (the characters' limbs, whose
+    // matrices change with every animated bone, 12 k; the boxes 9 k; the frustum tests 6 k).
     constexpr double Goal = 3.0;
     std::printf("MainCityFrame (the slice's frame / its engine parts stepped alone): ratio = %.3f (goal <= %.2f)%s\n",
                 ratio, Goal, ratio <= Goal ? "" : "  ABOVE GOAL");

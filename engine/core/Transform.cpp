@@ -174,6 +174,7 @@ void Transform::DetachFromParent()
             _parent->AddWatchedCount(-_watchedBelow);
         std::erase(_parent->_children, this);
         _parent = nullptr;
+        _changeStamp = ++s_lastChange;
     }
     else if (Scene* scene = GetGameObject().GetScene())
         scene->RemoveRoot(GetGameObject());
@@ -242,11 +243,19 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees)
     Changed();
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const
+const Matrix4x4& Transform::WorldMatrix() const
 {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(Matrix4x4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    const Matrix4x4* parent = _parent ? &_parent->WorldMatrix() : nullptr;
+    if (_changeStamp > _worldStamp || (_parent && _parent->_worldStamp > _worldStamp))
+    {
+        // Translation times rotation times scale, written out: the rotation's columns scaled, the position last.
+        const glm::mat3 rotation = glm::mat3_cast(_localRotation);
+        const Matrix4x4 local{Vector4(rotation[0] * _localScale.x, 0.0f), Vector4(rotation[1] * _localScale.y, 0.0f),
+                              Vector4(rotation[2] * _localScale.z, 0.0f), Vector4(_localPosition, 1.0f)};
+        _world = parent ? *parent * local : local;
+        _worldStamp = s_lastChange;
+    }
+    return _world;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine
@@ -111,7 +112,8 @@ public:
     Vector3 Up() const;
     void SetForward(const Vector3& forward);
 
-    Matrix4x4 LocalToWorldMatrix() const;
+    // Kept from one call to the next until this transform or one above it changes.
+    Matrix4x4 LocalToWorldMatrix() const { return WorldMatrix(); }
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -147,6 +149,7 @@ private:
     // Every pose or hierarchy change: the own listener hears it, then the watchers of the subtree.
     void Changed(bool hierarchy = false)
     {
+        _changeStamp = ++s_lastChange;
         if (_listener)
             _listener->OnTransformChanged(hierarchy);
         MarkChanged();
@@ -154,6 +157,7 @@ private:
 
     void NotifySubtree();
     void NotifyWatchers();
+    const Matrix4x4& WorldMatrix() const;
     void AddWatchedCount(int delta); // on this transform and its ancestors
 
     // What a pose setter and a world-pose read touch comes first and together, so that a frame's reads and writes
@@ -164,8 +168,18 @@ private:
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    std::uint64_t _changeStamp = 1; // the count of changes at this transform's last own change
     TransformWatcher* _watchers = nullptr;
     std::vector<Transform*> _children;
+    // The world matrix and the count of changes when it was worked out: it holds while neither this transform
+    // nor the one above changed since, nor was the one above worked out again. Most of a scene stands still, and
+    // each renderer's culling and drawing reads its matrix every frame.
+    mutable std::uint64_t _worldStamp = 0;
+    mutable Matrix4x4 _world{1.0f};
+
+    // Changes to every transform, counted in one sequence, so that "changed after" is one comparison; the engine
+    // runs on one thread.
+    inline static std::uint64_t s_lastChange = 1;
 };
 
 } // namespace engine

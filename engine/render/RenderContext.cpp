@@ -6,6 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace engine
 {
 
@@ -84,17 +86,26 @@ void RenderContext::EndDynamic(const Material& material, const MaterialPropertie
 
 Bounds WorldBoundsOf(const Bounds& local, const Matrix4x4& model)
 {
-    Bounds world;
+    // A corner's world coordinate is (m0 x + m1 y) + (m2 z + m3), summed in that order as the matrix product
+    // does; rounding keeps each sum ordered as its terms are, so the lowest and highest over the eight corners
+    // take each term's lower and higher choice: the corners' own box, without working out each corner.
     const Vector3 min = local.Min(), max = local.Max();
-    for (int i = 0; i < 8; ++i)
+    Vector3 low, high;
+    for (int axis = 0; axis < 3; ++axis)
     {
-        const Vector3 corner{(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (i & 4) ? max.z : min.z};
-        const Vector3 p = Vector3(model * Vector4(corner, 1.0f));
-        if (i == 0)
-            world = Bounds{p, Vector3{0.0f}};
-        else
-            world.Encapsulate(p);
+        float termLow[3], termHigh[3];
+        for (int column = 0; column < 3; ++column)
+        {
+            const float a = model[column][axis] * min[column], b = model[column][axis] * max[column];
+            termLow[column] = std::min(a, b);
+            termHigh[column] = std::max(a, b);
+        }
+        const float offset = model[3][axis];
+        low[axis] = (termLow[0] + termLow[1]) + (termLow[2] + offset);
+        high[axis] = (termHigh[0] + termHigh[1]) + (termHigh[2] + offset);
     }
+    Bounds world;
+    world.SetMinMax(low, high);
     return world;
 }
 

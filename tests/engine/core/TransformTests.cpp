@@ -5,7 +5,12 @@
 #include "engine/math/Quat.h"
 #include "engine/testing/TestEngine.h"
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using engine::testing::TestEngine;
@@ -96,4 +101,76 @@ TEST_F(TransformTest, TranslateAndRotateInSelfAndWorldSpace)
     ExpectNear(a.Forward(), {0, 0, -1});
     a.Rotate({90, 0, 0}, Space::Self);
     ExpectNear(a.Forward(), {0, -1, 0});
+}
+
+namespace
+{
+// The world matrix worked out afresh from the poses, level by level, for comparison with the kept one.
+Matrix4x4 WorldMatrixOfPoses(const Transform& t)
+{
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), t.LocalPosition()) * glm::mat4_cast(t.LocalRotation()) *
+                            glm::scale(Matrix4x4(1.0f), t.LocalScale());
+    return t.Parent() ? WorldMatrixOfPoses(*t.Parent()) * local : local;
+}
+
+void ExpectMatrixNear(const Matrix4x4& a, const Matrix4x4& b, const std::string& after)
+{
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            EXPECT_NEAR(a[c][r], b[c][r], 1e-5f) << "column " << c << ", row " << r << " after " << after;
+}
+} // namespace
+
+// The world matrix is kept between reads: each change above or at a transform, read before or not, must show.
+TEST_F(TransformTest, TheWorldMatrixFollowsEveryChangeAboveItAfterItWasRead)
+{
+    Transform& root = scene->CreateGameObject("Root").GetTransform();
+    Transform& middle = scene->CreateGameObject("Middle", &root).GetTransform();
+    Transform& leaf = scene->CreateGameObject("Leaf", &middle).GetTransform();
+    Transform& sibling = scene->CreateGameObject("Sibling", &middle).GetTransform();
+    Transform& other = scene->CreateGameObject("Other").GetTransform();
+    other.SetPosition({0, 5, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    sibling.SetLocalPosition({1, 0, 0});
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"the root moved",
+         [&] {
+             root.SetPosition({3, 0, 0});
+         }},
+        {"the root turned", [&] { root.SetRotation(Quat::Euler(0, 90, 0)); }},
+        {"the middle scaled",
+         [&] {
+             middle.SetLocalScale({2, 1, 2});
+         }},
+        {"the middle turned in its own space",
+         [&] {
+             middle.Rotate({30, 0, 0}, Space::Self);
+         }},
+        {"the leaf moved",
+         [&] {
+             leaf.SetLocalPosition({0, 1, 1});
+         }},
+        {"the middle went under another parent", [&] { middle.SetParent(&other, true); }},
+        {"the other parent moved",
+         [&] {
+             other.SetPosition({-4, 5, 0});
+         }},
+        {"the leaf left its parent", [&] { leaf.SetParent(nullptr, false); }},
+        {"the middle came back under the root", [&] { middle.SetParent(&root, false); }},
+        {"the root moved again",
+         [&] {
+             root.Translate({0, 0, 2}, Space::World);
+         }},
+    };
+    for (const auto& [name, change] : changes)
+    {
+        // Read both children first, so that what the change must replace is kept.
+        (void)leaf.LocalToWorldMatrix();
+        (void)sibling.LocalToWorldMatrix();
+        change();
+        ExpectMatrixNear(leaf.LocalToWorldMatrix(), WorldMatrixOfPoses(leaf), name);
+        ExpectMatrixNear(sibling.LocalToWorldMatrix(), WorldMatrixOfPoses(sibling), name);
+        ExpectMatrixNear(middle.LocalToWorldMatrix(), WorldMatrixOfPoses(middle), name);
+    }
 }

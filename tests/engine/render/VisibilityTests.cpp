@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -212,6 +213,37 @@ TEST_F(Visibility, ALineIsCulledByTheBoxAroundItsPointsAndItsWidth)
     line.SetUseWorldSpace(true);
     t.Step();
     EXPECT_TRUE(line.IsVisible());
+}
+
+// The box is worked out from the matrix's terms, not corner by corner: under a turn, a mirror and a stretch it must
+// still be the box of the eight corners taken through the matrix.
+TEST_F(Visibility, AMeshsWorldBoxHoldsItsCornersUnderATurnAMirrorAndAStretch)
+{
+    GameObject& parent = SceneNow().CreateGameObject("Parent");
+    parent.GetTransform().SetPosition({2.0f, -1.0f, 7.0f});
+    parent.GetTransform().SetRotation(Quat::Euler(20.0f, 35.0f, -50.0f));
+    parent.GetTransform().SetLocalScale({-1.5f, 0.5f, 2.0f});
+    GameObject& cube = CreatePrimitive(SceneNow(), PrimitiveType::Cube, "Cube");
+    cube.GetTransform().SetParent(&parent.GetTransform(), false);
+    cube.GetTransform().SetLocalPosition({0.5f, 1.0f, -2.0f});
+    cube.GetTransform().SetLocalRotation(Quat::Euler(-70.0f, 10.0f, 5.0f));
+    cube.GetTransform().SetLocalScale({1.0f, 3.0f, -0.25f});
+
+    const Matrix4x4 model = cube.GetTransform().LocalToWorldMatrix();
+    Vector3 low{1e9f}, high{-1e9f};
+    for (int i = 0; i < 8; ++i)
+    {
+        const Vector3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+        const Vector3 p = Vector3(model * Vector4(corner, 1.0f));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const Bounds bounds = cube.GetComponent<MeshRenderer>()->WorldBounds();
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        EXPECT_NEAR(bounds.Min()[axis], low[axis], 1e-5f) << "axis " << axis;
+        EXPECT_NEAR(bounds.Max()[axis], high[axis], 1e-5f) << "axis " << axis;
+    }
 }
 
 } // namespace
