@@ -122,7 +122,8 @@ void MainCityBootstrap::Bootstrap()
     _restartSceneAfterDeath->Construct(*player, *_sceneChanger, mainCanvas->ReviveScreen(), scene.ParticlesPlayer(),
                                        camera);
     LogStep("Construct", "RedirectArrowsToRaid");
-    _redirectArrowsToRaid->Construct(*raidsPlayer, *playerProvider, *progression, *arrowPath);
+    _redirectArrowsToRaid->Construct(*raidsPlayer, *playerProvider, *progression, *arrowPath,
+                                     mainCanvas->MissionsDisplay());
     LogStep("Construct", "DragonEggOpener");
     _eggOpener->Construct(*_dragonEgg, mainCanvas->FloatingWindows(), *_globalPlayerDragon, *_dragonVisualSelection);
     LogStep("Construct", "DragonVisualSelection");

@@ -61,7 +61,9 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
+#include "game/level/Progression/Raid/RedirectArrowsToEnemy.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
 #include "game/level/Progression/Targets/CompleteJobStateProgressionTarget.h"
 #include "game/level/Progression/Targets/CraftItemProgressionTarget.h"
@@ -234,6 +236,10 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::CarryableCart>("CarryableCart");
     registry.Register<CartBody>("CartBody");
     registry.RegisterAsset<Environment::CartSpeedData>("CartSpeedData");
+
+    // The main city's scripted pieces beside its steps, and the raids' enemy arrows
+    registry.Register<MainCity::EggIntrudersCutscene>("EggIntrudersCutscene");
+    registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
 }
 
 } // namespace Quorvane::Level

@@ -74,7 +74,9 @@ protected:
     {"type": "DragonEggOpener", "id": "eggOpener"},
     {"type": "DragonVisualSelection", "id": "dragonSelection"},
     {"type": "DragonReadyToOpenAnimation", "id": "readyToOpen"},
-    {"type": "RedirectArrowsToRaid", "id": "arrowsToRaid"}]},
+    {"type": "RedirectArrowsToRaid", "id": "arrowsToRaid", "fields": {"_raidPoint": {"ref": "raidPoint"},
+     "_defaultCompleteRaidMission": {"asset": "level/missions/MainCityQuarryWork"}}}]},
+  {"name": "RaidPoint", "id": "raidPoint"},
 )";
         return steps;
     }

@@ -13,9 +13,13 @@ public:
     // An animated hide of the bar.
     void Hide() { ++_hideRequestsCount; }
     int HideRequestsCount() const { return _hideRequestsCount; }
+    // The same at once.
+    void HideImmediate() { ++_immediateHideRequestsCount; }
+    int ImmediateHideRequestsCount() const { return _immediateHideRequestsCount; }
 
 private:
     int _hideRequestsCount = 0;
+    int _immediateHideRequestsCount = 0;
 };
 
 } // namespace Quorvane::UI
