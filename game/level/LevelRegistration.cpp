@@ -62,6 +62,8 @@
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
+#include "game/level/Progression/MainCity/FakeSpendZone.h"
+#include "game/level/Progression/MainCity/PlayDialogAfterTargetCompleted.h"
 #include "game/level/Progression/Raid/DisableArrowsWhenActive.h"
 #include "game/level/Progression/Raid/RedirectArrowsToEnemy.h"
 #include "game/level/Progression/Targets/BringItemProgressionTarget.h"
@@ -239,6 +241,8 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 
     // The main city's scripted pieces beside its steps, and the raids' enemy arrows
     registry.Register<MainCity::EggIntrudersCutscene>("EggIntrudersCutscene");
+    registry.Register<Progression::MainCity::FakeSpendZone>("FakeSpendZone");
+    registry.Register<Progression::MainCity::PlayDialogAfterTargetCompleted>("PlayDialogAfterTargetCompleted");
     registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
 }
 
