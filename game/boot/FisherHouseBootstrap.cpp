@@ -44,7 +44,7 @@ void FisherHouseBootstrap::Bootstrap()
         Helpers::ThrowMisconfigured(*this, self, "runs before its _defaultBootstrap");
 
     _detailedArrowsTutorial->Construct(*progression, *player, *arrowPath, *arrowsToProgression);
-    _fakeBuildingBoat->SetEndlessItemTarget(*_endlessRaidBringItems);
+    _fakeBuildingBoat->Construct(*_endlessRaidBringItems);
 
     _endlessRaidBringItems->Initialize();
     _fakeBuildingBoat->Initialize();

@@ -29,9 +29,12 @@
 #include "game/level/Doors/Contracts/SubDoor.h"
 #include "game/level/Doors/DoorBlocker.h"
 #include "game/level/Dragon/DragonEgg.h"
+#include "game/level/Dragon/DragonEggGrowAnimation.h"
 #include "game/level/Dragon/DragonEggOpener.h"
+#include "game/level/Dragon/DragonEggVisual.h"
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
+#include "game/level/Dragon/EggTimer.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/level/Environment/CarryableCart.h"
 #include "game/level/Environment/CartBody.h"
@@ -46,7 +49,9 @@
 #include "game/level/Environment/Rope/Cable.h"
 #include "game/level/FisherHouse/BuildingBoat.h"
 #include "game/level/FisherHouse/EndlessRaidBringItemsFakeTarget.h"
+#include "game/level/FisherHouse/EndlessSpendZone.h"
 #include "game/level/FisherHouse/FakeBuildingBoat.h"
+#include "game/level/FisherHouse/SceneEndlessZoneActivator.h"
 #include "game/level/Interactions/GameObjectInteraction.h"
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
@@ -61,6 +66,8 @@
 #include "game/level/Progression/Contracts/CompleteRaidProgressTarget.h"
 #include "game/level/Progression/Contracts/LevelProgression.h"
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
+#include "game/level/Progression/MainCity/BringPotionFakeTarget.h"
+#include "game/level/Progression/MainCity/BringPotionToEggEndlessSpendZone.h"
 #include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
 #include "game/level/Progression/MainCity/FakeSpendZone.h"
 #include "game/level/Progression/MainCity/PlayDialogAfterTargetCompleted.h"
@@ -199,9 +206,17 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::MainCityIntroCutScene>("MainCityIntroCutScene");
     registry.RegisterAsset<Cutscenes::TimelineCutscene>("TimelineCutscene");
     registry.Register<Arrows::RedirectArrowsToRaid>("RedirectArrowsToRaid");
+    // The dragon egg's pieces
+    registry.Register<Environment::MainCity::DragonEggVisual>("DragonEggVisual");
+    registry.Register<Environment::MainCity::DragonEggGrowAnimation>("DragonEggGrowAnimation");
+    registry.Register<Environment::MainCity::EggTimer>("EggTimer");
+    registry.Register<MainCity::BringPotionFakeTarget>("BringPotionFakeTarget");
+    registry.Register<MainCity::BringPotionToEggEndlessSpendZone>("BringPotionToEggEndlessSpendZone");
     registry.Register<FisherHouse::EndlessRaidBringItemsFakeTarget>("EndlessRaidBringItemsFakeTarget");
     registry.Register<Environment::FisherHouse::FakeBuildingBoat>("FakeBuildingBoat");
     registry.Register<Environment::FisherHouse::BuildingBoat>("BuildingBoat");
+    registry.Register<FisherHouse::EndlessSpendZone>("EndlessSpendZone");
+    registry.Register<FisherHouse::SceneEndlessZoneActivator>("SceneEndlessZoneActivator");
     registry.Register<Weather::LevelWeather>("LevelWeather");
     registry.Register<Weather::ColorTintVisualUpdater>("ColorTintVisualUpdater");
     registry.Register<Weather::WaterVisualUpdater>("WaterVisualUpdater");

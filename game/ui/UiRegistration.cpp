@@ -32,12 +32,16 @@
 #include "game/ui/Tutorial/Contracts/TutorialCanvas.h"
 #include "game/ui/Tutorial/Contracts/TutorialHandUI.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/Contracts/TimeLeftProgressBar.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
+#include "game/ui/WorldWidgets/Contracts/AnimatedProgressBar.h"
+#include "game/ui/WorldWidgets/Contracts/DragonEggUI.h"
 #include "game/ui/WorldWidgets/Contracts/HealthDisplay.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 #include "game/ui/WorldWidgets/Contracts/ResourceSpendZoneDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
+#include "game/ui/WorldWidgets/Contracts/WorldSpaceCanvasOverlayUI.h"
 #include "game/ui/WorldWidgets/HireWarriorDisplay.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
@@ -106,6 +110,14 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 
     // Mission panel
     registry.Register<Missions::MissionDisplayUI>("MissionDisplayUI");
+
+    // The fisher house's boat bar and endless zone panel
+    registry.Register<World::AnimatedProgressBar>("AnimatedProgressBar");
+    registry.Register<World::WorldSpaceCanvasOverlayUI>("WorldSpaceCanvasOverlayUI");
+
+    // The dragon egg's widgets
+    registry.Register<World::DragonEggUI>("DragonEggUI");
+    registry.Register<Details::TimeLeftProgressBar>("TimeLeftProgressBar");
 }
 
 } // namespace Quorvane::UI

@@ -18,19 +18,25 @@ namespace Quorvane::Environment::MainCity
 
 class DragonEgg;
 
-// Shows the egg ready to hatch when the main city starts after its timer ran out. It stands so far as the main
-// city's step uses it: it keeps what it is handed and notes whether it has started; the showing comes with the
-// dragon.
+// Shows the egg ready to hatch when the main city starts after its timer ran out, the egg not yet hatched: the
+// widget's message at once, and `_delayBeforeShowEgg` later the egg's cut-scene with `_additionalCameraShowTime`
+// more camera time. A timer that runs out during the visit shows nothing of it.
 class DragonReadyToOpenAnimation final : public engine::Component
 {
 public:
     void Construct(Dragon::GlobalPlayerDragon& globalPlayerDragon,
                    CameraStuff::ICameraTargetHighlighter& targetHighlighter, DragonEgg& dragonEgg);
-    void Initialize() { _initialized = true; }
+    void Initialize();
 
     bool IsInitialized() const { return _initialized; }
 
+    void Reflect(engine::FieldVisitor& visitor) override;
+
 private:
+    // [Units: s] [Limit: >= 0]
+    float _delayBeforeShowEgg = 4.0f;
+    // [Units: s] [Limit: >= 0]
+    float _additionalCameraShowTime = 2.0f;
     engine::Ref<Dragon::GlobalPlayerDragon> _globalPlayerDragon;
     engine::Ref<DragonEgg> _dragonEgg;
     engine::Ref<CameraStuff::ICameraTargetHighlighter> _targetHighlighter;

@@ -93,6 +93,7 @@ void VandrelAnalytics::OnAllTargetsCompleted()
 
 void VandrelAnalytics::InvokeStartedAndCompletedLevel(std::string_view context)
 {
+    _sentEvents.emplace_back(context);
     if (_currentTarget)
         CompleteCurrentTarget();
     // A level left open (by a step of a scene that is gone, or in an earlier run) is closed first.

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvane::Core
 {
@@ -58,6 +59,8 @@ public:
     const std::string& LastStartedTarget() const { return _lastStartedTarget; }
     // Whether that context's level is the one left open.
     bool EventForTargetStarted(std::string_view eventContext) const { return _lastStartedTarget == eventContext; }
+    // The contexts of the levels without a step (InvokeStartedAndCompletedLevel), in call order, for the whole run.
+    const std::vector<std::string>& SentEvents() const { return _sentEvents; }
 
 protected:
     void OnDestroy() override;
@@ -84,6 +87,7 @@ private:
     engine::Ref<Level::Progression::ProgressTarget> _currentTarget;
     int _currentTargetLevel = 0;
     std::string _lastStartedTarget;
+    std::vector<std::string> _sentEvents;
     bool _initialized = false;
 };
 

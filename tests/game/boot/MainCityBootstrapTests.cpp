@@ -70,13 +70,13 @@ protected:
     {"type": "MainCityIntroCutScene", "id": "intro"},
     {"type": "SceneRestartAfterDeath", "id": "restart"},
     {"type": "SquadChillUpgradeZoneCreator", "id": "squadZone"},
-    {"type": "DragonEgg", "id": "egg"},
     {"type": "DragonEggOpener", "id": "eggOpener"},
     {"type": "DragonVisualSelection", "id": "dragonSelection"},
     {"type": "DragonReadyToOpenAnimation", "id": "readyToOpen"},
     {"type": "RedirectArrowsToRaid", "id": "arrowsToRaid", "fields": {"_raidPoint": {"ref": "raidPoint"},
      "_defaultCompleteRaidMission": {"asset": "level/missions/MainCityQuarryWork"}}}]},
   {"name": "RaidPoint", "id": "raidPoint"},
+  {"name": "DragonEgg", "id": "egg", "prefab": {"prefab": "Level/DragonEgg"}},
 )";
         return steps;
     }
@@ -153,7 +153,7 @@ TEST_F(MainCityBootstrapTest, TheCityStepConstructsThenStartsItsPiecesInOrder)
     auto& squadZone = On<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>("MainCity");
     EXPECT_TRUE(squadZone.IsConstructed());
     EXPECT_TRUE(squadZone.IsInitialized());
-    EXPECT_TRUE(On<Environment::MainCity::DragonEgg>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Environment::MainCity::DragonEgg>("DragonEgg").IsInitialized());
     EXPECT_TRUE(On<Environment::MainCity::DragonEggOpener>("MainCity").IsInitialized());
     EXPECT_TRUE(On<Quorvane::DragonVisualSelection>("MainCity").IsInitialized());
     EXPECT_TRUE(On<Level::Arrows::RedirectArrowsToRaid>("MainCity").IsInitialized());

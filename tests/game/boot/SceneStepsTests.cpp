@@ -69,15 +69,32 @@ constexpr const char* SAWMILL = R"(  {"name": "Sawmill", "components": [
       "_sceneBootstrap": {"ref": "bootstrap"}, "_detailedArrowsTutorial": {"ref": "detailedArrows"}}}]},
 )";
 
+// The boat loop waits on its own root: its scene is not finished, so it hides for the visit.
 constexpr const char* FISHER_HOUSE = R"(  {"name": "FisherHouse", "components": [
     {"type": "DetailedArrowsTutorial", "id": "fisherArrows"},
-    {"type": "EndlessRaidBringItemsFakeTarget", "id": "endlessItems"},
-    {"type": "FakeBuildingBoat", "id": "fakeBoat"},
+    {"type": "FakeBuildingBoat", "id": "fakeBoat", "fields": {"_playerTrigger": {"ref": "boatTrigger"},
+      "_progressBar": {"ref": "boatBar"}}},
     {"type": "BuildingBoat", "id": "boat"},
     {"type": "FisherHouseBootstrap", "id": "fisherBootstrap", "fields": {
       "_defaultBootstrap": {"ref": "bootstrap"}, "_endlessRaidBringItems": {"ref": "endlessItems"},
       "_fakeBuildingBoat": {"ref": "fakeBoat"}, "_buildingBoat": {"ref": "boat"},
-      "_detailedArrowsTutorial": {"ref": "fisherArrows"}}}]},
+      "_detailedArrowsTutorial": {"ref": "fisherArrows"}}}],
+   "children": [
+    {"name": "BoatTrigger", "components": [{"type": "PlayerTrigger", "id": "boatTrigger"}]},
+    {"name": "BoatBar", "components": [{"type": "AnimatedProgressBar", "id": "boatBar"}]}]},
+  {"name": "BoatLoop", "components": [
+    {"type": "EndlessRaidBringItemsFakeTarget", "id": "endlessItems", "fields": {
+      "_zoneActivator": {"ref": "loopActivator"}, "_spendZone": {"ref": "loopZone"},
+      "_playerTrigger": {"ref": "loopTrigger"}, "_raidsToComplete": [{"asset": "raids/RaidCamp"}],
+      "_raidStartPoint": {"ref": "raidStart"}, "_boatPoint": {"ref": "boatPoint"}}},
+    {"type": "SceneEndlessZoneActivator", "id": "loopActivator", "fields": {"_sceneToComplete": {"asset": "scenes/FisherHouse"}}}],
+   "children": [
+    {"name": "Zone", "id": "loopSpendZone", "prefab": {"prefab": "Economy/SpendZone"}},
+    {"name": "EndlessZone", "components": [{"type": "EndlessSpendZone", "id": "loopZone", "fields": {
+      "_progressionData": {"asset": "level/fisher/BoatLoopZone"}, "_spendZone": {"ref": "loopSpendZone"}}}]},
+    {"name": "Trigger", "components": [{"type": "PlayerTrigger", "id": "loopTrigger"}]},
+    {"name": "RaidStart", "id": "raidStart"},
+    {"name": "BoatPoint", "id": "boatPoint"}]},
 )";
 
 } // namespace
@@ -140,7 +157,7 @@ TEST_F(SceneStepsTest, TheFisherHouseStepShowsTheEndlessGoodsOnTheFakeBoatAndSta
     steps.after = R"({"ref": "fisherBootstrap"})";
     steps.objects = FISHER_HOUSE;
     StartWithSteps(steps);
-    auto& endless = On<Level::FisherHouse::EndlessRaidBringItemsFakeTarget>("FisherHouse");
+    auto& endless = On<Level::FisherHouse::EndlessRaidBringItemsFakeTarget>("BoatLoop");
     auto& fakeBoat = On<Environment::FisherHouse::FakeBuildingBoat>("FisherHouse");
     EXPECT_EQ(fakeBoat.EndlessItemTarget(), &endless);
     EXPECT_TRUE(endless.IsInitialized());

@@ -211,3 +211,32 @@ TEST_F(VisualSelectionTest, TheRemoteSwitchPreselectsTheFirstRewardedVariant)
 
 } // namespace
 } // namespace QuorvaneTests
+
+namespace QuorvaneTests
+{
+namespace
+{
+
+// Asked directly (the dragon's look choice asks it whatever the switch says): the first rewarded card.
+TEST_F(VisualSelectionTest, TheBestVariantAskedForIsTheFirstRewardedOneOrNone)
+{
+    struct Case
+    {
+        std::vector<VisualTier> tiers;
+        int selected;
+    };
+    const std::vector<Case> cases{{{VisualTier::Default, VisualTier::RV, VisualTier::FakeRV}, 1},
+                                  {{VisualTier::FakeRV, VisualTier::RV}, 0},
+                                  {{VisualTier::Default, VisualTier::Default}, 0}};
+    for (std::size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        SetUpScreen(cases[i].tiers);
+        PayTheZone();
+        screen->TryActivateBestVariant();
+        EXPECT_EQ(screen->SelectedCard(), cases[i].selected);
+    }
+}
+
+} // namespace
+} // namespace QuorvaneTests

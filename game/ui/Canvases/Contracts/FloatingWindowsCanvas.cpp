@@ -4,9 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/serialize/FieldType.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "game/combat/Raid/Contracts/StaticRaidData.h"
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
@@ -52,6 +54,8 @@ void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaSt
 
 void FloatingWindowsCanvas::Initialize()
 {
+    if (engine::Button* button = _simpleButton.Get(); button && !_simpleButtonShown)
+        button->GetGameObject().SetActive(false);
     if (HireWarriorDisplay* hire = _hireWarriorDisplay.Get())
         hire->Initialize();
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
@@ -65,8 +69,9 @@ void FloatingWindowsCanvas::UpdateFollowing()
 {
     const HireWarriorDisplay* hire = _hireWarriorDisplay.Get();
     const WarriorStatsDisplay* stats = _warriorStatsDisplay.Get();
-    const bool following =
-        (hire && hire->IsShown() && _hireDisplayTarget) || (stats && stats->IsShown() && _warriorStatsDisplayTarget);
+    const bool following = (hire && hire->IsShown() && _hireDisplayTarget) ||
+                           (stats && stats->IsShown() && _warriorStatsDisplayTarget) ||
+                           (_simpleButtonShown && _simpleButton && _simpleButtonTarget);
     if (Enabled() != following)
         SetEnabled(following);
     if (following)
@@ -79,6 +84,8 @@ void FloatingWindowsCanvas::LateUpdate()
         PlaceOver(hire->Window(), _hireDisplayTarget.Get());
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get(); stats && stats->IsShown())
         PlaceOver(stats->Window(), _warriorStatsDisplayTarget.Get());
+    if (engine::Button* button = _simpleButton.Get(); button && _simpleButtonShown)
+        PlaceOver(&button->GetGameObject(), _simpleButtonTarget.Get());
 }
 
 void FloatingWindowsCanvas::PlaceOver(engine::GameObject* window, const engine::Transform* target)
@@ -141,9 +148,52 @@ void FloatingWindowsCanvas::HideWarriorStatsDisplay()
     UpdateFollowing();
 }
 
+// --- The simple button
+
+void FloatingWindowsCanvas::ShowSimpleButton(engine::Transform& transformToFollow, std::string_view buttonMessage,
+                                             std::function<void()> onButtonClicked)
+{
+    _simpleButtonTarget.Reset(&transformToFollow);
+    _simpleButtonMessage = buttonMessage;
+    _onSimpleButtonClicked = std::move(onButtonClicked);
+    _simpleButtonShown = true;
+    if (engine::Text* text = _simpleButtonText.Get())
+        text->SetText(_simpleButtonMessage);
+    if (engine::Button* button = _simpleButton.Get())
+    {
+        if (!_simpleButtonHooked)
+        {
+            _simpleButtonHooked = true;
+            button->onClick.Subscribe(this, &FloatingWindowsCanvas::PressSimpleButton);
+        }
+        button->GetGameObject().SetActive(true);
+    }
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::HideSimpleButton()
+{
+    _simpleButtonShown = false;
+    _simpleButtonTarget.Reset();
+    if (engine::Button* button = _simpleButton.Get())
+        button->GetGameObject().SetActive(false);
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::PressSimpleButton()
+{
+    if (!_simpleButtonShown || !_onSimpleButtonClicked)
+        return;
+    // A copy: the callback may show the button again with another one, or hide it.
+    std::function<void()> onClicked = _onSimpleButtonClicked;
+    onClicked();
+}
+
 void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
+    visitor("_simpleButton", _simpleButton);
+    visitor("_simpleButtonText", _simpleButtonText);
     visitor("_craftBenchOrderDisplay", _craftBenchOrderDisplay);
     visitor("_hireWarriorDisplay", _hireWarriorDisplay);
     visitor("_warriorStatsDisplay", _warriorStatsDisplay);

@@ -4,12 +4,15 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine
 {
+class Button;
 class GameObject;
 class Sprite;
+class Text;
 class Transform;
 } // namespace engine
 
@@ -67,7 +70,7 @@ public:
     // (which may be absent), and the craft bench window the order window its open button shows (may be absent).
     void Construct(MetaStorages::IMainMetaStorage& mainMetaStorage, Audio::IGlobalAudioPlayer* audioPlayer,
                    CraftBenches::CraftBenchOrderUI* craftBenchOrderUI = nullptr);
-    // Starts and hides the hire and stats windows it has, and starts the craft bench window.
+    // Starts and hides the hire and stats windows and the simple button it has, and starts the craft bench window.
     void Initialize();
 
     // The hire window over the node: it takes `targetAmount` of the resource from the main inventory, one item
@@ -101,6 +104,17 @@ public:
     engine::Transform* OpenRaidWindowTarget() const { return _openRaidWindowTarget.Get(); }
     Core::Raids::StaticRaidData* OpenRaidWindowRaid() const { return _openRaidWindowRaid.Get(); }
 
+    // The simple button: a floating button with the message, over the node, calling back when pressed. The
+    // last show's message and callback hold. Without its button set the canvas keeps what it was asked only.
+    void ShowSimpleButton(engine::Transform& transformToFollow, std::string_view buttonMessage,
+                          std::function<void()> onButtonClicked);
+    void HideSimpleButton();
+    bool SimpleButtonShown() const { return _simpleButtonShown; }
+    const std::string& SimpleButtonMessage() const { return _simpleButtonMessage; }
+    engine::Transform* SimpleButtonTarget() const { return _simpleButtonTarget.Get(); }
+    // What a press of the shown button does.
+    void PressSimpleButton();
+
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
@@ -110,6 +124,14 @@ protected:
 private:
     void UpdateFollowing();
     static void PlaceOver(engine::GameObject* window, const engine::Transform* target);
+
+    engine::Ref<engine::Button> _simpleButton;
+    engine::Ref<engine::Text> _simpleButtonText;
+    bool _simpleButtonShown = false;
+    bool _simpleButtonHooked = false;
+    std::string _simpleButtonMessage;
+    engine::Ref<engine::Transform> _simpleButtonTarget;
+    std::function<void()> _onSimpleButtonClicked;
 
     engine::Ref<CraftBenchOrderDisplay> _craftBenchOrderDisplay;
     engine::Ref<HireWarriorDisplay> _hireWarriorDisplay;

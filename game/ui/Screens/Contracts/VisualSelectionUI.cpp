@@ -128,20 +128,25 @@ void VisualSelectionUI::StartSelection(WorldOpener& opener,
     _screen->SetActive(true);
 
     int highestRewarded = -1;
-    int lowestAnyRewarded = -1;
     for (int i = 0; i < _shownCards; ++i)
         if (const StaticOpenVisualData* visual = _visuals[static_cast<std::size_t>(i)].Get())
-        {
             if (visual->TierType() == VisualTier::RV)
                 highestRewarded = i;
-            if (visual->IsRV() && lowestAnyRewarded < 0)
-                lowestAnyRewarded = i;
-        }
     if (highestRewarded >= 0)
         _gameAds->RewardedButtonActive(PlacementOf(*_visuals[static_cast<std::size_t>(highestRewarded)]));
     SelectionStarted.Raise(_shownCards);
-    if (_remote->AutoShowRvVariant() && lowestAnyRewarded >= 0)
-        SelectCard(lowestAnyRewarded);
+    if (_remote->AutoShowRvVariant())
+        TryActivateBestVariant();
+}
+
+void VisualSelectionUI::TryActivateBestVariant()
+{
+    for (int i = 0; i < _shownCards; ++i)
+        if (const StaticOpenVisualData* visual = _visuals[static_cast<std::size_t>(i)].Get(); visual && visual->IsRV())
+        {
+            SelectCard(i);
+            return;
+        }
 }
 
 void VisualSelectionUI::SelectCard(int cardId)

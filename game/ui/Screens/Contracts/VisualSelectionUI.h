@@ -56,6 +56,8 @@ public:
     void StartSelection(WorldJobs::Openers::WorldOpener& opener,
                         const std::vector<engine::Ref<WorldJobs::StaticOpenVisualData>>& possibleVisuals);
     void SelectCard(int cardId);
+    // Selects the first rewarded card (a rewarded or fake-rewarded variant), if any.
+    void TryActivateBestVariant();
     void Apply();
 
     bool IsOpen() const { return static_cast<bool>(_opener); }
