@@ -133,7 +133,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
-            "cutscene-dialog, main-city-wood, progression-road, progression-resume)\nusage: "
+            "cutscene-dialog, main-city-wood, progression-road, progression-resume, egg-view)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -256,15 +256,17 @@ bool DoneAtOnce(const std::string& output, const std::string& autoplay, const st
 
 // The main city's road over an empty folder, as its mission panel and arrows guide a player: the elder asked for at
 // once with the arrows toward him, the Wood counted from his last word to 5, the quarry, its first Stone's work,
-// then the raid with the arrows toward its step; the resume over the same folder asks for the raid at once.
+// then the raid with the arrows toward its step, the egg's cut-scene growing it meanwhile; the resume over the same
+// folder asks for the raid at once.
 TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRaidAtOnce)
 {
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     ExpectStepsDoneInOrder(output, "main-city-road",
                            {"the-elder-asked-for", "arrows-at-the-elder", "talk-to-the-elder", "the-wood-asked-for",
                             "collect-the-start-pile", "the-wood-counted-up", "pay-the-zone", "apply",
-                            "the-quarry-work-asked-for", "worker-takes-the-quarry", "wait-for-the-stone",
-                            "the-raid-asked-for", "arrows-at-the-raid-step", "collect-the-stone"});
+                            "the-egg-grows-starts", "the-quarry-work-asked-for", "worker-takes-the-quarry",
+                            "wait-for-the-stone", "the-raid-asked-for", "arrows-at-the-raid-step", "the-egg-grows-ends",
+                            "collect-the-stone"});
     for (const char* step : {"the-elder-asked-for", "arrows-at-the-elder", "the-wood-asked-for", "the-wood-counted-up",
                              "the-quarry-work-asked-for", "the-raid-asked-for", "arrows-at-the-raid-step"})
         EXPECT_TRUE(DoneAtOnce(output, "main-city-road", step)) << step << " in\n" << output;
@@ -273,6 +275,21 @@ TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRa
 
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-resume"}), 0) << output;
     EXPECT_TRUE(DoneAtOnce(output, "main-city-resume", "the-raid-asked-for")) << output;
+}
+
+// The dragon egg over one folder as a player meets it: half grown after the city's road, where the view walks up to
+// its widget; whole once the map's raid road has won the camp and come back.
+TEST_F(AutoplayRunTest, TheEggGrowsHalfwayOnTheCityRoadAndWholeOnTheRaidRoadsReturn)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "egg-view"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "egg-view", {"the-egg-half-grown", "walk-up-to-the-egg", "look-at-the-egg"});
+    EXPECT_TRUE(DoneAtOnce(output, "egg-view", "the-egg-half-grown")) << output;
+
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-raid-road"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "map-raid-road",
+                           {"the-raid-step-is-done", "the-egg-grows-whole-starts", "the-egg-grows-whole-ends"});
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
 }
 
 } // namespace
