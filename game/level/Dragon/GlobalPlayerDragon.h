@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/characters/Visuals/DragonVisualType.h"
+#include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
 #include "game/core/ServiceLocator/Contracts/IProjectService.h"
 
 namespace Quorvane::Core
@@ -25,6 +27,16 @@ public:
     void Initialize();
 
     bool EggRaised() const { return _eggRaised; }
+    void MarkEggAsRaised()
+    {
+        _eggRaised = true;
+        _saveLoadSystem->GlobalScope().SaveBool("egg_raised", true);
+    }
+    void SetDragonVisualType(Characters::Visual::DragonVisualType type)
+    {
+        _dragonVisual = static_cast<int>(type);
+        _saveLoadSystem->GlobalScope().SaveInt("gradon_visual", _dragonVisual);
+    }
     int DragonVisual() const { return _dragonVisual; }
 
 private:
