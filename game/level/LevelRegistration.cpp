@@ -32,6 +32,8 @@
 #include "game/level/Dragon/DragonEggGrowAnimation.h"
 #include "game/level/Dragon/DragonEggOpener.h"
 #include "game/level/Dragon/DragonEggVisual.h"
+#include "game/level/Dragon/DragonFeedData.h"
+#include "game/level/Dragon/DragonFeedZone.h"
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/EggTimer.h"
@@ -168,6 +170,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::MainCity::DragonEggOpener>("DragonEggOpener");
     registry.Register<DragonVisualSelection>("DragonVisualSelection");
     registry.Register<Environment::MainCity::DragonReadyToOpenAnimation>("DragonReadyToOpenAnimation");
+    // The player's dragon and its feeding
+    registry.Register<Quorvane::Dragon::DragonFeedZone>("DragonFeedZone");
+    registry.RegisterAsset<Quorvane::Dragon::DragonFeedData>("DragonFeedData");
     // Arrows, cut-scenes, tutorials and weather
     registry.Register<Environment::PointingArrows::ArrowCreatorPooled>("ArrowCreatorPooled");
     registry.Register<Environment::PointingArrows::ArrowPathVisualization>("ArrowPathVisualization");

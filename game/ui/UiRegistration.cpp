@@ -42,6 +42,7 @@
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
 #include "game/ui/WorldWidgets/Contracts/WorldSpaceCanvasOverlayUI.h"
+#include "game/ui/WorldWidgets/DragonFeedProgressDisplay.h"
 #include "game/ui/WorldWidgets/HireWarriorDisplay.h"
 #include "game/ui/WorldWidgets/RequiredResourceDisplay.h"
 #include "game/ui/WorldWidgets/SpendDataDisplayUI.h"
@@ -79,6 +80,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<FloatingWindows::CraftBenchOrderDisplay>("CraftBenchOrderDisplay");
     registry.Register<FloatingWindows::RequiredResourceDisplay>("RequiredResourceDisplay");
     registry.Register<FloatingWindows::HireWarriorDisplay>("HireWarriorDisplay");
+    registry.Register<FloatingWindows::DragonFeedProgressDisplay>("DragonFeedProgressDisplay");
     registry.Register<FloatingWindows::WarriorStatsDisplay>("WarriorStatsDisplay");
     registry.Register<SoldierUpgradeSelectionUI>("SoldierUpgradeSelectionUI");
     registry.Register<SoldierUpgradeVariantDisplayUI>("SoldierUpgradeVariantDisplayUI");

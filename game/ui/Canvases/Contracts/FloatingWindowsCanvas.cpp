@@ -13,6 +13,7 @@
 #include "game/core/Helpers/Misconfigured.h"
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/ui/Canvases/Contracts/CraftBenchOrderDisplay.h"
+#include "game/ui/WorldWidgets/DragonFeedProgressDisplay.h"
 #include "game/ui/WorldWidgets/HireWarriorDisplay.h"
 #include "game/ui/WorldWidgets/WarriorStatsDisplay.h"
 
@@ -50,6 +51,8 @@ void FloatingWindowsCanvas::Construct(MetaStorages::IMainMetaStorage& mainMetaSt
         hire->Construct(mainMetaStorage, audioPlayer);
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get())
         stats->Construct(mainMetaStorage, audioPlayer);
+    if (DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get())
+        dragon->Construct(audioPlayer);
 }
 
 void FloatingWindowsCanvas::Initialize()
@@ -62,6 +65,8 @@ void FloatingWindowsCanvas::Initialize()
         stats->Initialize();
     if (CraftBenchOrderDisplay* craft = _craftBenchOrderDisplay.Get())
         craft->Initialize();
+    if (DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get())
+        dragon->Initialize();
     UpdateFollowing();
 }
 
@@ -69,9 +74,11 @@ void FloatingWindowsCanvas::UpdateFollowing()
 {
     const HireWarriorDisplay* hire = _hireWarriorDisplay.Get();
     const WarriorStatsDisplay* stats = _warriorStatsDisplay.Get();
+    const DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get();
     const bool following = (hire && hire->IsShown() && _hireDisplayTarget) ||
                            (stats && stats->IsShown() && _warriorStatsDisplayTarget) ||
-                           (_simpleButtonShown && _simpleButton && _simpleButtonTarget);
+                           (_simpleButtonShown && _simpleButton && _simpleButtonTarget) ||
+                           (dragon && dragon->IsShown() && _dragonProgressTarget);
     if (Enabled() != following)
         SetEnabled(following);
     if (following)
@@ -86,6 +93,8 @@ void FloatingWindowsCanvas::LateUpdate()
         PlaceOver(stats->Window(), _warriorStatsDisplayTarget.Get());
     if (engine::Button* button = _simpleButton.Get(); button && _simpleButtonShown)
         PlaceOver(&button->GetGameObject(), _simpleButtonTarget.Get());
+    if (DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get(); dragon && dragon->IsShown())
+        PlaceOver(dragon->Window(), _dragonProgressTarget.Get());
 }
 
 void FloatingWindowsCanvas::PlaceOver(engine::GameObject* window, const engine::Transform* target)
@@ -189,6 +198,26 @@ void FloatingWindowsCanvas::PressSimpleButton()
     onClicked();
 }
 
+// The dragon's feed window.
+
+void FloatingWindowsCanvas::ShowDragonProgress(engine::Transform& transformToFollow,
+                                               Dragon::DragonFeedProgress& dragonFeedProgress)
+{
+    DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get();
+    if (!dragon)
+        Helpers::ThrowMisconfigured(*this, "FloatingWindowsCanvas", "has no _dragonFeedProgressDisplay");
+    _dragonProgressTarget.Reset(&transformToFollow);
+    dragon->Show(dragonFeedProgress);
+    UpdateFollowing();
+}
+
+void FloatingWindowsCanvas::HideDragonProgress()
+{
+    if (DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get())
+        dragon->Hide();
+    UpdateFollowing();
+}
+
 void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
@@ -197,6 +226,7 @@ void FloatingWindowsCanvas::Reflect(engine::FieldVisitor& visitor)
     visitor("_craftBenchOrderDisplay", _craftBenchOrderDisplay);
     visitor("_hireWarriorDisplay", _hireWarriorDisplay);
     visitor("_warriorStatsDisplay", _warriorStatsDisplay);
+    visitor("_dragonFeedProgressDisplay", _dragonFeedProgressDisplay);
 }
 
 } // namespace Quorvane::UI::FloatingWindows

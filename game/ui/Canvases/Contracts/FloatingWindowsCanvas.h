@@ -47,17 +47,23 @@ namespace Quorvane::UI::CraftBenches
 class CraftBenchOrderUI;
 }
 
+namespace Quorvane::Dragon
+{
+class DragonFeedProgress;
+}
+
 namespace Quorvane::UI::FloatingWindows
 {
 
 class CraftBenchOrderDisplay;
+class DragonFeedProgressDisplay;
 class HireWarriorDisplay;
 class WarriorStatsDisplay;
 
 // The scene canvas of windows that follow world objects. It has one craft bench window for all benches: it
 // follows the bench that asked for it last. Its start-raid window stands so far as the raid offers drive it: it
-// keeps whom it follows and for which raid. The hire and stats windows of squad soldiers are its own; each keeps
-// the node it was last shown for.
+// keeps whom it follows and for which raid. The hire and stats windows of squad soldiers and the dragon's feed
+// window are its own; each keeps the node it was last shown for.
 class FloatingWindowsCanvas : public engine::Component
 {
 public:
@@ -115,6 +121,13 @@ public:
     // What a press of the shown button does.
     void PressSimpleButton();
 
+    // The dragon's feed window over the node, for the player's feed progress. The canvas must have the window (a
+    // configuration error otherwise).
+    void ShowDragonProgress(engine::Transform& transformToFollow, Dragon::DragonFeedProgress& dragonFeedProgress);
+    void HideDragonProgress();
+    DragonFeedProgressDisplay* DragonProgressDisplay() const { return _dragonFeedProgressDisplay.Get(); }
+    engine::Transform* DragonProgressTarget() const { return _dragonProgressTarget.Get(); }
+
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
@@ -142,6 +155,9 @@ private:
     bool _openRaidWindowShown = false;
     engine::Ref<engine::Transform> _openRaidWindowTarget;
     engine::Ref<Core::Raids::StaticRaidData> _openRaidWindowRaid;
+
+    engine::Ref<DragonFeedProgressDisplay> _dragonFeedProgressDisplay;
+    engine::Ref<engine::Transform> _dragonProgressTarget;
 };
 
 } // namespace Quorvane::UI::FloatingWindows
