@@ -12,7 +12,10 @@ class AutoplayRegistry;
 
 // The autoplays of the main city's dragon egg (start them with --scene MainCity):
 // - "egg-view", over a data folder "main-city-road" ran in: the hero walks up to the egg's widget, which shows the
-//   half-grown egg's bar, and stands there.
+//   half-grown egg's bar, and stands there;
+// - "egg-hatch", over a data folder "map-raid-road" ran in after that: the hatching timer is completed as the
+//   developers' cheat menu completes it, the hero walks into the hatching point, presses "GROW DRAGON", picks the
+//   red look's card and applies it; the new dragon follows him as he walks off, and the game quits.
 class DragonAutoplays
 {
 public:
