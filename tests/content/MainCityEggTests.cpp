@@ -252,5 +252,23 @@ TEST_F(MainCityEggTest, AfterTheHatchTheRedDragonStandsByTheHeroAtTheNextStartAn
     EXPECT_EQ(visual->DragonData()->DragonVisualType(), Characters::Visual::DragonVisualType::Red);
 }
 
+TEST_F(MainCityEggTest, FramesOfTheCityWithTheDragonFollowingTheHeroAllocateNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("main-city-road"));
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("map-raid-road"));
+    ASSERT_NO_FATAL_FAILURE(PlayRoad("egg-hatch"));
+    Start();
+    ASSERT_NO_FATAL_FAILURE(PutOffTheSave());
+    // The dragon spawned and settled by the hero, the canvases laid out, the worker at work on the quarry.
+    t->StepSeconds(6.0);
+    const auto& playerDragon = *Core::ProjectServices::GetService<Dragon::GlobalPlayerDragon>();
+    ASSERT_NE(playerDragon.SpawnedDragon(), nullptr);
+    const SteadyFrames frames = StepSteadyFrames(600);
+    EXPECT_GE(frames.measured, 120);
+    EXPECT_EQ(frames.allocating, "");
+    EXPECT_LT(GroundDistance(playerDragon.SpawnedDragon()->GetTransform().Position(), Hero().GetTransform().Position()),
+              4.0f);
+}
+
 } // namespace
 } // namespace QuorvaneTests
