@@ -77,8 +77,8 @@ void FloatingWindowsCanvas::UpdateFollowing()
     const DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get();
     const bool following = (hire && hire->IsShown() && _hireDisplayTarget) ||
                            (stats && stats->IsShown() && _warriorStatsDisplayTarget) ||
-                           (_simpleButtonShown && _simpleButton && _simpleButtonTarget) ||
-                           (dragon && dragon->IsShown() && _dragonProgressTarget);
+                           (dragon && dragon->IsShown() && _dragonProgressTarget) ||
+                           (_simpleButtonShown && _simpleButton && _simpleButtonTarget);
     if (Enabled() != following)
         SetEnabled(following);
     if (following)
@@ -91,10 +91,10 @@ void FloatingWindowsCanvas::LateUpdate()
         PlaceOver(hire->Window(), _hireDisplayTarget.Get());
     if (WarriorStatsDisplay* stats = _warriorStatsDisplay.Get(); stats && stats->IsShown())
         PlaceOver(stats->Window(), _warriorStatsDisplayTarget.Get());
-    if (engine::Button* button = _simpleButton.Get(); button && _simpleButtonShown)
-        PlaceOver(&button->GetGameObject(), _simpleButtonTarget.Get());
     if (DragonFeedProgressDisplay* dragon = _dragonFeedProgressDisplay.Get(); dragon && dragon->IsShown())
         PlaceOver(dragon->Window(), _dragonProgressTarget.Get());
+    if (engine::Button* button = _simpleButton.Get(); button && _simpleButtonShown)
+        PlaceOver(&button->GetGameObject(), _simpleButtonTarget.Get());
 }
 
 void FloatingWindowsCanvas::PlaceOver(engine::GameObject* window, const engine::Transform* target)

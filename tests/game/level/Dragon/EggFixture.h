@@ -12,6 +12,7 @@
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "game/characters/Player/Contracts/Player.h"
+#include "game/core/Camera/Contracts/ICameraTargetHighlighter.h"
 #include "game/core/Camera/FieldOfViewUpdater.h"
 #include "game/core/Camera/GlobalFieldOfViewData.h"
 #include "game/core/Camera/LocalFOVData.h"
@@ -72,6 +73,18 @@ public:
     Quorvane::CameraStuff::FieldOfViewUpdater fov{globalFov};
     EggJournal* journal = nullptr;
     const Quorvane::Characters::CharacterMovementBase* hero = nullptr;
+};
+
+// Hands out the journal camera; its tours are never asked for here.
+class JournalHighlighter final : public engine::Component, public Quorvane::CameraStuff::ICameraTargetHighlighter
+{
+public:
+    bool IsShowingTarget() const override { return false; }
+    Quorvane::CameraStuff::ICameraController& CameraController() const override { return *camera; }
+    void RegisterOpener(Quorvane::WorldJobs::Openers::WorldOpener&) override {}
+    void ShowTarget(const engine::Vector3&, float, float, engine::Ref<Quorvane::CameraStuff::LocalFOVData>) override {}
+    void SkipCameraShowing() override {}
+    Quorvane::CameraStuff::ICameraController* camera = nullptr;
 };
 
 class EggFixture : public ::testing::Test

@@ -3,9 +3,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/core/Camera/Contracts/ICameraTargetHighlighter.h"
+#include "game/characters/Visuals/DragonVisualData.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "game/level/Dragon/DragonEggOpener.h"
+#include "game/level/Dragon/DragonFeedData.h"
 #include "game/level/Dragon/DragonVisualSelection.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
@@ -16,17 +17,6 @@ namespace QuorvaneTests
 {
 namespace
 {
-
-class JournalHighlighter final : public engine::Component, public Quorvane::CameraStuff::ICameraTargetHighlighter
-{
-public:
-    bool IsShowingTarget() const override { return false; }
-    Quorvane::CameraStuff::ICameraController& CameraController() const override { return *camera; }
-    void RegisterOpener(Quorvane::WorldJobs::Openers::WorldOpener&) override {}
-    void ShowTarget(const engine::Vector3&, float, float, engine::Ref<Quorvane::CameraStuff::LocalFOVData>) override {}
-    void SkipCameraShowing() override {}
-    Quorvane::CameraStuff::ICameraController* camera = nullptr;
-};
 
 class EggHatchTest : public EggFixture
 {
@@ -48,6 +38,18 @@ protected:
         save->GlobalScope().SaveBool("egg_raised", hatched);
         engine::Scene& scene = Scene();
         dragon = &scene.CreateGameObject("PlayerDragon").AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
+        // The game's own dragon, skins and feed table.
+        engine::AssetDatabase& content = engine::AssetDatabase::Current();
+        SetField(*dragon, "_dragonPrefab",
+                 engine::Ref<Quorvane::Characters::Character>(
+                     content.LoadPrefab("Characters/Dragon").GetComponent<Quorvane::Characters::Character>()));
+        SetField(*dragon, "_dragonFeedData",
+                 engine::Ref<Quorvane::Dragon::DragonFeedData>(
+                     content.Load<Quorvane::Dragon::DragonFeedData>("characters/dragon/FeedData").Get()));
+        std::vector<engine::Ref<Quorvane::Characters::Visual::DragonVisualData>> skins;
+        for (const char* skin : {"characters/dragon/Green", "characters/dragon/Red", "characters/dragon/Black"})
+            skins.emplace_back(content.Load<Quorvane::Characters::Visual::DragonVisualData>(skin).Get());
+        SetField(*dragon, "_possibleVisuals", skins);
         dragon->Construct(*save, changer);
         dragon->Initialize();
         auto& highlighter = scene.CreateGameObject("Highlighter").AddComponent<JournalHighlighter>();

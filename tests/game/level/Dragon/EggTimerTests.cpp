@@ -3,7 +3,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/testing/AllocationCounter.h"
-#include "game/core/Camera/Contracts/ICameraTargetHighlighter.h"
 #include "game/level/Dragon/DragonReadyToOpenAnimation.h"
 #include "game/level/Dragon/GlobalPlayerDragon.h"
 #include "tests/game/level/Dragon/EggFixture.h"
@@ -18,6 +17,8 @@ constexpr float Day = 86399.0f;
 class EggTimerTest : public EggFixture
 {
 protected:
+    using DragonReadyToOpenAnimation = Quorvane::Environment::MainCity::DragonReadyToOpenAnimation;
+
     EggTimerTest() { Start(); }
 
     EggTimer& Timer() const { return egg->EggTimer(); }
@@ -29,6 +30,18 @@ protected:
         const double clockOn = clock + seconds;
         Restart(clockOn);
         clock = clockOn;
+    }
+
+    // The egg (no step listed) with its ready-to-hatch showing, the dragon never hatched.
+    void MakeEggWithReadyShowing()
+    {
+        auto& dragon = Scene().CreateGameObject("Dragon").AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
+        auto& highlighter = Scene().CreateGameObject("Highlighter").AddComponent<JournalHighlighter>();
+        highlighter.camera = camera;
+        auto& ready = Scene().CreateGameObject("Ready").AddComponent<DragonReadyToOpenAnimation>();
+        MakeEgg(0, 0);
+        ready.Construct(dragon, highlighter, *egg);
+        ready.Initialize();
     }
 
     double clock = 0.0;
@@ -117,31 +130,12 @@ TEST_F(EggTimerTest, CompletingTheTimerRunsOutWhatIsLeftAtOnce)
     EXPECT_EQ(finished, 1) << "once";
 }
 
-// A dragon never hatched and a camera highlighter that is not looked at.
-class NoHighlighter final : public engine::Component, public Quorvane::CameraStuff::ICameraTargetHighlighter
-{
-public:
-    bool IsShowingTarget() const override { return false; }
-    Quorvane::CameraStuff::ICameraController& CameraController() const override { return *camera; }
-    void RegisterOpener(Quorvane::WorldJobs::Openers::WorldOpener&) override {}
-    void ShowTarget(const engine::Vector3&, float, float, engine::Ref<Quorvane::CameraStuff::LocalFOVData>) override {}
-    void SkipCameraShowing() override {}
-    Quorvane::CameraStuff::ICameraController* camera = nullptr;
-};
-
 TEST_F(EggTimerTest, AVisitAfterTheTimerRanOutShowsTheMessageAndTheEggFourSecondsLater)
 {
     CityScope().SaveInt("egg_passed_time", 86000);
     CityScope().SaveLong("egg_last_saving_time", engine::Clock::UtcNowTicks());
     ComeBackAfter(399.0);
-    auto& dragon = Scene().CreateGameObject("Dragon").AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
-    auto& highlighter = Scene().CreateGameObject("Highlighter").AddComponent<NoHighlighter>();
-    highlighter.camera = camera;
-    auto& ready =
-        Scene().CreateGameObject("Ready").AddComponent<Quorvane::Environment::MainCity::DragonReadyToOpenAnimation>();
-    MakeEgg(0, 0);
-    ready.Construct(dragon, highlighter, *egg);
-    ready.Initialize();
+    MakeEggWithReadyShowing();
     EXPECT_TRUE(Timer().IsTimerFinished()) << "86000 + 399 = 86399";
     EXPECT_TRUE(Widget().OpenMessageActive());
     Seconds(3.9);
@@ -156,14 +150,7 @@ TEST_F(EggTimerTest, AVisitAfterTheTimerRanOutShowsTheMessageAndTheEggFourSecond
 
 TEST_F(EggTimerTest, ATimerRunningOutDuringTheVisitShowsNoMessage)
 {
-    auto& dragon = Scene().CreateGameObject("Dragon").AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
-    auto& highlighter = Scene().CreateGameObject("Highlighter").AddComponent<NoHighlighter>();
-    highlighter.camera = camera;
-    auto& ready =
-        Scene().CreateGameObject("Ready").AddComponent<Quorvane::Environment::MainCity::DragonReadyToOpenAnimation>();
-    MakeEgg(0, 0);
-    ready.Construct(dragon, highlighter, *egg);
-    ready.Initialize();
+    MakeEggWithReadyShowing();
     Timer().CompleteTimer();
     Seconds(5.0);
     EXPECT_FALSE(Widget().OpenMessageActive());
