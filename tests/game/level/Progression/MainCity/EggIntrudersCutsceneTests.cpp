@@ -15,15 +15,11 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/level/Cutscenes/Contracts/ITimelineCutscenesPlayer.h"
 #include "game/level/Cutscenes/Contracts/TimelineCutscene.h"
-#include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Progression/MainCity/EggIntrudersCutscene.h"
 #include "game/level/Progression/Targets/KillSquadProgressionTarget.h"
-#include "game/ui/SpeechBubbles/Contracts/DialogPlayer.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
-#include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
 #include "game/ui/WorldWidgets/Contracts/HealthDisplay.h"
-#include "tests/game/core/support/HandStep.h"
-#include "tests/game/level/Progression/CharacterSteps/CharacterStepsFixture.h"
+#include "tests/game/level/Progression/MainCity/ScriptedPiecesFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,16 +36,16 @@ using Quorvane::Level::MainCity::EggIntrudersCutscene;
 using Quorvane::Level::Progression::KillSquadProgressionTarget;
 using Quorvane::Level::TimelineCutscenes::ITimelineCutscenesPlayer;
 
-class EggIntrudersTest : public CharacterStepsTest
+class EggIntrudersTest : public ScriptedPiecesTest
 {
 protected:
     void Started() override
     {
+        ScriptedPiecesTest::Started();
         engine::JsonFieldReader reader("Intruders.json", nullptr);
         reader.SetObjectPath("Intruders");
         timeline->ReadFields(engine::JsonFieldReader::Parse(R"({"_duration": 3})", "Intruders.json"), reader);
         cutscene = std::make_unique<TimelineCutscene>(engine::Ref<engine::Timeline>(*timeline));
-        dialog = engine::AssetDatabase::Current().Load<Quorvane::Dialogs::DialogData>("dialogs/Sandbox/ZoneLine");
         weapon =
             engine::AssetDatabase::Current().Load<Quorvane::Combat::Weapons::WeaponStaticData>("combat/weapons/Sword");
     }
@@ -93,12 +89,6 @@ protected:
     {
         return *Quorvane::Core::LevelServices::GetService<Quorvane::UI::SpeechBubbles::ISpeechBubbleCreator>();
     }
-    static const Quorvane::Dialogs::DialogData* Saying(Character& character)
-    {
-        Quorvane::UI::SpeechBubbles::DialogPlayer* speaker = character.GetDialogPlayer();
-        Quorvane::UI::SpeechBubbles::SpeechBubble* bubble = speaker ? speaker->SpeechBubble() : nullptr;
-        return speaker && speaker->HasSpeechBubble() && bubble ? bubble->CurrentDialog() : nullptr;
-    }
     Quorvane::Combat::Weapons::WeaponInstrument* HeroWeapon() { return Hero().Combat()->HandWeapon(); }
     static Quorvane::Combat::Weapons::WeaponStaticData* Holding(Character& character)
     {
@@ -108,7 +98,6 @@ protected:
 
     std::unique_ptr<engine::Timeline> timeline = std::make_unique<engine::Timeline>("Intruders");
     std::unique_ptr<TimelineCutscene> cutscene;
-    engine::Ref<Quorvane::Dialogs::DialogData> dialog;
     engine::Ref<Quorvane::Combat::Weapons::WeaponStaticData> weapon;
     CombatSquad* squad = nullptr;
     std::vector<Character*> soldiers;
@@ -159,7 +148,7 @@ TEST_F(EggIntrudersTest, AfterASecondTheSequencePlaysThenTheHeroIsArmedThenTheIn
 TEST_F(EggIntrudersTest, AStepBecomingActiveLaterStartsItOnceAndAnEmptySquadSkipsTheDialog)
 {
     Start();
-    auto& first = Scene().CreateGameObject("First").AddComponent<HandStep>();
+    HandStep& first = MakeHandStep("First", false);
     KillSquadProgressionTarget& kill = MakeKillSquad("empty_intruders", {});
     Play({&first, &kill});
     EggIntrudersCutscene& intruders = MakeIntruders(kill);

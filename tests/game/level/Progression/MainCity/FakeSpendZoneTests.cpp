@@ -12,13 +12,9 @@
 #include "game/economy/MetaStorages/Contracts/IMainMetaStorage.h"
 #include "game/economy/SpendZones/ResourceSpendZone.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
-#include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Progression/MainCity/FakeSpendZone.h"
-#include "game/ui/SpeechBubbles/Contracts/DialogPlayer.h"
-#include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
 #include "game/ui/WorldWidgets/Contracts/SpendZoneUIListener.h"
-#include "tests/game/core/support/HandStep.h"
-#include "tests/game/level/Progression/CharacterSteps/CharacterStepsFixture.h"
+#include "tests/game/level/Progression/MainCity/ScriptedPiecesFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,15 +29,15 @@ using Quorvane::SpendZones::ResourceSpendZone;
 using Quorvane::SpendZones::SpendData;
 using Quorvane::WorldResources::WorldResourceType;
 
-class FakeSpendZoneTest : public CharacterStepsTest
+class FakeSpendZoneTest : public ScriptedPiecesTest
 {
 protected:
     static constexpr engine::Vector3 ZoneAt{Away.x, Away.y, Away.z + 6.0f};
 
     void Started() override
     {
+        ScriptedPiecesTest::Started();
         wood = engine::AssetDatabase::Current().Load<WorldResourceType>("economy/Wood");
-        dialog = engine::AssetDatabase::Current().Load<Quorvane::Dialogs::DialogData>("dialogs/Sandbox/ZoneLine");
         engine::GameObject& made =
             engine::Instantiate(engine::AssetDatabase::Current().LoadPrefab("Economy/SpendZone"), nullptr, false);
         made.GetTransform().SetPosition(ZoneAt);
@@ -49,12 +45,6 @@ protected:
         SetField(*zone, "_resourcesToSpend", std::vector<SpendData>{SpendData(3, wood.Get())});
     }
 
-    HandStep& MakeHandStep(const char* name, bool opened)
-    {
-        auto& step = Scene().CreateGameObject(name).AddComponent<HandStep>();
-        step.opened = opened;
-        return step;
-    }
     FakeSpendZone& MakeFake(HandStep* showAfter, HandStep* hideAfter, bool withDialog = false)
     {
         auto& fake = Scene().CreateGameObject("FakeZone").AddComponent<FakeSpendZone>();
@@ -79,19 +69,12 @@ protected:
         return std::string(RingShown() ? "ring" : "no ring") + (PanelShown() ? ", panel" : ", no panel") +
                (Payable() ? ", payable" : "");
     }
-    const Quorvane::Dialogs::DialogData* HeroSaying()
-    {
-        Quorvane::UI::SpeechBubbles::DialogPlayer* speaker = Hero().GetDialogPlayer();
-        Quorvane::UI::SpeechBubbles::SpeechBubble* bubble = speaker ? speaker->SpeechBubble() : nullptr;
-        return speaker && speaker->HasSpeechBubble() && bubble ? bubble->CurrentDialog() : nullptr;
-    }
     static Quorvane::MetaStorages::IMainMetaStorage& Inventory()
     {
         return *Quorvane::Core::LevelServices::GetService<Quorvane::MetaStorages::IMainMetaStorage>();
     }
 
     engine::Ref<WorldResourceType> wood;
-    engine::Ref<Quorvane::Dialogs::DialogData> dialog;
     ResourceSpendZone* zone = nullptr;
 };
 
@@ -131,7 +114,7 @@ TEST_F(FakeSpendZoneTest, AfterItsStepTheHeroSpeaksAndASecondLaterItShowsThenIts
     ASSERT_EQ(Look(), "no ring, no panel");
 
     show.CompleteTarget();
-    EXPECT_EQ(HeroSaying(), dialog.Get()) << "at once";
+    EXPECT_EQ(Saying(Hero()), dialog.Get()) << "at once";
     t->StepSeconds(0.9);
     EXPECT_EQ(Look(), "no ring, no panel");
     t->StepSeconds(0.2);
@@ -150,7 +133,7 @@ TEST_F(FakeSpendZoneTest, WithoutADialogItOnlyShowsASecondLater)
     MakeFake(&show, nullptr);
     t->Step();
     show.CompleteTarget();
-    EXPECT_EQ(HeroSaying(), nullptr);
+    EXPECT_EQ(Saying(Hero()), nullptr);
     t->StepSeconds(0.9);
     EXPECT_FALSE(RingShown());
     t->StepSeconds(1.2);

@@ -11,10 +11,7 @@
 #include "game/level/Cutscenes/CharacterProviderPrefab.h"
 #include "game/level/Dialogs/Contracts/DialogData.h"
 #include "game/level/Progression/MainCity/PlayDialogAfterTargetCompleted.h"
-#include "game/ui/SpeechBubbles/Contracts/DialogPlayer.h"
-#include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
-#include "tests/game/core/support/HandStep.h"
-#include "tests/game/level/Progression/CharacterSteps/CharacterStepsFixture.h"
+#include "tests/game/level/Progression/MainCity/ScriptedPiecesFixture.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -30,14 +27,9 @@ using Quorvane::Level::Cutscenes::CharacterProviderBase;
 using Quorvane::Level::Cutscenes::CharacterProviderPrefab;
 using Quorvane::Level::Progression::MainCity::PlayDialogAfterTargetCompleted;
 
-class DialogAfterStepTest : public CharacterStepsTest
+class DialogAfterStepTest : public ScriptedPiecesTest
 {
 protected:
-    void Started() override
-    {
-        dialog = engine::AssetDatabase::Current().Load<Quorvane::Dialogs::DialogData>("dialogs/Sandbox/ZoneLine");
-    }
-
     PlayDialogAfterTargetCompleted& MakeDialog(HandStep& step, CharacterProviderBase& provider, bool join)
     {
         auto& made = Scene().CreateGameObject("DialogAfterStep").AddComponent<PlayDialogAfterTargetCompleted>();
@@ -63,26 +55,12 @@ protected:
         return *Quorvane::Core::LevelServices::GetService<Quorvane::Combat::PlayerSquad::PlayerSquadCreator>()
                     ->MainPlayerSquad();
     }
-    const Quorvane::Dialogs::DialogData* Saying(Character& character)
-    {
-        Quorvane::UI::SpeechBubbles::DialogPlayer* speaker = character.GetDialogPlayer();
-        Quorvane::UI::SpeechBubbles::SpeechBubble* bubble = speaker ? speaker->SpeechBubble() : nullptr;
-        return speaker && speaker->HasSpeechBubble() && bubble ? bubble->CurrentDialog() : nullptr;
-    }
-    HandStep& MakeHandStep(bool opened)
-    {
-        auto& step = Scene().CreateGameObject("Step").AddComponent<HandStep>();
-        step.opened = opened;
-        return step;
-    }
-
-    engine::Ref<Quorvane::Dialogs::DialogData> dialog;
 };
 
 TEST_F(DialogAfterStepTest, AfterTheStepTheProvidedSoldierSpeaksAndJoinsTheHerosSquadInItsFormation)
 {
     Start();
-    HandStep& step = MakeHandStep(false);
+    HandStep& step = MakeHandStep("Step", false);
     CharacterProviderPrefab& provider = MakeSoldierProvider();
     MakeDialog(step, provider, true);
     t->Step();
@@ -108,7 +86,7 @@ TEST_F(DialogAfterStepTest, AfterTheStepTheProvidedSoldierSpeaksAndJoinsTheHeros
 TEST_F(DialogAfterStepTest, WithoutJoiningHeOnlySpeaksAndAStepDoneAlreadyIsLeftAlone)
 {
     Start();
-    HandStep& step = MakeHandStep(false);
+    HandStep& step = MakeHandStep("Step", false);
     Character& soldier = MakeCharacter("Combat/SquadSoldier", Away + engine::Vector3{4.0f, 0.0f, 4.0f});
     MakeDialog(step, soldier, false);
     t->Step();
@@ -118,7 +96,7 @@ TEST_F(DialogAfterStepTest, WithoutJoiningHeOnlySpeaksAndAStepDoneAlreadyIsLeftA
     EXPECT_FALSE(HeroSquad().HasMember(*soldier.Combat()));
     EXPECT_EQ(HeroSquad().OnlySoldiersCount(), soldiersBefore);
 
-    HandStep& done = MakeHandStep(true);
+    HandStep& done = MakeHandStep("Step", true);
     Character& other = MakeCharacter("Combat/SquadSoldier", Away + engine::Vector3{-4.0f, 0.0f, 4.0f});
     MakeDialog(done, other, true);
     t->Step();
@@ -133,7 +111,7 @@ TEST_F(DialogAfterStepTest, AMissingStepProviderOrDialogIsAConfigurationErrorNam
     {
         SCOPED_TRACE(field);
         Start();
-        HandStep& step = MakeHandStep(false);
+        HandStep& step = MakeHandStep("Step", false);
         Character& soldier = MakeCharacter("Combat/SquadSoldier", Away + engine::Vector3{4.0f, 0.0f, 4.0f});
         PlayDialogAfterTargetCompleted& made = MakeDialog(step, soldier, false);
         if (std::string(field) == "_targetToComplete")
