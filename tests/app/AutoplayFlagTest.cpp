@@ -133,7 +133,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
-            "cutscene-dialog, main-city-wood, progression-road, progression-resume)\nusage: "
+            "cutscene-dialog, main-city-wood, progression-road, progression-resume, egg-view, egg-hatch)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -256,15 +256,17 @@ bool DoneAtOnce(const std::string& output, const std::string& autoplay, const st
 
 // The main city's road over an empty folder, as its mission panel and arrows guide a player: the elder asked for at
 // once with the arrows toward him, the Wood counted from his last word to 5, the quarry, its first Stone's work,
-// then the raid with the arrows toward its step; the resume over the same folder asks for the raid at once.
+// then the raid with the arrows toward its step, the egg's cut-scene growing it meanwhile; the resume over the same
+// folder asks for the raid at once.
 TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRaidAtOnce)
 {
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     ExpectStepsDoneInOrder(output, "main-city-road",
                            {"the-elder-asked-for", "arrows-at-the-elder", "talk-to-the-elder", "the-wood-asked-for",
                             "collect-the-start-pile", "the-wood-counted-up", "pay-the-zone", "apply",
-                            "the-quarry-work-asked-for", "worker-takes-the-quarry", "wait-for-the-stone",
-                            "the-raid-asked-for", "arrows-at-the-raid-step", "collect-the-stone"});
+                            "the-egg-grows-starts", "the-quarry-work-asked-for", "worker-takes-the-quarry",
+                            "wait-for-the-stone", "the-raid-asked-for", "arrows-at-the-raid-step", "the-egg-grows-ends",
+                            "collect-the-stone"});
     for (const char* step : {"the-elder-asked-for", "arrows-at-the-elder", "the-wood-asked-for", "the-wood-counted-up",
                              "the-quarry-work-asked-for", "the-raid-asked-for", "arrows-at-the-raid-step"})
         EXPECT_TRUE(DoneAtOnce(output, "main-city-road", step)) << step << " in\n" << output;
@@ -280,8 +282,8 @@ TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRa
 namespace
 {
 
-// A bool the game stored under the entry (a scope's "<scope>_BOOL_DATA"), or null.
-nlohmann::json StoredBool(const fs::path& data, const std::string& entry, const std::string& key)
+// A value the game stored under the entry (a scope's "<scope>_BOOL_DATA", "<scope>_INT_DATA", ...), or null.
+nlohmann::json Stored(const fs::path& data, const std::string& entry, const std::string& key)
 {
     engine::PrefsStore prefs(std::make_shared<engine::SqlitePrefsBackend>((data / "prefs.sqlite").string()));
     const nlohmann::json items = nlohmann::json::parse(prefs.GetString(entry, "{}"), nullptr, false);
@@ -308,11 +310,11 @@ TEST_F(AutoplayRunTest, TheProgressionRoadThenItsResumePlayBothGroupsAndFinishTh
     EXPECT_EQ(output.find("Finished Scene: "), std::string::npos) << output;
     const fs::path data = dir / "data";
     for (const char* step : {"sbxpr_wood", "sbxpr_zone", "sbxpr_wait", "sbxpr_crate"})
-        EXPECT_EQ(StoredBool(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), true) << step;
+        EXPECT_EQ(Stored(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), true) << step;
     // The bandit's and the chest's steps never keep a done flag: their group writes false.
     for (const char* step : {"sbxpr_bandit", "sbxpr_chest"})
-        EXPECT_EQ(StoredBool(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), false) << step;
-    EXPECT_EQ(StoredBool(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), nullptr);
+        EXPECT_EQ(Stored(data, "SBXPR_BOOL_DATA", std::string(step) + "_opened"), false) << step;
+    EXPECT_EQ(Stored(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), nullptr);
 
     ASSERT_EQ(Run({"--scene", "ProgressionSandbox", "--autoplay", "progression-resume"}), 0) << output;
     ExpectStepsDoneInOrder(output, "progression-resume",
@@ -324,7 +326,32 @@ TEST_F(AutoplayRunTest, TheProgressionRoadThenItsResumePlayBothGroupsAndFinishTh
     EXPECT_TRUE(DoneAtOnce(output, "progression-resume", "the-bandit-step-current-again")) << output;
     EXPECT_NE(output.find("Finished Scene: ProgressionSandbox"), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
-    EXPECT_EQ(StoredBool(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), true);
+    EXPECT_EQ(Stored(data, "GLOBAL_BOOL_DATA", "SBXPR_completed"), true);
+}
+
+// The dragon egg over one folder as a player meets it: half grown after the city's road, where the view walks up to
+// its widget; whole once the map's raid road has won the camp and come back; then hatched into a red dragon that
+// follows the hero, the hatching and the look kept.
+TEST_F(AutoplayRunTest, TheEggGrowsOnTheCityAndRaidRoadsAndHatchesARedDragon)
+{
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "egg-view"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "egg-view", {"the-egg-half-grown", "walk-up-to-the-egg", "look-at-the-egg"});
+    EXPECT_TRUE(DoneAtOnce(output, "egg-view", "the-egg-half-grown")) << output;
+
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-raid-road"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "map-raid-road",
+                           {"the-raid-step-is-done", "the-egg-grows-whole-starts", "the-egg-grows-whole-ends"});
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "egg-hatch"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "egg-hatch",
+                           {"the-timer-runs", "complete-the-timer", "into-the-hatching-point", "grow-dragon",
+                            "pick-the-red-look", "apply", "the-hero-is-free", "walk-off-with-the-dragon",
+                            "the-dragon-follows"});
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(Stored(dir / "data", "GLOBAL_BOOL_DATA", "egg_raised"), true);
+    EXPECT_EQ(Stored(dir / "data", "GLOBAL_INT_DATA", "gradon_visual"), 1) << "red";
 }
 
 } // namespace

@@ -22,7 +22,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/boot/GameTypes.h"
 #include "game/core/SaveLoad/Contracts/ISaveLoadSystem.h"
+#include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
+#include "game/tools/Autoplay/AutoplayDirector.h"
+#include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -123,6 +127,31 @@ protected:
     }
     // After each start's scene load.
     virtual void Started() {}
+
+    // Starts the game, plays the road to its end and closes the game, as a run of the app with --autoplay does.
+    void PlayRoad(const char* road, double clockOn = 0.0)
+    {
+        SCOPED_TRACE(road);
+        Start(clockOn);
+        const auto registry = Quorvane::Tools::Autoplay::AutoplayRegistry::WithGameAutoplays();
+        const auto& director = registry.Start(t->GetEngine(), road);
+        // Four minutes of game time: the roads' own time-outs end them long before.
+        for (int frame = 0; frame < 240 * 60 && !(*t)->QuitRequested(); ++frame)
+            t->Step();
+        ASSERT_EQ(director.ExitStatus(), Quorvane::Tools::Autoplay::AutoplayDirector::Succeeded) << t->DumpLogs();
+        (*t)->NotifyQuit();
+        Stop();
+    }
+
+    // The game's save, every 10 s, builds its texts: it is put off past the frames a test counts.
+    void PutOffTheSave()
+    {
+        auto* saves = dynamic_cast<Quorvane::Core::SaveLoad::DefaultSaveLoadSystem*>(
+            Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>());
+        ASSERT_NE(saves, nullptr);
+        saves->ForceSave();
+        SetField(*saves, "_delayBetweenSaves", 600.0f);
+    }
 
     void Seed(const std::string& entry, const std::string& json) { store->Commit({{entry, json}}, false); }
 

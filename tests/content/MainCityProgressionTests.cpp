@@ -9,11 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
-#include "tests/game/core/support/Fields.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,15 +34,6 @@ protected:
         engine::Transform* line = canvas ? canvas->GetTransform().Find("MissionPanel/Line") : nullptr;
         const auto* text = line ? line->GetGameObject().GetComponent<engine::Text>() : nullptr;
         return text && line->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
-    }
-
-    void PutOffTheSave()
-    {
-        auto* saves = dynamic_cast<Quorvane::Core::SaveLoad::DefaultSaveLoadSystem*>(
-            Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>());
-        ASSERT_NE(saves, nullptr);
-        saves->ForceSave();
-        QuorvaneTests::SetField(*saves, "_delayBetweenSaves", 600.0f);
     }
 
     const AutoplayRegistry registry = AutoplayRegistry::WithGameAutoplays();

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/CutsceneAutoplays.h"
+#include "game/tools/Autoplay/DragonAutoplays.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/tools/Autoplay/ProgressionAutoplays.h"
@@ -37,6 +38,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     TutorialAutoplays::AddTo(registry);
     CutsceneAutoplays::AddTo(registry);
     ProgressionAutoplays::AddTo(registry);
+    DragonAutoplays::AddTo(registry);
     return registry;
 }
 

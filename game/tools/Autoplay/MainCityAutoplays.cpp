@@ -18,6 +18,7 @@
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
+#include "game/tools/Autoplay/DragonAutoplays.h"
 #include "game/tools/Autoplay/GuidanceWatch.h"
 
 #include <memory>
@@ -133,6 +134,8 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
     lines.emplace_back(BuildMission);
     std::vector<std::string> toTheRaid = lines;
     toTheRaid.insert(toTheRaid.end(), {QuarryWorkMission, RaidMission});
+    // The quarry is the first of the egg's two steps: it grows halfway while the road waits for the Stone.
+    DragonAutoplays::EggGrowth egg = DragonAutoplays::MeetTheEggGrowing(input, "the-egg-grows", 0.5f, true);
     std::vector<AutoplayStep> rest{
         AutoplaySteps::WalkTo(input, "collect-the-start-pile", AutoplaySteps::PositionOf(input, StartPileZone), 20.0f,
                               InventoryHolds(input, "economy/Wood", StartWood)),
@@ -146,6 +149,7 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
         AutoplaySteps::WaitFor("preview-the-card", 0.5f),
         AutoplaySteps::Press(
             input, "apply", ApplyButton, [&input] { return QuarryOpened(input); }, 5.0f),
+        std::move(egg.begins),
         guide->ExpectLines("the-quarry-work-asked-for",
                            std::vector<std::string>(toTheRaid.begin(), toTheRaid.end() - 1), 1.0f),
         AutoplaySteps::WaitUntil(
@@ -154,6 +158,7 @@ std::vector<AutoplayStep> Road(AutoplayInput& input)
             "wait-for-the-stone", [&input] { return StoneLaid(input); }, 30.0f),
         guide->ExpectLines("the-raid-asked-for", toTheRaid, 1.0f),
         AutoplaySteps::WaitUntil("arrows-at-the-raid-step", ArrowsAtStep(input, RaidCampStep), 1.0f),
+        std::move(egg.ends),
         AutoplaySteps::WalkTo(input, "collect-the-stone", AutoplaySteps::PositionOf(input, QuarryCollectZone), 20.0f,
                               InventoryHolds(input, "economy/Stone", 1, true)),
         // The stone's flight into the inventory ends before the game quits and saves.

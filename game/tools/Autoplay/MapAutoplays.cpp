@@ -38,6 +38,7 @@
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
 #include "game/tools/Autoplay/AutoplaySteps.h"
+#include "game/tools/Autoplay/DragonAutoplays.h"
 #include "game/tools/Autoplay/RaidAutoplays.h"
 #include "game/ui/CharacterUI/Contracts/OpenGlobalMapButton.h"
 #include "game/ui/Map/Contracts/GlobalMapUI.h"
@@ -436,6 +437,10 @@ std::vector<AutoplayStep> RaidRoad(AutoplayInput& input)
 
     steps.push_back(AutoplaySteps::WaitUntil(
         "the-raid-step-is-done", [state] { return state->RaidStepDone(); }, 5.0f));
+    // The raid is the last of the egg's steps: it grows whole.
+    DragonAutoplays::EggGrowth egg = DragonAutoplays::MeetTheEggGrowing(input, "the-egg-grows-whole", 1.0f, false);
+    steps.push_back(std::move(egg.begins));
+    steps.push_back(std::move(egg.ends));
     return steps;
 }
 
