@@ -26,6 +26,7 @@ public:
 
     bool IsShown() const { return _isShown; }
     float ProgressAmount() const { return _progress; }
+    const engine::Image* FillImage() const { return _fillImage.Get(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
