@@ -35,9 +35,24 @@ void DragonReadyToOpenAnimation::Initialize()
     if (!egg || !egg->IsInitialized() || !dragon || dragon->EggRaised() || !egg->EggTimer().IsTimerFinished())
         return;
     egg->EggUI().SetOpenMessageActive(true);
-    engine::Ref<DragonEgg> shownEgg(*egg);
+    if (GetGameObject().ActiveInHierarchy())
+        WaitAndShowEgg();
+    else
+        _showPending = true;
+}
+
+void DragonReadyToOpenAnimation::Start()
+{
+    if (!_showPending)
+        return;
+    _showPending = false;
+    WaitAndShowEgg();
+}
+
+void DragonReadyToOpenAnimation::WaitAndShowEgg()
+{
     CoroutineTemplate::WaitAndDoCoroutine(*this, _delayBeforeShowEgg,
-                                          [shownEgg, extra = _additionalCameraShowTime]
+                                          [shownEgg = _dragonEgg, extra = _additionalCameraShowTime]
                                           {
                                               if (DragonEgg* ready = shownEgg.Get())
                                                   ready->PlayCutScene(extra);

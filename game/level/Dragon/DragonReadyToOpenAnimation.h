@@ -32,7 +32,12 @@ public:
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
+protected:
+    void Start() override;
+
 private:
+    void WaitAndShowEgg();
+
     // [Units: s] [Limit: >= 0]
     float _delayBeforeShowEgg = 4.0f;
     // [Units: s] [Limit: >= 0]
@@ -41,6 +46,9 @@ private:
     engine::Ref<DragonEgg> _dragonEgg;
     engine::Ref<CameraStuff::ICameraTargetHighlighter> _targetHighlighter;
     bool _initialized = false;
+    // Initialised while its object still sleeps (a scene's later roots during its start steps): the wait begins
+    // when it wakes.
+    bool _showPending = false;
 };
 
 } // namespace Quorvane::Environment::MainCity

@@ -32,8 +32,10 @@ protected:
         clock = clockOn;
     }
 
-    // The egg (no step listed) with its ready-to-hatch showing, the dragon never hatched.
-    void MakeEggWithReadyShowing()
+    // The egg (no step listed) with its ready-to-hatch showing, the dragon never hatched. `asleep`: the showing's
+    // object is still inactive when it is initialised, as a scene's later roots are during its start steps, and
+    // wakes at once after.
+    void MakeEggWithReadyShowing(bool asleep = false)
     {
         auto& dragon = Scene().CreateGameObject("Dragon").AddComponent<Quorvane::Dragon::GlobalPlayerDragon>();
         auto& highlighter = Scene().CreateGameObject("Highlighter").AddComponent<JournalHighlighter>();
@@ -41,7 +43,11 @@ protected:
         auto& ready = Scene().CreateGameObject("Ready").AddComponent<DragonReadyToOpenAnimation>();
         MakeEgg(0, 0);
         ready.Construct(dragon, highlighter, *egg);
+        if (asleep)
+            ready.GetGameObject().SetActive(false);
         ready.Initialize();
+        if (asleep)
+            ready.GetGameObject().SetActive(true);
     }
 
     double clock = 0.0;
@@ -130,12 +136,16 @@ TEST_F(EggTimerTest, CompletingTheTimerRunsOutWhatIsLeftAtOnce)
     EXPECT_EQ(finished, 1) << "once";
 }
 
-TEST_F(EggTimerTest, AVisitAfterTheTimerRanOutShowsTheMessageAndTheEggFourSecondsLater)
+class EggReadyShowingTest : public EggTimerTest, public testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(EggReadyShowingTest, AVisitAfterTheTimerRanOutShowsTheMessageAndTheEggFourSecondsLater)
 {
     CityScope().SaveInt("egg_passed_time", 86000);
     CityScope().SaveLong("egg_last_saving_time", engine::Clock::UtcNowTicks());
     ComeBackAfter(399.0);
-    MakeEggWithReadyShowing();
+    MakeEggWithReadyShowing(GetParam());
     EXPECT_TRUE(Timer().IsTimerFinished()) << "86000 + 399 = 86399";
     EXPECT_TRUE(Widget().OpenMessageActive());
     Seconds(3.9);
@@ -147,6 +157,9 @@ TEST_F(EggTimerTest, AVisitAfterTheTimerRanOutShowsTheMessageAndTheEggFourSecond
     Seconds(0.2);
     EXPECT_EQ(journal, (EggJournal{"follow CameraLookTarget", "follow the hero"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(ShowingObject, EggReadyShowingTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Asleep" : "Awake"; });
 
 TEST_F(EggTimerTest, ATimerRunningOutDuringTheVisitShowsNoMessage)
 {
