@@ -7,6 +7,7 @@
 #include "game/level/Arrows/ArrowsToLevelProgression.h"
 #include "game/level/Arrows/PointingArrow.h"
 #include "game/level/Arrows/RedirectArrowsToRaid.h"
+#include "game/level/Cutscenes/BridgeFlyingPartsAnimation.h"
 #include "game/level/Cutscenes/CapturedCityCutscene.h"
 #include "game/level/Cutscenes/CharacterCutsceneActions.h"
 #include "game/level/Cutscenes/CharacterProviderCraftBenchWorker.h"
@@ -212,6 +213,7 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Cutscenes::PlayerFlyingCutscene>("PlayerFlyingCutscene");
     registry.Register<Cutscenes::CapturedCityCutscene>("CapturedCityCutscene");
     registry.Register<Cutscenes::IntroEnd>("IntroEnd");
+    registry.Register<Cutscenes::BridgeFlyingPartsAnimation>("BridgeFlyingPartsAnimation");
     registry.Register<Cutscenes::MainCityIntroCutScene>("MainCityIntroCutScene");
     registry.RegisterAsset<Cutscenes::TimelineCutscene>("TimelineCutscene");
     registry.Register<Arrows::RedirectArrowsToRaid>("RedirectArrowsToRaid");

@@ -8,6 +8,7 @@
 #include "game/level/Cutscenes/IntroEnd.h"
 #include "game/level/Cutscenes/PlayerFlyingCutscene.h"
 #include "game/level/Tutorial/JoystickTutorial.h"
+#include "tests/game/boot/IntroPieces.h"
 #include "tests/game/boot/SceneStepsFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ using QuorvaneTests::StepProbe;
 namespace
 {
 
-// The intro scene: a fighting scene with the intro's step and cut-scenes; `missing` drops one of the step's fields.
+// The intro scene: a fighting scene with the intro's step and its whole cut-scenes; `missing` drops one of the
+// step's fields.
 class IntroBootstrapTest : public QuorvaneTests::SceneStepsFixture
 {
 protected:
@@ -55,12 +57,8 @@ protected:
 )" + QuorvaneTests::CombatObjects() +
                         R"(  {"name": "Intro", "components": [
     {"type": "IntroBootstrap", "id": "introBootstrap", "fields": {)" +
-                        fields + R"(}},
-    {"type": "DragonHitBridgeCutscene", "id": "bridge"},
-    {"type": "PlayerFlyingCutscene", "id": "flying"},
-    {"type": "CapturedCityCutscene", "id": "capturedCity"},
-    {"type": "IntroEnd", "id": "introEnd"}]},
-)";
+                        fields + R"(}},)" + QuorvaneTests::IntroPieceComponents() + R"(]},
+)" + QuorvaneTests::IntroPieceObjects();
         StartWithSteps(steps);
     }
 };
