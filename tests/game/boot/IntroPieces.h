@@ -14,6 +14,9 @@ struct IntroPieces
     std::string flyingFields;
     std::string capturedCityFields;
     std::string introEndFields;
+    // The removal box's transform and further fields of its collider.
+    std::string removalZoneTransform = R"({"position": [20, 0, 20]})";
+    std::string removalZoneFields;
     std::string objects;
 };
 
@@ -55,8 +58,10 @@ inline std::string IntroPieceObjects(const IntroPieces& p = {})
     return R"(  {"name": "BridgeTrigger", "layer": "CharacterTrigger", "transform": {"position": [20, 0, 0]}, "components": [
     {"type": "BoxCollider", "fields": {"_isTrigger": true, "_size": [2, 2, 2], "_center": [0, 1, 0]}},
     {"type": "PlayerTrigger", "id": "bridgeTrigger"}]},
-  {"name": "RemovalZone", "transform": {"position": [20, 0, 20]}, "components": [
-    {"type": "BoxCollider", "id": "removalZone", "fields": {"_isTrigger": true, "_size": [6, 2, 6]}}]},
+  {"name": "RemovalZone", "transform": )" +
+           p.removalZoneTransform + R"(, "components": [
+    {"type": "BoxCollider", "id": "removalZone", "fields": {)" +
+           WithExtra(R"("_isTrigger": true, "_size": [6, 2, 6])", p.removalZoneFields) + R"(}}]},
   {"name": "WholeBridge", "id": "wholeBridge"},
   {"name": "BrokenBridge", "id": "brokenBridge"},
   {"name": "FlyingParts", "transform": {"position": [0, 0, 30]}, "components": [
