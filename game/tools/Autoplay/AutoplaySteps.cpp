@@ -5,6 +5,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vec.h"
+#include "game/characters/Characters/Contracts/Character.h"
+#include "game/characters/Player/Contracts/Player.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Screens/Contracts/VisualSelectionUI.h"
@@ -83,6 +86,47 @@ AutoplayStep AutoplaySteps::WalkTo(AutoplayInput& input, std::string name, Point
         step.Done = std::move(done);
     else
         step.Done = [&input, point] { return input.HeroDistanceTo(point()) <= ArrivalRadius; };
+    step.End = [&input] { input.ReleaseJoystick(); };
+    return step;
+}
+
+namespace
+{
+// How near a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
+constexpr float StrikeDistance = 1.3f;
+// How far off the hero's facing a foe may stand to be struck. [Units: degrees]
+constexpr float FacingAngle = 30.0f;
+} // namespace
+
+// The hero strikes only at what stands in front of him, so a foe that has stepped round him gets the stick pushed
+// toward him until the hero has turned; walking to a spot beside the foe instead left him standing there with his
+// back to it.
+AutoplayStep AutoplaySteps::Fight(AutoplayInput& input, std::string name, FoeSource foe, float timeOut, Condition done)
+{
+    AutoplayStep step;
+    step.Name = std::move(name);
+    step.TimeOut = timeOut;
+    step.Act = [&input, foe = std::move(foe)]
+    {
+        const Characters::Character* target = foe();
+        const Characters::Player* hero = input.Hero();
+        if (!target || !hero)
+        {
+            input.ReleaseJoystick();
+            return;
+        }
+        const engine::Vector3 at = target->Position();
+        engine::Vector3 toFoe = at - hero->Position();
+        engine::Vector3 facing = hero->Forward();
+        toFoe.y = 0.0f;
+        facing.y = 0.0f;
+        const bool facesHim = engine::Vec::Angle(facing, toFoe) <= FacingAngle;
+        if (input.HeroDistanceTo(at) > StrikeDistance || !facesHim)
+            input.SteerHeroToward(at);
+        else
+            input.ReleaseJoystick();
+    };
+    step.Done = std::move(done);
     step.End = [&input] { input.ReleaseJoystick(); };
     return step;
 }

@@ -11,6 +11,11 @@ namespace engine
 class Button;
 }
 
+namespace Quorvane::Characters
+{
+class Character;
+}
+
 namespace Quorvane::Tools::Autoplay
 {
 
@@ -24,6 +29,8 @@ public:
     using PointSource = std::function<engine::Vector3()>;
     // The button to press, looked up each time; null while there is none.
     using ButtonSource = std::function<const engine::Button*()>;
+    // The foe to fight, looked up each time; null while there is none.
+    using FoeSource = std::function<const Characters::Character*()>;
 
     // How close the hero must come to a point to stand at it. [Units: wu]
     static constexpr float ArrivalRadius = 0.35f;
@@ -42,6 +49,9 @@ public:
     // when `done` holds, or, without one, once he stands there.
     static AutoplayStep WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,
                                Condition done = {});
+    // Fights the foe (read again each frame) as a player does: walks at him until he stands within striking
+    // distance, facing him, then lets go of the stick; done when `done` holds.
+    static AutoplayStep Fight(AutoplayInput& input, std::string name, FoeSource foe, float timeOut, Condition done);
     // Presses the UI element at a path of object names at its rectangle's centre, once it is there and active;
     // presses again each second while `done` does not hold.
     static AutoplayStep Press(AutoplayInput& input, std::string name, std::string path, Condition done, float timeOut);

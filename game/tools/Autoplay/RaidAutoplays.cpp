@@ -2,10 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Vec.h"
 #include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
-#include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/Chest/Chest.h"
 #include "game/combat/Raid/BossFight.h"
 #include "game/combat/Raid/RaidGates.h"
@@ -39,10 +37,6 @@ constexpr const char* ClaimButton = "MainCanvas/RaidFinal/Screen/Claim";
 // Where the hero walks through the gates and into the arena, past its start trigger.
 constexpr engine::Vector3 BeyondTheGates{0.0f, 0.0f, 16.0f};
 constexpr engine::Vector3 IntoTheArena{0.0f, 0.0f, 30.0f};
-// How near a foe the hero stops, so that he stands and strikes instead of pushing into him. [Units: wu]
-constexpr float StrikeDistance = 1.3f;
-// How far off the hero's facing a foe may stand to be struck. [Units: degrees]
-constexpr float FacingAngle = 30.0f;
 // How far to the side of the fallen boss the hero goes round him. [Units: wu]
 constexpr float SideStep = 2.2f;
 // How far beside a chest's centre the hero stands to open it, within its trigger. [Units: wu]
@@ -78,7 +72,7 @@ const Characters::Character* LivingExtraEnemy(AutoplayInput& input)
     return nullptr;
 }
 
-using FoeSource = std::function<const Characters::Character*()>;
+using FoeSource = AutoplaySteps::FoeSource;
 
 // The first of the foes still alive; null when all have fallen.
 FoeSource FirstAlive(AutoplayInput& input, std::vector<const char*> foes)
@@ -90,40 +84,6 @@ FoeSource FirstAlive(AutoplayInput& input, std::vector<const char*> foes)
                 return input.FindComponent<Characters::Character>(foe);
         return nullptr;
     };
-}
-
-// Fights the foe (read again each frame) as a player does: walks at him until he stands within striking
-// distance, facing him, then lets go of the stick. The hero strikes only at what stands in front of him, so a foe
-// that has stepped round him gets the stick pushed toward him until the hero has turned; walking to a spot beside
-// the foe instead left him standing there with his back to it.
-AutoplayStep Fight(AutoplayInput& input, std::string name, FoeSource foe, float timeOut, AutoplaySteps::Condition done)
-{
-    AutoplayStep step;
-    step.Name = std::move(name);
-    step.TimeOut = timeOut;
-    step.Act = [&input, foe = std::move(foe)]
-    {
-        const Characters::Character* target = foe();
-        const Characters::Player* hero = input.Hero();
-        if (!target || !hero)
-        {
-            input.ReleaseJoystick();
-            return;
-        }
-        const engine::Vector3 at = target->Position();
-        engine::Vector3 toFoe = at - hero->Position();
-        engine::Vector3 facing = hero->Forward();
-        toFoe.y = 0.0f;
-        facing.y = 0.0f;
-        const bool facesHim = engine::Vec::Angle(facing, toFoe) <= FacingAngle;
-        if (input.HeroDistanceTo(at) > StrikeDistance || !facesHim)
-            input.SteerHeroToward(at);
-        else
-            input.ReleaseJoystick();
-    };
-    step.Done = std::move(done);
-    step.End = [&input] { input.ReleaseJoystick(); };
-    return step;
 }
 
 // Beside where the boss fell, `ahead` metres on toward his chest: his body's blocker stands in the straight way.
@@ -188,21 +148,21 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
     return {
         // The raid scene loads once the hero's raid has reached its target (15 s from the city).
         AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
-        Fight(input, "fight-the-guards", FirstAlive(input, {Guards[0], Guards[1]}), 60.0f,
-              [&input] { return GuardsDead(input); }),
+        AutoplaySteps::Fight(input, "fight-the-guards", FirstAlive(input, {Guards[0], Guards[1]}), 60.0f,
+                             [&input] { return GuardsDead(input); }),
         AutoplaySteps::WaitUntil(
             "gates-open", [&input] { return GatesOpen(input); }, 5.0f),
         AutoplaySteps::WalkTo(input, "through-the-gates", At(BeyondTheGates), 15.0f),
         // None on the first play; on a replay they would keep the camp's chest from opening.
-        Fight(
+        AutoplaySteps::Fight(
             input, "fight-the-extra-enemies", [&input] { return LivingExtraEnemy(input); }, 90.0f,
             [&input] { return LivingExtraEnemy(input) == nullptr; }),
         AutoplaySteps::WalkTo(input, "open-the-camp-chest", AutoplaySteps::PositionOf(input, CampChest), 15.0f,
                               [&input] { return ChestOpened(input, CampChest); }),
         AutoplaySteps::WalkTo(input, "into-the-arena", At(IntoTheArena), 20.0f,
                               [&input] { return FightStarted(input); }),
-        Fight(input, "fight-the-boss", FirstAlive(input, {Boss}), 90.0f,
-              [&input] { return FightStarted(input) && !Alive(input, Boss); }),
+        AutoplaySteps::Fight(input, "fight-the-boss", FirstAlive(input, {Boss}), 90.0f,
+                             [&input] { return FightStarted(input) && !Alive(input, Boss); }),
         AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 15.0f),
         AutoplaySteps::WalkTo(input, "past-the-fallen-boss", BesideTheFallenBoss(input, 2.5f), 10.0f),
         AutoplaySteps::WalkTo(input, "open-the-reward-chest", BesideTheChest(input, RewardChest), 20.0f,

@@ -82,6 +82,8 @@ void Door::Reflect(engine::FieldVisitor& visitor)
     visitor("_customOpenSound", _customOpenSound);
     visitor("_customCloseSound", _customCloseSound);
     visitor("_subDoors", _subDoors);
+    // A door may be authored standing open (its leaves in the opened pose), so that its first request closes it.
+    visitor("_opened", _opened);
     visitor("_canOpenClose", _canOpenClose);
 }
 

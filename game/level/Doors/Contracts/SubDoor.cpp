@@ -21,6 +21,9 @@ void SubDoor::Initialize()
         return;
     _initialized = true;
     _moveState.SetTransformTarget(&GetTransform());
+    // At rest the leaf holds the pose it was authored in: one authored open swings shut on its first close.
+    _moveState.SetTargetRotation(GetTransform().LocalEulerAngles());
+    _moveState.SetTargetLocalPosition(GetTransform().LocalPosition());
     _moveState.SetUpdateRotation(true);
     _moveState.SetRotationCurve(_animationCurve);
     _moveState.SetAnimationTimeRange(engine::Vector2{_animationTime, _animationTime});

@@ -59,6 +59,19 @@ TEST_F(DoorsTest, ASecondOpenOrASecondCloseChangesNothingAndPlaysNothing)
     EXPECT_EQ(sounds->played.size(), 2u) << "closing a closed door is silent";
 }
 
+TEST_F(DoorsTest, ADoorAuthoredOpenClosesOnItsFirstRequest)
+{
+    Door& door = MakeDoor(1, true, true);
+    door.Open(Door::OpenDirection::Normal);
+    EXPECT_TRUE(sounds->played.empty()) << "already open";
+    door.Close();
+    EXPECT_FALSE(door.Opened());
+    ASSERT_EQ(sounds->played.size(), 1u);
+    EXPECT_EQ(sounds->played[0], customClose.get());
+    engine.StepSeconds(0.6);
+    EXPECT_NEAR(Yaw(Leaf(door)), 0.0f, Near) << "closed pose";
+}
+
 TEST_F(DoorsTest, WithoutItsOwnSoundsTheDoorPlaysTheGameDefaults)
 {
     Door& door = MakeDoor();

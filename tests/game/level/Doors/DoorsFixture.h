@@ -88,8 +88,8 @@ protected:
         return leaf;
     }
 
-    // A door of `leaves` leaves, initialised as at creation.
-    Door& MakeDoor(int leaves = 1, bool customSounds = false)
+    // A door of `leaves` leaves, initialised as at creation; `authoredOpen` stands it open, its leaves swung out.
+    Door& MakeDoor(int leaves = 1, bool customSounds = false, bool authoredOpen = false)
     {
         engine::GameObject& object = Scene().CreateGameObject("Door");
         auto& door = object.AddComponent<Door>();
@@ -101,6 +101,12 @@ protected:
         {
             SetField(door, "_customOpenSound", engine::Ref(*customOpen));
             SetField(door, "_customCloseSound", engine::Ref(*customClose));
+        }
+        if (authoredOpen)
+        {
+            SetField(door, "_opened", true);
+            for (const engine::Ref<SubDoor>& leaf : subDoors)
+                leaf->GetTransform().SetLocalEulerAngles(engine::Vector3{0.0f, 90.0f, 0.0f});
         }
         door.Initialize();
         return door;
