@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/characters/Player/Contracts/Player.h"
@@ -165,4 +166,29 @@ TEST_F(IntroBridgeTest, TheImpactTakesAwayTheCharactersOnTheBridgeButTheHero)
         EXPECT_TRUE(Hero().GetGameObject().ActiveSelf());
         t->Scenes().UnloadAll();
     }
+}
+
+// The hero's entry sends the dragon of the flying-dragon prefab at the bridge: "Hit" on its flight, "FlyIdle" on
+// its body, whose animator then skips writing its pose while off screen.
+TEST_F(IntroBridgeTest, TheHeroEntrySendsTheDragonIn)
+{
+    IntroPieces pieces;
+    pieces.objects = R"(  {"name": "Dragon", "prefab": {"prefab": "Level/FlyingDragon"}},
+)";
+    StartIntro(pieces);
+    auto& flight = *Object("Dragon").GetComponent<engine::Animator>();
+    auto& body = *Object("Dragon/Flight/Body").GetComponent<engine::Animator>();
+    // A scene names objects of its own file only: the test hands the prefab's animators over.
+    QuorvaneTests::SetField(Bridge(), "_dragonFlyAnimator", engine::Ref<engine::Animator>(flight));
+    QuorvaneTests::SetField(Bridge(), "_dragonAnimator", engine::Ref<engine::Animator>(body));
+    t.Step();
+    EXPECT_TRUE(flight.GetCurrentAnimatorStateInfo(0).IsName("Circle"));
+    EXPECT_TRUE(body.GetCurrentAnimatorStateInfo(0).IsName("Fly"));
+
+    EnterBridgeTrigger();
+    t.StepSeconds(0.5);
+    EXPECT_TRUE(flight.GetCurrentAnimatorStateInfo(0).IsName("Hit"));
+    EXPECT_TRUE(body.GetCurrentAnimatorStateInfo(0).IsName("FlyIdle"));
+    EXPECT_EQ(body.CullingMode(), engine::AnimatorCullingMode::CullUpdateTransforms);
+    EXPECT_EQ(t.CountLogs(engine::LogLevel::Error), 0) << t.DumpLogs();
 }
