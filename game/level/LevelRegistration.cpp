@@ -63,6 +63,13 @@
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
 #include "game/level/Interactions/SequenceInteraction.h"
+#include "game/level/Intro/CalmCityCutscene.h"
+#include "game/level/Intro/CartCharacterCutscene.h"
+#include "game/level/Intro/FakeIntroTarget.h"
+#include "game/level/Intro/IntrudersCutscene.h"
+#include "game/level/Intro/RandomDialogsPlayer.h"
+#include "game/level/Intro/RedirectPlayerZone.h"
+#include "game/level/Intro/WalkingCharacterCutscene.h"
 #include "game/level/Missions/CountingMissionData.h"
 #include "game/level/Progression/Actions/PlayCharacterAnimationProgressionAction.h"
 #include "game/level/Progression/Actions/PlayDialogProgressionAction.h"
@@ -276,6 +283,15 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Progression::MainCity::FakeSpendZone>("FakeSpendZone");
     registry.Register<Progression::MainCity::PlayDialogAfterTargetCompleted>("PlayDialogAfterTargetCompleted");
     registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
+
+    // The intro's calm city: its villagers, chatter, fake target and invisible walls
+    registry.Register<Intro::CalmCityCutscene>("CalmCityCutscene");
+    registry.Register<Intro::IntrudersCutscene>("IntrudersCutscene");
+    registry.Register<Intro::WalkingCharacterCutscene>("WalkingCharacterCutscene");
+    registry.Register<Intro::CartCharacterCutscene>("CartCharacterCutscene");
+    registry.Register<Intro::RandomDialogsPlayer>("RandomDialogsPlayer");
+    registry.Register<Intro::FakeIntroTarget>("FakeIntroTarget");
+    registry.Register<Intro::RedirectPlayerZone>("RedirectPlayerZone");
 }
 
 } // namespace Quorvane::Level
