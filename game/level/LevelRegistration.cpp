@@ -63,13 +63,24 @@
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
 #include "game/level/Interactions/SequenceInteraction.h"
+#include "game/level/Intro/ActivatorAI.h"
+#include "game/level/Intro/AddSoldierToSquadAfterEnemySquadDied.h"
+#include "game/level/Intro/ArmyRandomSprites.h"
+#include "game/level/Intro/BlockGatesCutscene.h"
+#include "game/level/Intro/BridgeCutscene.h"
 #include "game/level/Intro/CalmCityCutscene.h"
 #include "game/level/Intro/CartCharacterCutscene.h"
+#include "game/level/Intro/CatapultsCutscene.h"
+#include "game/level/Intro/CloseGatesTrigger.h"
+#include "game/level/Intro/FakeIntroRedirectArrowsToEnemy.h"
 #include "game/level/Intro/FakeIntroTarget.h"
 #include "game/level/Intro/IntrudersCutscene.h"
+#include "game/level/Intro/MovingAnimation.h"
 #include "game/level/Intro/RandomDialogsPlayer.h"
 #include "game/level/Intro/RedirectPlayerZone.h"
+#include "game/level/Intro/SkyDragonCutscene.h"
 #include "game/level/Intro/WalkingCharacterCutscene.h"
+#include "game/level/Intro/WeatherChangeTrigger.h"
 #include "game/level/Missions/CountingMissionData.h"
 #include "game/level/Progression/Actions/PlayCharacterAnimationProgressionAction.h"
 #include "game/level/Progression/Actions/PlayDialogProgressionAction.h"
@@ -260,6 +271,22 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Environment::Doors::DoorAutoOpening>("DoorAutoOpening");
     registry.Register<Environment::Doors::SubDoor>("SubDoor");
     registry.Register<Environment::Doors::DoorBlocker>("DoorBlocker");
+
+    // The intro's gates, squads and bridge battle
+    {
+        using namespace Quorvane::Level::Intro;
+        registry.Register<MovingAnimation>("MovingAnimation");
+        registry.Register<ArmyRandomSprites>("ArmyRandomSprites");
+        registry.Register<FakeIntroRedirectArrowsToEnemy>("FakeIntroRedirectArrowsToEnemy");
+        registry.Register<ActivatorAI>("ActivatorAI");
+        registry.Register<AddSoldierToSquadAfterEnemySquadDied>("AddSoldierToSquadAfterEnemySquadDied");
+        registry.Register<CloseGatesTrigger>("CloseGatesTrigger");
+        registry.Register<BlockGatesCutscene>("BlockGatesCutscene");
+        registry.Register<SkyDragonCutscene>("SkyDragonCutscene");
+        registry.Register<WeatherChangeTrigger>("WeatherChangeTrigger");
+        registry.Register<BridgeCutscene>("BridgeCutscene");
+        registry.Register<CatapultsCutscene>("CatapultsCutscene");
+    }
 
     // Interactions
     registry.Register<Interactions::SequenceInteraction>("SequenceInteraction");

@@ -93,6 +93,16 @@ bool CombatSquad::HasMember(const CharacterCombat& characterCombat) const
     return _leader.Get() == &characterCombat;
 }
 
+CharacterCombat* CombatSquad::LeaderOrFirstSoldier() const
+{
+    if (CharacterCombat* leader = _leader.Get())
+        return leader;
+    if (_soldiers.empty())
+        return nullptr;
+    const CombatAI* first = _soldiers.front().Get();
+    return first ? first->CharacterMeleeCombat() : nullptr;
+}
+
 void CombatSquad::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);

@@ -59,6 +59,9 @@ public:
     // True for a soldier's combat component (the soldiers from the last to the first) or the leader's.
     bool HasMember(const CharacterCombat& characterCombat) const;
     CharacterCombat* Leader() const { return _leader.Get(); }
+    // The member guidance points at: the leader while there is one, else the first soldier's combat; null when
+    // the squad is empty.
+    CharacterCombat* LeaderOrFirstSoldier() const;
     const std::vector<engine::Ref<AI::Combat::CombatAI>>& Soldiers() const { return _soldiers; }
     const std::vector<engine::Ref<AI::ZoneBounds>>& FightBounds() const { return _fightBounds; }
     int OnlySoldiersCount() const { return static_cast<int>(_soldiers.size()); }

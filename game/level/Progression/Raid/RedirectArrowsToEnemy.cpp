@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/serialize/FieldType.h"
-#include "game/characters/AI/CombatAI.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/combat/Combat/Contracts/CharacterCombat.h"
@@ -64,12 +63,7 @@ void RedirectArrowsToEnemy::PointAtEnemy()
 {
     const KillSquadProgressionTarget* step = _killSquadTarget.Get();
     const Combat::CombatSquad* squad = step ? step->SquadToKill() : nullptr;
-    Combat::CharacterCombat* target = nullptr;
-    if (squad && squad->Leader())
-        target = squad->Leader();
-    else if (squad && !squad->Soldiers().empty())
-        if (const AI::Combat::CombatAI* soldier = squad->Soldiers().front().Get())
-            target = soldier->CharacterMeleeCombat();
+    Combat::CharacterCombat* target = squad ? squad->LeaderOrFirstSoldier() : nullptr;
     _currentTarget.Reset(target);
     if (!target || !_player || !_arrowPathVisualization)
         return;
