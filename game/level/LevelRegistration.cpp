@@ -62,6 +62,8 @@
 #include "game/level/Interactions/MessageInteraction.h"
 #include "game/level/Interactions/PlayInstancedParticlesInteraction.h"
 #include "game/level/Interactions/SequenceInteraction.h"
+#include "game/level/Intro/BanditCutScene.h"
+#include "game/level/Intro/IntroCutSceneOld.h"
 #include "game/level/Missions/CountingMissionData.h"
 #include "game/level/Progression/Actions/PlayCharacterAnimationProgressionAction.h"
 #include "game/level/Progression/Actions/PlayDialogProgressionAction.h"
@@ -274,6 +276,10 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Progression::MainCity::FakeSpendZone>("FakeSpendZone");
     registry.Register<Progression::MainCity::PlayDialogAfterTargetCompleted>("PlayDialogAfterTargetCompleted");
     registry.Register<Progression::Raid::RedirectArrowsToEnemy>("RedirectArrowsToEnemy");
+
+    // The main city's opening: the bandit's fight, and the older cart form kept for test scenes
+    registry.Register<Intro::BanditCutScene>("BanditCutScene");
+    registry.Register<Intro::IntroCutSceneOld>("IntroCutSceneOld");
 }
 
 } // namespace Quorvane::Level
