@@ -35,6 +35,7 @@
 #include "game/level/Tutorial/JoystickTutorial.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/SpeechBubbles/Contracts/ISpeechBubbleCreator.h"
 
 #include <string>
@@ -111,9 +112,12 @@ void MainCityBootstrap::Bootstrap()
                      scene.JoystickTutorial() && scene.TimelineCutscenesPlayer() && squadCreator && handWeapons,
                  "scene objects: its _defaultSceneBootstrap and _combatSceneBootstrap have not run");
 
+    UI::Missions::MissionDisplayUI* missionPanel = mainCanvas->MissionsDisplay();
+    RequireField(missionPanel != nullptr, "mission panel: its main canvas has no _missionsDisplay");
+
     LogStep("Construct", "MainCityIntroCutScene");
-    _introCutScene->Construct(*camera, *speechBubbles, *joystickInput, *_saveLoadSystem, *arrowsToProgression,
-                              *progression);
+    _introCutScene->Construct(*camera, *speechBubbles, *joystickInput, *missionPanel, *_saveLoadSystem,
+                              *arrowsToProgression, *progression);
     LogStep("Construct", "SquadChillUpgradeZoneCreator");
     _squadChillUpgradeZone->Construct(*_globalPlayerSquadData, *squadCreator, *handWeapons, *mainCanvas);
     LogStep("Construct", "DragonEgg");

@@ -66,6 +66,7 @@
 #include "game/level/Intro/ActivatorAI.h"
 #include "game/level/Intro/AddSoldierToSquadAfterEnemySquadDied.h"
 #include "game/level/Intro/ArmyRandomSprites.h"
+#include "game/level/Intro/BanditCutScene.h"
 #include "game/level/Intro/BlockGatesCutscene.h"
 #include "game/level/Intro/BridgeCutscene.h"
 #include "game/level/Intro/CalmCityCutscene.h"
@@ -74,6 +75,7 @@
 #include "game/level/Intro/CloseGatesTrigger.h"
 #include "game/level/Intro/FakeIntroRedirectArrowsToEnemy.h"
 #include "game/level/Intro/FakeIntroTarget.h"
+#include "game/level/Intro/IntroCutSceneOld.h"
 #include "game/level/Intro/IntrudersCutscene.h"
 #include "game/level/Intro/MovingAnimation.h"
 #include "game/level/Intro/RandomDialogsPlayer.h"
@@ -319,6 +321,9 @@ void LevelRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Intro::RandomDialogsPlayer>("RandomDialogsPlayer");
     registry.Register<Intro::FakeIntroTarget>("FakeIntroTarget");
     registry.Register<Intro::RedirectPlayerZone>("RedirectPlayerZone");
+    // The main city's opening: the bandit's fight, and the older cart form kept for test scenes
+    registry.Register<Intro::BanditCutScene>("BanditCutScene");
+    registry.Register<Intro::IntroCutSceneOld>("IntroCutSceneOld");
 }
 
 } // namespace Quorvane::Level

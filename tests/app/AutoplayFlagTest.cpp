@@ -2,6 +2,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 #include "tests/app/AppRun.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <array>
 #include <cstdio>
@@ -36,6 +37,18 @@ TEST(AutoplayFlag, NamesTheAutoplayAndShowsInTheHelp)
     EXPECT_EQ(Quorvane::App::ParseCommandLine(2, help, options, out, err), 0);
     EXPECT_NE(out.str().find("--autoplay"), std::string::npos) << out.str();
     EXPECT_NE(std::string(Quorvane::App::UsageLine).find("[--autoplay NAME]"), std::string::npos);
+}
+
+// A value the game stored under the entry (a scope's "<scope>_BOOL_DATA", "<scope>_INT_DATA", ...), or null.
+nlohmann::json Stored(const fs::path& data, const std::string& entry, const std::string& key)
+{
+    engine::PrefsStore prefs(std::make_shared<engine::SqlitePrefsBackend>((data / "prefs.sqlite").string()));
+    const nlohmann::json items = nlohmann::json::parse(prefs.GetString(entry, "{}"), nullptr, false);
+    if (items.is_object() && items.contains("_items"))
+        for (const nlohmann::json& item : items["_items"])
+            if (item.value("Key", "") == key)
+                return item["Value"];
+    return nullptr;
 }
 
 class AutoplayRunTest : public ::testing::Test
@@ -76,6 +89,14 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The city's roads start over a folder "main-city-opening" has run in: its end state, seeded.
+    void PastTheOpening() const
+    {
+        fs::create_directories(dir / "data");
+        QuorvaneTests::SeedTheMainCityOpeningDone(
+            *std::make_shared<engine::SqlitePrefsBackend>((dir / "data" / "prefs.sqlite").string()));
+    }
+
     fs::path dir;
     std::string output;
 };
@@ -96,10 +117,14 @@ TEST_F(AutoplayRunTest, AnAutoplayThatGetsThroughItsStepsExitsZero)
         << output;
 }
 
-// The main city's road over an empty data folder, its arrows with it (their places are checked by the road's own
-// test in the game's tests).
-TEST_F(AutoplayRunTest, TheMainCityRoadOverAnEmptyFolderExitsZero)
+// The main city's opening over an empty data folder, then its road over the same folder, its arrows with it (their
+// places are checked by the road's own test in the game's tests).
+TEST_F(AutoplayRunTest, TheOpeningThenTheMainCityRoadOverAnEmptyFolderExitZero)
 {
+    ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-opening"}), 0) << output;
+    EXPECT_NE(output.find("Autoplay 'main-city-opening' finished: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(Stored(dir / "data", "GLOBAL_BOOL_DATA", "intro_finished"), true) << "saved as the logs were taken";
     EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     EXPECT_NE(output.find("Autoplay 'main-city-road' finished: "), std::string::npos) << output;
     EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
@@ -133,7 +158,8 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "quorvane: --autoplay: unknown autoplay 'main-city-rode' (known: economy-sandbox-pay, "
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
-            "cutscene-dialog, main-city-wood, progression-road, progression-resume, egg-view, egg-hatch)\nusage: "
+            "cutscene-dialog, main-city-wood, progression-road, progression-resume, egg-view, egg-hatch, "
+            "main-city-opening)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
@@ -143,6 +169,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
 // Over the city's data folder, the raid tutorials' hand leads the first raid to its free skip.
 TEST_F(AutoplayRunTest, TheMapTutorialRoadFindsTheHandAtEachStepAndSkipsWithoutAnAd)
 {
+    PastTheOpening();
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     EXPECT_EQ(Run({"--scene", "MainCity", "--autoplay", "map-tutorial-road"}), 0) << output;
     for (const char* step : {"the-hand-on-the-forest", "the-hand-on-the-enter-button",
@@ -260,6 +287,7 @@ bool DoneAtOnce(const std::string& output, const std::string& autoplay, const st
 // folder asks for the raid at once.
 TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRaidAtOnce)
 {
+    PastTheOpening();
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     ExpectStepsDoneInOrder(output, "main-city-road",
                            {"the-elder-asked-for", "arrows-at-the-elder", "talk-to-the-elder", "the-wood-asked-for",
@@ -281,18 +309,6 @@ TEST_F(AutoplayRunTest, TheMainCityRoadAsksForEachGoalInTurnAndTheResumeForTheRa
 
 namespace
 {
-
-// A value the game stored under the entry (a scope's "<scope>_BOOL_DATA", "<scope>_INT_DATA", ...), or null.
-nlohmann::json Stored(const fs::path& data, const std::string& entry, const std::string& key)
-{
-    engine::PrefsStore prefs(std::make_shared<engine::SqlitePrefsBackend>((data / "prefs.sqlite").string()));
-    const nlohmann::json items = nlohmann::json::parse(prefs.GetString(entry, "{}"), nullptr, false);
-    if (items.is_object() && items.contains("_items"))
-        for (const nlohmann::json& item : items["_items"])
-            if (item.value("Key", "") == key)
-                return item["Value"];
-    return nullptr;
-}
 
 // The progression sandbox over an empty folder, then again over it: the first group's steps in turn and saved only
 // whole, the bandit's step done 2 s after his death, the chest; after the restart the first group back whole and the
@@ -334,6 +350,7 @@ TEST_F(AutoplayRunTest, TheProgressionRoadThenItsResumePlayBothGroupsAndFinishTh
 // follows the hero, the hatching and the look kept.
 TEST_F(AutoplayRunTest, TheEggGrowsOnTheCityAndRaidRoadsAndHatchesARedDragon)
 {
+    PastTheOpening();
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "main-city-road"}), 0) << output;
     ASSERT_EQ(Run({"--scene", "MainCity", "--autoplay", "egg-view"}), 0) << output;
     ExpectStepsDoneInOrder(output, "egg-view", {"the-egg-half-grown", "walk-up-to-the-egg", "look-at-the-egg"});

@@ -10,6 +10,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ TEST_F(BootRoadTest, TheProjectStartsAtTheBootWhichLandsInTheCityBehindTheFade)
 
 TEST_F(BootRoadTest, TheCityRoadThenItsResumeThenTheMapsRaidRoadPlayFromTheBoot)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_NO_FATAL_FAILURE(PlayFromTheBoot("main-city-road"));
     ASSERT_NO_FATAL_FAILURE(PlayFromTheBoot("main-city-resume"));
     ASSERT_NO_FATAL_FAILURE(PlayFromTheBoot("map-raid-road"));
@@ -109,6 +111,7 @@ TEST_F(BootRoadTest, TheCityRoadThenItsResumeThenTheMapsRaidRoadPlayFromTheBoot)
 
 TEST_F(BootRoadTest, TheMapViewPlaysFromTheBootAfterTheCityRoad)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_NO_FATAL_FAILURE(PlayFromTheBoot("main-city-road"));
     ASSERT_NO_FATAL_FAILURE(PlayFromTheBoot("map-view"));
 }

@@ -203,7 +203,7 @@ TEST_F(EconomySandboxTest, TheStartLoadsTheInventoryLaysTheItemsAndShowsTheZone)
     std::vector<std::string> kinds;
     for (const auto& kind : On<Quorvane::Boot::DefaultSceneBootstrap>("Level").SceneResources())
         kinds.push_back(kind->ShortNameForSaving());
-    EXPECT_EQ(kinds, (std::vector<std::string>{"wood", "stone", "gold_coin", "bread", "egg_potion"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"wood", "stone", "gold_coin", "bread", "egg_potion", "log"}));
 
     EXPECT_EQ(Inventory().StoredResourcesCountOfType(Kind("wood")), 4);
     EXPECT_EQ(Inventory().StoredResourcesCountOfType(Kind("stone")), 5);

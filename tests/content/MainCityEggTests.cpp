@@ -34,6 +34,7 @@
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/WorldWidgets/Contracts/AnimatedProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/DragonEggUI.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,11 @@ constexpr double Day = 86399.0;
 class MainCityEggTest : public StoredGameFixture
 {
 protected:
-    MainCityEggTest() : StoredGameFixture("MainCity") {}
+    MainCityEggTest() : StoredGameFixture("MainCity")
+    {
+        // Its runs start past the opening, as the app's do after "main-city-opening".
+        QuorvaneTests::SeedTheMainCityOpeningDone(*store);
+    }
 
     DragonEgg& Egg() { return On<DragonEgg>("DragonEgg"); }
     Level::Progression::ProgressTarget& RaidStep()

@@ -15,6 +15,7 @@
 #include "game/core/Camera/Contracts/IMainCameraProvider.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,8 @@ class MainCityPlayTest : public ContentFixture
 protected:
     MainCityPlayTest() : hands(t.GetEngine())
     {
+        // The hero walks at once: the city past its opening.
+        QuorvaneTests::SeedTheMainCityOpeningDone(t->Module<engine::PrefsStore>());
         t.LoadScene("MainCity");
         // The canvases lay out, the hero settles on the ground and the rig has cut to him.
         t.StepSeconds(0.5);

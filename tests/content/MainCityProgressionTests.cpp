@@ -12,6 +12,7 @@
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -25,7 +26,11 @@ using Quorvane::Tools::Autoplay::AutoplayRegistry;
 class MainCityProgressionTest : public QuorvaneTests::StoredGameFixture
 {
 protected:
-    MainCityProgressionTest() : StoredGameFixture("MainCity") {}
+    MainCityProgressionTest() : StoredGameFixture("MainCity")
+    {
+        // Its runs start past the opening, as the app's do after "main-city-opening".
+        QuorvaneTests::SeedTheMainCityOpeningDone(*store);
+    }
 
     // The mission panel's line; empty while it is hidden.
     std::string Mission()

@@ -38,6 +38,7 @@
 #include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -190,6 +191,7 @@ protected:
 
 TEST_F(MapRoadTest, TheRaidRoadSendsTheHeroByTheMapIntoRaidCampAndBackToAnOpenMap)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_NO_FATAL_FAILURE(PlayTheCityRoad());
     Start();
     EXPECT_FALSE(Map().AvailableForPlayer()) << "no raid done yet";
@@ -283,6 +285,7 @@ TEST_F(MapRoadTest, TheRaidRoadSendsTheHeroByTheMapIntoRaidCampAndBackToAnOpenMa
 
 TEST_F(MapRoadTest, TheViewStopsWithTheMapOpenAndTheIconFiveSecondsOnItsWay)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_NO_FATAL_FAILURE(PlayTheCityRoad());
     Start();
     const AutoplayDirector& director = registry.Start(t->GetEngine(), "map-view");
@@ -320,6 +323,7 @@ TEST_F(MapRoadTest, TheRaidRoadOverAFreshStoreStopsAtTheMissionNamingIt)
 // and no frame allocates (frames in which the save system writes are left out, as in every steady-frames test).
 TEST_F(MapRoadTest, FramesWithTheMapOpenAndThreeIconsMovingAllocateNothing)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     Start();
     t->Step(60);
     Map().ActivateMap();

@@ -1,7 +1,8 @@
 // Every scene of the build, loaded from content as the game loads it, settles and then runs frame after frame
-// without allocating. Frames in which the save system writes to the store are left out (a save builds its
-// texts), and so are those in which the maker's SDK, started by the boot scene, sends an event (its record is
-// built as it goes); a scene that moves on to another is followed until the one it lands in has settled.
+// without allocating. Frames in which the save system writes to the store are left out (a save builds its texts,
+// also when the store then finds nothing changed), and so are those in which the maker's SDK, started by the boot
+// scene, sends an event (its record is built as it goes); a scene that moves on to another is followed until the one
+// it lands in has settled.
 
 #include "ContentFixture.h"
 #include "engine/core/Scene.h"
@@ -10,6 +11,8 @@
 #include "engine/serialize/ProjectSettings.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/RecordingNativePlugin.h"
+#include "game/core/SaveLoad/DefaultSaveLoadSystem.h"
+#include "game/core/ServiceLocator/ProjectServices.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,6 +40,9 @@ int SettledFramesOf(const std::string& scene)
     // measured window then holds the rain, the swinging rope and the door opening for its worker.
     if (scene == "EnvironmentSandbox")
         return 8 * 60;
+    // MainCity over a fresh store plays its opening: the hero lies knocked out for 2 s and gets up for 1 s.
+    if (scene == "MainCity")
+        return 4 * 60;
     return scene == "WorldSandbox" ? 8 * 60 : kSettledFrames;
 }
 // A scene that never settles within this many frames is a failure of its own.
@@ -69,6 +75,13 @@ protected:
     }
 
     int Commits() const { return _store->CommitCount(); }
+    // A save waits to be made: the frame that makes it builds the texts, whether the store takes a change or not.
+    static bool SaveIsPending()
+    {
+        const auto* saves = dynamic_cast<Quorvane::Core::SaveLoad::DefaultSaveLoadSystem*>(
+            Quorvane::Core::ProjectServices::GetService<Quorvane::Core::SaveLoad::ISaveLoadSystem>());
+        return saves && saves->NeedSave();
+    }
     int SdkEvents() { return t.NativePlugin().CountOf("SendEvent"); }
 
     std::shared_ptr<engine::MemoryPrefsBackend> _store;
@@ -90,13 +103,14 @@ TEST_F(SteadyFramesTest, EverySceneOfTheBuildRunsSteadyFramesWithoutAllocating)
         for (int frame = 0; frame < kMeasuredFrames; ++frame)
         {
             const int commits = Commits();
+            const bool savePending = SaveIsPending();
             const int events = SdkEvents();
             AllocationCounter counter;
             t.Step();
             const std::size_t allocations = counter.Count();
             ASSERT_EQ(t->Scenes().ActiveSceneName(), landed) << "moved on while steady";
-            if (Commits() != commits)
-                continue; // the save system wrote to the store
+            if (Commits() != commits || (savePending && !SaveIsPending()))
+                continue; // the save system wrote to the store, or built the texts it found unchanged
             if (SdkEvents() != events)
                 continue; // the maker's SDK sent an event (its ping)
             ++measured;

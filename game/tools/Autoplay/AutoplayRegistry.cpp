@@ -5,6 +5,7 @@
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/CutsceneAutoplays.h"
 #include "game/tools/Autoplay/DragonAutoplays.h"
+#include "game/tools/Autoplay/IntroAutoplays.h"
 #include "game/tools/Autoplay/MainCityAutoplays.h"
 #include "game/tools/Autoplay/MapAutoplays.h"
 #include "game/tools/Autoplay/ProgressionAutoplays.h"
@@ -39,6 +40,7 @@ AutoplayRegistry AutoplayRegistry::WithGameAutoplays()
     CutsceneAutoplays::AddTo(registry);
     ProgressionAutoplays::AddTo(registry);
     DragonAutoplays::AddTo(registry);
+    IntroAutoplays::AddTo(registry);
     return registry;
 }
 

@@ -41,6 +41,54 @@ namespace
 class MainCityBootstrapTest : public QuorvaneTests::SceneStepsFixture
 {
 protected:
+    // The whole opening, played when the store has no "intro_finished": its spawn point, the bandit holding a
+    // worker with their trigger and lines, the cart and the logs step riding on it (the progression's one step).
+    static std::string OpeningObjects()
+    {
+        return R"(  {"name": "Opening", "components": [
+    {"type": "MainCityIntroCutScene", "id": "intro", "fields": {"_playerSpawnPoint": {"ref": "openingSpawn"},
+     "_inspectTerritoryMission": {"asset": "level/missions/MainCityInspectTerritory"},
+     "_fightBanditMission": {"asset": "level/missions/MainCityFightBandit"},
+     "_takeLogsTarget": {"ref": "logsStep"}, "_targetWorkerMovePoint": {"ref": "workerWalkPoint"},
+     "_cart": {"ref": "cart"}, "_banditCutscene": {"ref": "banditCutscene"}}},
+    {"type": "BanditCutScene", "id": "banditCutscene", "fields": {"_bandit": {"ref": "bandit"}, "_worker": {"ref": "heldWorker"},
+     "_startFightTrigger": {"ref": "fightTrigger"}, "_randomHelpDialogs": [{"asset": "dialogs/MainCity/HelpCry1"}]}}],
+   "children": [
+    {"name": "SpawnPoint", "id": "openingSpawn", "transform": {"position": [40, 0, 0]}},
+    {"name": "StartFight", "layer": "CharacterTrigger", "transform": {"position": [44, 0, 0]}, "components": [
+      {"type": "BoxCollider", "fields": {"_isTrigger": true, "_size": [2, 2, 2], "_center": [0, 1, 0]}},
+      {"type": "PlayerTrigger", "id": "fightTrigger"}]},
+    {"name": "Bandit", "id": "bandit", "prefab": {"prefab": "Combat/Bandit"}, "transform": {"position": [48, 0, 0]}},
+    {"name": "HeldWorker", "id": "heldWorker", "prefab": {"prefab": "Characters/Worker"}, "transform": {"position": [49, 0, 0]}},
+    {"name": "WorkerWalkPoint", "id": "workerWalkPoint", "transform": {"position": [47, 0, 2]}},
+    {"name": "Cart", "id": "cart", "prefab": {"prefab": "Level/Cart"}, "transform": {"position": [46, 0, -3]}}]},
+  {"name": "TakeLogs", "components": [{"type": "GetItemsProgressionTarget", "id": "logsStep", "fields": {
+     "_progressionData": {"_uniqueObjectData": {"asset": "level/steps/MainCityTakeLogsStep"}},
+     "_missionData": {"asset": "level/missions/MainCityTakeLogs"}, "_playerTrigger": {"ref": "logsTrigger"},
+     "_resourceType": {"asset": "economy/Log"}, "_resourcePositions": [{"ref": "logAt"}]}}],
+   "children": [
+    {"name": "Trigger", "layer": "CharacterTrigger", "components": [
+      {"type": "BoxCollider", "fields": {"_isTrigger": true, "_size": [2, 2, 2]}}, {"type": "PlayerTrigger", "id": "logsTrigger"}]},
+    {"name": "Log", "id": "logAt"}]},
+)";
+    }
+
+    // The city as content has it: the mission panel on the main canvas, the opening's two characters among the
+    // scene's, its logs step the progression's.
+    static std::string MainCityJson(const std::string& missing)
+    {
+        std::string json = QuorvaneTests::SceneStepsJson({}, MainCitySteps(missing));
+        QuorvaneTests::ReplaceOnce(
+            json, R"({"name": "MainCanvas", "components": [{"type": "MainCanvas", "id": "mainCanvas"}]})",
+            R"({"name": "MainCanvas", "components": [{"type": "MainCanvas", "id": "mainCanvas",
+     "fields": {"_missionsDisplay": {"ref": "missions"}}}, {"type": "MissionDisplayUI", "id": "missions"}]})");
+        QuorvaneTests::ReplaceOnce(json, R"("_allCharacters": [{"ref": "hero"}])",
+                                   R"("_allCharacters": [{"ref": "hero"}, {"ref": "bandit"}, {"ref": "heldWorker"}])");
+        QuorvaneTests::ReplaceOnce(json, R"("_progressionTargetsGroup": [])",
+                                   R"("_progressionTargetsGroup": [{"ref": "logsStep"}])");
+        return json;
+    }
+
     static SceneSteps MainCitySteps(const std::string& missing)
     {
         const std::vector<std::pair<std::string, std::string>> all{{"_defaultSceneBootstrap", "bootstrap"},
@@ -67,7 +115,6 @@ protected:
     {"type": "MainCityBootstrap", "id": "mainCityBootstrap", "fields": {)" +
                         fields + R"(}},
     {"type": "MainCityServicesBinder", "id": "mainCityBinder", "fields": {"_squadChillUpgradeZoneCreator": {"ref": "squadZone"}}},
-    {"type": "MainCityIntroCutScene", "id": "intro"},
     {"type": "SceneRestartAfterDeath", "id": "restart"},
     {"type": "SquadChillUpgradeZoneCreator", "id": "squadZone"},
     {"type": "DragonEggOpener", "id": "eggOpener"},
@@ -76,6 +123,7 @@ protected:
     {"type": "RedirectArrowsToRaid", "id": "arrowsToRaid", "fields": {"_raidPoint": {"ref": "raidPoint"},
      "_defaultCompleteRaidMission": {"asset": "level/missions/MainCityQuarryWork"}}}]},
   {"name": "RaidPoint", "id": "raidPoint"},
+)" + OpeningObjects() + R"(
   {"name": "DragonEgg", "id": "egg", "prefab": {"prefab": "Level/DragonEgg"}},
 )";
         return steps;
@@ -97,15 +145,14 @@ protected:
     void StartMainCity(bool introFinished, const std::string& missing = "")
     {
         ArmProbe(introFinished);
-        StartWithSteps(MainCitySteps(missing));
+        t.LoadSceneFromJson(MainCityJson(missing), "Sandbox2", "Sandbox2.json");
     }
 
     // The run starts in a scene of the project services only, then changes into the main city.
     bool EnterMainCity(bool introFinished)
     {
         ArmProbe(introFinished);
-        t->Scenes().RegisterScene("Sandbox2",
-                                  [json = QuorvaneTests::SceneStepsJson({}, MainCitySteps(""))](engine::Scene& scene)
+        t->Scenes().RegisterScene("Sandbox2", [json = MainCityJson("")](engine::Scene& scene)
                                   { engine::SceneReader::ReadScene(json, "Sandbox2.json", scene); });
         t.LoadSceneFromJson(R"({"objects": [
           {"name": "ProjectServices", "id": "projectServices", "prefab": {"prefab": "Boot/ProjectServices"}},
@@ -149,7 +196,7 @@ TEST_F(MainCityBootstrapTest, TheCityStepConstructsThenStartsItsPiecesInOrder)
                                             "Initialize: DragonReadyToOpenAnimation"};
     EXPECT_EQ(StepLog(t, "MainCityBootstrap"), expected) << t.DumpLogs();
     EXPECT_TRUE(On<Raid::SceneRestartAfterDeath>("MainCity").IsInitialized());
-    EXPECT_TRUE(On<Level::Cutscenes::MainCityIntroCutScene>("MainCity").IsInitialized());
+    EXPECT_TRUE(On<Level::Cutscenes::MainCityIntroCutScene>("Opening").IsInitialized());
     auto& squadZone = On<Combat::PlayerSquad::SquadChillUpgradeZoneCreator>("MainCity");
     EXPECT_TRUE(squadZone.IsConstructed());
     EXPECT_TRUE(squadZone.IsInitialized());

@@ -33,6 +33,7 @@
 #include "game/ui/Screens/Contracts/VisualSelectionUI.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -128,6 +129,7 @@ protected:
 
 TEST_F(MainCityAutoplayTest, TheRoadThenTheResumeFindTheQuarryOpenAndTheCountsBack)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_EQ(PlayLeg("main-city-road"), AutoplayDirector::Succeeded);
     ASSERT_EQ(PlayLeg("main-city-resume", false), AutoplayDirector::Succeeded);
     EXPECT_EQ(Inventory("economy/Wood"), 0) << "the five paid Wood stay paid";
@@ -182,6 +184,7 @@ void ExpectFourArrowsToward(const Environment::PointingArrows::ArrowPathVisualiz
 // quarry's first Stone is laid (its work step done), four lead to the raid step.
 TEST_F(MainCityAutoplayTest, TheArrowsPointAtTheElderThenAtTheRaidStep)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     Start();
     const AutoplayDirector& director = registry.Start(t->GetEngine(), "main-city-road");
     auto* path = (*t)->Scenes()
@@ -249,6 +252,7 @@ TEST_F(MainCityAutoplayTest, TheQuarrysZoneTakesTheHerosWoodFromTheInventory)
 // SaveSystem): it is put off past the window, which would otherwise always hold one.
 TEST_F(MainCityAutoplayTest, SteadyFramesOfTheSliceAfterOneLoopAllocateNothing)
 {
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     ASSERT_EQ(PlayLeg("main-city-road", false), AutoplayDirector::Succeeded);
     auto* saves = dynamic_cast<Core::SaveLoad::DefaultSaveLoadSystem*>(
         Core::ProjectServices::GetService<Core::SaveLoad::ISaveLoadSystem>());

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/tools/Autoplay/AutoplayStep.h"
+
+#include <vector>
+
+namespace Quorvane::Tools::Autoplay
+{
+
+class AutoplayInput;
+class AutoplayRegistry;
+
+// The autoplays of the first run:
+// - "main-city-opening": MainCity over an empty data folder (--scene MainCity): the hero lies knocked out at the
+//   opening's spawn point and gets up, is asked to look around, walks into the bandit's trigger, beats the bandit,
+//   is asked for the logs and takes them off the cart; then it quits, with "intro_finished" saved. The city's other
+//   roads start over a folder this one has run in.
+class IntroAutoplays
+{
+public:
+    static constexpr const char* MainCitySceneName = "MainCity";
+
+    static void AddTo(AutoplayRegistry& registry);
+
+    // The main city's opening from the city's load to the logs taken, for any road that reaches the city fresh.
+    static std::vector<AutoplayStep> MainCityOpening(AutoplayInput& input);
+};
+
+} // namespace Quorvane::Tools::Autoplay
