@@ -3,6 +3,7 @@
 #include "tests/app/AnalyticsLog.h"
 #include "tests/app/AppRun.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -94,37 +95,36 @@ protected:
 
 TEST_F(AnalyticsRunTest, TheBootTheRoadAndTheResumeNumberTheCitysStepsAsLevels)
 {
-    // The boot over an empty folder: the first events, then the first scene's first step as level 1.
+    // The boot over an empty folder: the first events. It lands in the intro, which numbers no level.
     ASSERT_EQ(Run("--scene Boot --seconds 10 --log-level message"), 0) << output;
     EXPECT_NE(output.find("REMOTE LOADED"), std::string::npos) << output;
+    EXPECT_NE(output.find("of scene 'Intro'"), std::string::npos) << output;
     const std::vector<LoggedEvent> boot = EventsSince(0);
     std::vector<std::string> ftue;
     int gameStart = -1;
-    int firstLevel = -1;
     for (std::size_t i = 0; i < boot.size(); ++i)
     {
         if (boot[i].name == "ftue_analytics")
             ftue.push_back(Context(boot[i]));
         if (boot[i].name == "game_start" && gameStart < 0)
             gameStart = static_cast<int>(i);
-        if (boot[i].name == "level_start" && firstLevel < 0)
-            firstLevel = static_cast<int>(i);
+        EXPECT_NE(boot[i].name, "level_start") << Context(boot[i]);
     }
     EXPECT_EQ(ftue, (std::vector<std::string>{"first_game_launch", "first_level_loaded"}))
         << ReadText(data / "analytics.log");
     ASSERT_GE(gameStart, 0) << ReadText(data / "analytics.log");
     EXPECT_NE(Context(boot[gameStart]).find("\"session_nr\": \"1\""), std::string::npos) << Context(boot[gameStart]);
-    ASSERT_GT(firstLevel, gameStart) << ReadText(data / "analytics.log");
-    EXPECT_EQ(Level(boot[firstLevel]), 1);
-    const std::string firstStep = Context(boot[firstLevel]);
-    EXPECT_FALSE(firstStep.empty());
 
-    // Whatever road opens the city first, where the game has one.
-    ASSERT_EQ(Run("--help"), 0) << output;
-    if (output.find("main-city-opening") != std::string::npos)
-    {
-        ASSERT_EQ(Run("--scene MainCity --autoplay main-city-opening"), 0) << output;
-    }
+    // The city's opening, which a player meets after the intro: the city's first step is level 1 (its logs, whose
+    // completion is the first level event there).
+    const std::size_t beforeOpening = EventCount();
+    ASSERT_EQ(Run("--scene MainCity --autoplay main-city-opening"), 0) << output;
+    const std::vector<LoggedEvent> opening = EventsSince(beforeOpening);
+    const auto firstLevel = std::find_if(opening.begin(), opening.end(), IsLevelEvent);
+    ASSERT_NE(firstLevel, opening.end()) << ReadText(data / "analytics.log");
+    EXPECT_EQ(Level(*firstLevel), 1);
+    const std::string firstStep = Context(*firstLevel);
+    EXPECT_FALSE(firstStep.empty());
 
     // The road: each step it completes is its level's completion and the next step's start, numbered on.
     const std::size_t beforeRoad = EventCount();

@@ -371,4 +371,49 @@ TEST_F(AutoplayRunTest, TheEggGrowsOnTheCityAndRaidRoadsAndHatchesARedDragon)
     EXPECT_EQ(Stored(dir / "data", "GLOBAL_INT_DATA", "gradon_visual"), 1) << "red";
 }
 
+// A new player's first run, from the boot over an empty folder: the intro's street, its two squads fought down and
+// their captives freed, the bridge struck, the river and the captured city, then the main city's opening to its logs;
+// nothing of the intro is saved but the opening's flag. The next start over that folder lands in the city, past it.
+TEST_F(AutoplayRunTest, TheFirstRunPlaysTheIntroThenTheCitysOpeningAndTheNextBootLandsInTheCity)
+{
+    ASSERT_EQ(Run({"--scene", "Boot", "--autoplay", "first-run"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "first-run",
+                           {"start-Intro",
+                            "past-the-fake-target",
+                            "turned-back",
+                            "among-the-intruders",
+                            "into-the-rain",
+                            "past-the-gates",
+                            "the-side-gate-blocked",
+                            "fight-the-first-squad",
+                            "the-first-soldier-joins",
+                            "fight-the-second-squad",
+                            "the-second-soldier-joins",
+                            "onto-the-bridge",
+                            "into-the-strike",
+                            "the-bridge-breaks",
+                            "into-the-river",
+                            "the-captured-city",
+                            "the-city-loads",
+                            "up",
+                            "beat-the-bandit",
+                            "take-the-logs"});
+    EXPECT_NE(output.find("Autoplay 'first-run' finished: "), std::string::npos) << output;
+    EXPECT_EQ(output.find("[warning]"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(Stored(dir / "data", "GLOBAL_BOOL_DATA", "intro_finished"), true);
+    {
+        engine::PrefsStore prefs(
+            std::make_shared<engine::SqlitePrefsBackend>((dir / "data" / "prefs.sqlite").string()));
+        for (const char* entry : {"intro_INT_DATA", "intro_LONG_DATA", "intro_BOOL_DATA", "intro_STRING_DATA"})
+            EXPECT_FALSE(prefs.HasKey(entry)) << entry << ": the intro saves nothing";
+    }
+
+    ASSERT_EQ(Run({"--scene", "Boot", "--autoplay", "first-run-again"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "first-run-again",
+                           {"start-MainCity", "the-opening-done-with", "the-hero-at-a-spawn-point"});
+    EXPECT_EQ(output.find("start-Intro"), std::string::npos) << output;
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+}
+
 } // namespace

@@ -79,7 +79,7 @@ protected:
     const AutoplayRegistry registry = AutoplayRegistry::WithGameAutoplays();
 };
 
-TEST_F(BootRoadTest, TheProjectStartsAtTheBootWhichLandsInTheCityBehindTheFade)
+TEST_F(BootRoadTest, TheProjectStartsAtTheBootWhichLandsInTheIntroBehindTheFade)
 {
     Start();
     EXPECT_EQ((*t)->Project().FirstScene(), "Boot");
@@ -90,15 +90,16 @@ TEST_F(BootRoadTest, TheProjectStartsAtTheBootWhichLandsInTheCityBehindTheFade)
         return transition && !transition->GetGameObject().ActiveInHierarchy();
     };
     bool sawTheFade = false;
-    for (int frame = 0; frame < 10 * 60 && !((*t)->Scenes().ActiveSceneName() == "MainCity" && fadeGone()); ++frame)
+    for (int frame = 0; frame < 10 * 60 && !((*t)->Scenes().ActiveSceneName() == "Intro" && fadeGone()); ++frame)
     {
         t->Step();
         sawTheFade = sawTheFade || !fadeGone();
     }
-    EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "MainCity");
+    // A fresh store: the intro first.
+    EXPECT_EQ((*t)->Scenes().ActiveSceneName(), "Intro");
     EXPECT_TRUE(sawTheFade) << "the change went behind the fade";
     EXPECT_TRUE(fadeGone());
-    ExpectQuiet("the boot into the city");
+    ExpectQuiet("the boot into the intro");
 }
 
 TEST_F(BootRoadTest, TheCityRoadThenItsResumeThenTheMapsRaidRoadPlayFromTheBoot)

@@ -4,6 +4,7 @@
 #include "ContentFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialize/AssetDatabase.h"
 #include "engine/serialize/Instantiate.h"
 #include "engine/serialize/ProjectSettings.h"
@@ -131,22 +132,40 @@ TEST_F(ContentTest, EveryGameplaySceneStartsThroughTheGamesBindersAndTheDefaultB
     }
 }
 
-TEST_F(ContentTest, TheBootSceneLandsInTheMainCity)
+// Where the boot scene lands over a store: the intro until the main city's opening has been played through.
+struct BootLanding
 {
+    const char* store;
+    bool introFinished;
+    const char* scene;
+};
+
+class BootLandingTest : public ContentTest, public ::testing::WithParamInterface<BootLanding>
+{
+};
+
+TEST_P(BootLandingTest, TheBootSceneLandsThroughTheSceneChanger)
+{
+    if (GetParam().introFinished)
+        PlayerPrefs::SetString("GLOBAL_BOOL_DATA", R"({"_items":[{"Key":"intro_finished","Value":true}]})");
     engine.LoadScene("Boot");
     for (int frame = 0; frame < 1200 && engine->Scenes().ActiveSceneName() == "Boot"; ++frame)
         engine.Step(1);
     engine.Step(kFrames);
-    // Over an empty store the first scene is the intro, which the main city stands in for until it exists.
-    EXPECT_EQ(engine->Scenes().ActiveSceneName(), "MainCity");
+    EXPECT_EQ(engine->Scenes().ActiveSceneName(), GetParam().scene);
     // Through the scene changer, which changes scenes behind its fade.
     auto* changer = Quorvane::Core::ProjectServices::GetService<Quorvane::Core::ISceneChanger>();
     ASSERT_NE(changer, nullptr);
     ASSERT_NE(changer->CurrentScene(), nullptr);
-    EXPECT_EQ(changer->CurrentScene()->SceneName(), "MainCity");
+    EXPECT_EQ(changer->CurrentScene()->SceneName(), GetParam().scene);
     EXPECT_FALSE(changer->IsLoadingScene());
     ExpectQuiet("scenes/Boot.json");
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, BootLandingTest,
+                         ::testing::Values(BootLanding{"Empty", false, "Intro"},
+                                           BootLanding{"IntroFinished", true, "MainCity"}),
+                         [](const ::testing::TestParamInfo<BootLanding>& info) { return info.param.store; });
 
 TEST_F(ContentTest, TheFirstSceneStarts)
 {

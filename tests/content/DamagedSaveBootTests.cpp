@@ -3,6 +3,7 @@
 #include "game/core/SceneChanger/Contracts/ISceneChanger.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "tests/content/ContentFixture.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,6 +34,8 @@ TEST_F(DamagedSaveBootTest, ANumberTooLargeForADoubleCostsOnlyItsOwnCount)
     const std::string saved = R"({"_items":[{"Key":"main_storage_wood","Value":1e400},)"
                               R"({"Key":"main_storage_stone","Value":5},{"Key":"boot_test_raids","Value":3}]})";
     Seed("GLOBAL_INT_DATA", saved);
+    // Past the intro and the city's opening, so that the boot lands in the city whose counts these are.
+    QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     Start();
     PlayTheBoot();
 

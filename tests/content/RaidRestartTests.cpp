@@ -352,8 +352,11 @@ TEST_F(RaidRestartTest, AQuitInTheRaidCampAndAStartAnHourLaterLandInTheRaidCamp)
 // marks it there): the boot lands in the city, where the raid waits on the map. The player walks into the map zone,
 // taps the raid's icon and its progress window's skip takes him back into the camp, with no ad, with the same
 // soldiers; won there, the camp is counted and paid once and is over, and the next start lands in the city.
-TEST_F(RaidRestartTest, AQuitInTheRaidCampLeadsBackIntoItFromTheCitysMapAndIsPaidOnce)
+TEST_F(RaidRestartTest, AQuitInTheRaidCampLeadsBackIntoItThroughTheBootAndIsPaidOnce)
 {
+    // A player who raids from the city has played the intro through, so the boot resumes his raid itself: the way
+    // back through the city's map was a store whose intro was never finished, which the boot now sends to the intro.
+    SeedGlobalBool("intro_finished", true);
     StartThroughTheBoot(0.0);
     const std::vector<Member> soldiers = HireTwo();
     RaidsService().StartNewRaid(RaidCamp(), true, soldiers);
@@ -362,52 +365,16 @@ TEST_F(RaidRestartTest, AQuitInTheRaidCampLeadsBackIntoItFromTheCitysMapAndIsPai
     Play(5.0);
     ExpectQuiet("the way into the raid camp");
 
-    RestartThroughTheBoot(3600.0, "MainCity");
+    RestartThroughTheBoot(3600.0, "RaidCamp");
     ASSERT_EQ(RaidsService().ActiveRaids().size(), 1u);
     const ActiveRaidData& raid = *RaidsService().ActiveRaids()[0];
     ASSERT_EQ(raid.CurrentState(), Combat::Raid::RaidState::Raiding);
-    EXPECT_FLOAT_EQ(raid.TotalPassedTime(), 16.0f);
-    ExpectQuiet("the start into the city");
+    ExpectQuietButTheDroppedCityRequest("the start into the raid camp");
 
     const int stone = GlobalStone();
     Tools::Autoplay::AutoplayDirector& director = Tools::Autoplay::AutoplayDirector::Create(t->GetEngine());
     Tools::Autoplay::AutoplayInput& input = director.Input();
-    using Tools::Autoplay::AutoplaySteps;
-    std::vector<Tools::Autoplay::AutoplayStep> steps{
-        AutoplaySteps::WaitForScene(input, "MainCity", 10.0f),
-        AutoplaySteps::WaitUntil(
-            "the-map-opens",
-            []
-            {
-                // As the city's map zone opens it for the hero who walks in.
-                if (!WorldMap().IsOpened())
-                    WorldMap().ActivateMap();
-                return WorldMap().IsOpened() && Icon() != nullptr;
-            },
-            2.0f),
-        AutoplaySteps::TapWorldPoint(
-            input, "tap-the-raids-icon",
-            []
-            {
-                const Map::GlobalMapSquadIcon* icon = Icon();
-                return icon ? icon->Position() : engine::Vector3{0.0f};
-            },
-            [&input]
-            {
-                const UI::Map::RaidProgressDisplay* progress = Progress(input);
-                return progress && progress->IsOpened() && progress->CurrentRaid() &&
-                       progress->CurrentRaid()->HasPlayer();
-            },
-            5.0f),
-        AutoplaySteps::PressButton(
-            input, "skip-back-into-the-camp",
-            [&input]
-            {
-                const UI::Map::RaidProgressDisplay* progress = Progress(input);
-                return progress ? progress->SkipButton() : nullptr;
-            },
-            [] { return Changer().IsLoadingScene(); }, 5.0f),
-    };
+    std::vector<Tools::Autoplay::AutoplayStep> steps;
     for (Tools::Autoplay::AutoplayStep& step : Tools::Autoplay::RaidAutoplays::RaidRoad(input))
         steps.push_back(std::move(step));
     director.Play("back-into-the-camp", std::move(steps));

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vec.h"
+#include "game/characters/Characters/CharacterHealth.h"
 #include "game/characters/Characters/Contracts/Character.h"
 #include "game/characters/Player/Contracts/Player.h"
 #include "game/tools/Autoplay/AutoplayInput.h"
@@ -97,6 +98,23 @@ constexpr float StrikeDistance = 1.3f;
 // How far off the hero's facing a foe may stand to be struck. [Units: degrees]
 constexpr float FacingAngle = 30.0f;
 } // namespace
+
+bool AutoplaySteps::Alive(AutoplayInput& input, const char* path)
+{
+    const Characters::Character* character = input.FindComponent<Characters::Character>(path);
+    return character && character->Health().IsAlive();
+}
+
+AutoplaySteps::FoeSource AutoplaySteps::FirstAlive(AutoplayInput& input, std::vector<const char*> foes)
+{
+    return [&input, foes = std::move(foes)]() -> const Characters::Character*
+    {
+        for (const char* foe : foes)
+            if (Alive(input, foe))
+                return input.FindComponent<Characters::Character>(foe);
+        return nullptr;
+    };
+}
 
 // The hero strikes only at what stands in front of him, so a foe that has stepped round him gets the stick pushed
 // toward him until the hero has turned; walking to a spot beside the foe instead left him standing there with his

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -49,6 +50,10 @@ public:
     // when `done` holds, or, without one, once he stands there.
     static AutoplayStep WalkTo(AutoplayInput& input, std::string name, PointSource point, float timeOut,
                                Condition done = {});
+    // Whether the character at a path of names is there and alive.
+    static bool Alive(AutoplayInput& input, const char* path);
+    // The first of the characters at these paths still alive; null once all have fallen.
+    static FoeSource FirstAlive(AutoplayInput& input, std::vector<const char*> foes);
     // Fights the foe (read again each frame) as a player does: walks at him until he stands within striking
     // distance, facing him, then lets go of the stick; done when `done` holds.
     static AutoplayStep Fight(AutoplayInput& input, std::string name, FoeSource foe, float timeOut, Condition done);

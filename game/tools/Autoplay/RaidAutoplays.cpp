@@ -42,16 +42,10 @@ constexpr float SideStep = 2.2f;
 // How far beside a chest's centre the hero stands to open it, within its trigger. [Units: wu]
 constexpr float ChestSideDistance = 1.0f;
 
-bool Alive(AutoplayInput& input, const char* path)
-{
-    const Characters::Character* character = input.FindComponent<Characters::Character>(path);
-    return character && character->Health().IsAlive();
-}
-
 bool GuardsDead(AutoplayInput& input)
 {
     for (const char* guard : Guards)
-        if (Alive(input, guard))
+        if (AutoplaySteps::Alive(input, guard))
             return false;
     return true;
 }
@@ -70,20 +64,6 @@ const Characters::Character* LivingExtraEnemy(AutoplayInput& input)
             return enemy;
     }
     return nullptr;
-}
-
-using FoeSource = AutoplaySteps::FoeSource;
-
-// The first of the foes still alive; null when all have fallen.
-FoeSource FirstAlive(AutoplayInput& input, std::vector<const char*> foes)
-{
-    return [&input, foes]() -> const Characters::Character*
-    {
-        for (const char* foe : foes)
-            if (Alive(input, foe))
-                return input.FindComponent<Characters::Character>(foe);
-        return nullptr;
-    };
 }
 
 // Beside where the boss fell, `ahead` metres on toward his chest: his body's blocker stands in the straight way.
@@ -148,7 +128,7 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
     return {
         // The raid scene loads once the hero's raid has reached its target (15 s from the city).
         AutoplaySteps::WaitForScene(input, RaidAutoplays::SceneName, 40.0f),
-        AutoplaySteps::Fight(input, "fight-the-guards", FirstAlive(input, {Guards[0], Guards[1]}), 60.0f,
+        AutoplaySteps::Fight(input, "fight-the-guards", AutoplaySteps::FirstAlive(input, {Guards[0], Guards[1]}), 60.0f,
                              [&input] { return GuardsDead(input); }),
         AutoplaySteps::WaitUntil(
             "gates-open", [&input] { return GatesOpen(input); }, 5.0f),
@@ -161,8 +141,8 @@ std::vector<AutoplayStep> ToTheRewardScreen(AutoplayInput& input)
                               [&input] { return ChestOpened(input, CampChest); }),
         AutoplaySteps::WalkTo(input, "into-the-arena", At(IntoTheArena), 20.0f,
                               [&input] { return FightStarted(input); }),
-        AutoplaySteps::Fight(input, "fight-the-boss", FirstAlive(input, {Boss}), 90.0f,
-                             [&input] { return FightStarted(input) && !Alive(input, Boss); }),
+        AutoplaySteps::Fight(input, "fight-the-boss", AutoplaySteps::FirstAlive(input, {Boss}), 90.0f,
+                             [&input] { return FightStarted(input) && !AutoplaySteps::Alive(input, Boss); }),
         AutoplaySteps::WalkTo(input, "round-the-fallen-boss", BesideTheFallenBoss(input, 0.0f), 15.0f),
         AutoplaySteps::WalkTo(input, "past-the-fallen-boss", BesideTheFallenBoss(input, 2.5f), 10.0f),
         AutoplaySteps::WalkTo(input, "open-the-reward-chest", BesideTheChest(input, RewardChest), 20.0f,
