@@ -51,7 +51,7 @@ protected:
         return object.GetTransform();
     }
 
-    Character& MakeVillager(const engine::Vector3& at) { return MakeCharacter("Characters/Worker", at); }
+    Character& MakeVillager(const engine::Vector3& at) { return MakeCharacter("Characters/Villager", at); }
 
     // The dialog in the bubble over the speaker; null while it shows none.
     static const DialogData* Saying(DialogPlayer* speaker)
