@@ -7,14 +7,14 @@ import struct
 import zlib
 
 
-def write_png(path, width, height, alpha):
-    """alpha(x, y) in 0..1 with y down from the top row; every pixel white."""
+def write_png(path, width, height, alpha, rgb=(255, 255, 255)):
+    """alpha(x, y) in 0..1 with y down from the top row; every pixel of the colour rgb (white unless given)."""
     rows = bytearray()
     for y in range(height):
         rows.append(0)  # no filter
         for x in range(width):
             a = max(0.0, min(1.0, alpha(x + 0.5, y + 0.5)))
-            rows += bytes((255, 255, 255, round(a * 255)))
+            rows += bytes((*rgb, round(a * 255)))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)

@@ -30,11 +30,12 @@ using Quorvane::Level::Intro::FakeIntroRedirectArrowsToEnemy;
 class FreedSoldiersTest : public BattleSquadsTest
 {
 protected:
-    // Three prisoners beside the hero, two lines for them, and an object that comes on once they are free.
+    // Three prisoners of the content's template beside the hero, two lines for them, and an object that comes on
+    // once they are free.
     AddSoldierToSquadAfterEnemySquadDied& MakeFreeing(CombatSquad& guards, int dialogsCount = 2)
     {
         for (int i = 0; i < 3; ++i)
-            prisoners.push_back(&MakeCharacter("Combat/SquadSoldier",
+            prisoners.push_back(&MakeCharacter("Combat/FreedSoldier",
                                                Away + engine::Vector3{2.0f * static_cast<float>(i), 0.0f, 4.0f}));
         reward = &Scene().CreateGameObject("OpenedCage");
         reward->SetActive(false);

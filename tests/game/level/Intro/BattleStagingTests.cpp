@@ -275,7 +275,7 @@ TEST_F(CatapultsTest, TheFirstLaunchesComeInListOrderAFifthOfASecondApartThenAHu
     EXPECT_EQ(creator->launches.size(), 103u) << "a bounded run: it stops after 100";
 }
 
-TEST_F(CatapultsTest, SwitchingTheCutsceneOffEndsItsLaunches)
+TEST_F(CatapultsTest, SwitchingTheCutsceneOffOrDestroyingItEndsItsLaunches)
 {
     CatapultsCutscene& cutscene = MakeCatapults(2);
     engine.Step();
@@ -285,6 +285,15 @@ TEST_F(CatapultsTest, SwitchingTheCutsceneOffEndsItsLaunches)
     cutscene.GetGameObject().SetActive(false);
     engine.StepSeconds(10.0);
     EXPECT_EQ(creator->launches.size(), 4u);
+
+    CatapultsCutscene& again = MakeCatapults(2);
+    engine.Step();
+    again.StartLaunching();
+    StepUntilLaunches(5, 1.0);
+    ASSERT_EQ(creator->launches.size(), 5u);
+    engine::Object::Destroy(again.GetGameObject());
+    engine.StepSeconds(10.0);
+    EXPECT_EQ(creator->launches.size(), 5u) << "nor when it is destroyed";
 }
 
 TEST_F(CatapultsTest, NoCatapultsIsMisconfigured)
@@ -360,6 +369,12 @@ TEST_F(BridgeTest, OnTheBridgeTheCameraLooksAheadTheCatapultsFireTheWayBackClose
     HeroEnters(*normalCamera);
     EXPECT_EQ(camera->switches.size(), 2u) << "each trigger once";
     EXPECT_EQ(ambience->themes.size(), 1u);
+
+    // The launches run on the catapults' own object, not the bridge's.
+    const std::size_t launched = creator->launches.size();
+    catapults->GetGameObject().SetActive(false);
+    engine.StepSeconds(5.0);
+    EXPECT_EQ(creator->launches.size(), launched);
 }
 
 TEST_F(BridgeTest, ABridgeWithoutItsCatapultsIsMisconfigured)
