@@ -49,9 +49,10 @@ TEST_F(CharacterControllerContentTest, HasTheLayersStatesAndParametersTheDriverN
     EXPECT_EQ(controller->Layers()[1]._mask, std::vector<std::string>{"Hips/Spine"});
     EXPECT_EQ(controller->Layers()[1]._defaultWeight, 0.0f);
 
-    for (const char* name : {"Idle", "Moving", "Sprinting", "Idle_Combat", "Moving_Combat", "IdlePushing",
-                             "MovingPushing", "Waving", "KnockedOut", "GetUp", "TreeCut", "Death_Forward_1",
-                             "Death_Forward_2", "Death_Forward_3", "Death_Left_1", "Death_Right_1", "Death_Backward_1"})
+    for (const char* name : {"Idle",          "Moving",           "Sprinting",       "Idle_Combat",     "Moving_Combat",
+                             "IdlePushing",   "MovingPushing",    "Waving",          "KnockedOut",      "GetUp",
+                             "TreeCut",       "Death_Forward_1",  "Death_Forward_2", "Death_Forward_3", "Death_Left_1",
+                             "Death_Right_1", "Death_Backward_1", "Surrender",       "Flying",          "Drown"})
         EXPECT_NE(State(0, name), nullptr) << name;
     for (const char* name : {"Idle", "TreeCut"})
         EXPECT_NE(State(1, name), nullptr) << name;
