@@ -168,6 +168,10 @@ TEST_F(IntroFallTest, TheHeroIsThrownIntoTheWaterAndDrifts)
     EXPECT_TRUE(hero.GetCharacterAnimator()->Enabled()) << "his animator driver stays on";
     ExpectNear(hero.Forward(), engine::Vector3{0.0f, 0.0f, -1.0f}, 1e-4f);
     EXPECT_FALSE(Flying().IsSwimming());
+    engine::Animator& body = *hero.GetCharacterAnimator()->GetAnimator();
+    t.Step();
+    EXPECT_TRUE(body.GetNextAnimatorStateInfo(0).IsName("Flying") ||
+                body.GetCurrentAnimatorStateInfo(0).IsName("Flying"));
 
     const double flight = StepUntil([&] { return hitWater > 0; }, 2.0);
     EXPECT_NEAR(flight, 1.0, t.FrameTime() + 1e-4);
@@ -177,6 +181,7 @@ TEST_F(IntroFallTest, TheHeroIsThrownIntoTheWaterAndDrifts)
     ExpectNear(hero.Position(), engine::Vector3{0.0f, 0.0f, 10.0f}, 1e-3f);
 
     t.StepSeconds(1.0);
+    EXPECT_TRUE(body.GetCurrentAnimatorStateInfo(0).IsName("Drown"));
     ExpectNear(hero.Position(), engine::Vector3{0.0f, 0.0f, 8.0f}, 1e-3f);
     EXPECT_EQ(hitWater, 1);
 
