@@ -294,3 +294,48 @@ TEST_F(MainCityBootstrapTest, LeavingTheSceneBeforeAnyCutsceneLeavesNoListenerBe
     Cutscenes().Play(cutscene);
     EXPECT_TRUE(Hint().IsShown());
 }
+
+// An opening the designer left without one of the pieces it plays with stops the run at the city's start, the log
+// naming the component and the field; with the opening finished it is never looked at.
+TEST_F(MainCityBootstrapTest, AnOpeningWithoutAPieceItPlaysWithStopsTheStartNamingIt)
+{
+    struct Case
+    {
+        std::string drop;
+        std::string with;
+        std::string log;
+    };
+    const Case cases[] = {
+        {R"("_playerSpawnPoint": {"ref": "openingSpawn"},)", "",
+         "MainCityIntroCutScene 'Opening' has no _playerSpawnPoint"},
+        {R"("_takeLogsTarget": {"ref": "logsStep"},)", "", "MainCityIntroCutScene 'Opening' has no _takeLogsTarget"},
+        {R"("_cart": {"ref": "cart"},)", "", "MainCityIntroCutScene 'Opening' has no _cart"},
+        {R"(, "_banditCutscene": {"ref": "banditCutscene"})", "",
+         "MainCityIntroCutScene 'Opening' has no _banditCutscene"},
+        {R"("_randomHelpDialogs": [{"asset": "dialogs/MainCity/HelpCry1"}])", R"("_randomHelpDialogs": [])",
+         "BanditCutScene 'Opening' has no _randomHelpDialogs"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.log);
+        for (const bool introFinished : {false, true})
+        {
+            std::string json = MainCityJson("");
+            QuorvaneTests::ReplaceOnce(json, c.drop, c.with);
+            ArmProbe(introFinished);
+            t.Logs().Clear();
+            if (introFinished)
+            {
+                EXPECT_NO_THROW(t.LoadSceneFromJson(json, "Sandbox2", "Sandbox2.json"));
+                EXPECT_FALSE(On<Level::Cutscenes::MainCityIntroCutScene>("Opening").GetGameObject().ActiveSelf());
+                EXPECT_EQ(t.CountLogs(LogLevel::Error), 0) << t.DumpLogs();
+            }
+            else
+            {
+                EXPECT_THROW(t.LoadSceneFromJson(json, "Sandbox2", "Sandbox2.json"), std::logic_error);
+                EXPECT_TRUE(t.HasLog(LogLevel::Error, c.log)) << t.DumpLogs();
+            }
+            t->Scenes().UnloadAll();
+        }
+    }
+}
