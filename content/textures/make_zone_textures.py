@@ -7,14 +7,13 @@ import struct
 import zlib
 
 
-def write_png(path, width, height, alpha, rgb=(255, 255, 255)):
-    """alpha(x, y) in 0..1 with y down from the top row; every pixel of the colour rgb (white unless given)."""
+def write_rgba_png(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a) in 0..1 at pixel centres, y down from the top row."""
     rows = bytearray()
     for y in range(height):
         rows.append(0)  # no filter
         for x in range(width):
-            a = max(0.0, min(1.0, alpha(x + 0.5, y + 0.5)))
-            rows += bytes((*rgb, round(a * 255)))
+            rows += bytes(round(max(0.0, min(1.0, c)) * 255) for c in pixel(x + 0.5, y + 0.5))
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
@@ -24,6 +23,12 @@ def write_png(path, width, height, alpha, rgb=(255, 255, 255)):
         out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)))
         out.write(chunk(b"IDAT", zlib.compress(bytes(rows), 9)))
         out.write(chunk(b"IEND", b""))
+
+
+def write_png(path, width, height, alpha, rgb=(255, 255, 255)):
+    """alpha(x, y) in 0..1 with y down from the top row; every pixel of the colour rgb (white unless given)."""
+    colour = tuple(c / 255 for c in rgb)
+    write_rgba_png(path, width, height, lambda x, y: (*colour, alpha(x, y)))
 
 
 def edge(distance_inside):

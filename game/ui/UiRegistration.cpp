@@ -17,7 +17,6 @@
 #include "game/ui/Map/Contracts/RaidSoldierPreviewButton.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
@@ -28,12 +27,20 @@
 #include "game/ui/Screens/SoldierUpgradeVariantDisplayUI.h"
 #include "game/ui/SpeechBubbles/Contracts/SpeechBubble.h"
 #include "game/ui/SpeechBubbles/SpeechBubblesCreatorPooled.h"
+#include "game/ui/SpentResources/SpentResourceDisplay.h"
+#include "game/ui/StoredResources/StoredResourceBackground.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
+#include "game/ui/StoredResources/StoredResourcesUI.h"
 #include "game/ui/Transitions/MedievalTransitionAnimation.h"
 #include "game/ui/Tutorial/Contracts/TutorialCanvas.h"
 #include "game/ui/Tutorial/Contracts/TutorialHandUI.h"
-#include "game/ui/Widgets/Contracts/ResourceIcon.h"
 #include "game/ui/Widgets/Contracts/TimeLeftProgressBar.h"
 #include "game/ui/Widgets/Contracts/TimeLeftTimerText.h"
+#include "game/ui/Widgets/ImprovedSkillDisplay.h"
+#include "game/ui/Widgets/ProgressDisplayFill.h"
+#include "game/ui/Widgets/ProgressDisplayRect.h"
+#include "game/ui/Widgets/ResourceIconImageTier.h"
+#include "game/ui/Widgets/ResourceIconTextTier.h"
 #include "game/ui/WorldWidgets/Contracts/AnimatedProgressBar.h"
 #include "game/ui/WorldWidgets/Contracts/DragonEggUI.h"
 #include "game/ui/WorldWidgets/Contracts/HealthDisplay.h"
@@ -92,13 +99,22 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
     registry.Register<Details::LoopedTransformAnimation>("LoopedTransformAnimation");
     registry.Register<ReviveUI>("ReviveUI");
     // Widgets
-    registry.Register<Details::ResourceIcon>("ResourceIcon");
+    registry.Register<Details::ResourceIconImageTier>("ResourceIconImageTier");
+    registry.Register<Details::ResourceIconTextTier>("ResourceIconTextTier");
+    registry.Register<Details::ProgressDisplayFill>("ProgressDisplayFill");
+    registry.Register<Details::ProgressDisplayRect>("ProgressDisplayRect");
+    registry.Register<Details::ImprovedSkillDisplay>("ImprovedSkillDisplay");
+    // Stored-resource counters
+    registry.Register<StoredResources::StoredResourceDisplay>("StoredResourceDisplay");
+    registry.Register<StoredResources::StoredResourcesUI>("StoredResourcesUI");
+    registry.Register<StoredResources::StoredResourceBackground>("StoredResourceBackground");
+    // Flying resource icons
+    registry.Register<SpentResources::SpentResourceDisplay>("SpentResourceDisplay");
     registry.Register<Map::RaidMapPointUI>("RaidMapPointUI");
     registry.Register<Details::TimeLeftTimerText>("TimeLeftTimerText");
     // Map windows
     registry.Register<Map::RaidSelection::RaidSelectionDisplay>("RaidSelectionDisplay");
     registry.Register<Map::RaidSelection::RaidInfoDisplay>("RaidInfoDisplay");
-    registry.Register<Map::RaidSelection::RaidRewardIcon>("RaidRewardIcon");
     registry.Register<Map::RaidSetupDisplay>("RaidSetupDisplay");
     registry.Register<Map::RaidSoldierPreviewButton>("RaidSoldierPreviewButton");
     registry.Register<Map::SelectedRaidSoldierPreview>("SelectedRaidSoldierPreview");

@@ -29,9 +29,9 @@
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidStatus.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/VisualSelectionUI.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 #include "tests/app/window/WindowedGame.h"
 
 #include <algorithm>

@@ -13,14 +13,14 @@
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 
 #include <utility>
 
 namespace Quorvane::UI
 {
 
-using Map::RaidSelection::RaidRewardIcon;
+using StoredResources::StoredResourceDisplay;
 
 RaidFinalUI::RaidFinalUI() = default;
 RaidFinalUI::~RaidFinalUI() = default;
@@ -37,9 +37,9 @@ void RaidFinalUI::Initialize()
     if (_initialized)
         return;
     _initialized = true;
-    if (RaidRewardIcon* iconTemplate = _resultResourceIconTemplate.Get())
+    if (StoredResourceDisplay* iconTemplate = _resultResourceIconTemplate.Get())
     {
-        _resourceIconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
+        _resourceIconsPool = Quorvane::Pool::ComponentStackPool<StoredResourceDisplay>::CreateInitializableFast(
             iconTemplate, 0, _rewardIconsParent.Get(), true, {});
     }
     if (engine::Button* claim = _claimButton.Get())
@@ -54,11 +54,11 @@ void RaidFinalUI::Initialize()
 void RaidFinalUI::Show(Core::Raids::StaticRaidData& raidData, ClaimedAction onItemClaimed)
 {
     Initialize();
-    RaidRewardIcon::ReleaseAll(_spawnedIcons);
+    StoredResourceDisplay::ReleaseAll(_spawnedIcons);
     StopWaits();
     if (_resourceIconsPool)
-        RaidRewardIcon::ShowRewards(*_resourceIconsPool, raidData.ResultResources(), _rewardIconsParent.Get(),
-                                    _spawnedIcons);
+        StoredResourceDisplay::ShowRewards(*_resourceIconsPool, raidData.ResultResources(), _rewardIconsParent.Get(),
+                                           _spawnedIcons);
     ShowRaidNames(raidData);
     _raidData.Reset(&raidData);
     _onItemClaimedAction = std::move(onItemClaimed);

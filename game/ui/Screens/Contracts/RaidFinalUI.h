@@ -37,9 +37,9 @@ namespace Quorvane::Pool
 template <class T> class ComponentStackPool;
 }
 
-namespace Quorvane::UI::Map::RaidSelection
+namespace Quorvane::UI::StoredResources
 {
-class RaidRewardIcon;
+class StoredResourceDisplay;
 }
 
 namespace Quorvane::UI
@@ -81,7 +81,7 @@ public:
     bool NoConnectionWarningShown() const { return _noConnectionWarningShown; }
     Core::Raids::StaticRaidData* ShownRaid() const { return _raidData.Get(); }
     // The reward icons on screen, in the raid's reward order.
-    const std::vector<engine::Ref<Map::RaidSelection::RaidRewardIcon>>& ShownIcons() const { return _spawnedIcons; }
+    const std::vector<engine::Ref<StoredResources::StoredResourceDisplay>>& ShownIcons() const { return _spawnedIcons; }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
@@ -102,7 +102,7 @@ private:
     std::string _levelNameFormat = "Level {0}";
     engine::Ref<engine::Text> _raidNameLabel;
     engine::Ref<engine::Text> _raidGroupNameLabel;
-    engine::Ref<Map::RaidSelection::RaidRewardIcon> _resultResourceIconTemplate;
+    engine::Ref<StoredResources::StoredResourceDisplay> _resultResourceIconTemplate;
     engine::Ref<engine::Transform> _rewardIconsParent;
     // [Units: s] [Limit: >= 0]
     float _delayBeforeShowClaimButton = 0.0f;
@@ -113,8 +113,8 @@ private:
     engine::Ref<Core::AnalyticsAndAdvertisement::IGameAds> _gameAds;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     ClaimedAction _onItemClaimedAction;
-    std::unique_ptr<Quorvane::Pool::ComponentStackPool<Map::RaidSelection::RaidRewardIcon>> _resourceIconsPool;
-    std::vector<engine::Ref<Map::RaidSelection::RaidRewardIcon>> _spawnedIcons;
+    std::unique_ptr<Quorvane::Pool::ComponentStackPool<StoredResources::StoredResourceDisplay>> _resourceIconsPool;
+    std::vector<engine::Ref<StoredResources::StoredResourceDisplay>> _spawnedIcons;
     std::string _labelText;
     bool _initialized = false;
     bool _isShown = false;

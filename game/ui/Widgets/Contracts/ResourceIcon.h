@@ -3,11 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace engine
-{
-class Image;
-}
-
 namespace Quorvane::WorldResources
 {
 class WorldResourceType;
@@ -16,18 +11,20 @@ class WorldResourceType;
 namespace Quorvane::UI::Details
 {
 
-// An image that shows one resource kind's icon.
+// A widget that shows one resource kind (its icon and, by kind of drawing, its tier). Owners hold this base and
+// the prefab chooses the drawing.
 class ResourceIcon : public engine::Component
 {
 public:
-    // Shows the kind's icon in the image (when one is set) and remembers the kind.
-    void SetIconData(WorldResources::WorldResourceType& resourceType);
+    // Shows the kind and remembers it.
+    virtual void SetIconData(WorldResources::WorldResourceType& resourceType) = 0;
+    // The kind last shown; null before the first.
     WorldResources::WorldResourceType* ShownResourceType() const { return _resourceType.Get(); }
 
-    void Reflect(engine::FieldVisitor& visitor) override;
+protected:
+    void RememberShownType(WorldResources::WorldResourceType& resourceType);
 
 private:
-    engine::Ref<engine::Image> _icon;
     engine::Ref<WorldResources::WorldResourceType> _resourceType;
 };
 

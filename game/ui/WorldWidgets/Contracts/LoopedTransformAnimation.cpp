@@ -11,43 +11,53 @@ void LoopedTransformAnimation::Initialize()
     if (_initialized)
         return;
     _initialized = true;
-    Stop();
+    for (Helpers::UberTransformLocalAnimation& animation : _animations)
+    {
+        if (_autoPlay)
+            animation.StartAnimation();
+        animation.SetOnAnimationEndedAction([](Helpers::UberTransformLocalAnimation& ended)
+                                            { ended.StartAnimation(); });
+    }
+    if (!_autoPlay)
+        SetEnabled(false);
 }
 
 void LoopedTransformAnimation::Play()
 {
     Initialize();
     for (Helpers::UberTransformLocalAnimation& animation : _animations)
-        animation.StartAnimation();
-    _playing = true;
+        if (!animation.Initialized())
+            animation.StartAnimation();
     SetEnabled(true);
 }
 
 void LoopedTransformAnimation::Stop()
 {
-    _playing = false;
     SetEnabled(false);
+}
+
+void LoopedTransformAnimation::ResetAnimation()
+{
+    for (Helpers::UberTransformLocalAnimation& animation : _animations)
+        animation.StartAnimation();
+}
+
+void LoopedTransformAnimation::Start()
+{
+    Initialize();
 }
 
 void LoopedTransformAnimation::Update()
 {
-    if (!_playing)
-    {
-        SetEnabled(false);
-        return;
-    }
     const float deltaTime = engine::Time::DeltaTime();
     for (Helpers::UberTransformLocalAnimation& animation : _animations)
-    {
         animation.Update(deltaTime);
-        if (animation.IsCompleted())
-            animation.StartAnimation();
-    }
 }
 
 void LoopedTransformAnimation::Reflect(engine::FieldVisitor& visitor)
 {
     engine::Component::Reflect(visitor);
+    visitor("_autoPlay", _autoPlay);
     visitor("_animations", _animations);
 }
 

@@ -8,29 +8,35 @@
 namespace Quorvane::UI::Details
 {
 
-// A looping set of local-transform tweens (a chest shaking while it opens): each tween starts again as soon as
-// it ends, until stopped. Works per frame only while playing.
+// A looping set of local-transform tweens (a chest shaking while it opens, a pulsing button): each tween starts
+// again as soon as it ends. It moves them by the scaled frame time while the component is enabled, so stopping
+// freezes them where they stand and playing again resumes them there.
 class LoopedTransformAnimation final : public engine::Component
 {
 public:
-    // Once; idle until played.
+    // Once (later calls do nothing; the object's start calls it too): starts the tweens when auto-playing, else
+    // switches the component off so that nothing moves until Play.
     void Initialize();
-    // Starts every tween from its start pose.
+    // Starts the tweens that never ran, then runs: the others resume where they froze.
     void Play();
-    // Leaves the tweens where they are.
+    // Freezes the tweens at their current pose.
     void Stop();
+    // Restarts every tween from its start pose; whether it runs stays as it was.
+    void ResetAnimation();
 
-    bool IsPlaying() const { return _playing; }
+    // Initialised and running.
+    bool IsPlaying() const { return _initialized && Enabled(); }
 
     void Reflect(engine::FieldVisitor& visitor) override;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
+    bool _autoPlay = true;
     std::vector<Helpers::UberTransformLocalAnimation> _animations;
     bool _initialized = false;
-    bool _playing = false;
 };
 
 } // namespace Quorvane::UI::Details

@@ -17,8 +17,8 @@
 #include "game/economy/WorldResources/ResourcesAmountData.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/sdk/Ads/Contracts/IGameAds.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 #include "tests/game/core/support/AnsweringAds.h"
 #include "tests/game/core/support/Fields.h"
 
@@ -105,7 +105,7 @@ TEST_F(RaidFinalUITest, AnEarnedAdClaimsTwiceAndAFailedOneShowsTheWarningAndKeep
 // group. A second show gives the icons back first, so they are not doubled.
 TEST_F(RaidFinalUITest, TheScreenShowsEachRewardWithItsAmountTheGroupsNameAndTheRaidsLevel)
 {
-    using Quorvane::UI::Map::RaidSelection::RaidRewardIcon;
+    using Quorvane::UI::StoredResources::StoredResourceDisplay;
     using Quorvane::WorldResources::ResourcesAmountData;
     using Quorvane::WorldResources::WorldResourceType;
     // The icons are copies of their template, made by the registry of types.
@@ -114,7 +114,7 @@ TEST_F(RaidFinalUITest, TheScreenShowsEachRewardWithItsAmountTheGroupsNameAndThe
     engine::Scene& scene = *engine->Scenes().ActiveScene();
     engine::GameObject& iconObject = scene.CreateGameObject("IconTemplate");
     auto& count = scene.CreateGameObject("Count", &iconObject.GetTransform()).AddComponent<engine::Text>();
-    auto& iconTemplate = iconObject.AddComponent<RaidRewardIcon>();
+    auto& iconTemplate = iconObject.AddComponent<StoredResourceDisplay>();
     SetField(iconTemplate, "_resourcesCountLabel", engine::Ref(count));
     engine::GameObject& shown = scene.CreateGameObject("RewardScreen");
     engine::GameObject& icons = scene.CreateGameObject("Icons", &shown.GetTransform());

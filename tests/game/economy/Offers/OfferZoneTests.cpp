@@ -7,6 +7,7 @@
 #include "game/core/Displayers/ScaleDisplayer.h"
 #include "game/economy/Offers/ResourceStacks/ResourceStackOffer.h"
 #include "game/ui/Widgets/Contracts/ResourceIcon.h"
+#include "game/ui/Widgets/ResourceIconImageTier.h"
 #include "tests/game/economy/Offers/OffersFixture.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
         engine::GameObject& labelObject = Scene().CreateGameObject("Label", &labelRoot.GetTransform());
         parts.label = &labelRoot.AddComponent<Quorvane::Displayer::ScaleDisplayer>();
         parts.label->SetTarget(&labelObject.GetTransform());
-        parts.icon = &labelObject.AddComponent<Quorvane::UI::Details::ResourceIcon>();
+        parts.icon = &labelObject.AddComponent<Quorvane::UI::Details::ResourceIconImageTier>();
         parts.count = &labelObject.AddComponent<engine::Text>();
 
         ResourceStackOffer& offer = *parts.offer;

@@ -7,7 +7,7 @@
 #include "game/core/Displayers/BaseDisplayer.h"
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 #include "tests/game/ui/Map/MapWindowsFixture.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +183,7 @@ TEST_F(RaidSelectionDisplayTest, ARowShowsOneIconPerRewardAndGivesThemBackWhenRe
         EXPECT_EQ(&row.ShowedIcons()[i]->GetTransform().Parent()->GetGameObject(),
                   &row.GetTransform().Find("Rewards")->GetGameObject());
     }
-    const std::vector<engine::Ref<UI::Map::RaidSelection::RaidRewardIcon>> icons = row.ShowedIcons();
+    const std::vector<engine::Ref<UI::StoredResources::StoredResourceDisplay>> icons = row.ShowedIcons();
     window.HideImmediate();
     EXPECT_TRUE(row.ShowedIcons().empty());
     for (const auto& icon : icons)

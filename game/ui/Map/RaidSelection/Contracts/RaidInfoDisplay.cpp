@@ -12,7 +12,7 @@
 #include "game/core/Helpers/TextFormat.h"
 #include "game/core/Pools/ComponentStackPool.h"
 #include "game/economy/WorldResources/ResourcesAmountData.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 #include "game/ui/WorldWidgets/Contracts/LoopedTransformAnimation.h"
 
 #include <algorithm>
@@ -70,7 +70,7 @@ void RaidInfoDisplay::Initialize()
 
 void RaidInfoDisplay::Release()
 {
-    RaidRewardIcon::ReleaseAll(_showedIcons);
+    StoredResources::StoredResourceDisplay::ReleaseAll(_showedIcons);
     GetGameObject().SetActive(false);
     _released.Raise(*this);
 }
@@ -81,10 +81,12 @@ void RaidInfoDisplay::Show(int level, Core::Raids::StaticRaidData& raidData, Rai
     _raidStatus = raidStatus;
 
     if (const std::shared_ptr<IconsPool> pool = _iconsPool.lock())
-        RaidRewardIcon::ShowRewards(*pool, raidData.ResultResources(), _resourceIconsContentParent.Get(), _showedIcons);
+        StoredResources::StoredResourceDisplay::ShowRewards(*pool, raidData.ResultResources(),
+                                                            _resourceIconsContentParent.Get(), _showedIcons);
 
+    // A row taken back from the pool loops from its start, not from where its last use froze it.
     if (Details::LoopedTransformAnimation* animation = _selectAnimation.Get())
-        animation->Stop();
+        animation->ResetAnimation();
 
     std::string text;
     if (engine::Text* label = _raidLevelLabel.Get())

@@ -42,10 +42,13 @@ namespace Quorvane::UI::Details
 class LoopedTransformAnimation;
 }
 
+namespace Quorvane::UI::StoredResources
+{
+class StoredResourceDisplay;
+}
+
 namespace Quorvane::UI::Map::RaidSelection
 {
-
-class RaidRewardIcon;
 
 // One raid's row of the selection window: its level number, reward icons, required power, going time and
 // difficulty, and its status markers. Pooled by the window; its enter button asks the window to enter.
@@ -55,7 +58,7 @@ class RaidInfoDisplay final : public engine::Component,
                               public Quorvane::Pool::IReleaseable<RaidInfoDisplay>
 {
 public:
-    using IconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>;
+    using IconsPool = Quorvane::Pool::ComponentStackPool<StoredResources::StoredResourceDisplay>;
 
     RaidInfoDisplay();
     ~RaidInfoDisplay() override;
@@ -76,7 +79,7 @@ public:
     Core::Raids::StaticRaidData* RaidData() const { return _raidData.Get(); }
     RaidStatus Status() const { return _raidStatus; }
     engine::Button* EnterRaidButton() const { return _enterRaidButton.Get(); }
-    const std::vector<engine::Ref<RaidRewardIcon>>& ShowedIcons() const { return _showedIcons; }
+    const std::vector<engine::Ref<StoredResources::StoredResourceDisplay>>& ShowedIcons() const { return _showedIcons; }
 
     engine::Event<RaidInfoDisplay&> RequiredEnterRaid;
 
@@ -105,7 +108,7 @@ private:
     engine::Ref<GenericAnimations::GenericTransformAnimation> _energyErrorAnimation;
 
     std::weak_ptr<IconsPool> _iconsPool;
-    std::vector<engine::Ref<RaidRewardIcon>> _showedIcons;
+    std::vector<engine::Ref<StoredResources::StoredResourceDisplay>> _showedIcons;
     engine::Ref<Core::Raids::StaticRaidData> _raidData;
     RaidStatus _raidStatus = RaidStatus::NotAvailable;
     Quorvane::Pool::ReleasedEvent<RaidInfoDisplay> _released;

@@ -22,7 +22,7 @@
 #include "game/economy/WorldResources/AllGameWorldResources.h"
 #include "game/economy/WorldResources/WorldResourceType.h"
 #include "game/ui/Map/RaidSelection/Contracts/RaidInfoDisplay.h"
-#include "game/ui/Map/RaidSelection/RaidRewardIcon.h"
+#include "game/ui/StoredResources/StoredResourceDisplay.h"
 #include "game/ui/WorldWidgets/Contracts/SimpleProgressBar.h"
 
 namespace Quorvane::UI::Map::RaidSelection
@@ -54,8 +54,9 @@ void RaidSelectionDisplay::Initialize()
         Helpers::ThrowMisconfigured(*this, "RaidSelectionDisplay", "has no _iconDisplayTemplate");
     _initialized = true;
 
-    _resourceIconsPool = Quorvane::Pool::ComponentStackPool<RaidRewardIcon>::CreateInitializableFast(
-        _iconDisplayTemplate.Get(), 0, _iconsTempContentParent.Get(), true, {});
+    _resourceIconsPool =
+        Quorvane::Pool::ComponentStackPool<StoredResources::StoredResourceDisplay>::CreateInitializableFast(
+            _iconDisplayTemplate.Get(), 0, _iconsTempContentParent.Get(), true, {});
     engine::Transform* rowsParent = _raidsInfoContentParent ? &_raidsInfoContentParent->GetTransform() : nullptr;
     const std::weak_ptr<RaidInfoDisplay::IconsPool> iconsPool = _resourceIconsPool;
     _displaysPool = Quorvane::Pool::ComponentStackPool<RaidInfoDisplay>::CreateInitializableFast(

@@ -58,11 +58,15 @@ namespace Quorvane::UI::World
 class SimpleProgressBar;
 }
 
+namespace Quorvane::UI::StoredResources
+{
+class StoredResourceDisplay;
+}
+
 namespace Quorvane::UI::Map::RaidSelection
 {
 
 class RaidInfoDisplay;
-class RaidRewardIcon;
 
 // The raids of one map point's group, one row per raid in the group's order: raids done before and the one the
 // mission asks for can be entered (handed on to the setup or progress window), the others are locked and
@@ -130,7 +134,7 @@ private:
     engine::Ref<engine::RectTransform> _raidsInfoContentParent;
     engine::Ref<RaidInfoDisplay> _raidInfoDisplayTemplate;
     engine::Ref<engine::Transform> _iconsTempContentParent;
-    engine::Ref<RaidRewardIcon> _iconDisplayTemplate;
+    engine::Ref<StoredResources::StoredResourceDisplay> _iconDisplayTemplate;
     engine::Ref<engine::Text> _energyAmountLabel;
     std::string _energyAmountFormat = "{0}/{1}";
     float _snapOffsetY = 600.0f;
@@ -141,7 +145,7 @@ private:
     engine::Ref<MetaStorages::IMainMetaStorage> _mainMetaStorage;
     engine::Ref<Core::Raids::StaticRaidGroupData> _currentRaidsData;
     engine::Ref<RaidInfoDisplay> _raidToHighlight;
-    std::shared_ptr<Quorvane::Pool::ComponentStackPool<RaidRewardIcon>> _resourceIconsPool;
+    std::shared_ptr<Quorvane::Pool::ComponentStackPool<StoredResources::StoredResourceDisplay>> _resourceIconsPool;
     std::unique_ptr<Quorvane::Pool::ComponentStackPool<RaidInfoDisplay>> _displaysPool;
     std::vector<engine::Ref<RaidInfoDisplay>> _visibleRaidDisplays;
     std::string _energyAmountText;
