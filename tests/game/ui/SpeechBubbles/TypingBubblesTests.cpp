@@ -3,9 +3,13 @@
 // off screen types in silence. The background follows the text, quickly as it grows and slowly as it shrinks. A
 // speaker destroyed with his bubble out lets go of it: the bubble stays where it was, finishes and goes back.
 
+#include "engine/testing/AllocationCounter.h"
 #include "engine/ui/RectTransform.h"
+#include "game/level/Progression/Contracts/LevelProgression.h"
+#include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/ui/SpeechBubbles/Contracts/CopyRectSize.h"
 #include "game/ui/SpeechBubbles/Contracts/SmoothTextUpdater.h"
+#include "tests/game/ui/Missions/MissionPanelBuilder.h"
 #include "tests/game/ui/SpeechBubbles/BubblesFixture.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +215,36 @@ TEST_F(TypingBubblesTest, ASpeakerDestroyedWithHisBubbleOutLetsGoOfItAndTheBubbl
     EXPECT_EQ(released, 1);
     EXPECT_EQ(bubble->CurrentDialog(), first.get()) << "it finished its own dialog, not the queued one";
     EXPECT_EQ(creator->ShownBubblesCount(), 0);
+}
+
+TEST_F(TypingBubblesTest, FramesOfATypingBubbleAndASlidingMissionAllocateNothing)
+{
+    auto& progression = Scene().CreateGameObject("Progression").AddComponent<Quorvane::Progression::LevelProgression>();
+    MissionPanelParts missions = BuildMissionPanel(Scene());
+    missions.panel->Construct(progression);
+    missions.panel->Initialize();
+    Quorvane::Progression::SimpleMessageMissionData first, second;
+    SetField(first, "_simpleMessage", std::string("Talk to the elder by the well"));
+    SetField(second, "_simpleMessage", std::string("Collect Wood for the new quarry"));
+    auto dialog = MakeDialog("Long", DialogSpeaker::Player, {"A first line, typed at length.", "And another."}, 0.5f);
+    Speaker speaker = MakeSpeaker("Speaker");
+    audio->played.reserve(1024); // the recording, not the bubbles
+    // One round to make the bubble and grow what the labels keep.
+    missions.panel->ShowMission(&first, false);
+    missions.panel->ShowMission(&second, false);
+    creator->CreateSpeechBubble(*dialog, *speaker.player);
+    t.StepSeconds(6.0);
+    ASSERT_EQ(creator->ShownBubblesCount(), 0);
+
+    missions.panel->ShowMission(&first, false);
+    missions.panel->ShowMission(&second, false);
+    ASSERT_TRUE(missions.panel->IsAnimating());
+    ASSERT_NE(creator->CreateSpeechBubble(*dialog, *speaker.player), nullptr);
+    engine::testing::AllocationCounter counter;
+    for (int frame = 0; frame < 60 * 2; ++frame)
+        t.Step();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(missions.currentLabel->GetText(), "Collect Wood for the new quarry") << "typed and slid in meanwhile";
 }
 
 // A background and a text rectangle side by side, the background sized by the record.
