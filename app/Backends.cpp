@@ -14,13 +14,16 @@
 namespace Quorvane::App
 {
 
-std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested)
+std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested, int width, int height)
 {
     if (headlessRequested)
         return nullptr;
+    engine::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
     try
     {
-        return std::make_unique<engine::GlRenderBackend>(engine::WindowSettings{});
+        return std::make_unique<engine::GlRenderBackend>(settings);
     }
     catch (const engine::NoDisplayError& e)
     {
@@ -30,8 +33,11 @@ std::unique_ptr<engine::IRenderBackend> OpenWindow(bool headlessRequested)
 }
 
 Presentation::Presentation(engine::Engine& engine, std::unique_ptr<engine::IRenderBackend> window,
-                           const std::string& contentDir)
+                           const std::string& contentDir, int screenWidth, int screenHeight)
 {
+    engine::ScreenInfo screen;
+    screen.width = screenWidth;
+    screen.height = screenHeight;
     auto* gl = dynamic_cast<engine::GlRenderBackend*>(window.get());
     _hasWindow = window && window->Draws();
     std::unique_ptr<engine::IInputSource> source;
@@ -45,7 +51,7 @@ Presentation::Presentation(engine::Engine& engine, std::unique_ptr<engine::IRend
     engine.AddModule<engine::InputSystem>(engine.Project().InputAxes().empty()
                                               ? engine::InputSettings::Defaults()
                                               : engine::InputSettings::FromProject(engine.Project()),
-                                          std::move(source));
+                                          std::move(source), screen);
     _render = &engine.AddModule<engine::RenderSystem>(std::move(window));
     engine::UiSettings ui;
     ui.defaultFontPath = contentDir + "/fonts/DejaVuSans.ttf";

@@ -49,6 +49,33 @@ std::string ReadFrames(std::string_view text, long& frames)
     return {};
 }
 
+// "WxH", each side a plain whole number of pixels.
+std::string ReadWindow(std::string_view text, int& width, int& height)
+{
+    const std::size_t x = text.find('x');
+    const std::string_view w = text.substr(0, x),
+                           h = x == std::string_view::npos ? std::string_view{} : text.substr(x + 1);
+    if (!AllDigits(w) || !AllDigits(h))
+        return "--window: " + Shown(text) + " is not a size in pixels (like 1280x720)";
+    auto side = [](std::string_view digits, int& value)
+    {
+        digits = digits.substr(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+        unsigned long long read = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), read);
+        if (error != std::errc() || end != digits.data() + digits.size() || read < 1 ||
+            read > static_cast<unsigned long long>(MaxWindowSide))
+            return false;
+        value = static_cast<int>(read);
+        return true;
+    };
+    int readWidth = 0, readHeight = 0;
+    if (!side(w, readWidth) || !side(h, readHeight))
+        return "--window: each side from 1 to " + std::to_string(MaxWindowSide) + " pixels";
+    width = readWidth;
+    height = readHeight;
+    return {};
+}
+
 std::string ReadSeconds(std::string_view text, double& seconds)
 {
     if (!IsDecimal(text))
@@ -67,7 +94,7 @@ std::string ReadSeconds(std::string_view text, double& seconds)
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& options, std::ostream& out,
                                     std::ostream& err, const HelpLists& lists)
 {
-    std::string frames, seconds;
+    std::string frames, seconds, window;
     CLI::App cli{"Quorvane: a casual 3D settlement-and-raids game"};
     cli.add_flag("--headless", options.headless, "Run without a window, at a fixed frame time, as fast as it can");
     const CLI::Option* framesFlag =
@@ -86,6 +113,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
                    "source tree's content/)")
         ->type_name("DIR");
     cli.add_option("--scene", options.scene, "Start this scene instead of the first one")->type_name("NAME");
+    const CLI::Option* windowFlag =
+        cli.add_option("--window", window,
+                       "The window's size in pixels (default 1280x720); headless, the size of the screen the UI lays "
+                       "out for. Screenshots have this size")
+            ->type_name("WxH");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file")->type_name("FILE");
     cli.add_option("--autoplay", options.autoplay,
                    "Play the game by itself through this named list of steps, then quit: status 0 when every step "
@@ -119,6 +151,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLi
         problem = ReadFrames(frames, options.frames);
     if (problem.empty() && secondsFlag->count() > 0)
         problem = ReadSeconds(seconds, options.seconds);
+    if (problem.empty() && windowFlag->count() > 0)
+        problem = ReadWindow(window, options.windowWidth, options.windowHeight);
     if (problem.empty())
         return std::nullopt;
     err << "quorvane: " << problem << "\n" << UsageLine << "\n";

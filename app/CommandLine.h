@@ -22,13 +22,17 @@ struct CommandLine
     std::string autoplay;
     // Warnings, errors and the run's last line by default; "message" shows everything.
     std::string logLevel = "warning";
+    // The window's size and, headless, the screen the UI lays out for. [Units: px] [Limit: 1 .. MaxWindowSide]
+    int windowWidth = 1280;
+    int windowHeight = 720;
 };
 
 inline constexpr long MaxFrames = 1'000'000'000;
 inline constexpr double MaxSeconds = 1'000'000'000.0;
+inline constexpr int MaxWindowSide = 16384;
 inline constexpr const char* UsageLine =
     "usage: quorvane [--headless] [--frames N | --seconds S] [--data-dir DIR] [--content DIR] [--scene NAME]\n"
-    "                [--screenshot FILE] [--autoplay NAME] [--log-level message|warning|error]";
+    "                [--window WxH] [--screenshot FILE] [--autoplay NAME] [--log-level message|warning|error]";
 
 // What --help lists after the flags (the scenes and the autoplays), from the flags read so far (--content).
 using HelpLists = std::function<std::string(const CommandLine& options)>;
@@ -36,7 +40,8 @@ using HelpLists = std::function<std::string(const CommandLine& options)>;
 // Reads the flags into `options`. Returns the exit status when the program is to stop at once: 0 after
 // --help (the help and then `lists` on `out`), 2 after a bad flag or value (a short message naming the flag,
 // then the usage line, on `err`). Numbers are plain decimals: no sign, hex, octal, exponent, infinity or NaN;
-// an empty one is a bad value too. --frames and --seconds are one or the other.
+// an empty one is a bad value too. --frames and --seconds are one or the other. --window is two such whole
+// numbers joined by an 'x' (1280x720).
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CommandLine& options, std::ostream& out,
                                     std::ostream& err, const HelpLists& lists = {});
 

@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     std::unique_ptr<engine::IRenderBackend> window;
     try
     {
-        window = Quorvane::App::OpenWindow(options.headless);
+        window = Quorvane::App::OpenWindow(options.headless, options.windowWidth, options.windowHeight);
     }
     catch (const std::exception& e)
     {
@@ -161,7 +161,8 @@ int main(int argc, char** argv)
         Quorvane::Boot::RegisterGameTypes(engine.Components());
         Quorvane::Boot::RegisterStartupHooks(engine::StartupHooks::Of(engine));
         engine::AssetDatabase::Mount(engine, content.folder);
-        Quorvane::App::Presentation presentation(engine, std::move(window), content.folder);
+        Quorvane::App::Presentation presentation(engine, std::move(window), content.folder, options.windowWidth,
+                                                 options.windowHeight);
         Quorvane::App::RegisterRenderSandbox(engine);
         Quorvane::App::AddEngineModules(engine, settings.headless);
 

@@ -352,33 +352,20 @@ void ParticleSystem::SetSizeOverLifetime(bool enabled, const AnimationCurve& cur
 
 void ParticleSystem::Submit(RenderContext& context)
 {
-    if (_particles.empty())
+    if (_particles.empty() || _drawnByScreenCanvas)
         return;
-    const bool local = _simulationSpace == ParticleSystemSimulationSpace::Local;
-    const Matrix4x4 model = local ? GetTransform().LocalToWorldMatrix() : Matrix4x4(1.0f);
-    const Vector3 right = context.CameraRight(), up = context.CameraUp(), normal = -context.CameraForward();
+    const Vector3 normal = -context.CameraForward();
     context.BeginDynamic();
-    for (const Particle& p : _particles)
-    {
-        const float age = 1.0f - p.remaining / p.lifetime;
-        float size = p.size;
-        if (_sizeOverLifetimeEnabled)
-            size *= _sizeOverLifetime.Evaluate(age);
-        Color color = p.color;
-        if (_colorOverLifetimeEnabled)
-            color = color * _colorOverLifetime.Evaluate(age);
-        const Vector3 centre = local ? Vector3(model * Vector4(p.position, 1.0f)) : p.position;
-        const float half = size * 0.5f;
-        const float a = p.rotation * Mathf::Deg2Rad;
-        const Vector3 r = (right * std::cos(a) + up * std::sin(a)) * half;
-        const Vector3 u = (up * std::cos(a) - right * std::sin(a)) * half;
-        const std::uint32_t bl = context.AddVertex({centre - r - u, normal, {0, 0}, color});
-        const std::uint32_t tl = context.AddVertex({centre - r + u, normal, {0, 1}, color});
-        const std::uint32_t tr = context.AddVertex({centre + r + u, normal, {1, 1}, color});
-        const std::uint32_t br = context.AddVertex({centre + r - u, normal, {1, 0}, color});
-        context.AddTriangle(bl, tl, tr);
-        context.AddTriangle(bl, tr, br);
-    }
+    ForEachQuad(context.CameraRight(), context.CameraUp(),
+                [&context, &normal](const Vector3& centre, const Vector3& r, const Vector3& u, const Color& color)
+                {
+                    const std::uint32_t bl = context.AddVertex({centre - r - u, normal, {0, 0}, color});
+                    const std::uint32_t tl = context.AddVertex({centre - r + u, normal, {0, 1}, color});
+                    const std::uint32_t tr = context.AddVertex({centre + r + u, normal, {1, 1}, color});
+                    const std::uint32_t br = context.AddVertex({centre + r - u, normal, {1, 0}, color});
+                    context.AddTriangle(bl, tl, tr);
+                    context.AddTriangle(bl, tr, br);
+                });
     context.EndDynamic(DrawMaterial(context.System().DefaultParticleMaterial()), Block(), GetTransform().Position(),
                        SortingOrder());
 }

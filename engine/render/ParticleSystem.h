@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector.h"
 #include "engine/render/ParticleValues.h"
 #include "engine/render/Renderer.h"
 
+#include <cmath>
 #include <vector>
 
 namespace engine
@@ -101,6 +103,14 @@ public:
     // Advances the simulation by the frame time (the renderer calls it once a frame).
     void Simulate(float deltaTime, float unscaledDeltaTime);
 
+    // Each live particle as a quad: `quad(centre, halfRight, halfUp, colour)`, its half extents along `right`
+    // and `up` turned by its rotation, its size and colour as its age makes them.
+    template <class F> void ForEachQuad(const Vector3& right, const Vector3& up, F&& quad) const;
+
+    // A screen canvas above it draws it among its own elements, so no camera does (set by the UI).
+    void SetDrawnByScreenCanvas(bool drawn) { _drawnByScreenCanvas = drawn; }
+    bool DrawnByScreenCanvas() const { return _drawnByScreenCanvas; }
+
     bool CullsByBounds() const override { return false; }
     void Submit(RenderContext& context) override;
     void Reflect(FieldVisitor& v) override;
@@ -159,6 +169,28 @@ private:
     Vector3 _lastPosition{0.0f};
     bool _firstStep = true;
     int _simulationIndex = -1;
+    bool _drawnByScreenCanvas = false;
 };
+
+template <class F> void ParticleSystem::ForEachQuad(const Vector3& right, const Vector3& up, F&& quad) const
+{
+    const bool local = _simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Matrix4x4 model = local ? GetTransform().LocalToWorldMatrix() : Matrix4x4(1.0f);
+    for (const Particle& p : _particles)
+    {
+        const float age = 1.0f - p.remaining / p.lifetime;
+        float size = p.size;
+        if (_sizeOverLifetimeEnabled)
+            size *= _sizeOverLifetime.Evaluate(age);
+        Color color = p.color;
+        if (_colorOverLifetimeEnabled)
+            color = color * _colorOverLifetime.Evaluate(age);
+        const Vector3 centre = local ? Vector3(model * Vector4(p.position, 1.0f)) : p.position;
+        const float half = size * 0.5f;
+        const float a = p.rotation * Mathf::Deg2Rad;
+        quad(centre, (right * std::cos(a) + up * std::sin(a)) * half, (up * std::cos(a) - right * std::sin(a)) * half,
+             color);
+    }
+}
 
 } // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -323,6 +325,24 @@ void UiSystem::Collect(RectTransform& rt, CanvasState& canvasState, const State&
         r.list = state.list;
         canvasState.records.push_back(r);
     }
+    // Particles under a screen canvas are its own elements: drawn in sibling order, hidden with it.
+    if (canvasState.lists[static_cast<std::size_t>(state.list)].space != UiSpace::World)
+        if (ParticleSystem* particles = rt.GetGameObject().GetComponent<ParticleSystem>())
+        {
+            Record r;
+            r.particles = static_cast<int>(canvasState.particles.size());
+            r.canvas = state.canvas;
+            r.world = state.world;
+            r.clip = state.clip;
+            r.clipped = state.clipped;
+            r.alpha = state.alpha;
+            r.blocksRaycasts = false;
+            r.hidden = state.hidden;
+            r.list = state.list;
+            canvasState.records.push_back(r);
+            canvasState.particles.emplace_back(particles);
+            particles->SetDrawnByScreenCanvas(true);
+        }
     if (masking && canvasState.lists[static_cast<std::size_t>(state.list)].space != UiSpace::World)
     {
         // Children are clipped to the mask's rectangle on the screen.
@@ -350,6 +370,8 @@ void UiSystem::CollectCanvas(Canvas& canvas, CanvasState& canvasState)
 {
     canvasState.records.clear();
     canvasState.lists.clear();
+    _previousParticles.swap(canvasState.particles);
+    canvasState.particles.clear();
     List list;
     list.canvas = &canvas;
     list.root = &canvas;
@@ -367,6 +389,13 @@ void UiSystem::CollectCanvas(Canvas& canvas, CanvasState& canvasState)
     state.list = 0;
     if (RectTransform* rt = canvas.GetComponent<RectTransform>())
         Collect(*rt, canvasState, state, true);
+    // Particles moved out from under it are the cameras' again.
+    for (const Ref<ParticleSystem>& previous : _previousParticles)
+        if (ParticleSystem* particles = previous.Get();
+            particles && std::none_of(canvasState.particles.begin(), canvasState.particles.end(),
+                                      [particles](const Ref<ParticleSystem>& now) { return now.Get() == particles; }))
+            particles->SetDrawnByScreenCanvas(false);
+    _previousParticles.clear();
     canvasState.world = canvas.GetTransform().LocalToWorldMatrix();
     canvasState.needsCollect = false;
     canvas._moved = false;
@@ -525,7 +554,7 @@ int UiSystem::DrawnGraphicCount() const
     int n = 0;
     for (const CanvasState& s : _states)
         for (const Record& r : s.records)
-            n += (!r.hidden && r.drawn) ? 1 : 0;
+            n += (r.particles < 0 && !r.hidden && r.drawn) ? 1 : 0;
     return n;
 }
 
@@ -546,31 +575,39 @@ void UiSystem::BuildGeometry()
             out.sortingOrder = list.sortingOrder;
             out.sequence = sequence;
             out.firstBatch = static_cast<int>(frame.uiBatches.size());
-            for (const Record& r : s.records)
+            // A new batch unless the last one of this list draws the same way.
+            auto batchFor = [&frame, &out](const Texture* texture, const Record& r, bool depthTest)
             {
-                if (r.list != static_cast<int>(li) || r.hidden || !r.drawn || r.alpha <= 0.0f)
-                    continue;
-                _geometry.Clear();
-                r.graphic->PopulateMesh(_geometry, r.graphic->GetRectTransform().GetRect());
-                if (_geometry.Indices().empty())
-                    continue;
-                const Texture* texture = r.graphic->MainTexture();
-                const bool depthTest = list.space == UiSpace::World && !r.graphic->DrawsOverGeometry();
                 const bool extend = static_cast<int>(frame.uiBatches.size()) > out.firstBatch &&
                                     frame.uiBatches.back().texture == texture &&
                                     frame.uiBatches.back().clipped == r.clipped &&
                                     (!r.clipped || frame.uiBatches.back().clip == r.clip) &&
                                     frame.uiBatches.back().depthTest == depthTest;
-                if (!extend)
+                if (extend)
+                    return;
+                UiBatch batch;
+                batch.firstIndex = static_cast<int>(frame.uiIndices.size());
+                batch.texture = texture;
+                batch.clip = r.clip;
+                batch.clipped = r.clipped;
+                batch.depthTest = depthTest;
+                frame.uiBatches.push_back(batch);
+            };
+            for (const Record& r : s.records)
+            {
+                if (r.list != static_cast<int>(li) || r.hidden || !r.drawn || r.alpha <= 0.0f)
+                    continue;
+                if (r.particles >= 0)
                 {
-                    UiBatch batch;
-                    batch.firstIndex = static_cast<int>(frame.uiIndices.size());
-                    batch.texture = texture;
-                    batch.clip = r.clip;
-                    batch.clipped = r.clipped;
-                    batch.depthTest = depthTest;
-                    frame.uiBatches.push_back(batch);
+                    AddParticles(s, r, batchFor);
+                    continue;
                 }
+                _geometry.Clear();
+                r.graphic->PopulateMesh(_geometry, r.graphic->GetRectTransform().GetRect());
+                if (_geometry.Indices().empty())
+                    continue;
+                const Texture* texture = r.graphic->MainTexture();
+                batchFor(texture, r, list.space == UiSpace::World && !r.graphic->DrawsOverGeometry());
                 const Color tint = r.graphic->RendererColor() * Color{1.0f, 1.0f, 1.0f, r.alpha};
                 const auto base = static_cast<std::uint32_t>(frame.uiVertices.size());
                 for (const UiLocalVertex& v : _geometry.Vertices())
@@ -585,6 +622,36 @@ void UiSystem::BuildGeometry()
             out.batchCount = static_cast<int>(frame.uiBatches.size()) - out.firstBatch;
             frame.uiLists.push_back(out);
         }
+}
+
+template <class BatchFor> void UiSystem::AddParticles(const CanvasState& s, const Record& r, BatchFor& batchFor)
+{
+    ParticleSystem* particles = s.particles[static_cast<std::size_t>(r.particles)].Get();
+    if (!particles || !particles->IsActiveAndEnabled())
+        return;
+    RenderFrame& frame = _render->Frame();
+    const Material* material = particles->SharedMaterial();
+    const Texture* texture =
+        material && material->MainTexture() ? material->MainTexture() : &_render->ParticleTexture();
+    batchFor(texture, r, false);
+    // Facing the screen, sized in the canvas's units.
+    const Matrix4x4 world = particles->GetTransform().LocalToWorldMatrix();
+    const Vector3 right{world[0]}, up{world[1]};
+    const Color tint{1.0f, 1.0f, 1.0f, r.alpha};
+    particles->ForEachQuad(
+        right, up,
+        [&frame, &tint](const Vector3& centre, const Vector3& halfRight, const Vector3& halfUp, const Color& color)
+        {
+            const auto base = static_cast<std::uint32_t>(frame.uiVertices.size());
+            const Color shade = color * tint;
+            frame.uiVertices.push_back(UiVertex{centre - halfRight - halfUp, {0.0f, 0.0f}, shade, {0.0f, 0.0f}});
+            frame.uiVertices.push_back(UiVertex{centre - halfRight + halfUp, {0.0f, 1.0f}, shade, {0.0f, 0.0f}});
+            frame.uiVertices.push_back(UiVertex{centre + halfRight + halfUp, {1.0f, 1.0f}, shade, {0.0f, 0.0f}});
+            frame.uiVertices.push_back(UiVertex{centre + halfRight - halfUp, {1.0f, 0.0f}, shade, {0.0f, 0.0f}});
+            for (std::uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+                frame.uiIndices.push_back(base + index);
+            frame.uiBatches.back().indexCount += 6;
+        });
 }
 
 const Camera* UiSystem::EventCamera(const List& list)

@@ -18,6 +18,7 @@ namespace engine
 class Canvas;
 class Engine;
 class Graphic;
+class ParticleSystem;
 class RectTransform;
 class ScrollRect;
 class Font;
@@ -84,6 +85,7 @@ private:
     struct Record
     {
         Graphic* graphic = nullptr;
+        int particles = -1;       // in place of a graphic: a screen canvas's particles (their index in its state)
         Canvas* canvas = nullptr; // the nearest canvas
         Matrix4x4 world{1.0f};
         Rect clip;
@@ -107,6 +109,8 @@ private:
     struct CanvasState
     {
         std::vector<Record> records;
+        // The particles it draws, told so when it collects them and told no more once it finds them elsewhere.
+        std::vector<Ref<ParticleSystem>> particles;
         std::vector<List> lists;
         Matrix4x4 world{0.0f}; // the root's world matrix when last collected
         bool root = false;     // a root canvas, laid out and collected
@@ -151,6 +155,7 @@ private:
     Canvas* RootCanvasOf(RectTransform& rt) const;
     static bool HasPendingAncestor(RectTransform& rt);
     void BuildGeometry();
+    template <class BatchFor> void AddParticles(const CanvasState& s, const Record& r, BatchFor& batchFor);
     void SortHitOrder();
     bool HitRecord(const Record& r, const List& list, const Vector2& screenPoint, RaycastResult& out) const;
     static const Camera* EventCamera(const List& list);
@@ -171,6 +176,7 @@ private:
     std::vector<Ref<RectTransform>> _dirty;
     std::vector<RectTransform*> _roots; // within one layout
     std::vector<HitList> _hitOrder;
+    std::vector<Ref<ParticleSystem>> _previousParticles; // a collect's scratch
     int _screenWidth = -1;
     int _screenHeight = -1;
     float _screenDpi = -1.0f;

@@ -19,6 +19,7 @@
 #include "game/ui/Map/RaidSelection/Contracts/RaidSelectionDisplay.h"
 #include "game/ui/Map/SelectedRaidSoldierPreview.h"
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
+#include "game/ui/Missions/MissionDisplay.h"
 #include "game/ui/Screens/Contracts/OfferClaimUI.h"
 #include "game/ui/Screens/Contracts/RaidFinalUI.h"
 #include "game/ui/Screens/Contracts/ReviveUI.h"
@@ -128,6 +129,7 @@ void UiRegistration::RegisterComponents(engine::ComponentRegistry& registry)
 
     // Mission panel
     registry.Register<Missions::MissionDisplayUI>("MissionDisplayUI");
+    registry.Register<Missions::MissionDisplay>("MissionDisplay");
 
     // The fisher house's boat bar and endless zone panel
     registry.Register<World::AnimatedProgressBar>("AnimatedProgressBar");

@@ -132,8 +132,8 @@ TEST(CommandLine, HelpListsTheFlagsAndStopsWithStatusZero)
     const Parsed parsed = Parse({"--help"});
     ASSERT_TRUE(parsed.status.has_value());
     EXPECT_EQ(*parsed.status, 0);
-    for (const char* flag :
-         {"--headless", "--frames", "--seconds", "--data-dir", "--content", "--scene", "--screenshot", "--log-level"})
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--content", "--scene", "--window",
+                             "--screenshot", "--log-level"})
         EXPECT_NE(parsed.out.find(flag), std::string::npos) << flag;
     EXPECT_EQ(parsed.err, "");
 }
@@ -153,6 +153,56 @@ TEST(CommandLine, HelpEndsWithTheListsForTheContentGiven)
     EXPECT_EQ(askedFor, "/opt/c");
     EXPECT_TRUE(out.str().ends_with("\nScenes: A, B\n")) << out.str();
     EXPECT_NE(out.str().find("--log-level"), std::string::npos) << out.str();
+}
+
+struct WindowCase
+{
+    const char* given;
+    int width = 0, height = 0; // 0: rejected
+    const char* message = "";
+};
+
+TEST(CommandLine, TheWindowIsWidthByHeightInWholePixelsAndDefaultsToTheLandscapeScreen)
+{
+    EXPECT_EQ(Parse({}).options.windowWidth, 1280);
+    EXPECT_EQ(Parse({}).options.windowHeight, 720);
+    const std::string notASize = "is not a size in pixels (like 1280x720)";
+    const std::string outOfRange = "quorvane: --window: each side from 1 to 16384 pixels";
+    const WindowCase cases[] = {
+        {"720x1280", 720, 1280},
+        {"1280x720", 1280, 720},
+        {"0640x0480", 640, 480},
+        {"16384x1", 16384, 1},
+        {"720", 0, 0, "'720'"},
+        {"720x", 0, 0, "'720x'"},
+        {"x1280", 0, 0, "'x1280'"},
+        {"720X1280", 0, 0, "'720X1280'"},
+        {"-720x1280", 0, 0, "'-720x1280'"},
+        {"7e2x1280", 0, 0, "'7e2x1280'"},
+        {"720x1280x3", 0, 0, "'720x1280x3'"},
+        {"720 x 1280", 0, 0, "'720 x 1280'"},
+        {"0x720", 0, 0, nullptr},
+        {"16385x720", 0, 0, nullptr},
+        {"99999999999999999999x720", 0, 0, nullptr},
+    };
+    for (const WindowCase& window : cases)
+    {
+        SCOPED_TRACE(window.given);
+        const Parsed parsed = Parse({"--window", window.given});
+        if (window.width > 0)
+        {
+            ASSERT_FALSE(parsed.status.has_value()) << parsed.err;
+            EXPECT_EQ(parsed.options.windowWidth, window.width);
+            EXPECT_EQ(parsed.options.windowHeight, window.height);
+            continue;
+        }
+        ASSERT_TRUE(parsed.status.has_value());
+        EXPECT_EQ(*parsed.status, 2);
+        const std::string message =
+            window.message ? "quorvane: --window: " + std::string(window.message) + " " + notASize : outOfRange;
+        EXPECT_EQ(parsed.err, message + "\n" + Quorvane::App::UsageLine + "\n");
+        EXPECT_EQ(parsed.options.windowWidth, 1280) << "left as it was";
+    }
 }
 
 TEST(CommandLine, TheDefaultLevelIsWarning)

@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Vec.h"
-#include "engine/ui/Text.h"
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/level/Arrows/ArrowPathVisualization.h"
 #include "game/level/Arrows/PointingArrow.h"
@@ -14,6 +13,7 @@
 #include "game/tools/Autoplay/AutoplayInput.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
+#include "game/ui/Missions/MissionDisplay.h"
 
 #include <algorithm>
 #include <memory>
@@ -105,8 +105,9 @@ void GuidanceWatch::Stop()
 
 std::string_view GuidanceWatch::Shown() const
 {
-    const auto* line = _input.FindComponent<engine::Text>(_linePath);
-    return line && line->GetGameObject().ActiveInHierarchy() ? std::string_view(line->GetText()) : std::string_view{};
+    // The whole mission, not the letters typed in so far.
+    const auto* line = _input.FindComponent<UI::Missions::MissionDisplay>(_linePath);
+    return line && line->GetGameObject().ActiveInHierarchy() ? std::string_view(line->Message()) : std::string_view{};
 }
 
 // The panel heard the progression first (it subscribed at the scene's start), so its line is already the new one.

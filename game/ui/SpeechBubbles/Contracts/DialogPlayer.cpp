@@ -31,6 +31,8 @@ void DialogPlayer::SetSpeech(UI::SpeechBubbles::SpeechBubble& bubble)
 
 void DialogPlayer::AddNextDialog(const Dialogs::DialogData& dialog)
 {
+    if (!_transform)
+        return;
     const UI::SpeechBubbles::SpeechBubble* bubble = _speechBubble.Get();
     if (bubble && bubble->CurrentDialog() == &dialog)
         return;
@@ -43,6 +45,9 @@ void DialogPlayer::AddNextDialog(const Dialogs::DialogData& dialog)
 
 void DialogPlayer::OnSpeechBubbleStartHiding(UI::SpeechBubbles::SpeechBubble& bubble)
 {
+    // A speaker whose anchor went has nobody to show the rest over: the bubble finishes and goes back alone.
+    if (!_transform)
+        _dialogs.clear();
     while (!_dialogs.empty())
     {
         const Dialogs::DialogData* next = _dialogs.front().Get();

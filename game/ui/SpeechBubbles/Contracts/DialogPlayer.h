@@ -32,16 +32,18 @@ public:
     const engine::Vector3& AdditionalOffset() const { return _additionalOffset; }
     // Multiplies the bubble's own scale.
     float Scale() const { return _scale; }
-    // True while a bubble is over the speaker: from SetSpeech until that bubble starts hiding with nothing queued.
-    bool HasSpeechBubble() const { return _hasSpeechBubble; }
+    // True while a bubble is over the speaker: from SetSpeech until that bubble starts hiding with nothing queued,
+    // or until the anchor goes (the speaker lets go of his bubble then, and of what waited for it).
+    bool HasSpeechBubble() const { return _hasSpeechBubble && _transform; }
     // Marks the speaker busy or free without a bubble, for creators that show none (test doubles).
     void SetHasSpeechBubble(bool value) { _hasSpeechBubble = value; }
-    // The bubble shown now; null when none, or when the speaker was only marked busy.
-    UI::SpeechBubbles::SpeechBubble* SpeechBubble() const { return _speechBubble.Get(); }
+    // The bubble shown now; null when none, when the speaker was only marked busy, or once the anchor is gone.
+    UI::SpeechBubbles::SpeechBubble* SpeechBubble() const { return _transform ? _speechBubble.Get() : nullptr; }
 
     // Takes the bubble and follows it until it starts hiding.
     void SetSpeech(UI::SpeechBubbles::SpeechBubble& bubble);
-    // Queues the dialog unless it is queued already or is the one the bubble shows now.
+    // Queues the dialog unless it is queued already or is the one the bubble shows now; nothing once the anchor is
+    // gone.
     void AddNextDialog(const Dialogs::DialogData& dialog);
     int QueuedDialogsCount() const { return static_cast<int>(_dialogs.size()); }
 

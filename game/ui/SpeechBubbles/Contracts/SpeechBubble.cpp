@@ -56,6 +56,9 @@ void SpeechBubble::Initialize()
     // Lines are copied into the label's own text, which keeps its room from line to line.
     _textLabel->SetText(std::string(TextCapacity, ' '));
     _textLabel->SetText(std::string_view{});
+    _textUpdater.TextUpdated.Subscribe(this, &SpeechBubble::OnTextUpdated);
+    _textUpdater.AllMessageShowed.Subscribe(this, &SpeechBubble::OnAllMessageShowed);
+    _autoSize.Initialize();
     _displayer->Initialize();
     _displayer->HideCompleted.Subscribe(this, &SpeechBubble::OnHideCompleted);
     _displayer->HideImmediate();
@@ -96,22 +99,24 @@ void SpeechBubble::ShowLine(int index)
     _currentDialogSpeech = index;
     const Dialogs::DialogData* dialog = _currentDialog.Get();
     const bool hasLine = dialog && index < static_cast<int>(dialog->Messages().size());
-    // Without lines there is nothing to show or voice; the bubble still waits its time before hiding.
-    if (hasLine)
-    {
-        _textLabel->SetText(dialog->Messages()[static_cast<std::size_t>(index)]);
-        engine::Transform* anchor = _moveWithTarget.Get();
-        Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get();
-        if (audio && _soundToPlay)
-            audio->TryPlaySoundIfVisible(_soundToPlay.Get(), anchor ? anchor->Position() : GetTransform().Position());
-    }
-    else
-        _textLabel->SetText(std::string_view{});
-    // Lines show whole: the line is complete as soon as it is shown.
-    OnAllMessageShowed();
+    // An empty line, or a dialog without lines, ends at once; the bubble still waits its time before hiding.
+    _textUpdater.ShowText(hasLine ? std::string_view(dialog->Messages()[static_cast<std::size_t>(index)])
+                                  : std::string_view{});
 }
 
-void SpeechBubble::OnAllMessageShowed()
+void SpeechBubble::OnTextUpdated(const std::string& text)
+{
+    _textLabel->SetText(text);
+    if (text.empty())
+        return;
+    Audio::IGlobalAudioPlayer* audio = _audioPlayer.Get();
+    if (!audio || !_soundToPlay)
+        return;
+    const engine::Transform* anchor = _moveWithTarget.Get();
+    audio->TryPlaySoundIfVisible(_soundToPlay.Get(), anchor ? anchor->Position() : GetTransform().Position());
+}
+
+void SpeechBubble::OnAllMessageShowed(const std::string&)
 {
     _currentState = BubbleState::WaitingBeforeHide;
     ++_currentDialogSpeech;
@@ -176,12 +181,19 @@ void SpeechBubble::AfterAnimationUpdate()
     const float deltaTime = engine::Time::DeltaTime();
     if (_currentState == BubbleState::WaitingBeforeHide)
         _waitBeforeHideTimer->Update(deltaTime);
+    else if (_currentState == BubbleState::ShowingText)
+        _textUpdater.Update(deltaTime);
+    _autoSize.UpdateSize(deltaTime);
+    if (!_hasMovementTarget)
+        return;
     // A speaker destroyed meanwhile leaves the bubble where it was.
-    if (_hasMovementTarget && _moveWithTarget)
+    if (!_moveWithTarget)
     {
-        AimAtTarget();
-        _movement->UpdateMovement(deltaTime);
+        RemoveMoveTarget();
+        return;
     }
+    AimAtTarget();
+    _movement->UpdateMovement(deltaTime);
 }
 
 void SpeechBubble::OnDestroy()
@@ -197,6 +209,8 @@ void SpeechBubble::Reflect(engine::FieldVisitor& visitor)
     visitor("_textLabel", _textLabel);
     visitor("_displayer", _displayer);
     visitor("_backgroundImages", _backgroundImages);
+    visitor("_autoSize", _autoSize);
+    visitor("_textUpdater", _textUpdater);
     visitor("_offset", _offset);
     visitor("_movement", *_movement);
 }

@@ -7,6 +7,8 @@
 #include "game/core/Pools/Contracts/IInitializable.h"
 #include "game/core/Pools/Contracts/IReleaseable.h"
 #include "game/core/Pools/Contracts/IResetable.h"
+#include "game/ui/SpeechBubbles/Contracts/CopyRectSize.h"
+#include "game/ui/SpeechBubbles/Contracts/SmoothTextUpdater.h"
 
 #include <memory>
 #include <vector>
@@ -57,10 +59,11 @@ class SimpleTimer;
 namespace Quorvane::UI::SpeechBubbles
 {
 
-// One pooled bubble over a speaker, facing the camera. It shows a dialog's lines one after the other, each whole,
-// tinted and voiced for the speaker; after a line it waits the dialog's WaitTimeBeforeHide, then shows the next
-// line or starts hiding (StartHiding), and once hidden it goes back to its pool (Released). A dialog shown while it
-// hides brings it back up.
+// One pooled bubble over a speaker, facing the camera. It types a dialog's lines one after the other, tinted for
+// the speaker and voiced with his sound while he is on screen, its background sized to the text; after a line it
+// waits the dialog's WaitTimeBeforeHide, then types the next line or starts hiding (StartHiding), and once hidden
+// it goes back to its pool (Released). A dialog shown while it hides brings it back up. A speaker gone meanwhile
+// leaves the bubble where it was, to finish and go back.
 class SpeechBubble final : public engine::Component,
                            public Pool::IInitializable,
                            public Pool::IResetable,
@@ -99,6 +102,8 @@ public:
     void RemoveMoveTarget();
 
     const Dialogs::DialogData* CurrentDialog() const { return _currentDialog.Get(); }
+    // The anchor followed now; null once it is gone or removed.
+    engine::Transform* MovementTarget() const { return _moveWithTarget.Get(); }
     BubbleState CurrentState() const { return _currentState; }
     // The index of the line shown, and once it is shown whole, of the next one.
     int CurrentDialogSpeech() const { return _currentDialogSpeech; }
@@ -114,7 +119,8 @@ protected:
 
 private:
     void ShowLine(int index);
-    void OnAllMessageShowed();
+    void OnTextUpdated(const std::string& text);
+    void OnAllMessageShowed(const std::string& message);
     void OnWaitFinished();
     void OnHideCompleted();
     void AimAtTarget();
@@ -122,6 +128,8 @@ private:
     engine::Ref<engine::Text> _textLabel;
     engine::Ref<Displayer::BaseDisplayer> _displayer;
     std::vector<engine::Ref<engine::Image>> _backgroundImages;
+    CopyRectSize _autoSize;
+    SmoothTextUpdater _textUpdater;
     // [Units: wu] from the anchor.
     engine::Vector3 _offset{0.0f, -1.0f, 0.0f};
     std::unique_ptr<Environment::SimpleMovement::SimpleSmoothMovement> _movement;

@@ -30,6 +30,7 @@
 #include "game/sdk/Analytics/VandrelAnalytics.h"
 #include "game/ui/Canvases/Contracts/FloatingWindowsCanvas.h"
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
+#include "game/ui/Missions/MissionDisplay.h"
 #include "tests/content/ContentFixture.h"
 #include "tests/game/core/support/Fields.h"
 
@@ -73,9 +74,11 @@ protected:
 
     std::string Mission()
     {
+        // The line's whole mission: it types it in letter by letter.
         engine::Transform* line = Root("MainCanvas").GetTransform().Find("MissionPanel/Line");
-        const auto* text = line ? line->GetGameObject().GetComponent<engine::Text>() : nullptr;
-        return text && line->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
+        const auto* shown =
+            line ? line->GetGameObject().GetComponent<Quorvane::UI::Missions::MissionDisplay>() : nullptr;
+        return shown && line->GetGameObject().ActiveInHierarchy() ? shown->Message() : std::string{};
     }
     std::string MissionRaid()
     {

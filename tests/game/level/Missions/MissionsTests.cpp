@@ -4,6 +4,7 @@
 #include "game/level/Progression/Contracts/SimpleMessageMissionData.h"
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "tests/game/level/Progression/ProgressionFixture.h"
+#include "tests/game/ui/Missions/MissionPanelBuilder.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -72,15 +73,22 @@ class MissionPanelTest : public ProgressionTest
 protected:
     MissionDisplayUI& MakePanel(LevelProgression& progression)
     {
-        label = &Scene().CreateGameObject("MissionLine").AddComponent<engine::Text>();
-        auto& panel = Scene().CreateGameObject("Missions").AddComponent<MissionDisplayUI>();
-        SetField(panel, "_missionLabel", engine::Ref<engine::Text>(*label));
-        panel.Construct(progression);
-        panel.Initialize();
-        return panel;
+        parts = BuildMissionPanel(Scene());
+        label = parts.currentLabel;
+        parts.panel->Construct(progression);
+        parts.panel->Initialize();
+        return *parts.panel;
     }
     bool LineShown() const { return label->GetGameObject().ActiveSelf(); }
+    // The current line once it has typed its mission in.
+    std::string Typed()
+    {
+        for (int frame = 0; frame < 600 && parts.current->IsTyping(); ++frame)
+            engine->Step();
+        return label->GetText();
+    }
 
+    MissionPanelParts parts;
     engine::Text* label = nullptr;
 };
 
@@ -103,27 +111,27 @@ TEST_F(MissionPanelTest, ThePanelFollowsTheStepsTheirCountsAndHidesWithoutMissio
     LevelProgression& progression = MakeProgression({{{&a, &b}}, {{&c, &d}}});
     progression.LoadAndActivateProgression();
     MissionDisplayUI& panel = MakePanel(progression);
-    EXPECT_EQ(label->GetText(), "Talk to the elder") << "the current step read at start";
+    EXPECT_EQ(Typed(), "Talk to the elder") << "the current step read at start";
     EXPECT_TRUE(LineShown());
     EXPECT_EQ(panel.CurrentMissionData(), &talk);
 
     a.CompleteTarget();
-    EXPECT_EQ(label->GetText(), "Collect Wood ({0}/{1})");
+    EXPECT_EQ(Typed(), "Collect Wood ({0}/{1})");
     EXPECT_EQ(panel.CurrentMissionData(), &wood);
     wood.UpdateMissionCounting(2, 5);
-    EXPECT_EQ(label->GetText(), "Collect Wood (2/5)");
+    EXPECT_EQ(Typed(), "Collect Wood (2/5)");
     talk.MissionMessageUpdated.Raise(talk, "stale");
-    EXPECT_EQ(label->GetText(), "Collect Wood (2/5)") << "only the current mission's text is followed";
+    EXPECT_EQ(Typed(), "Collect Wood (2/5)") << "only the current mission's text is followed";
 
     b.CompleteTarget();
     EXPECT_FALSE(LineShown()) << "a step without mission hides the panel";
     EXPECT_EQ(panel.CurrentMissionData(), nullptr);
     wood.UpdateMissionCounting(3, 5);
-    EXPECT_EQ(label->GetText(), "Collect Wood (2/5)") << "no longer listened to";
+    EXPECT_EQ(Typed(), "Collect Wood (2/5)") << "no longer listened to";
 
     c.CompleteTarget();
     EXPECT_TRUE(LineShown());
-    EXPECT_EQ(label->GetText(), "Build the quarry");
+    EXPECT_EQ(Typed(), "Build the quarry");
     panel.HideCurrentMissions();
     EXPECT_FALSE(LineShown());
     panel.ShowCurrentMission();
@@ -136,7 +144,7 @@ TEST_F(MissionPanelTest, ThePanelFollowsTheStepsTheirCountsAndHidesWithoutMissio
     panel.ShowCurrentMission();
     EXPECT_FALSE(LineShown()) << "stays hidden once every step is done";
     panel.ShowMission(&talk, true);
-    EXPECT_EQ(label->GetText(), "Talk to the elder") << "a scripted piece may still show its own";
+    EXPECT_EQ(Typed(), "Talk to the elder") << "a scripted piece may still show its own";
 }
 
 TEST_F(MissionPanelTest, APanelStartedAfterEveryStepIsDoneStaysHidden)

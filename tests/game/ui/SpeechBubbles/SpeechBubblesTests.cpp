@@ -37,7 +37,7 @@ TEST_F(SpeechBubblesTest, ABubbleHangsOverItsSpeakerFacingTheCameraAndFollowsHim
     EXPECT_TRUE(speaker.player->HasSpeechBubble());
     EXPECT_EQ(creator->ShownBubblesCount(), 1);
     EXPECT_EQ(bubble->CurrentDialog(), hello.get());
-    EXPECT_EQ(Label(*bubble), "Hello");
+    EXPECT_EQ(Label(*bubble), "H") << "typed from its first letter, shown at once";
     EXPECT_EQ(&bubble->GetTransform().Parent()->GetGameObject(), &creator->GetGameObject())
         << "pooled under the service";
 
@@ -96,7 +96,8 @@ TEST_F(SpeechBubblesTest, TwoDialogsForABusySpeakerPlayInOneBubbleThatGoesBackTo
     BubbleLog log(*bubble);
     creator->CreateSpeechBubble(*second, *speaker.player);
 
-    t.StepSeconds(1.1);
+    // "one" types in 0.1 s and waits 1 s; "two" types in 0.1 s more.
+    t.StepSeconds(1.3);
     EXPECT_EQ(bubble->CurrentDialog(), second.get());
     EXPECT_EQ(Label(*bubble), "two");
     EXPECT_EQ(Background(*bubble), Blue) << "tinted for the new speaker";
@@ -123,7 +124,7 @@ TEST_F(SpeechBubblesTest, ADialogAskedWhileTheBubbleHidesGetsAFreshBubbleAndTheH
     SpeechBubble* bubble = creator->CreateSpeechBubble(*first, *speaker.player);
     ASSERT_NE(bubble, nullptr);
     BubbleLog log(*bubble);
-    t.StepSeconds(0.55);
+    t.StepSeconds(0.7);
     ASSERT_EQ(bubble->CurrentState(), SpeechBubble::BubbleState::Hiding);
     SpeechBubble* fresh = creator->CreateSpeechBubble(*second, *speaker.player);
     EXPECT_NE(fresh, bubble);
@@ -174,14 +175,15 @@ TEST_F(SpeechBubblesTest, FramesOfShowingBubblesAllocateNothing)
     creator->CreateSpeechBubble(*lines, *speaker.player);
     creator->CreateSpeechBubble(*other, *speaker.player);
     creator->CreateSpeechBubble(*other, *listener.player);
-    t.StepSeconds(3.0);
+    t.StepSeconds(10.0);
     ASSERT_EQ(creator->ShownBubblesCount(), 0);
 
     creator->CreateSpeechBubble(*lines, *speaker.player);
     creator->CreateSpeechBubble(*other, *speaker.player);
     creator->CreateSpeechBubble(*other, *listener.player);
+    audio->played.reserve(1024); // the recording, not the bubbles
     engine::testing::AllocationCounter counter;
-    for (int frame = 0; frame < 60 * 3; ++frame)
+    for (int frame = 0; frame < 60 * 10; ++frame)
     {
         speaker.object->GetTransform().SetPosition({0.01f * static_cast<float>(frame), 0.0f, 0.0f});
         t.Step();
