@@ -113,9 +113,22 @@ struct EngineParts
     }
 };
 
+// Kept out of line, so that a profile can collect only these frames (callgrind's `--toggle-collect`).
+[[gnu::noinline]] void ProfiledOurs(testing::TestEngine& engine, int frames)
+{
+    engine.Step(frames);
+}
+[[gnu::noinline]] void ProfiledParts(EngineParts& parts, float dt, int frames)
+{
+    for (int k = 0; k < frames; ++k)
+        parts.Step(dt);
+}
+
 } // namespace
 
-int main()
+// `bench_MainCityFrame FRAMES` steps the slice and then its parts alone exactly FRAMES frames each after the warm-up
+// and times nothing, for a profile of either side.
+int main(int argc, char** argv)
 {
     Quorvane::Core::GlobalGameData::SetIsUnloadingScene(false);
     testing::TestEngine engine;
@@ -150,6 +163,14 @@ int main()
 
     EngineParts parts(engine.GetEngine());
     const float dt = engine.FrameTime();
+    if (argc > 1)
+    {
+        const int frames = std::stoi(argv[1]);
+        ProfiledOurs(engine, frames);
+        ProfiledParts(parts, dt, frames);
+        std::printf("MainCityFrame: stepped %d frames of the slice and of its parts\n", frames);
+        return 0;
+    }
     const auto ours = [&] { engine.Step(Chunk); };
     const auto raw = [&]
     {
@@ -201,7 +222,14 @@ int main()
     // each renderer's world matrix afresh through all its parents and built its box corner by corner, 70 % of the
     // frame's instructions. With the matrices kept while nothing above changes, 3.7 to 4.2 (load 16); the frame is
     // then 100 k instructions against the parts' 37 k, of which the culling is 35 k (the characters' limbs, whose
-    // matrices change with every animated bone, 12 k; the boxes 9 k; the frustum tests 6 k).
+    // matrices change with every animated bone, 12 k; the boxes 9 k; the frustum tests 6 k). With each renderer's
+    // world box kept while neither its local box nor its transform nor one above it changes, the frustum tested by
+    // a box's centre and reach, the matrices multiplied as the affine matrices they are, and the weather's look
+    // ray cast only when something asks for it: 92 k instructions a frame against the parts' 30 k (3.0 counted),
+    // 3.6 to 4.0 timed (load 16 to 17), the time ratio staying about 1.3 times the instruction ratio. The culling is
+    // then 34 k: of the slice's 112 renderers 33 change every frame (the three characters' 20 animated limbs, the
+    // arrows' 8 halves, a zone's 4 corners, a stone), and their some 70 matrices a frame (10 k), their boxes and the
+    // culling loop over all of them are the bulk; 3.0 timed would need the frame near 70 k.
     constexpr double Goal = 3.0;
     std::printf("MainCityFrame (the slice's frame / its engine parts stepped alone): ratio = %.3f (goal <= %.2f)%s\n",
                 ratio, Goal, ratio <= Goal ? "" : "  ABOVE GOAL");

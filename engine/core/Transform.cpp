@@ -249,10 +249,21 @@ const Matrix4x4& Transform::WorldMatrix() const
     if (_changeStamp > _worldStamp || (_parent && _parent->_worldStamp > _worldStamp))
     {
         // Translation times rotation times scale, written out: the rotation's columns scaled, the position last.
+        // Both matrices are affine (their last rows 0 0 0 1), so the product needs only the parent's first three
+        // columns for the local's first three, summed in the order a full product sums them.
         const glm::mat3 rotation = glm::mat3_cast(_localRotation);
-        const Matrix4x4 local{Vector4(rotation[0] * _localScale.x, 0.0f), Vector4(rotation[1] * _localScale.y, 0.0f),
-                              Vector4(rotation[2] * _localScale.z, 0.0f), Vector4(_localPosition, 1.0f)};
-        _world = parent ? *parent * local : local;
+        const Vector3 c0 = rotation[0] * _localScale.x, c1 = rotation[1] * _localScale.y,
+                      c2 = rotation[2] * _localScale.z;
+        if (parent)
+        {
+            const Matrix4x4& p = *parent;
+            _world[0] = p[0] * c0.x + p[1] * c0.y + p[2] * c0.z;
+            _world[1] = p[0] * c1.x + p[1] * c1.y + p[2] * c1.z;
+            _world[2] = p[0] * c2.x + p[1] * c2.y + p[2] * c2.z;
+            _world[3] = p[0] * _localPosition.x + p[1] * _localPosition.y + p[2] * _localPosition.z + p[3];
+        }
+        else
+            _world = Matrix4x4{Vector4(c0, 0.0f), Vector4(c1, 0.0f), Vector4(c2, 0.0f), Vector4(_localPosition, 1.0f)};
         _worldStamp = s_lastChange;
     }
     return _world;

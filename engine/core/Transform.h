@@ -129,6 +129,18 @@ public:
 
     void SetChangeListener(ITransformListener* listener) { _listener = listener; }
 
+    // The count of pose and hierarchy changes to every transform so far; one count orders them all.
+    static std::uint64_t ChangeCount() { return s_lastChange; }
+    // Whether this transform or one above it changed (its pose, its parent) after the count stood at `count`, so
+    // that a value worked out from the world pose then still holds when this is false.
+    bool ChangedSince(std::uint64_t count) const
+    {
+        for (const Transform* t = this; t; t = t->_parent)
+            if (t->_changeStamp > count)
+                return true;
+        return false;
+    }
+
     // The change mark: tells this transform's watchers and those of its whole subtree that their placement
     // may have changed. Every pose setter and re-parenting raises it; so does a layer change.
     void MarkChanged()
@@ -163,12 +175,12 @@ private:
     // What a pose setter and a world-pose read touch comes first and together, so that a frame's reads and writes
     // of a thousand characters' bones cost a cache line a transform, not two or three.
     Transform* _parent = nullptr;
+    std::uint64_t _changeStamp = 1; // the count of changes at this transform's last own change
     ITransformListener* _listener = nullptr;
     int _watchedBelow = 0; // watchers on this transform and its descendants, so that unwatched subtrees cost nothing
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
-    std::uint64_t _changeStamp = 1; // the count of changes at this transform's last own change
     TransformWatcher* _watchers = nullptr;
     std::vector<Transform*> _children;
     // The world matrix and the count of changes when it was worked out: it holds while neither this transform

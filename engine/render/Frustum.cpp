@@ -13,16 +13,20 @@ Frustum::Frustum(const Matrix4x4& m)
     _planes[3] = r3 - r1;
     _planes[4] = r3 + r2;
     _planes[5] = r3 - r2;
+    for (int i = 0; i < 6; ++i)
+        _absNormals[i] = glm::abs(Vector3{_planes[i]});
 }
 
 bool Frustum::Intersects(const Bounds& b) const
 {
-    for (const Vector4& p : _planes)
+    // The box's corner farthest along a plane's normal lies |n|·extents beyond its centre.
+    for (int i = 0; i < 6; ++i)
     {
-        const Vector3 n{p.x, p.y, p.z};
-        const Vector3 far{n.x >= 0 ? b.Max().x : b.Min().x, n.y >= 0 ? b.Max().y : b.Min().y,
-                          n.z >= 0 ? b.Max().z : b.Min().z};
-        if (glm::dot(n, far) + p.w < 0.0f)
+        const Vector4& p = _planes[i];
+        const Vector3& a = _absNormals[i];
+        const float centre = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z;
+        const float reach = a.x * b.extents.x + a.y * b.extents.y + a.z * b.extents.z;
+        if (centre + reach + p.w < 0.0f)
             return false;
     }
     return true;

@@ -18,6 +18,7 @@ public:
 
 private:
     Vector4 _planes[6]{};
+    Vector3 _absNormals[6]{};
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ Bounds MeshRenderer::WorldBounds() const
     const Mesh* mesh = filter ? filter->SharedMesh() : nullptr;
     if (!mesh)
         return Renderer::WorldBounds();
-    return WorldBoundsOf(mesh->GetBounds(), GetTransform().LocalToWorldMatrix());
+    return KeptWorldBoundsOf(mesh->GetBounds());
 }
 
 void MeshRenderer::Submit(RenderContext& context)

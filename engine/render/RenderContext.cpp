@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -86,26 +87,18 @@ void RenderContext::EndDynamic(const Material& material, const MaterialPropertie
 
 Bounds WorldBoundsOf(const Bounds& local, const Matrix4x4& model)
 {
-    // A corner's world coordinate is (m0 x + m1 y) + (m2 z + m3), summed in that order as the matrix product
-    // does; rounding keeps each sum ordered as its terms are, so the lowest and highest over the eight corners
-    // take each term's lower and higher choice: the corners' own box, without working out each corner.
-    const Vector3 min = local.Min(), max = local.Max();
-    Vector3 low, high;
+    // The centre goes through the matrix; each world half-size sums the local half-sizes along the matrix's
+    // row taken positive, which is where the farthest corner lies: the corners' own box, without working out
+    // each corner.
+    Bounds world;
+    const Vector3& c = local.center;
+    const Vector3 e = glm::abs(local.extents);
     for (int axis = 0; axis < 3; ++axis)
     {
-        float termLow[3], termHigh[3];
-        for (int column = 0; column < 3; ++column)
-        {
-            const float a = model[column][axis] * min[column], b = model[column][axis] * max[column];
-            termLow[column] = std::min(a, b);
-            termHigh[column] = std::max(a, b);
-        }
-        const float offset = model[3][axis];
-        low[axis] = (termLow[0] + termLow[1]) + (termLow[2] + offset);
-        high[axis] = (termHigh[0] + termHigh[1]) + (termHigh[2] + offset);
+        world.center[axis] = model[0][axis] * c.x + model[1][axis] * c.y + model[2][axis] * c.z + model[3][axis];
+        world.extents[axis] =
+            std::abs(model[0][axis]) * e.x + std::abs(model[1][axis]) * e.y + std::abs(model[2][axis]) * e.z;
     }
-    Bounds world;
-    world.SetMinMax(low, high);
     return world;
 }
 

@@ -293,15 +293,33 @@ void RenderSystem::Cull()
     }
     for (Renderer* r : _renderers)
     {
+        // The renderer's layer and box are read once, for the first camera that may see it.
+        const int layer = r->GetGameObject().Layer();
+        const int layerBit = layer >= 0 && layer <= 31 ? 1 << layer : 0;
+        const bool bounded = r->CullsByBounds();
+        bool hasBox = false;
+        Bounds box;
         std::uint64_t seenBy = 0;
         bool seen = false;
         for (std::size_t i = 0; i < _views.size(); ++i)
-            if (Sees(_views[i], *r))
+        {
+            const CameraView& view = _views[i];
+            if (!view.draws || !(view.cullingMask & layerBit))
+                continue;
+            if (bounded)
             {
-                seen = true;
-                if (i < 64)
-                    seenBy |= std::uint64_t{1} << i;
+                if (!hasBox)
+                {
+                    box = r->WorldBounds();
+                    hasBox = true;
+                }
+                if (!view.frustum.Intersects(box))
+                    continue;
             }
+            seen = true;
+            if (i < 64)
+                seenBy |= std::uint64_t{1} << i;
+        }
         r->_seenBy = seenBy;
         if (seen != r->_visible)
         {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/serialize/FieldType.h"
 
@@ -54,6 +55,19 @@ void Renderer::GetPropertyBlock(MaterialPropertyBlock& out) const
 Bounds Renderer::WorldBounds() const
 {
     return Bounds{GetTransform().Position(), Vector3{0.0f}};
+}
+
+const Bounds& Renderer::KeptWorldBoundsOf(const Bounds& local) const
+{
+    const Transform& transform = GetTransform();
+    if (_keptAt == 0 || local.center != _keptLocal.center || local.extents != _keptLocal.extents ||
+        transform.ChangedSince(_keptAt))
+    {
+        _keptWorld = WorldBoundsOf(local, transform.LocalToWorldMatrix());
+        _keptLocal = local;
+        _keptAt = Transform::ChangeCount();
+    }
+    return _keptWorld;
 }
 
 void Renderer::OnEnable()

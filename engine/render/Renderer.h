@@ -56,6 +56,10 @@ protected:
     // The material to draw with: the own copy, the shared one, or the renderer's default.
     const Material& DrawMaterial(const Material& fallback) const;
     const MaterialProperties* Block() const { return _block.Empty() ? nullptr : &_block; }
+    // The world box around a local box under this renderer's transform, kept from one call to the next while
+    // neither the local box nor the transform nor one above it changes: most of a scene stands still, and every
+    // frame's culling asks each renderer for its box.
+    const Bounds& KeptWorldBoundsOf(const Bounds& local) const;
 
 private:
     friend class RenderSystem;
@@ -66,6 +70,11 @@ private:
     int _registryIndex = -1;
     bool _visible = true;
     std::uint64_t _seenBy = 0; // bit i: the renderer's i-th camera saw it this frame
+    // The kept world box, the local box it came from and the count of transform changes when it was worked out
+    // (0: never).
+    mutable Bounds _keptLocal;
+    mutable Bounds _keptWorld;
+    mutable std::uint64_t _keptAt = 0;
 };
 
 } // namespace engine

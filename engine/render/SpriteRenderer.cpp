@@ -28,7 +28,7 @@ Bounds SpriteRenderer::WorldBounds() const
     Corners(*sprite, min, max);
     Bounds local;
     local.SetMinMax(Vector3{min, 0.0f}, Vector3{max, 0.0f});
-    return WorldBoundsOf(local, GetTransform().LocalToWorldMatrix());
+    return KeptWorldBoundsOf(local);
 }
 
 void SpriteRenderer::Submit(RenderContext& context)

@@ -49,13 +49,14 @@ void WeatherParticlesPlayer::Update(float deltaTime)
     _updated = true;
     if (_constantPending)
         CreateConstantParticles();
-    engine::RaycastHit hit;
-    _hasWorldOrigin =
-        engine::Physics::Raycast(camera->Position(), camera->Forward(), hit, MAX_WORLD_ORIGIN_DISTANCE_CHECK,
-                                 Helpers::Layers::DefaultAndWater(), engine::QueryTriggerInteraction::Ignore);
+    _rayFrom = camera->Position();
+    _rayDirection = camera->Forward();
+    _originPending = _particlesToPlay.empty();
+    if (_originPending)
+        return;
+    FindWorldOrigin(_rayFrom, _rayDirection);
     if (!_hasWorldOrigin)
         return;
-    _worldOrigin = hit.point;
     for (ParticlesToPlay& entry : _particlesToPlay)
     {
         entry.timer += deltaTime;
@@ -65,6 +66,17 @@ void WeatherParticlesPlayer::Update(float deltaTime)
             entry.timer = 0.0f;
         }
     }
+}
+
+void WeatherParticlesPlayer::FindWorldOrigin(const engine::Vector3& from, const engine::Vector3& direction) const
+{
+    _originPending = false;
+    engine::RaycastHit hit;
+    _hasWorldOrigin =
+        engine::Physics::Raycast(from, direction, hit, MAX_WORLD_ORIGIN_DISTANCE_CHECK,
+                                 Helpers::Layers::DefaultAndWater(), engine::QueryTriggerInteraction::Ignore);
+    if (_hasWorldOrigin)
+        _worldOrigin = hit.point;
 }
 
 void WeatherParticlesPlayer::PlayParticle(const WeatherParticlesData& data)

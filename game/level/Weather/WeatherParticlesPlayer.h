@@ -53,8 +53,17 @@ public:
     // applied before its camera rig is set up) the new ones wait for that Update.
     void SetConstantParticlesToPlay(const std::vector<WeatherConstantParticles>& particles);
 
-    bool HasWorldOrigin() const { return _hasWorldOrigin; }
-    engine::Vector3 WorldOrigin() const { return _worldOrigin; }
+    // The look point of the camera as it stood at the last Update.
+    bool HasWorldOrigin() const
+    {
+        FindPendingWorldOrigin();
+        return _hasWorldOrigin;
+    }
+    engine::Vector3 WorldOrigin() const
+    {
+        FindPendingWorldOrigin();
+        return _worldOrigin;
+    }
     // The camera systems now playing, in the list's order.
     int ConstantAliveCount() const { return static_cast<int>(_constantAliveParticles.size()); }
     engine::ParticleSystem* ConstantAlive(int index) const;
@@ -69,14 +78,25 @@ private:
     };
 
     void PlayParticle(const WeatherParticlesData& data);
+    void FindWorldOrigin(const engine::Vector3& from, const engine::Vector3& direction) const;
+    void FindPendingWorldOrigin() const
+    {
+        if (_originPending)
+            FindWorldOrigin(_rayFrom, _rayDirection);
+    }
     void CreateConstantParticles();
 
     float _maxOffsetFromCenter = 10.0f; // radius around the look point [Units: wu]
     engine::Ref<VFX::IInstancedParticlesPlayer> _instancedParticlesPlayer;
     engine::Ref<CameraStuff::IMainCameraProvider> _mainCameraProvider;
     engine::Ref<engine::Component> _routineHost;
-    bool _hasWorldOrigin = false;
-    engine::Vector3 _worldOrigin{0.0f};
+    // Without ground particles nothing needs the look point each frame: the camera's ray is kept and cast only
+    // when a getter asks.
+    mutable bool _hasWorldOrigin = false;
+    mutable engine::Vector3 _worldOrigin{0.0f};
+    mutable bool _originPending = false;
+    engine::Vector3 _rayFrom{0.0f};
+    engine::Vector3 _rayDirection{0.0f};
     bool _updated = false;         // an Update has run: the camera is set up
     bool _constantPending = false; // the playing list's systems wait for the first Update
     const std::vector<WeatherConstantParticles>* _constantPlayingParticlesData = nullptr;

@@ -6,13 +6,16 @@
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/AllocationCounter.h"
 #include "engine/testing/TestEngine.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace
@@ -243,6 +246,92 @@ TEST_F(Visibility, AMeshsWorldBoxHoldsItsCornersUnderATurnAMirrorAndAStretch)
     {
         EXPECT_NEAR(bounds.Min()[axis], low[axis], 1e-5f) << "axis " << axis;
         EXPECT_NEAR(bounds.Max()[axis], high[axis], 1e-5f) << "axis " << axis;
+    }
+}
+
+// The box of a mesh's eight corners under its renderer's world matrix, worked out afresh.
+Bounds CornersBox(const MeshRenderer& renderer)
+{
+    const Bounds local = renderer.GetComponent<MeshFilter>()->SharedMesh()->GetBounds();
+    const Matrix4x4 model = renderer.GetTransform().LocalToWorldMatrix();
+    Vector3 low{1e9f}, high{-1e9f};
+    for (int i = 0; i < 8; ++i)
+    {
+        const Vector3 corner = local.center + local.extents * Vector3{(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                                                                      (i & 4) ? 1.0f : -1.0f};
+        const Vector3 p = Vector3(model * Vector4(corner, 1.0f));
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    Bounds box;
+    box.SetMinMax(low, high);
+    return box;
+}
+
+TEST_F(Visibility, AKeptWorldBoxFollowsEveryChangeAfterItWasRead)
+{
+    // A cube two levels under a root, with a spare parent and a taller mesh to swap in.
+    GameObject& root = SceneNow().CreateGameObject("Root");
+    GameObject& middle = SceneNow().CreateGameObject("Middle");
+    GameObject& other = SceneNow().CreateGameObject("Other");
+    middle.GetTransform().SetParent(&root.GetTransform(), false);
+    other.GetTransform().SetPosition({-4.0f, 2.0f, 9.0f});
+    other.GetTransform().SetRotation(Quat::Euler(0.0f, 90.0f, 30.0f));
+    GameObject& cube = CreatePrimitive(SceneNow(), PrimitiveType::Cube, "Cube");
+    cube.GetTransform().SetParent(&middle.GetTransform(), false);
+    cube.GetTransform().SetLocalPosition({0.5f, 0.0f, 3.0f});
+    MeshRenderer& renderer = *cube.GetComponent<MeshRenderer>();
+    MeshFilter& filter = *cube.GetComponent<MeshFilter>();
+    auto stretched = Mesh::CreatePrimitive(PrimitiveType::Capsule);
+    std::vector<Vector3> far = stretched->Vertices();
+    for (Vector3& v : far)
+        v = v * Vector3{2.0f, 1.0f, 3.0f} + Vector3{1.0f, 0.0f, -0.5f};
+
+    struct Case
+    {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"the root moves",
+         [&] {
+             root.GetTransform().SetPosition({3.0f, -2.0f, 1.0f});
+         }},
+        {"the root turns", [&] { root.GetTransform().SetRotation(Quat::Euler(10.0f, 45.0f, 0.0f)); }},
+        {"the middle is stretched",
+         [&] {
+             middle.GetTransform().SetLocalScale({2.0f, 0.5f, -1.0f});
+         }},
+        {"the cube turns", [&] { cube.GetTransform().SetLocalRotation(Quat::Euler(30.0f, 0.0f, 60.0f)); }},
+        {"the middle goes under another parent",
+         [&] { middle.GetTransform().SetParent(&other.GetTransform(), false); }},
+        {"the cube goes to the scene's root, keeping its world pose",
+         [&] { cube.GetTransform().SetParent(nullptr, true); }},
+        {"the cube comes back under the middle", [&] { cube.GetTransform().SetParent(&middle.GetTransform(), false); }},
+        {"another mesh is set", [&] { filter.SetSharedMesh(stretched.get()); }},
+        {"the mesh's vertices change in place", [&] { stretched->SetVertices(far); }},
+        {"the cube moves while switched off, then is switched on",
+         [&]
+         {
+             cube.SetActive(false);
+             t.Step();
+             cube.GetTransform().SetLocalPosition({-6.0f, 1.0f, 2.0f});
+             cube.SetActive(true);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        (void)renderer.WorldBounds();
+        t.Step();
+        c.apply();
+        const Bounds kept = renderer.WorldBounds();
+        const Bounds fresh = CornersBox(renderer);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            EXPECT_NEAR(kept.Min()[axis], fresh.Min()[axis], 1e-5f) << "axis " << axis;
+            EXPECT_NEAR(kept.Max()[axis], fresh.Max()[axis], 1e-5f) << "axis " << axis;
+        }
     }
 }
 

@@ -150,6 +150,25 @@ TEST_F(WeatherParticlesTest, WithoutALookPointNothingSpawnsAndTheTimersWait)
     EXPECT_EQ(particles->played.size(), 1u);
 }
 
+TEST_F(WeatherParticlesTest, WithoutGroundParticlesTheLookPointIsStillTheCamerasAtTheLastUpdate)
+{
+    // The clear default plays no ground particles, so no ray is cast each frame; the getters still answer.
+    Ground(0.0f);
+    Start();
+    t.Step(2);
+    EXPECT_TRUE(weather->ParticlesPlayer().HasWorldOrigin());
+    EXPECT_NEAR(weather->ParticlesPlayer().WorldOrigin().z, 0.0f, 1e-3f);
+
+    LookFrom({0.0f, 10.0f, -10.0f}, {0.0f, 0.0f, 5.0f});
+    t.Step();
+    LookFrom({0.0f, 10.0f, -10.0f}, {0.0f, 30.0f, 0.0f});
+    EXPECT_TRUE(weather->ParticlesPlayer().HasWorldOrigin()) << "where the camera looked at the update";
+    EXPECT_NEAR(weather->ParticlesPlayer().WorldOrigin().z, 5.0f, 1e-3f);
+    t.Step();
+    EXPECT_FALSE(weather->ParticlesPlayer().HasWorldOrigin()) << "the sky";
+    EXPECT_NEAR(weather->ParticlesPlayer().WorldOrigin().z, 5.0f, 1e-3f) << "the last point found is kept";
+}
+
 TEST_F(WeatherParticlesTest, AKindWithAnEmptyHitLayerNeverSpawns)
 {
     Ground(0.0f);
