@@ -159,7 +159,7 @@ TEST_F(AutoplayRunTest, AnUnknownAutoplayExitsTwoNamingItBeforeAnythingRuns)
             "economy-sandbox-resume, economy-sandbox-timeout, main-city-road, main-city-resume, squad-road, raid-road, "
             "raid-chest, map-raid-road, map-view, tutorial-road, map-tutorial-road, tutorial-select, cutscene-road, "
             "cutscene-dialog, main-city-wood, progression-road, progression-resume, egg-view, egg-hatch, "
-            "main-city-opening)\nusage: "
+            "main-city-opening, first-run, intro-bridge, first-run-again)\nusage: "
             "quorvane "),
         std::string::npos)
         << output;
