@@ -19,6 +19,7 @@
 #include "game/level/Doors/Contracts/DoorAutoOpening.h"
 #include "game/level/Doors/Contracts/SubDoor.h"
 #include "tests/game/core/support/Fields.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -34,7 +35,8 @@ using Quorvane::Environment::Doors::SubDoor;
 class RaidPropsContent : public QuorvaneTests::StoredGameFixture
 {
 protected:
-    RaidPropsContent() : StoredGameFixture("MainCity") {}
+    // The city past its opening: its bandit stands off, so no enemy is near the props.
+    RaidPropsContent() : StoredGameFixture("MainCity") { QuorvaneTests::SeedTheMainCityOpeningDone(*store); }
 
     void Started() override { t->Logs().Clear(); }
 

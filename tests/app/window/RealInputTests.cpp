@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/ui/Input/Contracts/InputCanvas.h"
 #include "tests/app/window/WindowedGame.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -26,6 +27,8 @@ protected:
         if (!game->Skip().empty())
             GTEST_SKIP() << game->Skip();
         ASSERT_NO_FATAL_FAILURE(game->Open());
+        // The city past its opening: the hero walks at once.
+        SeedTheMainCityOpeningDone((*game->t)->Module<engine::PrefsStore>());
         game->t->LoadScene("MainCity");
         game->t->StepSeconds(1.5);
         engine::GameObject* hero = (*game->t)->Scenes().ActiveScene()->FindRoot("Hero");

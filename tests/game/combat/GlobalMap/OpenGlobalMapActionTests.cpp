@@ -12,6 +12,7 @@
 #include "game/core/ServiceLocator/LevelServices.h"
 #include "game/core/Triggers/PlayerTrigger.h"
 #include "tests/game/combat/Raid/RaidsFixture.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ class OpenGlobalMapActionTest : public RaidsFixture
 
 TEST_F(OpenGlobalMapActionTest, WalkingInPlacesTheHeroOnThePointAndOpensTheMapAtEachEntry)
 {
+    // The city past its opening, whose knocked-out hero has no input yet.
+    SeedTheMainCityOpeningDone(*store);
     Start();
     auto* map = dynamic_cast<Map::GlobalMap*>(Core::ProjectServices::GetService<Map::IGlobalMap>());
     ASSERT_NE(map, nullptr);
