@@ -168,19 +168,21 @@ TEST_F(IntroBridgeTest, TheImpactTakesAwayTheCharactersOnTheBridgeButTheHero)
     }
 }
 
-// The hero's entry sends the dragon of the flying-dragon prefab at the bridge: "Hit" on its flight, "FlyIdle" on
-// its body, whose animator then skips writing its pose while off screen.
+// The hero's entry sends the dragon at the bridge: "Hit" on its flight, "FlyIdle" on its body, whose animator
+// then skips writing its pose while off screen. The dragon is laid out as a scene names it: its flight animator on
+// an object of the scene, the body prefab below it.
 TEST_F(IntroBridgeTest, TheHeroEntrySendsTheDragonIn)
 {
     IntroPieces pieces;
-    pieces.objects = R"(  {"name": "Dragon", "prefab": {"prefab": "Level/FlyingDragon"}},
+    pieces.objects = R"(  {"name": "Dragon", "id": "dragonFlight", "components": [
+    {"type": "Animator", "fields": {"_controller": {"asset": "animation/FlyingDragonPath"}}}],
+   "children": [{"name": "Flight", "children": [
+    {"name": "Body", "id": "dragonBody", "prefab": {"prefab": "Level/FlyingDragonBody"}}]}]},
 )";
+    pieces.bridgeFields = R"("_dragonFlyAnimator": {"ref": "dragonFlight"}, "_dragonAnimator": {"ref": "dragonBody"})";
     StartIntro(pieces);
     auto& flight = *Object("Dragon").GetComponent<engine::Animator>();
     auto& body = *Object("Dragon/Flight/Body").GetComponent<engine::Animator>();
-    // A scene names objects of its own file only: the test hands the prefab's animators over.
-    QuorvaneTests::SetField(Bridge(), "_dragonFlyAnimator", engine::Ref<engine::Animator>(flight));
-    QuorvaneTests::SetField(Bridge(), "_dragonAnimator", engine::Ref<engine::Animator>(body));
     t.Step();
     EXPECT_TRUE(flight.GetCurrentAnimatorStateInfo(0).IsName("Circle"));
     EXPECT_TRUE(body.GetCurrentAnimatorStateInfo(0).IsName("Fly"));
