@@ -370,7 +370,8 @@ void UiSystem::CollectCanvas(Canvas& canvas, CanvasState& canvasState)
 {
     canvasState.records.clear();
     canvasState.lists.clear();
-    _previousParticles.swap(canvasState.particles);
+    // Copied, not swapped: each list keeps the room it grew to, so that collecting again allocates nothing.
+    _previousParticles.assign(canvasState.particles.begin(), canvasState.particles.end());
     canvasState.particles.clear();
     List list;
     list.canvas = &canvas;
@@ -633,15 +634,18 @@ template <class BatchFor> void UiSystem::AddParticles(const CanvasState& s, cons
     const Material* material = particles->SharedMaterial();
     const Texture* texture =
         material && material->MainTexture() ? material->MainTexture() : &_render->ParticleTexture();
-    batchFor(texture, r, false);
     // Facing the screen, sized in the canvas's units.
     const Matrix4x4 world = particles->GetTransform().LocalToWorldMatrix();
     const Vector3 right{world[0]}, up{world[1]};
     const Color tint{1.0f, 1.0f, 1.0f, r.alpha};
+    bool batched = false; // no batch for a system with nothing alive
     particles->ForEachQuad(
         right, up,
-        [&frame, &tint](const Vector3& centre, const Vector3& halfRight, const Vector3& halfUp, const Color& color)
+        [&](const Vector3& centre, const Vector3& halfRight, const Vector3& halfUp, const Color& color)
         {
+            if (!batched)
+                batchFor(texture, r, false);
+            batched = true;
             const auto base = static_cast<std::uint32_t>(frame.uiVertices.size());
             const Color shade = color * tint;
             frame.uiVertices.push_back(UiVertex{centre - halfRight - halfUp, {0.0f, 0.0f}, shade, {0.0f, 0.0f}});

@@ -8,10 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Text.h"
+#include "game/combat/Raid/GlobalGameRaidsPlayer.h"
 #include "game/core/ServiceLocator/ProjectServices.h"
 #include "game/tools/Autoplay/AutoplayDirector.h"
 #include "game/tools/Autoplay/AutoplayRegistry.h"
+#include "game/ui/Missions/MissionDisplay.h"
 #include "tests/support/MainCityOpeningDone.h"
 
 #include <gtest/gtest.h>
@@ -32,13 +33,14 @@ protected:
         QuorvaneTests::SeedTheMainCityOpeningDone(*store);
     }
 
-    // The mission panel's line; empty while it is hidden.
+    // The mission panel's line, its whole mission (it types it in letter by letter); empty while it is hidden.
     std::string Mission()
     {
         engine::GameObject* canvas = (*t)->Scenes().ActiveScene()->FindRoot("MainCanvas");
         engine::Transform* line = canvas ? canvas->GetTransform().Find("MissionPanel/Line") : nullptr;
-        const auto* text = line ? line->GetGameObject().GetComponent<engine::Text>() : nullptr;
-        return text && line->GetGameObject().ActiveInHierarchy() ? text->GetText() : std::string{};
+        const auto* shown =
+            line ? line->GetGameObject().GetComponent<Quorvane::UI::Missions::MissionDisplay>() : nullptr;
+        return shown && line->GetGameObject().ActiveInHierarchy() ? shown->Message() : std::string{};
     }
 
     const AutoplayRegistry registry = AutoplayRegistry::WithGameAutoplays();
@@ -64,6 +66,9 @@ TEST_F(MainCityProgressionTest, SteadyFramesAtTheElderAndAtTheQuarryAllocateNoth
     ASSERT_GT(StepUntil([this] { return Mission() == "Build the quarry"; }, 10.0f), 0) << Mission();
     // The camera's flight to the new step and back (3 s on it) is over.
     t->StepSeconds(5.0);
+    // The raids' first save of the run writes their text whole, growing it once; their timer's next save rewrites
+    // it in place. Made here, so that where the timer falls in the measured frames does not matter.
+    Quorvane::Core::ProjectServices::GetService<Quorvane::Core::Raids::GlobalGameRaidsPlayer>()->SaveActiveRaids();
     const SteadyFrames atTheQuarry = StepSteadyFrames(600);
     EXPECT_GE(atTheQuarry.measured, 120);
     EXPECT_EQ(atTheQuarry.allocating, "");

@@ -20,8 +20,10 @@
 #include "game/tools/Autoplay/AutoplaySteps.h"
 #include "game/tools/Autoplay/DragonAutoplays.h"
 #include "game/tools/Autoplay/GuidanceWatch.h"
+#include "game/ui/Missions/MissionDisplay.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Quorvane::Tools::Autoplay
@@ -209,6 +211,16 @@ std::vector<AutoplayStep> MainCityAutoplays::ToTheSecondWood(AutoplayInput& inpu
                                          20.0f, InventoryHolds(input, "economy/Wood", 2)));
     road.push_back(
         guide->ExpectLines("the-wood-counting", {TalkMission, CollectWood(0), CollectWood(1), CollectWood(2)}, 1.0f));
+    // The panel types the new count in: the road ends once it shows whole.
+    road.push_back(AutoplaySteps::WaitUntil(
+        "the-count-typed",
+        [&input]
+        {
+            const auto* line =
+                input.FindComponent<UI::Missions::MissionDisplay>(std::string(Canvas) + "/MissionPanel/Line");
+            return line && !line->IsTyping();
+        },
+        3.0f));
     return road;
 }
 

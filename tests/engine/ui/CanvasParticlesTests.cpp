@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/testing/AllocationCounter.h"
 
 #include <vector>
 
@@ -113,6 +114,33 @@ TEST_F(CanvasParticlesTest, UnderAWorldCanvasTheyStayTheCameras)
     EXPECT_EQ(seen.cameraItems, 1);
     for (const Texture* texture : seen.textures)
         EXPECT_NE(texture, &render.ParticleTexture());
+}
+
+TEST_F(CanvasParticlesTest, CanvasesCollectingTheirParticlesAgainEveryFrameAllocateNothing)
+{
+    Canvas& side = MakeCanvas("Side");
+    RectTransform& moving = Box("Moving", side, {0, 0}, {50, 50});
+    for (const char* name : {"SparkA", "SparkB"})
+        Element(name, side, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10})
+            .GetGameObject()
+            .AddComponent<ParticleSystem>()
+            .SetRateOverTime(MinMaxCurve{0.0f});
+    RectTransform& behind =
+        *scene->FindRoot("Hud")->GetTransform().Find("Behind")->GetGameObject().GetComponent<RectTransform>();
+    auto frame = [&](int i)
+    {
+        // Moved elements have both canvases collected again.
+        moving.SetAnchoredPosition({static_cast<float>(i % 7), 0.0f});
+        behind.SetAnchoredPosition({0.0f, static_cast<float>(i % 5)});
+        t.Step();
+    };
+    for (int i = 0; i < 10; ++i)
+        frame(i);
+    engine::testing::AllocationCounter counter;
+    for (int i = 10; i < 70; ++i)
+        frame(i);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(seen.textures.size(), 4u) << "the hud's three, the side's box and sparks";
 }
 
 } // namespace

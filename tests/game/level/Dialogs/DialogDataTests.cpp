@@ -60,7 +60,7 @@ TEST_F(DialogDataTest, EachSpeakerHasItsColourAndSoundAndOneWithoutAnEntryIsMage
     }
 }
 
-TEST_F(DialogDataTest, ThreeLinesOfThreeSecondsShowInTurnAndTheBubbleStartsHidingNineSecondsIn)
+TEST_F(DialogDataTest, ThreeLinesOfThreeSecondsShowInTurnAndTheBubbleStartsHidingOnceTheLastIsTypedAndWaited)
 {
     auto dialog = MakeDialog("Three", DialogSpeaker::Player, {"One.", "Two.", "Three."}, 3.0f);
     Speaker speaker = MakeSpeaker("Speaker");
@@ -68,13 +68,14 @@ TEST_F(DialogDataTest, ThreeLinesOfThreeSecondsShowInTurnAndTheBubbleStartsHidin
     ASSERT_NE(bubble, nullptr);
     HideWatch hides(*bubble);
 
+    // Each line is typed in (0.4 s for "One." and "Two.", 0.5 s for "Three.") and then waits its 3 s.
     struct Moment
     {
         double at; // seconds since the dialog started
         const char* line;
     };
-    const Moment moments[] = {{0.0, "One."}, {2.9, "One."},   {3.1, "Two."},
-                              {5.9, "Two."}, {6.1, "Three."}, {8.9, "Three."}};
+    const Moment moments[] = {{0.0, "O"},    {0.6, "One."},   {3.3, "One."},   {4.0, "Two."},
+                              {6.7, "Two."}, {7.5, "Three."}, {10.1, "Three."}};
     double now = 0.0;
     for (const Moment& m : moments)
     {
@@ -83,11 +84,10 @@ TEST_F(DialogDataTest, ThreeLinesOfThreeSecondsShowInTurnAndTheBubbleStartsHidin
         EXPECT_EQ(Label(*bubble), m.line) << m.at << " s";
         EXPECT_EQ(hides.count, 0) << m.at << " s";
     }
-    t.StepSeconds(0.2);
+    t.StepSeconds(0.4);
     EXPECT_EQ(hides.count, 1);
     EXPECT_EQ(bubble->CurrentState(), SpeechBubble::BubbleState::Hiding);
-    EXPECT_EQ(audio->played, (std::vector<const SoundData*>{playerSound.get(), playerSound.get(), playerSound.get()}))
-        << "one sound a line";
+    EXPECT_EQ(audio->played, std::vector<const SoundData*>(4 + 4 + 6, playerSound.get())) << "one sound a letter";
 }
 
 TEST_F(DialogDataTest, ADialogWithoutLinesShowsNothingAndHidesAfterItsWait)
