@@ -126,6 +126,16 @@ def wood():
     ])
 
 
+def log():
+    # Three logs stacked end on, so the carried load reads apart from the single piece of wood.
+    ends = [(44, 84), (84, 84), (64, 50)]
+    layers = []
+    for cx, cy in ends:
+        layers += outlined(circle(cx, cy, 21), "e0b57a")
+        layers += [(ring(circle(cx, cy, 13), 3), rgb("b0804a")), (circle(cx, cy, 4), rgb("b0804a"))]
+    return paint(layers)
+
+
 def stone():
     rock = union(circle(52, 72, 32), circle(80, 66, 30), circle(66, 50, 26), box(64, 88, 44, 12, 10))
     return paint(outlined(rock, "8c8c94") + [
@@ -221,7 +231,7 @@ def frame():
 
 
 ICONS = {
-    "Wood": (S, wood), "Stone": (S, stone), "GoldCoin": (S, gold_coin), "Bread": (S, bread),
+    "Wood": (S, wood), "Log": (S, log), "Stone": (S, stone), "GoldCoin": (S, gold_coin), "Bread": (S, bread),
     "EggPotion": (S, egg_potion), "TierCommon": (64, tier_common), "TierRare": (64, tier_rare),
     "Sound": (S, sound), "Vibration": (S, vibration), "Hand": (S, hand), "Gear": (S, gear),
     "Tick": (S, tick), "Close": (S, close), "Frame": (64, frame),
