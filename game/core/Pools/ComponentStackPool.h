@@ -104,6 +104,9 @@ private:
             throw std::logic_error(message);
         }
         T& item = _factory->CreateNewItem();
+        // Room on the free stack for every item made, taken now while making one allocates anyway: the item's
+        // first return, in a steady frame, then allocates nothing.
+        _freeItems.reserve(static_cast<std::size_t>(++_madeCount));
         item.Released().Subscribe(_onReleasedAction);
         if (engine::Transform* parent = _parent.Get())
             item.GetTransform().SetParent(parent, true);
@@ -135,6 +138,7 @@ private:
     bool _disableEnableItems = true;
     std::unique_ptr<IFactory<T>> _factory;
     std::vector<engine::Ref<T>> _freeItems;
+    int _madeCount = 0;
     std::function<void(T&)> _onReleasedAction;
     std::shared_ptr<ComponentStackPool*> _self;
 };

@@ -3,6 +3,7 @@
 #include "PoolsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/testing/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,6 +66,18 @@ TEST_F(ComponentStackPoolTest, ResetsOnlyRecycledItems)
     EXPECT_EQ(&again, &fresh);
     EXPECT_EQ(again.resetCalls, 1);
     EXPECT_EQ(again.initializeCalls, 1);
+}
+
+// A pool made empty grows as items are asked for; their returns (a bubble hidden in a steady frame) allocate nothing.
+TEST_F(ComponentStackPoolTest, ItemsMadeOnDemandComeBackWithoutAllocating)
+{
+    auto pool = MakePool(0, true, false);
+    std::vector<TestPooledItem*> out;
+    out.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        out.push_back(&pool->GetItem());
+    for (TestPooledItem* item : out)
+        EXPECT_EQ(engine::testing::AllocationsDuring([item] { item->Release(); }), 0u);
 }
 
 TEST_F(ComponentStackPoolTest, HandsOutTheLastReleasedFirst)
