@@ -19,6 +19,7 @@
 #include "game/ui/Canvases/Contracts/MainCanvas.h"
 #include "game/ui/Missions/Contracts/MissionDisplayUI.h"
 #include "tests/game/level/Progression/MainCity/ScriptedPiecesFixture.h"
+#include "tests/game/ui/Missions/MissionPanelBuilder.h"
 
 #include <cmath>
 #include <memory>
@@ -88,31 +89,25 @@ protected:
         return Path().IsShowingPath() && std::abs(target.x - at.x) < 0.5f && std::abs(target.z - at.z) < 0.5f;
     }
 
-    // A mission panel with a line, following a progression of one step of the test's hand, handed to the
+    // A mission panel laid out as the prefab, following a progression of one step of the test's hand, handed to the
     // sandbox's main canvas (which has none of its own).
     MissionDisplayUI& GivePanel()
     {
         HandStep& step = MakeHandStep("PanelStep", false);
         LevelProgression& progression = Play({&step});
-        engine::GameObject& object = Scene().CreateGameObject("MissionPanel");
-        engine::GameObject& line = Scene().CreateGameObject("Line", &object.GetTransform());
-        auto& label = line.AddComponent<engine::Text>();
-        panel = &object.AddComponent<MissionDisplayUI>();
-        SetField(*panel, "_missionLabel", engine::Ref<engine::Text>(label));
+        panelParts = QuorvaneTests::BuildMissionPanel(Scene());
+        panel = panelParts.panel;
         panel->Construct(progression);
         panel->Initialize();
         SetField(On<Quorvane::UI::MainCanvas>("MainCanvas"), "_missionsDisplay", engine::Ref<MissionDisplayUI>(*panel));
         return *panel;
     }
-    bool PanelLineShown() const
-    {
-        return panel && panel->GetTransform().ChildCount() > 0 &&
-               panel->GetTransform().GetChild(0)->GetGameObject().ActiveSelf();
-    }
+    bool PanelLineShown() const { return panel && panelParts.CurrentShown(); }
 
     std::vector<Character*> enemies;
     Character* enemyLeader = nullptr;
     MissionDisplayUI* panel = nullptr;
+    QuorvaneTests::MissionPanelParts panelParts;
     engine::Ref<Quorvane::Dialogs::DialogData> secondDialog;
 };
 

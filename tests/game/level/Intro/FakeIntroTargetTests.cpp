@@ -60,10 +60,13 @@ protected:
         SetField(canvas, "_missionsDisplay", engine::Ref<MissionDisplayUI>(panel));
         return *panel;
     }
+    // The current mission's line (the prefab's "Line"; the completed line stands above it).
     static bool PanelShown(MissionDisplayUI& panel)
     {
-        auto* line = panel.GetGameObject().GetComponentInChildren<engine::Text>(true);
-        return line && line->GetGameObject().ActiveInHierarchy();
+        for (engine::Transform* child : panel.GetTransform().Children())
+            if (child->GetGameObject().Name() == "Line")
+                return child->GetGameObject().ActiveInHierarchy();
+        return false;
     }
 
     // Not yet started.
