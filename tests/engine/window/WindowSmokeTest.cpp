@@ -1,4 +1,6 @@
+#include "engine/prefs/SqlitePrefsBackend.h"
 #include "tests/app/window/VirtualDisplay.h"
+#include "tests/support/MainCityOpeningDone.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -104,6 +106,12 @@ protected:
     void TakeScreenshot(const std::string& arguments, Screenshot& shot)
     {
         shot.dir = TemporaryFolder();
+        if (pastTheOpening)
+        {
+            std::filesystem::create_directories(shot.dir / "data");
+            engine::SqlitePrefsBackend store((shot.dir / "data" / "prefs.sqlite").string());
+            QuorvaneTests::SeedTheMainCityOpeningDone(store);
+        }
         const std::filesystem::path file = shot.dir / "shot.png";
         const GameRun run = RunGame(display.name, shot.dir, arguments + " --screenshot '" + file.string() + "'");
         ASSERT_EQ(run.status, 0) << run.output;
@@ -130,6 +138,8 @@ protected:
     }
 
     VirtualDisplay display{true};
+    // The data folder of each run holds what the intro and the city's opening leave behind.
+    bool pastTheOpening = false;
 };
 
 // 60 frames of the render sandbox: a real picture of the world with the UI panel in its corner.
@@ -214,8 +224,8 @@ void CheckFirstSceneShot(const Screenshot& shot)
     ExpectSkyGroundAndHero(shot.At(640, 20), shot.At(640, 680), shot.At(640, 450));
 }
 
-// The game's own first run, 8 s in: the boot has faded into the main city (no overlay over the sky), the hero in
-// the middle of the view.
+// The game's start past its opening, 8 s in: the boot has faded into the main city (no overlay over the sky), the hero
+// in the middle of the view.
 void CheckCityShot(const Screenshot& shot)
 {
     ExpectSkyGroundAndHero(shot.At(40, 40), shot.At(200, 250), shot.At(640, 372));
@@ -344,8 +354,10 @@ TEST_F(WindowSmoke, TheSandboxSceneShowsTheWorldAndThePanel)
     EachRun("--scene Sandbox --frames 60", CheckFirstSceneShot);
 }
 
+// A player who has played the intro and the city's opening: the boot sends him straight into the city.
 TEST_F(WindowSmoke, TheGameStartsInTheCityOnceTheBootsFadeHasGone)
 {
+    pastTheOpening = true;
     EachRun("--seconds 8", CheckCityShot);
 }
 
