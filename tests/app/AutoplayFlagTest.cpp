@@ -371,6 +371,16 @@ TEST_F(AutoplayRunTest, TheEggGrowsOnTheCityAndRaidRoadsAndHatchesARedDragon)
     EXPECT_EQ(Stored(dir / "data", "GLOBAL_INT_DATA", "gradon_visual"), 1) << "red";
 }
 
+// The opening's road started as a player starts, from the boot over an empty folder: the boot sends him into the
+// intro, played through before the city's opening.
+TEST_F(AutoplayRunTest, TheOpeningStartedFromTheBootPlaysTheIntroFirst)
+{
+    ASSERT_EQ(Run({"--scene", "Boot", "--autoplay", "main-city-opening"}), 0) << output;
+    ExpectStepsDoneInOrder(output, "main-city-opening", {"start-Intro", "the-city-loads", "up", "take-the-logs"});
+    EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
+    EXPECT_EQ(Stored(dir / "data", "GLOBAL_BOOL_DATA", "intro_finished"), true);
+}
+
 // A new player's first run, from the boot over an empty folder: the intro's street, its two squads fought down and
 // their captives freed, the bridge struck, the river and the captured city, then the main city's opening to its logs;
 // nothing of the intro is saved but the opening's flag. The next start over that folder lands in the city, past it.

@@ -2,8 +2,10 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "game/characters/AI/CombatAI.h"
 #include "game/characters/Characters/CharacterHealth.h"
@@ -400,11 +402,20 @@ std::vector<AutoplayStep> FirstRunAgain(AutoplayInput& input)
             0.5f),
     };
 }
+
+// The city's opening as a player reaches it: started in the city it is played at once; started from the boot over a
+// fresh folder the boot sends him into the intro, which he plays through to the city first.
+std::vector<AutoplayStep> MainCityOpeningAsStarted(AutoplayInput& input)
+{
+    if (engine::Engine::Current().Scenes().ActiveSceneName() == IntroAutoplays::MainCitySceneName)
+        return MainCityOpeningRoad(input);
+    return FirstRun(input);
+}
 } // namespace
 
 void IntroAutoplays::AddTo(AutoplayRegistry& registry)
 {
-    registry.Add("main-city-opening", MainCityOpeningRoad);
+    registry.Add("main-city-opening", MainCityOpeningAsStarted);
     registry.Add("first-run", FirstRun);
     registry.Add("intro-bridge", IntroBridge);
     registry.Add("first-run-again", FirstRunAgain);

@@ -13,8 +13,9 @@ class AutoplayRegistry;
 // The autoplays of the first run:
 // - "main-city-opening": MainCity over an empty data folder (--scene MainCity): the hero lies knocked out at the
 //   opening's spawn point and gets up, is asked to look around, walks into the bandit's trigger, beats the bandit,
-//   is asked for the logs and takes them off the cart; then it quits, with "intro_finished" saved. The city's other
-//   roads start over a folder this one has run in;
+//   is asked for the logs and takes them off the cart; then it quits, with "intro_finished" saved. Started from Boot
+//   over an empty folder it plays the intro first, as "first-run". The city's other roads start over a folder this
+//   one has run in;
 // - "first-run", from Boot over an empty data folder (--scene Boot): the intro's calm city trigger by trigger, each
 //   squad fought until it has fallen, across the bridge to the strike, the fall into the river and the captured
 //   city, then the main city's opening as "main-city-opening" plays it;
